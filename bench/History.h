@@ -26,6 +26,8 @@
 #include <QString>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace history {
@@ -33,8 +35,12 @@ namespace history {
 inline const QString kPlace = QStringLiteral("1009");
 
 // Builds the resort and `years` of history up to the business date `task` (yyyymmdd) in the
-// database of `admin`, then takes its statistics and marks its pages all visible, as the
-// server's autovacuum leaves them (a statement reading an index alone reads no table).
+// database of `admin`, then takes its statistics, freezes its rows and marks its pages all
+// visible, as the server's autovacuum leaves them in time (a statement reading an index alone
+// reads no table, a reader sets no hint bit). It is built once and copied for every program,
+// so what the programs measure stays as built: no autovacuum worker reads a copy's tables
+// (its pages would count with the program's) nor takes their statistics again in the middle
+// of a run.
 inline void Build(PGconn *admin, const QString &task, int years)
 {
     QFile f(TestDb::sourceDir() + QStringLiteral("/bench/history.sql"));
@@ -44,7 +50,15 @@ inline void Build(PGconn *admin, const QString &task, int years)
                             .replace(QStringLiteral("{TASK}"), task)
                             .replace(QStringLiteral("{YEARS}"), QString::number(years));
     RawFixture(admin, QStringLiteral("BEGIN;") + sql + QStringLiteral(";COMMIT"));
-    RawFixture(admin, QStringLiteral("VACUUM (ANALYZE)"));
+    RawFixture(admin, QStringLiteral(
+        "DO $$ DECLARE t record; BEGIN"
+        "  FOR t IN SELECT c.oid::regclass AS name FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+        "            WHERE c.relkind = 'r' AND c.relpersistence = 'p'"
+        "              AND n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast') LOOP"
+        "    EXECUTE format('ALTER TABLE %s SET (autovacuum_enabled = off)', t.name);"
+        "  END LOOP; END $$"));
+    RawFixture(admin, QStringLiteral("VACUUM (FREEZE, ANALYZE)"));
+    RawFixture(admin, QStringLiteral("CHECKPOINT"));
 }
 
 // The history of `years` made the template of the test databases the program takes from now
@@ -175,12 +189,21 @@ inline long long PagesTouched(PGconn *conn, const Query &q)
 
 // The pages the database of `admin` read for `run` (the program's session working through
 // its screens): blocks hit and read and temporary bytes written, from the database's
-// statistics. A session hands its counts over at most once a second, when it is idle: so
-// before and after `run` the program's session waits that second and sends one statement
-// more. Every other session of the database must be idle meanwhile.
+// statistics, the smaller of two runs. A session hands its counts over at most once a second,
+// when it is idle: so before and after `run` the program's session waits that second and
+// sends one statement more. Every other session of the database must be idle meanwhile: one that is not (a
+// worker of the server's) is waited for before the counts are read.
 inline long long SessionPages(PGconn *admin, Connection &program, const std::function<void()> &run)
 {
     auto flushed = [&] {
+        for (int i = 0; i < 600; ++i) {
+            if (RawValue(admin, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                               " AND pid <> pg_backend_pid() AND (state IS DISTINCT FROM 'idle'"
+                                               " OR backend_type <> 'client backend')"))
+                == QLatin1String("0"))
+                break;
+            QThread::msleep(100);
+        }
         QThread::msleep(1100);
         program.exec(QStringLiteral("SELECT 1"));
         QThread::msleep(50);
@@ -188,9 +211,18 @@ inline long long SessionPages(PGconn *admin, Connection &program, const std::fun
                                               " WHERE datname = current_database()"))
             .toLongLong();
     };
-    const long long before = flushed();
-    run();
-    return flushed() - before;
+    // counted twice, the smaller taken: a count that took in work not the path's own (a late
+    // hand-over of the run before) shows as the two differing, and is named
+    long long first = flushed(), pages[2];
+    for (long long &p : pages) {
+        run();
+        const long long after = flushed();
+        p = after - first;
+        first = after;
+    }
+    if (std::llabs(pages[0] - pages[1]) * 10 > std::max(pages[0], pages[1]))
+        printf("Pages: one path counted %lld pages, then %lld\n", pages[0], pages[1]);
+    return std::min(pages[0], pages[1]);
 }
 
 // The growth of a figure from one year of history to three, as the goals print it. A figure

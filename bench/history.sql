@@ -4,10 +4,12 @@
 -- types in skewed shares. Every room runs through slots of a stay (1 to 30 nights, most of
 -- one to three) and a gap (none, a night or two); a slot whose arrival falls on a weekday is
 -- left empty more often than one of a Friday or Saturday, so the weekends are fuller. The
--- slots that began in the history are its stays; those of the next sixty days are the
--- reservations ahead. Numbers are the program's: a stay alone "995" and seven digits of N
--- (N in the order of arrival), a group "92" and its event's number, a no-show "93", a
--- reservation ahead "95".
+-- slots that began by the business date and had a night in the history (or left on its
+-- first day) are its stays; those of the next sixty days are the reservations ahead. The
+-- slots, the events and the stays' numbers are counted back from the business date, so the
+-- last year of a three-year history is the one-year history row for row. Numbers are the
+-- program's: a stay alone "995" and seven digits of N (N in the order of arrival), a group
+-- "92" and its event's number, a no-show "93", a reservation ahead "95".
 
 -- a bulk load: the per-row checks of the main-room trigger have nothing to find here
 SET session_replication_role = replica;
@@ -29,34 +31,38 @@ SELECT '1009', ROOM_NO, ROOM_TYPE, 'MV', 'V', CASE WHEN RIGHT(ROOM_NO, 2) = '09'
 INSERT INTO DZ021MS (UPJANG_CODE, DONG_GUBUN, DONG_NAME, DONG_SHORT_NAME, DONG_ENG_NAME)
 SELECT '1009', B::TEXT, '이력' || B || '동', B || '동', 'BLDG ' || B FROM generate_series(70, 89) B;
 
--- every room's slots: nights and the gap after them, their arrival the sum of those before
+-- every room's slots, counted back from past the last reservation ahead: the slot K of a
+-- room ends where the slot K - 1 begins, so a slot's draw, its dates and everything made
+-- from it are the same in a history of one year and in one of three: the longer history
+-- only goes further back
 CREATE TEMP TABLE YH_SLOT AS
 WITH S AS (
   SELECT R.ROOM_NO, R.ROOM_TYPE, R.RI, K,
          (hashint8(R.RI * 100000 + K) & 2147483647) % 1000 AS H1,
          (hashint8(R.RI * 100000 + K + 50000000) & 2147483647) % 1000 AS H2
-    FROM YH_ROOM R, generate_series(1, (365 * {YEARS} + 120) * 10 / 21) K),
+    FROM YH_ROOM R, generate_series(1, (365 * {YEARS} + 160) * 10 / 21) K),
 L AS (
   SELECT *, CASE WHEN H1 < 450 THEN 1 WHEN H1 < 700 THEN 2 WHEN H1 < 820 THEN 3 WHEN H1 < 890 THEN 4 + H1 % 2
                  WHEN H1 < 950 THEN 6 + H1 % 2 WHEN H1 < 985 THEN 8 + H1 % 7 ELSE 15 + H1 % 16 END AS NIGHTS,
             CASE WHEN H2 < 600 THEN 0 WHEN H2 < 900 THEN 1 ELSE 2 END AS GAP
     FROM S)
 SELECT ROOM_NO, ROOM_TYPE, RI, K, NIGHTS, H2,
-       TO_DATE('{TASK}', 'YYYYMMDD') - 365 * {YEARS} - 40 + CAST(RI % 9 AS INT)
-         + CAST(SUM(NIGHTS + GAP) OVER (PARTITION BY RI ORDER BY K ROWS UNBOUNDED PRECEDING) AS INT)
-         - NIGHTS - GAP AS D_IN
+       TO_DATE('{TASK}', 'YYYYMMDD') + 70 + CAST(RI % 9 AS INT)
+         - CAST(SUM(NIGHTS + GAP) OVER (PARTITION BY RI ORDER BY K ROWS UNBOUNDED PRECEDING) AS INT) AS D_IN
   FROM L;
--- the slots kept: a weekday arrival stays empty one time in four, a weekend's one in twenty-five
+-- the slots kept: a weekday arrival stays empty one time in four, a weekend's one in
+-- twenty-five; those left before the history's first day go further below, with the stays
 DELETE FROM YH_SLOT
  WHERE H2 % 100 < CASE WHEN EXTRACT(ISODOW FROM D_IN) IN (5, 6) THEN 4 ELSE 25 END
-    OR D_IN <= TO_DATE('{TASK}', 'YYYYMMDD') - 365 * {YEARS}
+    OR D_IN + 30 <= TO_DATE('{TASK}', 'YYYYMMDD') - 365 * {YEARS}
     OR D_IN > TO_DATE('{TASK}', 'YYYYMMDD') + 60;
 
--- the stays: the slots that began by the business date. Those ending after it are in
--- house; of those leaving on it every other one whose room nobody takes that day has not
--- checked out yet. The guests' names come from a few hundred that repeat (surnames in the
--- country's shares); the events' groups are put in below.
-CREATE TEMP TABLE YH_STAY AS
+-- the stays: the slots that began by the business date, numbered by arrival counted back
+-- from it (so a stay's number is the same in every history). Those ending after the
+-- business date are in house; of those leaving on it every other one whose room nobody
+-- takes that day has not checked out yet. The guests' names come from a few hundred that
+-- repeat (surnames in the country's shares); the events' groups are put in below.
+CREATE TEMP TABLE YH_ALL AS
 SELECT N, '995' || LPAD(N::TEXT, 7, '0') AS RSV_NO, 1 AS MANAGE_NO, ROOM_NO, ROOM_TYPE, D_IN, D_IN + NIGHTS AS D_OUT,
        NIGHTS,
        CASE WHEN D_IN + NIGHTS > TO_DATE('{TASK}', 'YYYYMMDD')
@@ -71,29 +77,33 @@ SELECT N, '995' || LPAD(N::TEXT, 7, '0') AS RSV_NO, 1 AS MANAGE_NO, ROOM_NO, ROO
                  '지훈', '하린', '영수', '영희'])[1 + (N / 50 + N % 7) % 40] AS GUEST_NAME,
        CASE WHEN N % 20 = 19 THEN '99' WHEN N % 20 < 11 THEN '01' ELSE '02' END AS SEGMENT,
        CAST(NULL AS TEXT) AS EVENT_NO, 'N' AS MAIN_YN, '995' || LPAD(N::TEXT, 7, '0') || '-1' AS MASTER_NO
-  FROM (SELECT ROW_NUMBER() OVER (ORDER BY D_IN, ROOM_NO) AS N, ROOM_NO, ROOM_TYPE, D_IN, NIGHTS, NEXT_IN
+  FROM (SELECT 8000000 - ROW_NUMBER() OVER (ORDER BY D_IN DESC, ROOM_NO DESC) AS N, ROOM_NO, ROOM_TYPE, D_IN,
+               NIGHTS, NEXT_IN
           FROM (SELECT *, LEAD(D_IN) OVER (PARTITION BY RI ORDER BY D_IN) AS NEXT_IN FROM YH_SLOT) S
          WHERE D_IN <= TO_DATE('{TASK}', 'YYYYMMDD')) Y;
-CREATE INDEX ON YH_STAY (N);
+CREATE INDEX ON YH_ALL (N);
 
--- the events: 500 a year, each with a group of 3-20 rooms of one building arriving on its
--- first day under one reservation, the main room's folio the master of the others. Event E
--- of year Y (counted back from the business date) is numbered Y * 500 + E.
+-- the events: 500 a year, counted back from a fortnight past the business date, each with a
+-- group of 3-20 rooms of one building arriving on its first day under one reservation, the
+-- main room's folio the master of the others
 CREATE TEMP TABLE YH_EVENT AS
-SELECT Y * 500 + E AS E, '5119' || LPAD((Y * 500 + E)::TEXT, 6, '0') AS EVENT_NO,
-       TO_DATE('{TASK}', 'YYYYMMDD') - 350 - 365 * Y + E * 365 / 500 AS D,
-       3 + CAST((hashint8(Y * 500 + E) & 2147483647) % 18 AS INT) AS SIZE,
-       (70 + (Y * 500 + E) % 20)::TEXT AS BUILDING
-  FROM generate_series(0, {YEARS} - 1) Y, generate_series(0, 499) E
- WHERE TO_DATE('{TASK}', 'YYYYMMDD') - 350 - 365 * Y + E * 365 / 500 > TO_DATE('{TASK}', 'YYYYMMDD') - 365 * {YEARS};
+SELECT J AS E, '5119' || LPAD(J::TEXT, 6, '0') AS EVENT_NO,
+       TO_DATE('{TASK}', 'YYYYMMDD') + 15 - J * 365 / 500 AS D,
+       3 + CAST((hashint8(J) & 2147483647) % 18 AS INT) AS SIZE, (70 + J % 20)::TEXT AS BUILDING
+  FROM generate_series(0, 500 * {YEARS} + 80) J
+ WHERE TO_DATE('{TASK}', 'YYYYMMDD') + 15 - J * 365 / 500 + 30 > TO_DATE('{TASK}', 'YYYYMMDD') - 365 * {YEARS};
 CREATE TEMP TABLE YH_GROUP AS
 SELECT S.N, V.E, V.EVENT_NO, '92' || LPAD(V.E::TEXT, 8, '0') AS RSV_NO,
        ROW_NUMBER() OVER (PARTITION BY V.E ORDER BY S.ROOM_NO) AS MANAGE_NO, V.SIZE
-  FROM YH_EVENT V JOIN YH_STAY S ON S.D_IN = V.D AND LEFT(S.ROOM_NO, 2) = V.BUILDING;
+  FROM YH_EVENT V JOIN YH_ALL S ON S.D_IN = V.D AND LEFT(S.ROOM_NO, 2) = V.BUILDING;
 DELETE FROM YH_GROUP WHERE MANAGE_NO > SIZE;
-UPDATE YH_STAY S SET RSV_NO = G.RSV_NO, MANAGE_NO = G.MANAGE_NO, EVENT_NO = G.EVENT_NO, SEGMENT = '02',
+UPDATE YH_ALL S SET RSV_NO = G.RSV_NO, MANAGE_NO = G.MANAGE_NO, EVENT_NO = G.EVENT_NO, SEGMENT = '02',
        MAIN_YN = CASE WHEN G.MANAGE_NO = 1 THEN 'Y' ELSE 'N' END, MASTER_NO = 'M' || LPAD(G.E::TEXT, 9, '0')
   FROM YH_GROUP G WHERE G.N = S.N;
+-- the history's stays: those that had a night in it or left on its first day
+CREATE TEMP TABLE YH_STAY AS
+SELECT * FROM YH_ALL WHERE D_OUT > TO_DATE('{TASK}', 'YYYYMMDD') - 365 * {YEARS};
+CREATE INDEX ON YH_STAY (N);
 ANALYZE YH_STAY;
 
 INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, ROOM_VIEW, GUEST_NAME,
@@ -114,7 +124,8 @@ SELECT '1009', RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, 'MV', GUEST_NAME,
   FROM YH_STAY;
 -- a group's master folio names its main room
 INSERT INTO DA020MS (MASTER_NO, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO)
-SELECT MASTER_NO, '1009', RSV_NO, MANAGE_NO, ROOM_NO FROM YH_STAY WHERE EVENT_NO IS NOT NULL AND MANAGE_NO = 1;
+SELECT MASTER_NO, '1009', RSV_NO, MANAGE_NO, ROOM_NO FROM YH_ALL A
+ WHERE EVENT_NO IS NOT NULL AND MANAGE_NO = 1 AND EXISTS (SELECT FROM YH_STAY S WHERE S.RSV_NO = A.RSV_NO);
 -- the reservation each stay but a walk-in came from, all its rooms registered
 INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,
                      CHECKIN_DATE, CHECKOUT_DATE, NIGHTS, GUEST_NAME, GUEST_TYPE, NATION_CODE,
@@ -136,7 +147,8 @@ INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, ROOM_TYPE, STATUS_CODE, ROO
                      MARKET_SEGMENT)
 SELECT S.RSV_NO, '1009', S.EVENT_NO, MIN(S.ROOM_TYPE), 'R', COUNT(*), COUNT(*), TO_CHAR(MIN(S.D_IN), 'YYYYMMDD'),
        TO_CHAR(MAX(S.D_OUT), 'YYYYMMDD'), MAX(S.NIGHTS), '단체' || MIN(G.E), '03', 2 * COUNT(*), '단체 도착', '02'
-  FROM YH_STAY S JOIN YH_GROUP G ON G.N = S.N GROUP BY S.RSV_NO, S.EVENT_NO;
+  FROM YH_ALL S JOIN YH_GROUP G ON G.N = S.N
+ WHERE S.RSV_NO IN (SELECT RSV_NO FROM YH_STAY) GROUP BY S.RSV_NO, S.EVENT_NO;
 UPDATE DZ020MS R SET ROOM_STAT = 'F', CHECKIN_DATE = S.CHECKIN_DATE, CHECKOUT_DATE = S.CHECKOUT_DATE
   FROM DA010MS S WHERE S.UPJANG_CODE = '1009' AND S.OUT_YN = 'N' AND R.UPJANG_CODE = '1009'
    AND R.ROOM_NO = S.ROOM_NO;
@@ -272,11 +284,11 @@ VALUES ('Z0021', '01', '비씨카드', 'Y'), ('Z0021', '02', '국민카드', 'Y'
 ON CONFLICT DO NOTHING;
 INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT, TRACK_TWO,
                      AGREE_NO, AGREE_DATE, CARD_COMPANY_CODE, AGREE_AMT, U_EMP_NO)
-SELECT TASK_DATE, UPJANG_CODE, '01', SEQ_NO1, RIGHT(RSV_NO, 10), 'Y', PAY_AMT,
+SELECT DISTINCT ON (TASK_DATE, SEQ_NO1) TASK_DATE, UPJANG_CODE, '01', SEQ_NO1, RIGHT(RSV_NO, 10), 'Y', PAY_AMT,
        '4518-****-****-' || LPAD((SEQ_NO1 % 10000)::TEXT, 4, '0'), LPAD(SEQ_NO1::TEXT, 8, '0'), TASK_DATE,
        '0' || (1 + SEQ_NO1 % 3), PAY_AMT, '90001'
   FROM DC030MS WHERE UPJANG_CODE = '1009' AND RAISE_GUBUN = '30' AND PAY_CODE = '120'
-ON CONFLICT DO NOTHING;
+ ORDER BY TASK_DATE, SEQ_NO1, RSV_NO, MANAGE_NO;
 INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,
                      U_EMP_NO, U_DATE, DONG_GUBUN)
 SELECT '1009', RSV_NO, MANAGE_NO, TO_CHAR(D_IN, 'YYYYMMDD'), 2, '21',
@@ -305,8 +317,9 @@ SELECT '1009', RSV_NO, MANAGE_NO, TO_CHAR(D_IN, 'YYYYMMDD'), 3, 'D1001', 'D3', 3
 UPDATE CA010MS SET MARKET_SEGMENT = (ARRAY['19', '20', '22', '25', '27'])[1 + CAST(RIGHT(RSV_NO, 7) AS INT) / 97 % 5]
  WHERE UPJANG_CODE = '1009' AND GUEST_TYPE = '900';
 CREATE TEMP TABLE YH_COUPON AS
-SELECT RSV_NO, MANAGE_NO, USE_DATE, 'FY' || LPAD(ROW_NUMBER() OVER (ORDER BY RSV_NO, MANAGE_NO, USE_DATE)::TEXT, 8, '0') AS NO
-  FROM DA030MS WHERE UPJANG_CODE = '1009' AND MENU_ITEM2 = '900';
+SELECT RSV_NO, MANAGE_NO, TO_CHAR(D, 'YYYYMMDD') AS USE_DATE,
+       'FY' || LPAD((N / 97 * 30 + (D - D_IN))::TEXT, 8, '0') AS NO
+  FROM YH_NIGHT WHERE N % 97 = 0 AND N % 60 <> 0;
 INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, POST_NAME)
 SELECT NO, NO, '무료숙박권', TO_CHAR(TO_DATE(USE_DATE, 'YYYYMMDD') - 90, 'YYYYMMDD'), USE_DATE, '1009'
   FROM YH_COUPON;
@@ -329,10 +342,12 @@ INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_COD
 SELECT '1009', RSV_NO, MANAGE_NO, TO_CHAR(D_IN, 'YYYYMMDD'), 1, 'D3001', 25000, 25000,
        '1002', '01', LPAD(N::TEXT, 10, '0'), '90001', D_IN + INTERVAL '19 hours'
   FROM YH_STAY WHERE N % 5 = 0;
-INSERT INTO DD010MH (FROM_UPJANG_CODE, FROM_RSV_NO, FROM_MANAGE_NO,
+-- (numbered by their stay, not by the table's counter, so that every history numbers them alike)
+INSERT INTO DD010MH (SEQ_NO, FROM_UPJANG_CODE, FROM_RSV_NO, FROM_MANAGE_NO,
                      TO_UPJANG_CODE, TO_RSV_NO, TO_MANAGE_NO, TO_TASK_DATE, TO_SEQ_NO, TASK_DATE,
                      TRANS_GUBUN, U_EMP_NO, U_DATE)
-SELECT '1009', A.RSV_NO, A.MANAGE_NO, '1009', B.RSV_NO, B.MANAGE_NO, TO_CHAR(A.D_IN, 'YYYYMMDD'), 1,
+OVERRIDING SYSTEM VALUE
+SELECT A.N, '1009', A.RSV_NO, A.MANAGE_NO, '1009', B.RSV_NO, B.MANAGE_NO, TO_CHAR(A.D_IN, 'YYYYMMDD'), 1,
        TO_CHAR(A.D_IN, 'YYYYMMDD'), '1', '90001', A.D_IN + INTERVAL '21 hours'
   FROM YH_STAY A JOIN YH_STAY B ON B.N = A.N + 1
  WHERE A.N % 1000 = 0 OR A.D_IN = TO_DATE('{TASK}', 'YYYYMMDD') AND A.N % 50 = 1;

@@ -234,6 +234,10 @@ QString segmentGridSql(GridScope scope, int months)
     const QString first = QStringLiteral("(SUBSTR(:ATASK_DATE, 1, 6) || '01')");
     const QString last = QStringLiteral("TO_CHAR(TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD')"
                                         " + INTERVAL '%1 month - 1 day', 'YYYYMMDD')").arg(months + 2);
+    const QString firstMonthEnd = QStringLiteral("TO_CHAR(TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD')"
+                                                 " + INTERVAL '1 month - 1 day', 'YYYYMMDD')");
+    const QString secondMonth = QStringLiteral("TO_CHAR(TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD')"
+                                               " + INTERVAL '1 month', 'YYYYMMDD')");
     // a segment as the lines key it: an empty one is ' '
     const auto seg = [](const QString &col) { return QStringLiteral("NVL(NULLIF(TRIM(%1), ''), ' ')").arg(col); };
     return QStringLiteral(
@@ -281,9 +285,13 @@ QString segmentGridSql(GridScope scope, int months)
                // the daily rates of the window, read by date, and the nightly rates of the stays
                " RT AS (SELECT T.RSV_NO, T.USE_DATE, T.UNIT_AMT, T.MENU_ITEM1, T.MENU_ITEM2 FROM CA011DT T, BR"
                "       WHERE T.USE_DATE BETWEEN {F0} AND {T0} AND T.USE_DATE >= BR.F),"
+               // (from the book's first night, the window as its first month or the months after
+               // it: the rows of a night lie apart from one another, near those of the nights
+               // around it, so they are read by their pages once each and not night after night,
+               // however long the table)
                " HT AS MATERIALIZED (SELECT T.UPJANG_CODE, T.RSV_NO, T.MANAGE_NO, T.USE_DATE, T.UNIT_AMT, T.FNB_AMT"
-               "       FROM DA030MS T, BR WHERE T.UPJANG_CODE %1 AND T.USE_DATE BETWEEN {F0} AND {T0}"
-               "       AND T.USE_DATE >= BR.F),"
+               "       FROM DA030MS T WHERE T.UPJANG_CODE %1 AND (T.USE_DATE BETWEEN GREATEST({F0}, (SELECT F FROM BR)) AND {M0}"
+               "       OR T.USE_DATE BETWEEN GREATEST({M1}, (SELECT F FROM BR)) AND {T0}) AND (SELECT F FROM BR) IS NOT NULL),"
                // the revenue of the book's nights: a rate a stay's night, net of its meal part, of
                // service and of tax (a night without a rate adds nothing)
                " BV AS (SELECT C.UPJANG_CODE, T.USE_DATE AS D, C.SEG,"
@@ -361,6 +369,8 @@ QString segmentGridSql(GridScope scope, int months)
         .arg(place, grids, days.join(QStringLiteral(", ")), seg(QStringLiteral("S.MARKET_SEGMENT")), seg(QStringLiteral("C.MARKET_SEGMENT")),
              seg(QStringLiteral("A.MARKET_SEGMENT")), QString::number(months - 1), QString::number(months + 2))
         .replace(QStringLiteral("{F0}"), first)
+        .replace(QStringLiteral("{M0}"), firstMonthEnd)
+        .replace(QStringLiteral("{M1}"), secondMonth)
         .replace(QStringLiteral("{T0}"), last);
 }
 

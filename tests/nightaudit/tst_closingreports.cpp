@@ -590,6 +590,20 @@ private slots:
                           " V (R, F, A1, A2, S, T, A), generate_series(V.A1, V.A2) G (N)"),
                       {shifted(m_date, 2), shifted(fourth, -2), day(fourth, 10), day(fifth, 5), shifted(m_date, -1)});
 
+        // a guest in house from the date to the third of the next month, a rate each night:
+        // the grids take its nights of either month
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                          " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, MARKET_SEGMENT, NATION_CODE) VALUES"
+                          " ('1001', '9900780007', 1, '60209', '월넘김', 'DX', $1, $2, 'N', '402', 2, '1', '02', 'KR')"),
+                      {m_date, day(second, 3)});
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT)"
+                          " SELECT '1001', '9900780007', 1, TO_CHAR(G.D, 'YYYYMMDD'), 200000,"
+                          " 150000 + 1000 * EXTRACT(DAY FROM G.D) FROM generate_series(TO_DATE($1, 'YYYYMMDD'),"
+                          " TO_DATE($2, 'YYYYMMDD') - 1, INTERVAL '1 day') G (D)"),
+                      {m_date, day(second, 3)});
+
         TDailyRoomsReport report(nextMonth ? QStringLiteral("DEP413") : QStringLiteral("DEP411"), m_date,
                                  QStringLiteral("1001"));
         TSegmentGrids grids(m_date, RoomOutlets());
