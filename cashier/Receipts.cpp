@@ -29,6 +29,53 @@ double mm(double v)
     return MmToDesign(v);
 }
 
+// The stationery's header: the place's name at its top, the copy label ending at its right
+// beside it, the first row of values below them.
+constexpr double kNameTopMm = 6.6, kCopyTopMm = 9.8, kCopyRightMm = 102.7, kFirstRowMm = 20.1;
+constexpr double kNamePoints = 13;
+// The footer's text: its left and its top under the stationery's print.
+constexpr double kFooterLeftMm = 16.9, kFooterTopMm = 15.3;
+
+// The place's name centred over the header, clear of the copy label: on one line in its
+// large type while it fits, else wrapped over lines as wide as the space between the copy
+// labels' columns, and smaller until the lines end above the first row.
+void fitPlaceName(TQRLabel &name, const QFont &copyFont)
+{
+    const QString text = name.caption();
+    QFont font = ReportFont(QStringLiteral("굴림"), kNamePoints, true);
+    const double copyWidth = qMax(PrintedWidth(copyFont, kCopyCollect), PrintedWidth(copyFont, kCopyGuest)) + 2;
+    const double centre = mm(kPaperWidthMm) / 2, room = 2 * (mm(kCopyRightMm) - copyWidth - centre) - 8;
+    name.setFont(font);
+    name.setWordWrap(false);
+    name.setGeometry(0, mm(kNameTopMm), mm(kPaperWidthMm), mm(3.8));
+    if (PrintedWidth(font, text) + 2 <= room)
+        return;
+    const double height = mm(kFirstRowMm - kNameTopMm) - 4;
+    const auto lines = [&] { return WrappedRect(font, room, text).height(); };
+    while (font.pixelSize() > 1 && lines() > height)
+        font.setPixelSize(font.pixelSize() - 1);
+    name.setFont(font);
+    name.setWordWrap(true);
+    name.setGeometry(centre - room / 2, mm(kNameTopMm), room, height);
+}
+
+// The footer's text wrapped between its left and the copy label's right: from its top
+// while its lines end within the band, else starting higher, and smaller when the whole
+// band cannot hold it.
+void fitFooter(TQRLabel &footer, double bandHeight)
+{
+    const QString text = footer.caption();
+    QFont font = ReportFont(QStringLiteral("굴림"), 8);
+    const double width = mm(kCopyRightMm - kFooterLeftMm), foot = bandHeight - 2;
+    const auto lines = [&] { return WrappedRect(font, width, text).height(); };
+    while (font.pixelSize() > 1 && lines() > foot)
+        font.setPixelSize(font.pixelSize() - 1);
+    const double top = qMax(0.0, qMin(mm(kFooterTopMm), foot - lines()));
+    footer.setFont(font);
+    footer.setWordWrap(true);
+    footer.setGeometry(mm(kFooterLeftMm), top, width, foot - top);
+}
+
 QString stayKey(const QString &alias)
 {
     return QStringLiteral(" %1.UPJANG_CODE = :AUPJANG_CODE AND %1.RSV_NO = :ARSV_NO"
@@ -173,8 +220,9 @@ TReceiptForm::TReceiptForm(const QString &formName, const QString &title, double
     cdsLines = new TClientDataSet(this);
 
     const double dy = headerMm < 55 ? 0.3 : 0.0; // the itemised receipt's rows sit a little lower
-    AddLabel(qrbHeader, QStringLiteral("UPJANG_NAME"), 0, 6.6, kPaperWidthMm, Qt::AlignHCenter, true, 13);
-    qrlCopy = AddLabel(qrbHeader, QStringLiteral("qrlCopy"), 0, 9.8, 102.7, Qt::AlignRight);
+    AddLabel(qrbHeader, QStringLiteral("UPJANG_NAME"), 0, kNameTopMm, kPaperWidthMm, Qt::AlignHCenter, true,
+             kNamePoints);
+    qrlCopy = AddLabel(qrbHeader, QStringLiteral("qrlCopy"), 0, kCopyTopMm, kCopyRightMm, Qt::AlignRight);
     const struct
     {
         const char *field;
@@ -186,7 +234,7 @@ TReceiptForm::TReceiptForm(const QString &formName, const QString &title, double
                   {"TELEPHONE", 4.8, 40.5, 22.2},      {"ADDRESS", 31.0, 40.5, 71.4}};
     for (const auto &h : header)
         AddLabel(qrbHeader, QString::fromLatin1(h.field), h.x, h.y + dy, h.w);
-    AddLabel(qrbFooter, QStringLiteral("MAIN"), 16.9, 15.3, 0);
+    AddLabel(qrbFooter, QStringLiteral("MAIN"), kFooterLeftMm, kFooterTopMm, 0);
 
     qryInfo.setSql(QStringLiteral(
         "SELECT S.ROOM_NO, COALESCE(CAST(:AGUEST_NAME AS TEXT), S.GUEST_NAME) AS GUEST_NAME,"
@@ -287,9 +335,16 @@ void TReceiptForm::SetInfo(const QString &field, QString text)
         text = text.left(4) + u'-' + text.mid(4, 2) + u'-' + text.mid(6, 2);
     else if (field == u"ROOM_RATE" && !text.isEmpty())
         text = Decimal::fromString(text).toGrouped();
-    for (TQRPrintable *p : (field == u"MAIN" ? qrbFooter : qrbHeader)->printables())
-        if (p->objectName() == field)
-            static_cast<TQRLabel *>(p)->setCaption(text);
+    for (TQRPrintable *p : (field == u"MAIN" ? qrbFooter : qrbHeader)->printables()) {
+        if (p->objectName() != field)
+            continue;
+        auto &label = *static_cast<TQRLabel *>(p);
+        label.setCaption(text);
+        if (field == u"UPJANG_NAME")
+            fitPlaceName(label, qrlCopy->font());
+        else if (field == u"MAIN")
+            fitFooter(label, qrbFooter->height());
+    }
 }
 
 void TReceiptForm::OpenLines(Query &query)

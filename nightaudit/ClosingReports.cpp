@@ -17,6 +17,33 @@ TQRShape *rule(TQRBand *band, const QString &name, double top, double width, con
     return s;
 }
 
+// The place's line of the header on one line while it fits left of the approval boxes (or
+// across the page without them), else wrapped over lines there; what prints under it moves
+// down by the lines it adds.
+void fitPlaceLine(TQRBand &header, TQRLabel &place, double pageWidth)
+{
+    double end = pageWidth;
+    for (const TQRPrintable *p : header.printables())
+        if (p->objectName() == u"qrsApproval")
+            end = p->left() - 8;
+    const QString text = place.caption();
+    const double line = QFontMetricsF(place.font()).height();
+    const double room = end - place.left();
+    const bool wraps = PrintedWidth(place.font(), text) + 2 > room;
+    const double height = wraps ? WrappedRect(place.font(), room, text).height() : line;
+    const double added = height - qMax(line, place.geometry().height());
+    place.setWordWrap(wraps);
+    place.setAutoSize(!wraps);
+    place.setGeometry(place.left(), place.top(), wraps ? room : 0, height);
+    if (qAbs(added) < 0.01)
+        return;
+    for (TQRPrintable *p : header.printables())
+        if (p->top() > place.top() + 1 && !p->objectName().startsWith(QLatin1String("qrsApproval")) &&
+            !p->objectName().startsWith(QLatin1String("qrlApproval")))
+            p->setTop(p->top() + added);
+    header.setHeight(header.height() + added);
+}
+
 } // namespace
 
 ReportColumn ClosingName(const QString &title, const QString &field, double width)
@@ -202,6 +229,7 @@ void TClosingReport::Open(const QString &taskDate, const QString &upjang)
     }
     QString name = cdsTotal.recordCount() > 0 ? cdsTotal.fieldByName(u"UPJANG_NAME").asString() : QString();
     qrlUpjangName->setCaption(name + u' ' + m_def.caption);
+    fitPlaceLine(*qrbHeader, *qrlUpjangName, qrpReport->contentRect().width());
     qrlTaskDate->setCaption(m_def.koreanDate
                                 ? QStringLiteral("%1년 %2월 %3일 [%4]")
                                       .arg(taskDate.left(4), taskDate.mid(4, 2), taskDate.mid(6, 2),

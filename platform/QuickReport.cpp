@@ -67,6 +67,17 @@ QRectF PrintedRect(const QFont &font, const QRectF &cell, int flags, const QStri
     return QRectF(b.topLeft() / PaperScale, b.size() / PaperScale);
 }
 
+int WrapFlags(const QFont &font, double width, const QString &text)
+{
+    const QRectF words = PrintedRect(font, QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+    return words.width() > width + 0.5 ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+}
+
+QRectF WrappedRect(const QFont &font, double width, const QString &text)
+{
+    return PrintedRect(font, QRectF(0, 0, width, 1e6), WrapFlags(font, width, text), text);
+}
+
 double MmToDesign(double mm)
 {
     return mm * DesignDpi / 25.4;
@@ -157,14 +168,20 @@ TQRProof &TQRProof::current()
 
 void TQRProof::closePage(const QString &report, const QRectF &area)
 {
-    QList<TQRDrawnText> texts;
+    QList<TQRDrawnText> texts, ruled, lines;
     texts.swap(page);
-    QList<QRectF> ruled;
     ruled.swap(frames);
+    lines.swap(rules);
     if (!sink)
         return;
     // letters closer than half a pixel are not told: the measures round
     constexpr double slack = 0.5;
+    // a vertical rule through a text's letters: its x inside the text, its length meeting the text's line
+    const auto crosses = [](const TQRDrawnText &text, const TQRDrawnText &rule) {
+        const double x = rule.rect.left();
+        return x > text.rect.left() + slack && x < text.rect.right() - slack &&
+               qMin(text.rect.bottom(), rule.rect.bottom()) - qMax(text.rect.top(), rule.rect.top()) > slack;
+    };
     std::stable_sort(texts.begin(), texts.end(),
                      [](const TQRDrawnText &a, const TQRDrawnText &b) { return a.rect.top() < b.rect.top(); });
     for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -173,12 +190,24 @@ void TQRProof::closePage(const QString &report, const QRectF &area)
         if (a.rect.top() < area.top() - slack || a.rect.bottom() > area.bottom() + slack)
             sink({report, a.band, a.item, a.text, a.rect.height(),
                   qMax(0.0, qMin(area.bottom(), a.rect.bottom()) - qMax(area.top(), a.rect.top()))});
-        // a text that begins or ends inside a frame stays inside it
+        // a text that begins or ends inside a frame stays inside it; one that begins and ends
+        // outside may not cross its sides
         const double middle = a.rect.center().y();
-        for (const QRectF &frame : std::as_const(ruled)) {
+        for (const TQRDrawnText &framed : std::as_const(ruled)) {
+            const QRectF &frame = framed.rect;
             const bool inside = frame.contains(QPointF(a.rect.left() + 1, middle)) ||
                                 frame.contains(QPointF(a.rect.right() - 1, middle));
-            if (!inside || frame.adjusted(-slack, -slack, slack, slack).contains(a.rect))
+            if (!inside) {
+                for (const double x : {frame.left(), frame.right()}) {
+                    const TQRDrawnText side{framed.band, framed.item, {}, QRectF(x, frame.top(), 0, frame.height())};
+                    if (overlaps && crosses(a, side)) {
+                        overlaps({report, a, side, true});
+                        break;
+                    }
+                }
+                continue;
+            }
+            if (frame.adjusted(-slack, -slack, slack, slack).contains(a.rect))
                 continue;
             const QRectF kept = frame.intersected(a.rect);
             const bool across = kept.width() + slack < a.rect.width();
@@ -187,6 +216,9 @@ void TQRProof::closePage(const QString &report, const QRectF &area)
         }
         if (!overlaps)
             continue;
+        for (const TQRDrawnText &rule : std::as_const(lines))
+            if (crosses(a, rule))
+                overlaps({report, a, rule, true});
         for (qsizetype j = i + 1; j < texts.size() && texts[j].rect.top() < a.rect.bottom() - slack; ++j) {
             const QRectF common = a.rect.intersected(texts[j].rect);
             if (common.width() > slack && common.height() > slack)
@@ -205,7 +237,7 @@ void TQRLabel::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx)
                                                                : Qt::AlignLeft) |
                 Qt::AlignTop;
     if (m_wordWrap)
-        flags |= Qt::TextWordWrap;
+        flags |= WrapFlags(m_font, r.width(), text);
     proveFit(text, r, bandRect, flags);
     p.setFont(m_font);
     p.setPen(m_color);
@@ -228,8 +260,14 @@ void TQRLabel::proveFit(const QString &text, const QRectF &cell, const QRectF &b
     const QRectF inside = cell.intersected(QRectF(bandRect.left(), cell.top(), bandRect.width(), cell.height()));
     double need = 0, room = 0;
     if (m_wordWrap) {
-        need = PrintedRect(m_font, QRectF(0, 0, cell.width(), 1e6), Qt::TextWordWrap, text).height();
+        // its lines as wide as the cell at most (a word longer than a line is cut), as
+        // many as the cell's height holds
+        const QRectF lines = PrintedRect(m_font, QRectF(0, 0, cell.width(), 1e6),
+                                         flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere), text);
+        need = lines.height();
         room = qMax(cell.height(), fm.height());
+        if (lines.width() > cell.width() + 0.5)
+            need = lines.width(), room = cell.width();
         if (inside.width() + 0.5 < cell.width())
             need = cell.width(), room = inside.width();
     } else {
@@ -374,10 +412,13 @@ void TQRShape::paint(QPainter &p, const QRectF &bandRect, const TQRContext &) co
     QPen pen(m_pen);
     pen.setWidthF(m_penWidth);
     p.setPen(m_penWidth > 0 ? pen : QPen(Qt::NoPen));
+    TQRProof &proof = TQRProof::current();
+    const bool proven = proof.sink && m_penWidth > 0;
+    const QString bandName = band() ? band()->objectName() : QString();
     switch (m_shape) {
     case Shape::Rectangle:
-        if (TQRProof &proof = TQRProof::current(); proof.sink && m_penWidth > 0)
-            proof.frames.append(r);
+        if (proven)
+            proof.frames.append({bandName, objectName(), {}, r});
         p.setBrush(m_brush);
         p.drawRect(r);
         p.setBrush(Qt::NoBrush);
@@ -386,6 +427,8 @@ void TQRShape::paint(QPainter &p, const QRectF &bandRect, const TQRContext &) co
         p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
         break;
     case Shape::VertLine:
+        if (proven)
+            proof.rules.append({bandName, objectName(), {}, QRectF(r.center().x(), r.top(), 0, r.height())});
         p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
         break;
     }

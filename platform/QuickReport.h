@@ -52,19 +52,21 @@ struct TQRDrawnText
     QRectF rect;
 };
 
-// Two texts of one page drawn over each other.
+// Two texts of one page drawn over each other, or a text across a vertical rule (`second`
+// the rule: its line, no text).
 struct TQROverlap
 {
     QString report;
     TQRDrawnText first, second;
+    bool rule = false;
 };
 
 // The proof of a layout: while a sink is set, every text a report prints is measured
 // against its cell and the page's printable area and each one that does not fit is told
 // to it, and two texts of a page whose letters run into each other are told to `overlaps`
 // (a text sized to its value fits its cell by itself: what it may run into is its
-// neighbours, the frame it prints in and the paper's edge; a right-aligned one grows to
-// the left); while a specimen is set, every field prints the widest value its column is
+// neighbours, the frame it prints in, a rule between columns and the paper's edge; a
+// right-aligned one grows to the left), a text drawn across a vertical rule too; while a specimen is set, every field prints the widest value its column is
 // made for (in its display format) and every sum the widest sum, a report without records
 // printing one record.
 struct TQRProof
@@ -76,11 +78,13 @@ struct TQRProof
     std::function<void(const TQROverlap &)> overlaps;
     static TQRProof &current();
 
-    // The texts and the ruled frames drawn on the page being printed, while a sink is set.
-    QList<TQRDrawnText> page;
-    QList<QRectF> frames;
+    // The texts, the ruled frames and the vertical rules drawn on the page being printed
+    // (a frame or a rule by its band and name, no text; a rule's rectangle has no width),
+    // while a sink is set.
+    QList<TQRDrawnText> page, frames, rules;
     // Tells what the page's texts ran into (each other, the printable area's top and foot,
-    // the side of a frame they print in) and starts the next page.
+    // the side of a frame they print in, a rule or a box's side they cross) and starts the
+    // next page.
     void closePage(const QString &report, const QRectF &area);
 };
 
@@ -376,6 +380,10 @@ private:
 // screen's pixels as QFontMetricsF rounds them at small sizes).
 double PrintedWidth(const QFont &font, const QString &text);
 QRectF PrintedRect(const QFont &font, const QRectF &cell, int flags, const QString &text);
+// How a wrapped text breaks into lines `width` wide: at its words, or anywhere when a word
+// is longer than the line (a name written without spaces); the flags and where its lines go.
+int WrapFlags(const QFont &font, double width, const QString &text);
+QRectF WrappedRect(const QFont &font, double width, const QString &text);
 // Pixels at the design resolution (96 per inch) for a size in millimetres, and back.
 double MmToDesign(double mm);
 // A report font: `family` (substituted when not installed) in points.

@@ -26,7 +26,11 @@ TfrmZZP010::TfrmZZP010(const QString &formName, QObject *parent)
     qrpReport = new TQuickRep(this);
     qrpReport->setDataSet(&cdsQuery);
     qrpReport->setPrintIfEmpty(true);
-    qrpReport->BeforePrint = [this] { qrpReportBeforePrint(); };
+    // the title's box follows the title as it prints: a screen may word it after the layout
+    qrpReport->BeforePrint = [this] {
+        ArrangeTitle();
+        qrpReportBeforePrint();
+    };
 
     qrbHeader = new TQRBand(qrpReport, QStringLiteral("qrbHeader"), TQRBand::Type::Title, 80);
     qrsTitleShadow = new TQRShape(qrbHeader, QStringLiteral("qrsTitleShadow"), TQRShape::Shape::Rectangle);
@@ -35,7 +39,6 @@ TfrmZZP010::TfrmZZP010(const QString &formName, QObject *parent)
     qrsTitle = new TQRShape(qrbHeader, QStringLiteral("qrsTitle"), TQRShape::Shape::Rectangle);
     qrsTitle->setBrush(ToQColor(10930928));
     qrlTitle = new TQRLabel(qrbHeader, QStringLiteral("qrlTitle"), QStringLiteral("제목"));
-    qrlTitle->setFont(ReportFont(QStringLiteral("굴림"), 14, true));
     qrlTitle->setAlignment(Qt::AlignHCenter);
     qrlTitle->setAlignToBand(true);
     qrlCondition = new TQRLabel(qrbHeader, QStringLiteral("qrlCondition"));
@@ -71,16 +74,29 @@ void TfrmZZP010::FormCreate()
     qrlProgramID->setCaption(programId());
 }
 
-void TfrmZZP010::ArrangeBands()
+void TfrmZZP010::ArrangeTitle()
 {
     const double width = qrpReport->contentRect().width();
-    const double titleHeight = QFontMetricsF(qrlTitle->font()).height() + 10;
+    // a title wider than its box on the page (a place's long name before the report's)
+    // prints smaller; the box keeps its height
+    QFont font = ReportFont(QStringLiteral("굴림"), 14, true);
+    const double titleHeight = QFontMetricsF(font).height() + 10;
+    while (font.pixelSize() > 1 && PrintedWidth(font, qrlTitle->caption()) + 2 > width - 40)
+        font.setPixelSize(font.pixelSize() - 1);
+    qrlTitle->setFont(font);
     const double titleWidth =
         qMin(width, qMax(260.0, QFontMetricsF(qrlTitle->font()).horizontalAdvance(qrlTitle->caption()) + 80));
     const double titleLeft = (width - titleWidth) / 2;
     qrsTitleShadow->setGeometry(titleLeft + 4, 8, titleWidth, titleHeight);
     qrsTitle->setGeometry(titleLeft, 4, titleWidth, titleHeight);
     qrlTitle->setGeometry(0, 9, width, titleHeight - 10);
+}
+
+void TfrmZZP010::ArrangeBands()
+{
+    const double width = qrpReport->contentRect().width();
+    ArrangeTitle();
+    const double titleHeight = qrsTitle->geometry().height();
     qrlCondition->setGeometry(0, titleHeight + 16, width, QFontMetricsF(qrlCondition->font()).height() * 2);
 
     // footer: date on the left, page in the middle, program id, logo and name on the right

@@ -57,6 +57,10 @@ protected:
     // Places the title block and the footer across the page's width (after a change of
     // orientation or fonts).
     void ArrangeBands();
+
+private:
+    // The title's box as wide as its caption (within the page), centred.
+    void ArrangeTitle();
 };
 
 // Prints a report on the workstation's report printer (LaserPrinterName; the default

@@ -71,6 +71,7 @@ struct Placing
     Qt::Alignment align;
     bool autoSize;
     QString text;
+    bool wrapped = false; // over lines as wide as its cell, down to the band's foot
 };
 
 // The colour in the middle of a record's band, right of its text.
@@ -197,6 +198,25 @@ private slots:
         QTest::newRow("a value within its ruled box")
             << QList<Placing>{{"approval", 10, 4, 0, left, true, approval}} << 30.0 << QRectF(0, 0, 300, 24)
             << QStringList{};
+        QTest::newRow("a wrapped name without spaces breaks within its word")
+            << QList<Placing>{{"name", 0, 2, 60, left, false, name + name + name, true}} << 100.0 << QRectF()
+            << QStringList{};
+        QTest::newRow("a wrapped name taller than its cell")
+            << QList<Placing>{{"name", 0, 2, 30, left, false, name + name + name, true}} << 40.0 << QRectF()
+            << QStringList{"name does not fit"};
+        // a frame with no width is a vertical rule between two columns
+        QTest::newRow("a text sized to its value crosses the rule after it")
+            << QList<Placing>{{"approval", 0, 2, 0, left, true, approval}} << 30.0 << QRectF(80, 0, 0, 24)
+            << QStringList{"approval crosses rule"};
+        QTest::newRow("a figure ending just before the rule")
+            << QList<Placing>{{"sum", 0, 2, 99, right, true, sum}} << 30.0 << QRectF(100, 0, 0, 24)
+            << QStringList{};
+        QTest::newRow("a rule under the text's line, at its letters' x")
+            << QList<Placing>{{"approval", 0, 2, 0, left, true, approval}} << 50.0 << QRectF(80, 24, 0, 24)
+            << QStringList{};
+        QTest::newRow("a text across a narrow box, both ends outside it")
+            << QList<Placing>{{"approval", 0, 4, 0, left, true, approval}} << 30.0 << QRectF(40, 0, 30, 24)
+            << QStringList{"approval crosses box"};
     }
 
     void proofTellsWhatRunsOver()
@@ -210,18 +230,25 @@ private slots:
         auto *band = new TQRBand(&report, QStringLiteral("qrbDetail"), TQRBand::Type::Detail, bandHeight);
         for (const Placing &t : texts) {
             auto *label = new TQRLabel(band, t.name, t.text);
-            label->setGeometry(t.left, t.top, t.width, 16);
+            label->setGeometry(t.left, t.top, t.width, t.wrapped ? bandHeight - t.top : 16);
             label->setAlignment(t.align);
             label->setAutoSize(t.autoSize);
+            label->setWordWrap(t.wrapped);
         }
-        if (!frame.isEmpty()) {
-            auto *box = new TQRShape(band, QStringLiteral("box"), TQRShape::Shape::Rectangle);
+        if (frame.height() > 0) {
+            auto *box = frame.width() > 0
+                            ? new TQRShape(band, QStringLiteral("box"), TQRShape::Shape::Rectangle)
+                            : new TQRShape(band, QStringLiteral("rule"), TQRShape::Shape::VertLine);
             box->setGeometry(frame.left(), frame.top(), frame.width(), frame.height());
         }
         QStringList heard;
         TQRProof &proof = TQRProof::current();
         proof.sink = [&heard](const TQROverflow &o) { heard << o.item + QStringLiteral(" does not fit"); };
         proof.overlaps = [&heard](const TQROverlap &o) {
+            if (o.rule) {
+                heard << o.first.item + QStringLiteral(" crosses ") + o.second.item;
+                return;
+            }
             QStringList both{o.first.item, o.second.item};
             both.sort();
             heard << both.join(QStringLiteral(" runs into "));

@@ -113,6 +113,22 @@ QString widest(const QString &field, int type, const QString &format)
     return {};
 }
 
+// A text as long as a column of the schema holds (its declared length), in Hangul, the
+// widest letters a site stores: a place's name, the receipt's footer.
+QString fullColumn(const QString &table, const QString &column)
+{
+    const int length = TestDb::adminRows(QStringLiteral("SELECT character_maximum_length FROM information_schema.columns"
+                                                        " WHERE table_name = '%1' AND column_name = '%2'")
+                                             .arg(table.toLower(), column.toLower()))
+                           .value(0)
+                           .toInt();
+    const QString letters = QStringLiteral("남궁가나다라마바사아자차카타파하");
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += letters[i % letters.size()];
+    return text;
+}
+
 // The layouts not yet laid out for their widest values (each clips some text).
 // DDP061 and DDP181: a first sum's widest value reaches the record count at the summary's left.
 const QStringList kStillToMend{};
@@ -158,6 +174,11 @@ QList<std::function<QList<PrintedForm>()>> printedForms()
                 // type by its name
                 form.SetInfo(QStringLiteral("RSV_NO"), widest(QStringLiteral("TEMP_MANAGE_NO"), -1, {}));
                 form.SetInfo(QStringLiteral("ROOM_TYPE"), widest(QStringLiteral("ROOM_TYPE_NAME"), -1, {}));
+                // the place's name as the receipt prints it, and the footer the place words
+                form.SetInfo(QStringLiteral("UPJANG_NAME"),
+                             QStringLiteral("( ") + fullColumn(QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME")) +
+                                 QStringLiteral(" )"));
+                form.SetInfo(QStringLiteral("MAIN"), fullColumn(QStringLiteral("JA010DT"), QStringLiteral("RECEIPT_REMARK1")));
             };
             QList<PrintedForm> receipts;
             for (const int kind : {1, 2, 3}) {
@@ -232,9 +253,12 @@ void proveWhile(const QString &title, QStringList &clipped, const std::function<
             clipped << line;
     };
     proof.overlaps = [&](const TQROverlap &o) {
-        const QString line = QStringLiteral("%1 %2.%3 \"%4\" runs into %5.%6 \"%7\"")
-                                 .arg(title, o.first.band, o.first.item, o.first.text, o.second.band,
-                                      o.second.item, o.second.text);
+        const QString line =
+            o.rule ? QStringLiteral("%1 %2.%3 \"%4\" crosses the rule %5.%6")
+                         .arg(title, o.first.band, o.first.item, o.first.text, o.second.band, o.second.item)
+                   : QStringLiteral("%1 %2.%3 \"%4\" runs into %5.%6 \"%7\"")
+                         .arg(title, o.first.band, o.first.item, o.first.text, o.second.band, o.second.item,
+                              o.second.text);
         if (!clipped.contains(line))
             clipped << line;
     };
@@ -279,6 +303,10 @@ private slots:
     void everyLayoutHoldsItsWidestValues()
     {
         QStringList clipped, proven;
+        // every place named as long as its column holds, with no English name: a title that
+        // prints a place's name prints it at its widest
+        TestDb::write(QStringLiteral("UPDATE JA010MS SET UPJANG_NAME = $1, UPJANG_ENG_NAME = NULL"),
+                      {fullColumn(QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"))});
         // the lists of the inquiries, as each screen makes its own
         ScreenRegistry registry;
         RegisterAllScreens(registry);
