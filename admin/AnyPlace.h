@@ -19,6 +19,7 @@ inline CodeSource AnyPlace()
 // and stays locked (run when the screen opens and whenever the criteria are enabled again).
 inline void LockPlace(const TfrmDZI020 &page)
 {
-    page.PlaceCriterion()->edit()->setEnabled(false);
-    page.Criteria()->control<QAbstractButton>(QStringLiteral("sbtSearchUpjang"))->setEnabled(false);
+    CodeField *place = page.PlaceCriterion();
+    place->edit()->setEnabled(false);
+    place->button()->setEnabled(false);
 }

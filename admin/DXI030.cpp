@@ -82,7 +82,7 @@ TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent)
     edtPassWord->setEchoMode(QLineEdit::Password);
     // a new user's first password is his employee number; the operator popup refuses
     // it until he has changed it
-    Code(u"EMP_NO")->OnPick = [this] {
+    CodeOf(edtEmpNo)->OnPick = [this] {
         edtPassWord->setText(edtEmpNo->text());
         edtExit(edtEmpNo);
         edtExit(edtPassWord);
@@ -169,7 +169,7 @@ void TfrmDXI030::bbtReleaseUserClick()
 {
     const QString empNo = edtEmpNo->text().trimmed();
     if (empNo.isEmpty()) {
-        RefuseField(ControlOf(u"EMP_NO"), QStringLiteral("사원번호을(를) 입력하여 주십시요."));
+        RefuseField(edtEmpNo, QStringLiteral("사원번호을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     releasePasswordCount(empNo, {});
@@ -251,7 +251,7 @@ void TfrmDXI030::bbtAddClick()
     SetCell(u"ADMIN_YN", QStringLiteral("N"), r);
     SetCell(u"USE_YN", QStringLiteral("Y"), r);
     rgrGridRowChange();
-    ControlOf(u"EMP_NO")->setFocus(Qt::OtherFocusReason);
+    edtEmpNo->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmDXI030::bbtDeleteClick()
@@ -277,7 +277,7 @@ bool TfrmDXI030::CheckData()
         return true;
     const QString refusal = PasswordRuleMessage(password);
     if (!refusal.isEmpty())
-        return RefuseField(ControlOf(u"PASSWORD_CODE"), refusal);
+        return RefuseField(edtPassWord, refusal);
     return true;
 }
 

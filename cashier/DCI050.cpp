@@ -38,12 +38,14 @@ namespace {
 
 // One line of the registration record: its caption and the fields shown on it (the
 // query field each shows, the control's name, its width; a name starting "med" is a
-// date, "wlb" a name label).
+// date, "wlb" a name label; an edit the screen works on is handed to its member).
 struct RecordField
 {
     const char *hint;
     const char *name;
     int width;
+    // the screen's handle on an edit of the record
+    TwEdit *TfrmDCI050::*into = nullptr;
 };
 struct RecordLine
 {
@@ -68,7 +70,7 @@ const std::vector<RecordLine> &recordLines()
         {0, "당일요금", {{"TODAY_RATE", "nedTodayRate", 90}, {"TOTAL_RATE", "nedTotalRate", 100}}},
         {0, "입 실 자", {{"I_EMP_NAME", "wlbIEmpName", 90}, {"I_DATE", "wlbIDate", 140}}},
         {0, "퇴 실 자", {{"O_EMP_NAME", "wlbOEmpName", 90}, {"O_DATE", "wlbODate", 140}}},
-        {0, "사생활보호", {{"SECRET_YN", "edtSecretYN", 24}, {"VIP_YN", "edtVipYN", 24}, {"VIP_NAME", "wlbVipName", 80}}},
+        {0, "사생활보호", {{"SECRET_YN", "edtSecretYN", 24, &TfrmDCI050::edtSecretYN}, {"VIP_YN", "edtVipYN", 24}, {"VIP_NAME", "wlbVipName", 80}}},
         {1, "전화번호", {{"HOME_TEL", "edtHomeTel", 120}, {"MOBILE_TEL", "edtMobileTel", 120}}},
         {1, "주    소", {{"ZIP_CODE", "edtZipCode", 60}, {"ADDRESS1", "wlbAddress1", 280}}},
         {1, "상세주소", {{"ADDRESS2", "edtAddress2", 340}}},
@@ -313,6 +315,11 @@ void TfrmDCI050::buildRecord()
             }
             control->setObjectName(name);
             control->setFixedWidth(f.width);
+            if (f.into) {
+                this->*f.into = qobject_cast<TwEdit *>(control);
+                if (!(this->*f.into))
+                    throw EAppError(QStringLiteral("%1: %2은(는) 입력란이 아닙니다.").arg(objectName(), name));
+            }
             fields->addWidget(control);
         }
         fields->addStretch(1);
@@ -333,7 +340,6 @@ void TfrmDCI050::buildRecord()
     grids[0]->addWidget(outYn, rows[0], 0);
     for (QGridLayout *g : grids)
         g->setRowStretch(g->rowCount(), 1);
-    edtSecretYN = findChild<TwEdit *>(QStringLiteral("edtSecretYN"));
 }
 
 void TfrmDCI050::FormCreate()

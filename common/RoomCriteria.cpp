@@ -4,6 +4,7 @@
 
 #include "app/base/Helpers.h"
 #include "app/forms/CodeField.h"
+#include "platform/Errors.h"
 #include "platform/WControls.h"
 
 #include <QToolButton>
@@ -42,13 +43,18 @@ Criterion RoomCriterion(const QString &caption, RoomPick pick, bool anyPlace, co
 
 RoomCriteria RoomCriteriaOf(TCriteriaPanel *panel, const QString &name)
 {
+    // the criterion's code field holds its edit, picker and guest label: nothing is
+    // found by a control's name
     RoomCriteria r;
     r.panel = panel;
     r.field = panel->codeField(name);
-    r.edit = panel->control<TwEdit>(name);
-    r.button = panel->control<QToolButton>(QStringLiteral("sbtSearch") + name.mid(3));
-    r.guest = panel->control<TwLabel>(guestLabel(name));
-    Q_ASSERT(r.field && r.edit && r.button && r.guest);
+    if (r.field) {
+        r.edit = qobject_cast<TwEdit *>(r.field->edit());
+        r.button = qobject_cast<QToolButton *>(r.field->button());
+        r.guest = qobject_cast<TwLabel *>(r.field->nameLabel());
+    }
+    if (!r.edit || !r.button || !r.guest)
+        throw EAppError(QStringLiteral("조회조건 %1의 컨트롤이 없습니다.").arg(name));
     r.guest->setBorderStyle(TwLabel::Single);
     return r;
 }

@@ -22,7 +22,8 @@ using RoomPick = std::function<bool(QString &roomNo, QString &guestName)>;
 Criterion RoomCriterion(const QString &caption, RoomPick pick, bool anyPlace = false,
                         const QString &name = QStringLiteral("edtRoomNo"));
 
-// The controls of the room criterion `name` on `panel`.
+// The controls of the room criterion `name` on `panel`, from its code field (a panel
+// without that criterion is a fault of the screen: EAppError).
 struct RoomCriteria
 {
     TCriteriaPanel *panel = nullptr;

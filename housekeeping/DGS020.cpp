@@ -308,14 +308,13 @@ TfrmDGS020::TfrmDGS020(QWidget *parent) : TInquiryPage(kDGS020, parent) {}
 std::unique_ptr<TfrmDZP002> TfrmDGS020::CreateReport()
 {
     auto report = TInquiryPage::CreateReport();
-    if (auto *head = report->qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHeadDURATION"))) {
-        auto *avg = new TQRExpr(report->qrbSummary, QStringLiteral("qreAvgDURATION"), QStringLiteral("AVG(DURATION)"));
-        avg->setFont(report->qrlRecordCnt->font());
-        avg->setAutoSize(false);
-        const QRectF at = head->geometry();
-        avg->setGeometry(at.left() + 2, 6, at.width() - 4, report->qrlRecordCnt->geometry().height());
-        avg->setAlignment(Qt::AlignRight);
-    }
+    const TQRLabel *head = report->Heading(u"DURATION");
+    auto *avg = new TQRExpr(report->qrbSummary, QStringLiteral("qreAvgDURATION"), QStringLiteral("AVG(DURATION)"));
+    avg->setFont(report->qrlRecordCnt->font());
+    avg->setAutoSize(false);
+    const QRectF at = head->geometry();
+    avg->setGeometry(at.left() + 2, 6, at.width() - 4, report->qrlRecordCnt->geometry().height());
+    avg->setAlignment(Qt::AlignRight);
     return report;
 }
 TfrmDGS030::TfrmDGS030(QWidget *parent) : TInquiryPage(parent)

@@ -269,14 +269,13 @@ TfrmDJS030::TfrmDJS030(QWidget *parent) : TInquiryPage(parent)
 std::unique_ptr<TfrmDZP002> TfrmDJS030::CreateReport()
 {
     auto report = std::make_unique<TListReport>(Page(), Columns());
-    if (auto *head = report->qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHeadIN_AMT"))) {
-        auto *sum = new TQRExpr(report->qrbSummary, QStringLiteral("qreSumIN_AMT"), QStringLiteral("SUM(IN_AMT)"));
-        sum->setFont(report->qrlRecordCnt->font());
-        sum->setAutoSize(false);
-        sum->setGeometry(head->geometry().left() + 2, 6, head->geometry().width() - 4,
-                         report->qrlRecordCnt->geometry().height());
-        sum->setAlignment(Qt::AlignRight);
-        report->Sums.insert(QStringLiteral("IN_AMT"), sum);
-    }
+    const TQRLabel *head = report->Heading(u"IN_AMT");
+    auto *sum = new TQRExpr(report->qrbSummary, QStringLiteral("qreSumIN_AMT"), QStringLiteral("SUM(IN_AMT)"));
+    sum->setFont(report->qrlRecordCnt->font());
+    sum->setAutoSize(false);
+    sum->setGeometry(head->geometry().left() + 2, 6, head->geometry().width() - 4,
+                     report->qrlRecordCnt->geometry().height());
+    sum->setAlignment(Qt::AlignRight);
+    report->Sums.insert(QStringLiteral("IN_AMT"), sum);
     return report;
 }

@@ -660,11 +660,8 @@ public:
         AddPrintDate(*this);
         const QFont font = qrlRecordCnt->font();
         const double line = QFontMetricsF(font).height() + 2;
-        const auto columnOf = [this](const char *field) {
-            auto *cell = qrbDetail->findChild<TQRDBText *>(QStringLiteral("qrdb") + QLatin1String(field));
-            return cell->geometry();
-        };
-        const QRectF kind = columnOf("RAISE_NAME"), pay = columnOf("PAY_NAME"), amount = columnOf("PAY_AMT");
+        const QRectF kind = Cell(u"RAISE_NAME")->geometry(), pay = Cell(u"PAY_NAME")->geometry(),
+                     amount = Cell(u"PAY_AMT")->geometry();
         double y = qrlRecordCnt->geometry().bottom() + 8;
         auto *heading = new TQRLabel(qrbSummary, QStringLiteral("qrlSumHeading"), Tx("[ 항목별 집계 ]"));
         heading->setFont(font);

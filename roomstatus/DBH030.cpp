@@ -39,15 +39,14 @@ TfrmDBH030::TfrmDBH030(QWidget *owner) : TfrmDZP000(owner)
     wlbTaskDate = NewWeekdayLabel(panMain, QStringLiteral("wlbTaskDate"), 40);
     grid->addWidget(wlbTaskDate, 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("* 재집계기간"), panMain), 1, 0);
-    medDateFrom = NewDateEdit(panMain, QStringLiteral("medDateFrom"), 90);
-    grid->addWidget(medDateFrom, 1, 1);
-    wlbDateFrom = NewWeekdayLabel(panMain, QStringLiteral("wlbDateFrom"), 40);
-    grid->addWidget(wlbDateFrom, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("~"), panMain), 1, 3);
-    medDateTo = NewDateEdit(panMain, QStringLiteral("medDateTo"), 90);
-    grid->addWidget(medDateTo, 1, 4);
-    wlbDateTo = NewWeekdayLabel(panMain, QStringLiteral("wlbDateTo"), 40);
-    grid->addWidget(wlbDateTo, 1, 5);
+    m_range = SearchPeriod::Range(panMain, QStringLiteral("medDate"));
+    medDateFrom = m_range.from;
+    wlbDateFrom = m_range.fromDay;
+    medDateTo = m_range.to;
+    wlbDateTo = m_range.toDay;
+    int column = 1;
+    for (QWidget *w : m_range.Widgets())
+        grid->addWidget(w, 1, column++);
     grid->setColumnStretch(6, 1);
 
     panTask = new QFrame(panMain);
@@ -69,11 +68,7 @@ TfrmDBH030::TfrmDBH030(QWidget *owner) : TfrmDZP000(owner)
     grid->setRowStretch(3, 1);
     panTask->hide();
 
-    for (auto [edit, label] : {std::pair{medTaskDate, wlbTaskDate}, std::pair{medDateFrom, wlbDateFrom},
-                               std::pair{medDateTo, wlbDateTo}}) {
-        connect(edit, &QLineEdit::textChanged, label,
-                [edit, label] { label->setText(GetDayOfWeekText(edit->value(), true)); });
-    }
+    FollowWeekday(medTaskDate, wlbTaskDate);
 }
 
 void TfrmDBH030::FormCreate()
@@ -94,20 +89,6 @@ void TfrmDBH030::showEvent(QShowEvent *e)
         SetSearchMode(false);
         medDateFrom->setFocus(Qt::OtherFocusReason);
     }
-}
-
-bool TfrmDBH030::checkRange()
-{
-    const QString from = medDateFrom->value();
-    const QString to = medDateTo->value();
-    if (!IsValidDate8(from))
-        return RefuseField(medDateFrom, QStringLiteral("시작일자가 잘못 입력되었습니다."));
-    if (!IsValidDate8(to))
-        return RefuseField(medDateTo, QStringLiteral("종료일자가 잘못 입력되었습니다."));
-    // compared as yyyymmdd texts
-    if (to < from)
-        return RefuseField(medDateTo, QStringLiteral("종료일자가 시작일자 이전으로 입력되었습니다."));
-    return true;
 }
 
 void TfrmDBH030::showTask(const QString &step, int done, int total)
@@ -167,7 +148,11 @@ void TfrmDBH030::bbtOKClick()
     SaveOptions steps;
     steps.owner = this;
     steps.nightAuditDate = GetTaskDate();
-    steps.checks = [this] { return checkRange(); };
+    // the range is checked as every period is, named by its caption
+    steps.checks = [this] {
+        m_range.Check({.subject = QStringLiteral("재집계기간")});
+        return true;
+    };
     steps.confirm = SaveOptions::Confirm::OperatorPassword;
     steps.passwordProgram = programId();
     steps.checkRights = false;

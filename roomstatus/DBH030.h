@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/forms/DZP000.h"
+#include "app/forms/DateEdit.h"
 
 #include <functional>
 
@@ -42,10 +43,10 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    bool checkRange();
     void recount();
     void showTask(const QString &step, int done, int total);
 
+    SearchPeriod m_range;
     bool m_activated = false;
 };
 

@@ -42,14 +42,12 @@ TStayReport::TStayReport(const TStayGroup &group, QObject *parent)
     const double line = QFontMetricsF(small).height();
     // two header lines: the building over its two columns
     qrbColumnHeader->setHeight(2 * line + 14);
-    if (auto *box = qrbColumnHeader->findChild<TQRShape *>(QStringLiteral("qrsColumnHeader")))
-        box->setGeometry(0, 1, qrpReport->contentRect().width(), 2 * line + 11);
+    qrsColumnHeader->setGeometry(0, 1, qrpReport->contentRect().width(), 2 * line + 11);
     const double lower = line + 9;
 
     const double dateWidth = 90, cellWidth = 52;
     AddColumn(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE_TEXT"), 0, dateWidth, Qt::AlignHCenter);
-    if (auto *head = qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHeadTASK_DATE_TEXT")))
-        head->setTop((2 * line + 14 - line) / 2);
+    Heading(u"TASK_DATE_TEXT")->setTop((2 * line + 14 - line) / 2);
 
     QStringList codes = group.buildings;
     if (group.totalPrinted)
@@ -69,8 +67,7 @@ TStayReport::TStayReport(const TStayGroup &group, QObject *parent)
         for (const auto &[title, prefix] : {std::pair{"투 숙", "STAY_"}, std::pair{"자 체", "OWN_"}}) {
             const QString field = QString::fromLatin1(prefix) + code;
             AddColumn(QString::fromUtf8(title), field, left, cellWidth, Qt::AlignRight, QStringLiteral(",0"));
-            if (auto *sub = qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHead") + field))
-                sub->setTop(lower);
+            Heading(field)->setTop(lower);
             left += cellWidth;
         }
     }

@@ -372,7 +372,7 @@ void TfrmDBS030::searchAllotments()
 std::unique_ptr<TfrmDZP002> TfrmDBS030::CreateReport()
 {
     std::unique_ptr<TfrmDZP002> report = TInquiryPage::CreateReport();
-    report->qrbDetail->findChild<TQRDBText *>(QStringLiteral("qrdbDATE_TEXT"))->setSuppressRepeats(true);
+    report->Cell(u"DATE_TEXT")->setSuppressRepeats(true);
     report->ShadeTotalRows(QStringLiteral("TOTAL_YN"), QStringLiteral("Y"));
     return report;
 }

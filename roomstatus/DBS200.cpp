@@ -37,9 +37,10 @@ int groupIndex(const QString &value)
     return qBound(0, value.toInt() - 1, int(StayGroups().size()) - 1);
 }
 
-const TStayGroup &groupOf(const TInquiryPage &page)
+// The group chosen on the screen's combo.
+const TStayGroup &groupOf(const TfrmDBS200 &f)
 {
-    return StayGroups()[groupIndex(page.CriterionValue(QStringLiteral("cboHotel")))];
+    return StayGroups()[groupIndex(f.cboHotel->value())];
 }
 
 // One row per night of the month of :ATASK_DATE that the group's rooms were stayed in
@@ -94,8 +95,8 @@ InquiryPage stayFacilityPage(TfrmDBS200 &f)
         .runs = {{.after = QStringLiteral("TASK_DATE_TEXT"),
                   .marker = QStringLiteral("/*buildings*/"),
                   .columns =
-                      [](const TInquiryPage &page) {
-                          const TStayGroup &group = groupOf(page);
+                      [&f](const TInquiryPage &) {
+                          const TStayGroup &group = groupOf(f);
                           const QHash<QString, QString> names = BuildingNames();
                           QList<InquiryRunColumn> columns;
                           const auto add = [&](const QString &code, const QString &name, const QString &stayed) {

@@ -436,8 +436,7 @@ std::unique_ptr<TfrmDZP002> TfrmDBS190::CreateReport()
     auto report = TInquiryPage::CreateReport();
     const QStringList titles = dayTitles();
     for (int i = 0; i < 8; ++i)
-        if (auto *head = report->findChild<TQRLabel *>(QStringLiteral("qrlHeadDATE%1").arg(i)))
-            head->setCaption(titles[i]);
+        report->Heading(QStringLiteral("DATE%1").arg(i))->setCaption(titles[i]);
     return report;
 }
 

@@ -376,64 +376,67 @@ InquiryPage stayPeriodPage(TfrmDBS060 &f, const QString &id, const QString &capt
 
 // ---- DBS150 ----
 
-const InquiryPage kDBS150{
-    .name = QStringLiteral("frmDBS150"),
-    .caption = QStringLiteral("재실고객조회"),
-    .period = Period::None,
-    .sql = QStringLiteral(
-               "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
-               "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME, A.SECRET_YN,\n"
-               "       FN_DA030MS_01(%3, :ATASK_DATE) AS ROOM_RATE, FN_DA030MS_09(%3, :ATASK_DATE) AS FNB_AMT,\n"
-               "       FN_DA040MS_01(%3) AS CAR_NO, FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_NO,\n"
-               "       FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME, FN_BB010MS_01(A.EVENT_NO) AS EVENT_NAME, %4 AS REMARKS,\n"
-               "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-               "  FROM DA010MS A\n"
-               "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
-               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-               "   AND A.OUT_YN = 'N'\n"
-               "/*criteria*/\n"
-               " ORDER BY ROOM_NO, GUEST_NAME")
-               .arg(kStayNo, kStayNights, kStayKey, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
-    .criteria =
-        {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
-               [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
-             .Where(QStringLiteral("   AND COALESCE(B.EXCLUSIVE_CODE, 'I') = :AEXCLUSIVE_CODE"),
-                    QStringLiteral("AEXCLUSIVE_CODE")).Width(90).NotPrinted().MembershipOnly(),
-         kRsvNo,
-         kGuestName,
-         Prefix(QStringLiteral("회원성명"), QStringLiteral("edtMemberName"), QStringLiteral("B.MEMBER_NAME"))
-             .Width(90).MaxLength(50),
-         TextCriterion(QStringLiteral("연 회 명"), QStringLiteral("edtEventName"))
-             .Where(QStringLiteral("   AND FN_BB010MS_01(A.EVENT_NO) LIKE :AEVENT_NAME"),
-                    QStringLiteral("AEVENT_NAME")).BindAs(BindPrefix).Width(100).MaxLength(50),
-         TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
-             .Where(QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
-                                   "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
-                                   "                  AND C.CAR_NO LIKE :ACAR_NO)"), QStringLiteral("ACAR_NO"))
-             .BindAs(BindPrefix).Width(70).MaxLength(20)},
-    .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).PaperWidth(72),
-                KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(48),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted().PaperWidth(75),
-                KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).PaperWidth(48),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted().PaperWidth(66),
-                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted().PaperWidth(66),
-                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).MembershipOnly()
-                    .PaperWidth(68),
-                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).MembershipOnly().PaperWidth(60),
-                CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65).PaperWidth(55),
-                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).Summed(false)
-                    .PaperWidth(71),
-                AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).Printed(false).Summed(false),
-                CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90).PaperWidth(75),
-                CenterCol(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100).Printed(false),
-                CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70).PaperWidth(60),
-                TextCol(QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 110).Printed(false),
-                TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
-    .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
-    .drill = {InquiryDrill::Kind::Custom,
-              [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }},
-    .report = {QStringLiteral("DBP150"), QStringLiteral("재실고객조회")}};
+InquiryPage inHouseGuestsPage(TfrmDBS150 &f)
+{
+    return {
+        .name = QStringLiteral("frmDBS150"),
+        .caption = QStringLiteral("재실고객조회"),
+        .period = Period::None,
+        .sql = QStringLiteral(
+                   "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
+                   "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME, A.SECRET_YN,\n"
+                   "       FN_DA030MS_01(%3, :ATASK_DATE) AS ROOM_RATE, FN_DA030MS_09(%3, :ATASK_DATE) AS FNB_AMT,\n"
+                   "       FN_DA040MS_01(%3) AS CAR_NO, FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_NO,\n"
+                   "       FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME, FN_BB010MS_01(A.EVENT_NO) AS EVENT_NAME, %4 AS REMARKS,\n"
+                   "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+                   "  FROM DA010MS A\n"
+                   "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+                   " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+                   "   AND A.OUT_YN = 'N'\n"
+                   "/*criteria*/\n"
+                   " ORDER BY ROOM_NO, GUEST_NAME")
+                   .arg(kStayNo, kStayNights, kStayKey, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+        .criteria =
+            {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
+                   [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
+                 .Where(QStringLiteral("   AND COALESCE(B.EXCLUSIVE_CODE, 'I') = :AEXCLUSIVE_CODE"),
+                        QStringLiteral("AEXCLUSIVE_CODE")).Width(90).NotPrinted().MembershipOnly(),
+             kRsvNo.Into(f.edtRsvNo),
+             kGuestName.Into(f.edtGuestName),
+             Prefix(QStringLiteral("회원성명"), QStringLiteral("edtMemberName"), QStringLiteral("B.MEMBER_NAME"))
+                 .Width(90).MaxLength(50).Into(f.edtMemberName),
+             TextCriterion(QStringLiteral("연 회 명"), QStringLiteral("edtEventName"))
+                 .Where(QStringLiteral("   AND FN_BB010MS_01(A.EVENT_NO) LIKE :AEVENT_NAME"),
+                        QStringLiteral("AEVENT_NAME")).BindAs(BindPrefix).Width(100).MaxLength(50).Into(f.edtEventName),
+             TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
+                 .Where(QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
+                                       "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
+                                       "                  AND C.CAR_NO LIKE :ACAR_NO)"), QStringLiteral("ACAR_NO"))
+                 .BindAs(BindPrefix).Width(70).MaxLength(20).Into(f.edtCarNo)},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).PaperWidth(72),
+                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(48),
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted().PaperWidth(75),
+                    KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).PaperWidth(48),
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted().PaperWidth(66),
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted().PaperWidth(66),
+                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).MembershipOnly()
+                        .PaperWidth(68),
+                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).MembershipOnly().PaperWidth(60),
+                    CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65).PaperWidth(55),
+                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).Summed(false)
+                        .PaperWidth(71),
+                    AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).Printed(false).Summed(false),
+                    CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90).PaperWidth(75),
+                    CenterCol(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100).Printed(false),
+                    CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70).PaperWidth(60),
+                    TextCol(QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 110).Printed(false),
+                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
+        .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
+        .drill = {InquiryDrill::Kind::Custom,
+                  [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }},
+        .report = {QStringLiteral("DBP150"), QStringLiteral("재실고객조회")}};
+}
 
 // The printed lists that carry the remarks on a second line under each row.
 void addRemarksLine(TfrmDZP002 &report, double left)
@@ -811,17 +814,22 @@ void TfrmDBS060::medDateFromChange(TwMaskEdit *sender)
     enableSameDayFilters();
 }
 
+int TfrmDBS060::filterIndex() const
+{
+    for (int i = 0; i < rdgFilters.size(); ++i)
+        if (rdgFilters[i]->isChecked())
+            return i;
+    return 0;
+}
+
 QString TfrmDBS060::filterCaption() const
 {
-    for (int i = 0; i < kFilterCaptions.size(); ++i)
-        if (rdgFilters.value(i) && rdgFilters.value(i)->isChecked())
-            return kFilterCaptions[i];
-    return kFilterCaptions[0];
+    return kFilterCaptions.value(filterIndex());
 }
 
 void TfrmDBS060::bbtSearchClick()
 {
-    const QString filter = CriterionValue(QStringLiteral("rdgFilter"));
+    const QString filter = kFilterValues.value(filterIndex());
     if (medDateFrom->value() != medDateTo->value() && (filter == QLatin1String("TODAY") || filter == QLatin1String("STAY"))) {
         ShowErrorDialog(QStringLiteral("조회 시작일자와 종료일자가 다른 경우 '") + filterCaption()
                         + QStringLiteral("'는 조회할 수 없습니다."));
@@ -850,8 +858,9 @@ std::unique_ptr<TfrmDZP002> TfrmDBS060::CreateReport()
 
 // ---- DBS150 ----
 
-TfrmDBS150::TfrmDBS150(QWidget *parent) : TInquiryPage(kDBS150, parent)
+TfrmDBS150::TfrmDBS150(QWidget *parent) : TInquiryPage(parent)
 {
+    Declare(inHouseGuestsPage(*this));
     // a room number of ten characters is a linked booking's: sky blue
     rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
         if (!paint.selected && cdsQuery.active() && InquiryRow(cdsQuery, row)[u"ROOM_NO"].size() == 10)
@@ -868,12 +877,13 @@ void TfrmDBS150::FormCreate()
 
 QString TfrmDBS150::ConditionLine() const
 {
-    static const QList<std::pair<const char *, QString>> fields{
-        {"edtRsvNo", QStringLiteral("예약번호 : ")},       {"edtGuestName", QStringLiteral("투숙객명 : ")},
-        {"edtMemberName", QStringLiteral("회원성명 : ")},  {"edtEventName", QStringLiteral("연 회 명 : ")},
-        {"edtCarNo", QStringLiteral("차량번호 : ")}};
-    for (const auto &[name, caption] : fields)
-        if (const QString v = CriterionValue(QString::fromLatin1(name)); !v.isEmpty())
+    // the first word given, in the criteria's order
+    const std::pair<const TwEdit *, QString> words[]{
+        {edtRsvNo, QStringLiteral("예약번호 : ")},      {edtGuestName, QStringLiteral("투숙객명 : ")},
+        {edtMemberName, QStringLiteral("회원성명 : ")}, {edtEventName, QStringLiteral("연 회 명 : ")},
+        {edtCarNo, QStringLiteral("차량번호 : ")}};
+    for (const auto &[edit, caption] : words)
+        if (const QString v = edit->text().trimmed(); !v.isEmpty())
             return QStringLiteral("조회조건 : ") + caption + v;
     return QStringLiteral("조회조건 : ");
 }

@@ -83,6 +83,7 @@ protected:
 private:
     void enableSameDayFilters();
     QString filterCaption() const;
+    int filterIndex() const; // the checked filter's
 };
 
 class TfrmDBS061 : public TfrmDBS060
@@ -100,6 +101,13 @@ public:
     explicit TfrmDBS150(QWidget *parent = nullptr);
     QString PeriodLine() const override { return {}; }
     QString ConditionLine() const override;
+
+    // the words searched
+    TwEdit *edtRsvNo = nullptr;
+    TwEdit *edtGuestName = nullptr;
+    TwEdit *edtMemberName = nullptr;
+    TwEdit *edtEventName = nullptr;
+    TwEdit *edtCarNo = nullptr;
 
 protected:
     void FormCreate() override;

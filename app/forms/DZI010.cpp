@@ -40,9 +40,7 @@ void TfrmDZI010::LoadRecord()
                 first->setFocus(Qt::OtherFocusReason);
             ShowInfoDialog(QStringLiteral("새로운 데이타를 생성합니다."));
         } else {
-            ShowErrorDialog(QStringLiteral("검색된 결과가 없습니다."));
-            if (QWidget *first = FormKit::firstTabStopIn(this, panSearch))
-                first->setFocus(Qt::OtherFocusReason);
+            RefuseField(FormKit::firstTabStopIn(this, panSearch), QStringLiteral("검색된 결과가 없습니다."));
         }
         return;
     }

@@ -1116,17 +1116,16 @@ bool TfrmDZI020::CheckDuplicateKey()
         if (isPanelInput(w))
             setBoundEditable(w, true);
     const int last = keys.last();
-    ShowErrorDialog(rgrGrid->column(last).title() + QStringLiteral("이(가) 중복입력되었습니다."));
+    const QString refusal = rgrGrid->column(last).title() + QStringLiteral("이(가) 중복입력되었습니다.");
     QWidget *lastKeyControl = nullptr;
     for (QWidget *w : BoundControls())
         if (!lastKeyControl && BoundColumn(w) == last && isPanelInput(w))
             lastKeyControl = w;
-    if (DataPanelMode && panData->isVisibleTo(this) && panData->isEnabled() && lastKeyControl) {
-        lastKeyControl->setFocus(Qt::OtherFocusReason);
-    } else {
-        rgrGrid->setCol(last);
-        focusGrid();
-    }
+    if (DataPanelMode && panData->isVisibleTo(this) && panData->isEnabled() && lastKeyControl)
+        return RefuseField(lastKeyControl, refusal);
+    ShowErrorDialog(refusal);
+    rgrGrid->setCol(last);
+    focusGrid();
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "DZP002.h"
 
 #include "platform/Colors.h"
+#include "platform/Errors.h"
 
 #include <QFontMetricsF>
 
@@ -83,7 +84,26 @@ TQRDBText *TfrmDZP002::AddColumn(const QString &title, const QString &fieldName,
     cell->setAutoSize(false);
     cell->setAlignment(alignment);
     cell->setGeometry(left + 2, 2, width - 4, line);
+    m_columns.insert(fieldName, {head, cell});
     return cell;
+}
+
+const TfrmDZP002::Column &TfrmDZP002::column(QStringView fieldName) const
+{
+    const auto c = m_columns.constFind(fieldName.toString());
+    if (c == m_columns.cend())
+        throw EAppError(QStringLiteral("%1: 인쇄 목록에 %2 열이 없습니다.").arg(objectName(), fieldName.toString()));
+    return *c;
+}
+
+TQRLabel *TfrmDZP002::Heading(QStringView fieldName) const
+{
+    return column(fieldName).heading;
+}
+
+TQRDBText *TfrmDZP002::Cell(QStringView fieldName) const
+{
+    return column(fieldName).cell;
 }
 
 void TfrmDZP002::ShadeTotalRows(const QString &fieldName, const QString &totalValue)

@@ -2,6 +2,8 @@
 
 #include "ZZP020.h"
 
+#include <QHash>
+
 // The list report: search period, condition and sort order under the title, a column
 // header band, a detail band closed by a rule, and a summary band with the number of
 // records printed.
@@ -16,6 +18,10 @@ public:
     // on the detail band, both `width` wide from `left` (design pixels).
     TQRDBText *AddColumn(const QString &title, const QString &fieldName, double left, double width,
                          Qt::Alignment alignment = Qt::AlignLeft, const QString &format = {});
+    // The heading label and the detail cell of the column AddColumn added for `fieldName`;
+    // a field the list does not print is a fault of the screen (EAppError).
+    TQRLabel *Heading(QStringView fieldName) const;
+    TQRDBText *Cell(QStringView fieldName) const;
     // The font of the columns' titles and texts AddColumn adds.
     QFont ListFont;
     // The list between margins of `mm` left and right, the bands laid out again.
@@ -41,4 +47,12 @@ public:
 
 private:
     void ArrangeList();
+    struct Column
+    {
+        TQRLabel *heading = nullptr;
+        TQRDBText *cell = nullptr;
+    };
+    const Column &column(QStringView fieldName) const;
+
+    QHash<QString, Column> m_columns;
 };

@@ -1,5 +1,7 @@
 #include "DZP040.h"
 
+#include "DZI000.h"
+
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/ProgramHost.h"
@@ -57,10 +59,9 @@ bool TfrmDZP040::edtKeyDown(QWidget *sender, QKeyEvent *e)
 
 void TfrmDZP040::refuse(const QString &text, bool clearEdit)
 {
-    ShowErrorDialog(text);
+    RefuseField(edtPassWord, text);
     if (clearEdit)
         edtPassWord->clear();
-    edtPassWord->setFocus(Qt::OtherFocusReason);
     throw EAbort();
 }
 

@@ -96,8 +96,7 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
         const ReportColumn &c = printed[i];
         AddColumn(c.title, c.field, layout.lefts[i], layout.widths[i], c.align, c.format);
         if (layout.grouped()) {
-            auto *head = qrbColumnHeader->findChild<TQRLabel *>(QStringLiteral("qrlHead") + c.field);
-            head->setTop(c.group.isEmpty() ? (2 * line + 14 - line) / 2 : line + 9);
+            Heading(c.field)->setTop(c.group.isEmpty() ? (2 * line + 14 - line) / 2 : line + 9);
         }
     }
     for (const ReportGroupRun &run : layout.groups) {

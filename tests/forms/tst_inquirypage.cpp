@@ -559,6 +559,39 @@ private slots:
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("TSP020"));
     }
 
+    // The printed list hands back each printed column's heading and detail cell by its
+    // field: the heading shows the column's title over the cell, the cell prints the
+    // field's value; a column it does not print, or no column at all, is refused.
+    void printedColumnHandles()
+    {
+        ModalScript script;
+        TInquiryPage s(kTSS020);
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        std::unique_ptr<TfrmDZP002> report = s.CreateReport();
+        report->CopyQuery(s.qryQuery);
+        report->cdsQuery.open();
+        const TQRContext first{.report = report->qrpReport, .record = 0};
+        QStringList printed;
+        for (const InquiryColumn &c : kColumns) {
+            if (!(c.flags & col::Print)) {
+                QVERIFY_THROWS_EXCEPTION(EAppError, report->Heading(c.field));
+                QVERIFY_THROWS_EXCEPTION(EAppError, report->Cell(c.field));
+                continue;
+            }
+            const TQRLabel *head = report->Heading(c.field);
+            const TQRDBText *cell = report->Cell(c.field);
+            QCOMPARE(head->parent(), report->qrbColumnHeader);
+            QCOMPARE(cell->parent(), report->qrbDetail);
+            QCOMPARE(head->geometry().left() + 2, cell->geometry().left());
+            printed << head->caption() + u'=' + cell->printedText(first);
+        }
+        QCOMPARE(printed, (QStringList{"영업일자=" + FormatDate8(m_day), "객실=60101", "고객명=다고객", "금액=2,500",
+                                       "박수=1"}));
+        QVERIFY_THROWS_EXCEPTION(EAppError, report->Heading(u"NO_SUCH"));
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // A member's own period and condition lines are the ones printed. Printed on a
     // workstation whose clock runs in another zone, the list says when by the hotel's clock.
     void ownLinesPrinted()

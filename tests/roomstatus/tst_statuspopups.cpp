@@ -151,33 +151,44 @@ private slots:
     void recountRefused_data()
     {
         QTest::addColumn<int>("fromDay");
-        QTest::addColumn<int>("toDay");
+        QTest::addColumn<QString>("to"); // a day's offset, else the text typed
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not an administrator") << -1 << 3 << "front02" << "'이수진'님은 관리자가 아닙니다.";
-        QTest::newRow("dates out of order") << 3 << -1 << "" << "종료일자가 시작일자 이전으로 입력되었습니다.";
-        QTest::newRow("no such day") << 0 << 0 << "" << "종료일자가 잘못 입력되었습니다.";
+        QTest::newRow("not an administrator") << -1 << "3" << "front02" << "'이수진'님은 관리자가 아닙니다.";
+        // the range is refused as every period is, in the words of its caption
+        QTest::newRow("dates out of order") << 3 << "-1" << "" << "재집계기간 종료일자가 시작일자 이전으로 입력되었습니다.";
+        QTest::newRow("no such day") << 0 << "0230" << "" << "재집계기간이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no end") << 0 << "" << "" << "재집계기간을(를) 입력하여 주십시요.";
     }
     void recountRefused()
     {
         QFETCH(int, fromDay);
-        QFETCH(int, toDay);
+        QFETCH(QString, to);
         QFETCH(QString, password);
         QFETCH(QString, message);
         smallHouse();
         const QStringList before = forecast("'DX', 'TW', 'QQ'");
-        QString to = day(toDay);
-        if (QTest::currentDataTag() == QByteArray("no such day"))
-            to = T.left(4) + QStringLiteral("0230");
+        if (to.size() == 4)
+            to = T.left(4) + to;
+        else if (!to.isEmpty())
+            to = day(to.toInt());
         ModalScript script;
-        // the popup stays open after the refusal; the clerk closes it
+        // the popup stays open after the refusal, the refused end emptied of its weekday;
+        // the clerk closes it
         script.expect("TfrmDBH030")
             .run([&](QDialog &d) {
                 typeInto(d.findChild<TwMaskEdit *>("medDateFrom"), day(fromDay));
-                typeInto(d.findChild<TwMaskEdit *>("medDateTo"), to);
+                auto *end = d.findChild<TwMaskEdit *>("medDateTo");
+                typeInto(end, to);
+                if (to.isEmpty())
+                    QTest::keyClick(end, Qt::Key_Delete);
             })
             .press("bbtOK")
-            .run([](QDialog &d) { QVERIFY(d.isVisible()); })
+            .run([&](QDialog &d) {
+                QVERIFY(d.isVisible());
+                if (password.isEmpty())
+                    QCOMPARE(d.findChild<TwLabel *>("wlbDateTo")->text(), QString());
+            })
             .press("bbtClose");
         if (!password.isEmpty())
             expectOperatorPassword(script, password);
