@@ -488,23 +488,26 @@ void fillOtherMenus(TwCombo &c, bool withDetailsOnly)
 // The folio's own live lines other than the room charge of a period with their menus
 // (`menuJoinExtra` narrows the menus), each with its stay. The lines come in the list's
 // order (day, then the stay's room, which each line keeps as the server sets it) from
-// IX_DC020MS_OTHER, and each meets its menu and its stay by key, so a year's long list
-// streams from its first page instead of waiting for a sort of the whole year; another
-// sort the clerk chooses sorts the list first.
+// IX_DC020MS_OTHER, and each meets its menu among the place's menus, taken apart once (a
+// look-up of the menu table for each line costs its pages each time), and its stay by key,
+// so a year's long list streams from its first page instead of waiting for a sort of the
+// whole year; another sort the clerk chooses sorts the list first.
 QString chargeLines(const QString &extraSelect, const QString &menuJoinExtra)
 {
-    return S("SELECT L.TASK_DATE, L.STAY_ROOM_NO AS ROOM_NO, ") + StayFieldsButRoom(QStringLiteral("A")) + S(",\n")
+    return S("WITH M AS MATERIALIZED (SELECT M.UPJANG_CODE, M.MENU_CODE, M.MENU_ITEM1, M.MENU_ITEM2, M.MENU_ITEM3,\n"
+             "                                M.MENU_ITEM4, M.MENU_ITEM5, M.MENU_NAME, M.MENU_SHORT_NAME\n"
+             "                           FROM JB010MS M WHERE M.UPJANG_CODE = :AUPJANG_CODE")
+           + menuJoinExtra
+           + S(")\n"
+               "SELECT L.TASK_DATE, L.STAY_ROOM_NO AS ROOM_NO, ") + StayFieldsButRoom(QStringLiteral("A")) + S(",\n")
            + extraSelect
            + S("  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.STAY_ROOM_NO, L.SEQ_NO,\n"
                "               L.MENU_CODE, L.MENU_CNT, L.SALE_AMT, L.U_EMP_NO, M.MENU_NAME, M.MENU_SHORT_NAME\n"
                "          FROM DC020MS L\n"
-               "          CROSS JOIN LATERAL (SELECT M.MENU_NAME, M.MENU_SHORT_NAME FROM JB010MS M\n"
-               "                               WHERE M.UPJANG_CODE = L.UPJANG_CODE AND M.MENU_CODE = L.MENU_CODE\n"
-               "                                 AND M.MENU_ITEM1 = L.MENU_ITEM1 AND M.MENU_ITEM2 = L.MENU_ITEM2\n"
-               "                                 AND M.MENU_ITEM3 = L.MENU_ITEM3 AND M.MENU_ITEM4 = L.MENU_ITEM4\n"
-               "                                 AND M.MENU_ITEM5 = L.MENU_ITEM5")
-           + menuJoinExtra
-           + S(" LIMIT 1) M\n"
+               "          JOIN M ON M.UPJANG_CODE = L.UPJANG_CODE AND M.MENU_CODE = L.MENU_CODE\n"
+               "                AND M.MENU_ITEM1 = L.MENU_ITEM1 AND M.MENU_ITEM2 = L.MENU_ITEM2\n"
+               "                AND M.MENU_ITEM3 = L.MENU_ITEM3 AND M.MENU_ITEM4 = L.MENU_ITEM4\n"
+               "                AND M.MENU_ITEM5 = L.MENU_ITEM5\n"
                "         WHERE ")
            + periodSales(QStringLiteral("L"), "           ")
            + S("\n"

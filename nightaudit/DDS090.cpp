@@ -389,10 +389,14 @@ const InquiryPage kDDS171{
 // ---- DDS180 ----
 
 // The deposits and settlements of the lines `where` keeps, grouped by `key`; the clerk's
-// name (E) by join, not looked up row by row.
+// name (E) by join, not looked up row by row. The buildings' names (a page of the places'
+// buildings) are taken apart once: looked up by index for each line, they would cost a
+// line's worth of pages each.
 QString cashFlow(const QString &key, const QString &keySelect, const QString &order)
 {
-    return Tx("SELECT ") + keySelect
+    return Tx("WITH B AS MATERIALIZED (SELECT B.UPJANG_CODE, B.DONG_GUBUN, B.DONG_NAME FROM DZ021MS B\n"
+              "                         WHERE B.UPJANG_CODE LIKE :AUPJANG)\n"
+              "SELECT ") + keySelect
            + Tx(",\n"
                "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE = '110' THEN P.PAY_AMT ELSE 0 END) AS DEPOSIT_CASH,\n"
                "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE = '120' THEN P.PAY_AMT ELSE 0 END) AS DEPOSIT_CARD,\n"
@@ -416,7 +420,7 @@ QString cashFlow(const QString &key, const QString &keySelect, const QString &or
                "                        FROM DA010MS A\n"
                "                       WHERE A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO\n"
                "                         AND A.MANAGE_NO = P.MANAGE_NO LIMIT 1) A\n"
-               "  LEFT JOIN DZ021MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = P.DONG_GUBUN\n"
+               "  LEFT JOIN B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DONG_GUBUN = P.DONG_GUBUN\n"
                "  LEFT JOIN ZA010MS E ON E.EMP_NO = P.U_EMP_NO\n"
                " WHERE P.UPJANG_CODE LIKE :AUPJANG\n"
                "   AND P.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"

@@ -143,11 +143,16 @@ QString forecastMeasures()
         "BY 1, 2, 3),\n"
         "FC AS (SELECT UPJANG_CODE, D, SUM(AVAIL), SUM(STAY + PS + PI - PO), 0, SUM(PI), SUM(PO), 0"
         " FROM FT GROUP BY 1, 2),\n"
+        // the reservations on the book leaving after the month's first day, read once for the
+        // house use and the daily rates, from their index alone: joined in the order of their
+        // numbers, the book would be read whole
+        "BK AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.CHECKOUT_DATE, C.GUEST_TYPE,"
+        " C.ROOM_CNT, C.CHECKIN_ROOM_CNT FROM CA010MS C WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKOUT_DATE > %1),\n"
         "HUF AS (SELECT C.UPJANG_CODE, DAYS.D, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT), 0, 0, 0"
-        " FROM CA010MS C JOIN DAYS ON DAYS.D >= C.CHECKIN_DATE AND DAYS.D < C.CHECKOUT_DATE"
+        " FROM BK C JOIN DAYS ON DAYS.D >= C.CHECKIN_DATE AND DAYS.D < C.CHECKOUT_DATE"
         " LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
-        " WHERE C.STATUS_CODE IN ('R', 'U') AND C.GUEST_TYPE = '910' AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE)"
-        " AND C.CHECKOUT_DATE > %1 AND C.CHECKIN_DATE <= %2 AND :AHOUSE_USE = 'Y' GROUP BY 1, 2\n"
+        " WHERE C.GUEST_TYPE = '910' AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE)"
+        " AND C.CHECKIN_DATE <= %2 AND :AHOUSE_USE = 'Y' GROUP BY 1, 2\n"
         " UNION ALL SELECT A.UPJANG_CODE, DAYS.D, 0, 0, COUNT(*), 0, 0, 0"
         // through each place's stays by check-out date: only stays leaving after the
         // business date can be in house on the days to come
@@ -159,12 +164,11 @@ QString forecastMeasures()
         " AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE) AND :AHOUSE_USE = 'Y' GROUP BY 1, 2),\n"
         "RV AS (SELECT C.UPJANG_CODE, R.USE_DATE, 0, 0, 0, 0, 0, SUM(ROUND((R.UNIT_AMT - "
         "NVL(P.FNB_AMT, 0)) / 1.21 / :AUNIT))"
-        " FROM CA010MS C JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE >= C.CHECKIN_DATE"
+        " FROM BK C JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE >= C.CHECKIN_DATE"
         " AND R.USE_DATE < C.CHECKOUT_DATE JOIN DAYS ON DAYS.D = R.USE_DATE"
         " LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE AND P.SEASON_CODE = R.MENU_ITEM1"
         " AND P.GUEST_TYPE = R.MENU_ITEM2 LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
-        " WHERE C.STATUS_CODE IN ('R', 'U') AND R.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE)"
-        " AND R.USE_DATE BETWEEN %1 AND %2 AND C.CHECKOUT_DATE > %1 GROUP BY 1, 2),\n"
+        " WHERE R.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) AND R.USE_DATE BETWEEN %1 AND %2 GROUP BY 1, 2),\n"
         "A AS (SELECT * FROM ACT UNION ALL SELECT * FROM FC UNION ALL SELECT * FROM HUF UNION ALL "
         "SELECT * FROM RV),\n"
         "G AS (SELECT CASE WHEN GROUPING(UPJANG_CODE) = 1 THEN '9999' ELSE UPJANG_CODE END AS "

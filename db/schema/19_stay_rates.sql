@@ -53,10 +53,13 @@ DROP INDEX IF EXISTS IX_CA010MS_TO_ARRIVE;
 CREATE INDEX IF NOT EXISTS IX_CA010MS_AHEAD ON CA010MS (CHECKOUT_DATE)
  INCLUDE (UPJANG_CODE, RSV_NO, CHECKIN_DATE, ROOM_CNT, CHECKIN_ROOM_CNT, MARKET_SEGMENT)
  WHERE STATUS_CODE IN ('R', 'U') AND ROOM_CNT > CHECKIN_ROOM_CNT;
--- the reservations on the book by check-out date (the forecast of a month reads the
--- reservations that reach into it, its house use and its daily rates, not every
--- reservation ever made)
-CREATE INDEX IF NOT EXISTS IX_CA010MS_BOOK ON CA010MS (CHECKOUT_DATE) WHERE STATUS_CODE IN ('R', 'U');
+-- the reservations on the book by check-out date, with what the forecast of a month reads
+-- of them (the reservations that reach into the month, their house use and the keys of
+-- their daily rates from the index alone, not every reservation ever made)
+DROP INDEX IF EXISTS IX_CA010MS_BOOK;
+CREATE INDEX IF NOT EXISTS IX_CA010MS_ON_BOOK ON CA010MS (CHECKOUT_DATE)
+ INCLUDE (UPJANG_CODE, RSV_NO, CHECKIN_DATE, GUEST_TYPE, ROOM_CNT, CHECKIN_ROOM_CNT)
+ WHERE STATUS_CODE IN ('R', 'U');
 
 -- One row per reserved night: the season and items the night was priced with.
 CREATE TABLE IF NOT EXISTS CA011DT (
