@@ -178,8 +178,8 @@ std::unique_ptr<TQuickRep> guestCard(const QMap<QString, QString> &params)
     auto *amtCaption = cardLabel(header, QStringLiteral("qrlRoomAmtCaption"), 668, 7, QStringLiteral("객실요금"), 10, true);
     amtCaption->setAlignment(Qt::AlignRight);
 
-    // a room a line, its type's and its guest's names wrapped within their columns (the
-    // charge's column holds twelve digits); the lines as high as the longest names take
+    // a room a line, its type's and its guest's names wrapped within their columns, clear
+    // of the charge at the right; the lines as high as the longest names take
     auto *detail = new TQRBand(report.get(), QStringLiteral("qrbDetail"), TQRBand::Type::Detail, 24);
     const auto dbText = [&](const QString &name, const QString &field, double left) {
         auto *t = new TQRDBText(detail, name, field);
@@ -191,17 +191,19 @@ std::unique_ptr<TQuickRep> guestCard(const QMap<QString, QString> &params)
     auto *type = dbText(QStringLiteral("qrdRoomType"), QStringLiteral("ROOM_TYPE_NAME"), 130);
     auto *name = dbText(QStringLiteral("qrdGuestName"), QStringLiteral("GUEST_NAME"), 330);
     dbText(QStringLiteral("qrdRoomAmt"), QStringLiteral("ROOM_AMT"), 668)->setAlignment(Qt::AlignRight);
+    constexpr double typeWidth = 192, guestWidth = 230;
     const QFont font = type->font();
     double lines = QFontMetricsF(font).height();
     for (roomRows.first(); !roomRows.eof(); roomRows.next())
-        lines = std::max({lines, WrappedRect(font, 192, roomRows.fieldByName(u"ROOM_TYPE_NAME").asString()).height(),
-                      WrappedRect(font, 230, roomRows.fieldByName(u"GUEST_NAME").asString()).height()});
+        lines = std::max({lines,
+                          WrappedRect(font, typeWidth, roomRows.fieldByName(u"ROOM_TYPE_NAME").asString()).height(),
+                          WrappedRect(font, guestWidth, roomRows.fieldByName(u"GUEST_NAME").asString()).height()});
     for (TQRDBText *wrapped : {type, name}) {
         wrapped->setAutoSize(false);
         wrapped->setWordWrap(true);
     }
-    type->setGeometry(130, 4, 192, lines);
-    name->setGeometry(330, 4, 230, lines);
+    type->setGeometry(130, 4, typeWidth, lines);
+    name->setGeometry(330, 4, guestWidth, lines);
     detail->setHeight(qMax(24.0, lines + 5));
     if (rsvNo.isEmpty()) {
         rooms->setFields({{QStringLiteral("ROOM_NO")}, {QStringLiteral("ROOM_TYPE_NAME")},

@@ -155,8 +155,8 @@ using Specimen = std::function<QString(const QString &field, int type, const QSt
 // their columns hold: the guest's and the member's names, the nationality and the room
 // type by names as long as the code table holds, telephones and the identity number as
 // long as the registration takes them, both lines of the address as long as their
-// enciphered columns hold, a room charge of nine digits. The
-// rooms' fields print so too (the proof's values for the card's rows).
+// enciphered columns hold, a room charge of nine digits. The rooms' fields print so too
+// (the proof's values for the card's rows).
 QString fullReservation(Specimen &rooms)
 {
     const QString rsvNo = TestDb::adminRows(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE UPJANG_CODE = '1001'"
