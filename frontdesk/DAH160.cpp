@@ -8,11 +8,14 @@
 #include "platform/DataSet.h"
 #include "platform/QuickReport.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,12 +76,46 @@ void cardBox(TQRBand *band, double left, double top, double width, double height
     box->setGeometry(left, top, width, height);
 }
 
-// A caption and its value in one row of the guest block.
-void cardField(TQRBand *band, const QString &name, double left, double top, const QString &caption,
-               const QString &value)
+// The card's width, the guest block's columns (a caption, its value 110 further) and the
+// space between a row's lines and the next row.
+constexpr double kCardWidth = 680, kLeftColumn = 12, kRightColumn = 360, kValueOffset = 110, kRowGap = 11;
+
+// A text wrapped within `width` from `left`, as high as its lines (one line at least).
+template <class Label> Label *wrapWithin(Label *label, double left, double top, double width, const QString &text)
+{
+    const double line = QFontMetricsF(label->font()).height();
+    label->setAutoSize(false);
+    label->setWordWrap(true);
+    label->setGeometry(left, top, width, qMax(line, WrappedRect(label->font(), width, text).height()));
+    return label;
+}
+
+// A caption and its value in a row of the guest block, the value wrapped within the
+// `width` its column has; the height its value takes.
+double cardField(TQRBand *band, const QString &name, double left, double width, double top, const QString &caption,
+                 const QString &value)
 {
     cardLabel(band, QStringLiteral("qrl") + name + QStringLiteral("Caption"), left, top, caption, 10, true);
-    cardLabel(band, QStringLiteral("qrl") + name, left + 110, top, value);
+    auto *text = cardLabel(band, QStringLiteral("qrl") + name, left + kValueOffset, top, value);
+    return wrapWithin(text, left + kValueOffset, top, width - kValueOffset, value)->geometry().height();
+}
+
+// One row of the guest block: a field at the left, and one at the right or none (the
+// field then takes the card's width); the top of the next row.
+struct CardField
+{
+    const char *name;
+    QString caption, value;
+};
+double cardRow(TQRBand *band, double top, const CardField &left, const CardField &right = {})
+{
+    const double rightWidth = kCardWidth - kRightColumn - 8;
+    const double leftWidth = (right.name ? kRightColumn : kCardWidth) - kLeftColumn - 8;
+    double height = cardField(band, QLatin1String(left.name), kLeftColumn, leftWidth, top, left.caption, left.value);
+    if (right.name)
+        height = qMax(height, cardField(band, QLatin1String(right.name), kRightColumn, rightWidth, top, right.caption,
+                                        right.value));
+    return top + qMax(30.0, height + kRowGap);
 }
 
 std::unique_ptr<TQuickRep> guestCard(const QMap<QString, QString> &params)
@@ -86,15 +123,10 @@ std::unique_ptr<TQuickRep> guestCard(const QMap<QString, QString> &params)
     const QString rsvNo = params.value(QStringLiteral("ARSV_NO")).trimmed();
     DataSet guest;
     auto rooms = std::make_unique<TClientDataSet>();
+    DataSet roomRows;
     if (!rsvNo.isEmpty()) {
         frmZZD000->dbsDB.exec(QString::fromUtf8(kCardGuestSql), {rsvNo}, &guest);
-        DataSet roomRows;
         frmZZD000->dbsDB.exec(QString::fromUtf8(kCardRoomsSql), {rsvNo}, &roomRows);
-        rooms->loadFrom(std::move(roomRows));
-    } else {
-        rooms->setFields({{QStringLiteral("ROOM_NO")}, {QStringLiteral("ROOM_TYPE_NAME")},
-                          {QStringLiteral("GUEST_NAME")}, {QStringLiteral("ROOM_AMT")}});
-        rooms->open();
     }
     guest.first();
     const auto value = [&](const char *field) {
@@ -110,39 +142,44 @@ std::unique_ptr<TQuickRep> guestCard(const QMap<QString, QString> &params)
     auto *heading = cardLabel(title, QStringLiteral("qrlTitle"), 0, 8, QStringLiteral("입 실 등 록 카 드"), 20, true);
     heading->setAlignToBand(true);
     heading->setAlignment(Qt::AlignHCenter);
+    // the place's name centred under the heading, over as many lines as it takes
     auto *place = cardLabel(title, QStringLiteral("qrlUpjangName"), 0, 52, value("UPJANG_NAME"), 11);
-    place->setAlignToBand(true);
     place->setAlignment(Qt::AlignHCenter);
-    cardBox(title, 0, 84, 680, 236);
+    wrapWithin(place, 0, 52, kCardWidth, value("UPJANG_NAME"));
+    const double boxTop = place->geometry().bottom() + kRowGap;
     const QString nights = [&] {
         const QDate in = QDate::fromString(value("CHECKIN_DATE"), QStringLiteral("yyyyMMdd"));
         const QDate out = QDate::fromString(value("CHECKOUT_DATE"), QStringLiteral("yyyyMMdd"));
         return in.isValid() && out.isValid() ? QString::number(in.daysTo(out)) : QString();
     }();
-    cardField(title, QStringLiteral("RsvNo"), 12, 94, QStringLiteral("예약번호"), value("RSV_NO"));
-    cardField(title, QStringLiteral("GuestName"), 360, 94, QStringLiteral("성    명"), value("GUEST_NAME"));
-    cardField(title, QStringLiteral("Nation"), 12, 124, QStringLiteral("국    적"), value("NATION_NAME"));
-    cardField(title, QStringLiteral("IDNo"), 360, 124, QStringLiteral("생년월일"), value("ID_NO"));
-    cardField(title, QStringLiteral("MobileTel"), 12, 154, QStringLiteral("휴 대 폰"), value("MOBILE_TEL"));
-    cardField(title, QStringLiteral("HomeTel"), 360, 154, QStringLiteral("전화번호"), value("HOME_TEL"));
-    cardField(title, QStringLiteral("Address"), 12, 184, QStringLiteral("주    소"), value("ADDRESS"));
-    cardField(title, QStringLiteral("CheckIn"), 12, 214, QStringLiteral("입실일자"), dashedDate(value("CHECKIN_DATE")));
-    cardField(title, QStringLiteral("CheckOut"), 360, 214, QStringLiteral("퇴실일자"),
-              dashedDate(value("CHECKOUT_DATE")));
-    cardField(title, QStringLiteral("Nights"), 12, 244, QStringLiteral("박    수"), nights);
-    cardField(title, QStringLiteral("PersonCnt"), 360, 244, QStringLiteral("투숙인원"),
-              value("PERSON_CNT") == u"0" ? QString() : value("PERSON_CNT"));
-    cardField(title, QStringLiteral("Member"), 12, 274, QStringLiteral("회    원"),
-              (value("MEMBER_NO") + u' ' + value("MEMBER_NAME")).trimmed());
+    // the guest block, each row as high as its longest value
+    double top = boxTop + 10;
+    top = cardRow(title, top, {"RsvNo", QStringLiteral("예약번호"), value("RSV_NO")},
+                  {"GuestName", QStringLiteral("성    명"), value("GUEST_NAME")});
+    top = cardRow(title, top, {"Nation", QStringLiteral("국    적"), value("NATION_NAME")},
+                  {"IDNo", QStringLiteral("생년월일"), value("ID_NO")});
+    top = cardRow(title, top, {"MobileTel", QStringLiteral("휴 대 폰"), value("MOBILE_TEL")},
+                  {"HomeTel", QStringLiteral("전화번호"), value("HOME_TEL")});
+    top = cardRow(title, top, {"Address", QStringLiteral("주    소"), value("ADDRESS")});
+    top = cardRow(title, top, {"CheckIn", QStringLiteral("입실일자"), dashedDate(value("CHECKIN_DATE"))},
+                  {"CheckOut", QStringLiteral("퇴실일자"), dashedDate(value("CHECKOUT_DATE"))});
+    top = cardRow(title, top, {"Nights", QStringLiteral("박    수"), nights},
+                  {"PersonCnt", QStringLiteral("투숙인원"), value("PERSON_CNT") == u"0" ? QString() : value("PERSON_CNT")});
+    top = cardRow(title, top, {"Member", QStringLiteral("회    원"),
+                               (value("MEMBER_NO") + u' ' + value("MEMBER_NAME")).trimmed()});
+    cardBox(title, 0, boxTop, kCardWidth, top - 4 - boxTop);
+    title->setHeight(top + 6);
 
     auto *header = new TQRBand(report.get(), QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader, 30);
-    cardBox(header, 0, 2, 680, 26);
+    cardBox(header, 0, 2, kCardWidth, 26);
     cardLabel(header, QStringLiteral("qrlRoomNoCaption"), 12, 7, QStringLiteral("객실번호"), 10, true);
     cardLabel(header, QStringLiteral("qrlRoomTypeCaption"), 130, 7, QStringLiteral("객실유형"), 10, true);
     cardLabel(header, QStringLiteral("qrlRoomGuestCaption"), 330, 7, QStringLiteral("투숙객"), 10, true);
     auto *amtCaption = cardLabel(header, QStringLiteral("qrlRoomAmtCaption"), 668, 7, QStringLiteral("객실요금"), 10, true);
     amtCaption->setAlignment(Qt::AlignRight);
 
+    // a room a line, its type's and its guest's names wrapped within their columns, clear
+    // of the charge at the right; the lines as high as the longest names take
     auto *detail = new TQRBand(report.get(), QStringLiteral("qrbDetail"), TQRBand::Type::Detail, 24);
     const auto dbText = [&](const QString &name, const QString &field, double left) {
         auto *t = new TQRDBText(detail, name, field);
@@ -151,9 +188,30 @@ std::unique_ptr<TQuickRep> guestCard(const QMap<QString, QString> &params)
         return t;
     };
     dbText(QStringLiteral("qrdRoomNo"), QStringLiteral("ROOM_NO"), 12);
-    dbText(QStringLiteral("qrdRoomType"), QStringLiteral("ROOM_TYPE_NAME"), 130);
-    dbText(QStringLiteral("qrdGuestName"), QStringLiteral("GUEST_NAME"), 330);
+    auto *type = dbText(QStringLiteral("qrdRoomType"), QStringLiteral("ROOM_TYPE_NAME"), 130);
+    auto *name = dbText(QStringLiteral("qrdGuestName"), QStringLiteral("GUEST_NAME"), 330);
     dbText(QStringLiteral("qrdRoomAmt"), QStringLiteral("ROOM_AMT"), 668)->setAlignment(Qt::AlignRight);
+    constexpr double typeWidth = 192, guestWidth = 230;
+    const QFont font = type->font();
+    double lines = QFontMetricsF(font).height();
+    for (roomRows.first(); !roomRows.eof(); roomRows.next())
+        lines = std::max({lines,
+                          WrappedRect(font, typeWidth, roomRows.fieldByName(u"ROOM_TYPE_NAME").asString()).height(),
+                          WrappedRect(font, guestWidth, roomRows.fieldByName(u"GUEST_NAME").asString()).height()});
+    for (TQRDBText *wrapped : {type, name}) {
+        wrapped->setAutoSize(false);
+        wrapped->setWordWrap(true);
+    }
+    type->setGeometry(130, 4, typeWidth, lines);
+    name->setGeometry(330, 4, guestWidth, lines);
+    detail->setHeight(qMax(24.0, lines + 5));
+    if (rsvNo.isEmpty()) {
+        rooms->setFields({{QStringLiteral("ROOM_NO")}, {QStringLiteral("ROOM_TYPE_NAME")},
+                          {QStringLiteral("GUEST_NAME")}, {QStringLiteral("ROOM_AMT")}});
+        rooms->open();
+    } else {
+        rooms->loadFrom(std::move(roomRows));
+    }
 
     auto *summary = new TQRBand(report.get(), QStringLiteral("qrbSummary"), TQRBand::Type::Summary, 200);
     auto *consent = cardLabel(summary, QStringLiteral("qrlConsent"), 12, 24,

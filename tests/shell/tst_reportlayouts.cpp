@@ -113,20 +113,81 @@ QString widest(const QString &field, int type, const QString &format)
     return {};
 }
 
-// A text as long as a column of the schema holds (its declared length), in Hangul, the
-// widest letters a site stores: a place's name, the receipt's footer.
-QString fullColumn(const QString &table, const QString &column)
+// A text of `length` letters in Hangul, the widest letters a site stores.
+QString hangul(int length)
 {
-    const int length = TestDb::adminRows(QStringLiteral("SELECT character_maximum_length FROM information_schema.columns"
-                                                        " WHERE table_name = '%1' AND column_name = '%2'")
-                                             .arg(table.toLower(), column.toLower()))
-                           .value(0)
-                           .toInt();
     const QString letters = QStringLiteral("남궁가나다라마바사아자차카타파하");
     QString text;
     for (int i = 0; i < length; ++i)
         text += letters[i % letters.size()];
     return text;
+}
+
+// A text as long as a column of the schema holds (its declared length), in Hangul: a
+// place's name, the receipt's footer.
+QString fullColumn(const QString &table, const QString &column)
+{
+    return hangul(TestDb::adminRows(QStringLiteral("SELECT character_maximum_length FROM information_schema.columns"
+                                                   " WHERE table_name = '%1' AND column_name = '%2'")
+                                        .arg(table.toLower(), column.toLower()))
+                      .value(0)
+                      .toInt());
+}
+
+// A text as long as an enciphered column holds once enciphered, in Hangul: a personal
+// datum stored as the registration stores it.
+QString fullCipheredColumn(const QString &table, const QString &column)
+{
+    const QString length = TestDb::adminRows(QStringLiteral("SELECT character_maximum_length FROM information_schema.columns"
+                                                            " WHERE table_name = '%1' AND column_name = '%2'")
+                                                 .arg(table.toLower(), column.toLower()))
+                               .value(0);
+    return hangul(TestDb::adminRows(QStringLiteral("SELECT MAX(N) FROM generate_series(1, %1) N"
+                                                   " WHERE length(FN_ZA010MS_SEAL(repeat('가', N), 'ENC1:')) <= %1")
+                                        .arg(length))
+                      .value(0)
+                      .toInt());
+}
+
+using Specimen = std::function<QString(const QString &field, int type, const QString &format)>;
+
+// The reservation the registration card prints, its stays and guest written as long as
+// their columns hold: the guest's and the member's names, the nationality and the room
+// type by names as long as the code table holds, telephones and the identity number as
+// long as the registration takes them, both lines of the address as long as their
+// enciphered columns hold, a room charge of nine digits. The rooms' fields print so too
+// (the proof's values for the card's rows).
+QString fullReservation(Specimen &rooms)
+{
+    const QString rsvNo = TestDb::adminRows(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE UPJANG_CODE = '1001'"
+                                                           " AND OUT_YN <> 'C' GROUP BY RSV_NO"
+                                                           " ORDER BY COUNT(*) DESC, RSV_NO LIMIT 1"))
+                              .value(0);
+    const QString codeName = fullColumn(QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"));
+    const QString guestName = fullColumn(QStringLiteral("DA010MS"), QStringLiteral("GUEST_NAME"));
+    TestDb::write(QStringLiteral("UPDATE ZX010MS SET DETAIL_NAME = $1 WHERE (HEAD = 'Z0001' AND DETAIL = 'JP')"
+                                 " OR (HEAD = 'DA009' AND DETAIL IN (SELECT ROOM_TYPE FROM DA010MS WHERE RSV_NO = $2))"),
+                  {codeName, rsvNo});
+    const QString telephone = QStringLiteral("0999-9999-9999-99999"); // twenty characters, the registration's limit
+    TestDb::write(QStringLiteral("UPDATE DA010MS SET GUEST_NAME = $1, NATION_CODE = 'JP', ID_NO = '99999999999999999999',"
+                                 " MOBILE_TEL = $2, HOME_TEL = $2, ADDRESS1 = $3, ADDRESS2 = $4,"
+                                 " MEMBER_NO = '9999999999', MEMBER_NAME = $5, PERSON_CNT = 999 WHERE RSV_NO = $6"),
+                  {guestName, telephone, fullCipheredColumn(QStringLiteral("DA010MS"), QStringLiteral("ADDRESS1")),
+                   fullCipheredColumn(QStringLiteral("DA010MS"), QStringLiteral("ADDRESS2")),
+                   fullColumn(QStringLiteral("DA010MS"), QStringLiteral("MEMBER_NAME")), rsvNo});
+    TestDb::write(QStringLiteral("UPDATE DA030MS SET UNIT_AMT = CASE WHEN CTID = (SELECT MIN(CTID) FROM DA030MS"
+                                 " WHERE RSV_NO = $1) THEN 999999999 ELSE 0 END WHERE RSV_NO = $1"),
+                  {rsvNo});
+    rooms = [guestName, codeName](const QString &field, int type, const QString &format) {
+        if (field == QLatin1String("GUEST_NAME"))
+            return guestName;
+        if (field == QLatin1String("ROOM_TYPE_NAME"))
+            return codeName;
+        if (field == QLatin1String("ROOM_AMT"))
+            return QStringLiteral("999,999,999");
+        return widest(field, type, format);
+    };
+    return rsvNo;
 }
 
 // The layouts not yet laid out for their widest values (each clips some text).
@@ -240,10 +301,11 @@ QList<std::function<QList<PrintedForm>()>> printedForms()
 
 // Runs `print` with the widest values, the overflows of what it prints to `clipped`
 // under `title`.
-void proveWhile(const QString &title, QStringList &clipped, const std::function<void()> &print)
+void proveWhile(const QString &title, QStringList &clipped, const std::function<void()> &print,
+                const Specimen &specimen = widest)
 {
     TQRProof &proof = TQRProof::current();
-    proof.specimen = widest;
+    proof.specimen = specimen;
     proof.sink = [&](const TQROverflow &o) {
         const QString line = QStringLiteral("%1 %2.%3 \"%4\" needs %5, has %6")
                                  .arg(title, o.band, o.item, o.text)
@@ -272,9 +334,11 @@ void proveWhile(const QString &title, QStringList &clipped, const std::function<
 
 // Prints a report with the widest values, the overflows to `clipped` under `title`; with
 // ROOM_LAYOUT_PDFS set, the pages as "<title>.pdf" in that folder, to look at.
-void prove(TQuickRep &report, const QString &title, QStringList &clipped)
+void prove(TQuickRep &report, const QString &title, QStringList &clipped, const Specimen &specimen = widest)
 {
-    proveWhile(title, clipped, [&report, &title] {
+    proveWhile(
+        title, clipped,
+        [&report, &title] {
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         {
@@ -287,7 +351,8 @@ void prove(TQuickRep &report, const QString &title, QStringList &clipped)
             if (file.open(QIODevice::WriteOnly))
                 file.write(pdf.data());
         }
-    });
+        },
+        specimen);
 }
 
 } // namespace
@@ -375,6 +440,16 @@ private slots:
             } catch (const std::exception &e) {
                 clipped << QStringLiteral("%1 not laid out: %2").arg(it.key(), QString::fromUtf8(e.what()));
             }
+        }
+        // the registration card prints the reservation it is given: one whose guest and
+        // rooms are as long as their columns hold
+        {
+            Specimen rooms;
+            QMap<QString, QString> card = params;
+            card.insert(QStringLiteral("ARSV_NO"), fullReservation(rooms));
+            const std::unique_ptr<TQuickRep> report = ServerReportLayouts().value(QStringLiteral("GuestCard.mrd"))(card);
+            prove(*report, QStringLiteral("GuestCard.mrd+ARSV_NO"), clipped, rooms);
+            proven << QStringLiteral("GuestCard.mrd+ARSV_NO");
         }
         qInfo("%s", qPrintable(QStringLiteral("%1 layouts proven: ").arg(proven.size()) + proven.join(u' ')));
         for (const char *id : {"DDP171", "DEP081", "DEP092", "DCP012", "DCP013", "DCP014", "DAP060", "DGP011"})
