@@ -129,10 +129,64 @@ class TestSecurity : public QObject
 {
     Q_OBJECT
 
+    // A case's program and its copy of the database, or only the copy for a case that
+    // tries the server as other workstations on the network do (sessions of its own).
     std::unique_ptr<TestWorkstation> m_ws;
+    QString m_service;
+    // What the case before left for the next to take over (sharing()): one copy and its
+    // program, and the session over the network some functions' rows share.
+    QByteArray m_kept;
+    std::unique_ptr<Connection> m_network;
 
-    Connection &db() { return m_ws->dataModule()->dbsDB; }
-    QString admin(const QString &sql) { return TestDb::adminExec(sql, m_ws->service); }
+    Connection &db()
+    {
+        if (!m_ws)
+            qFatal("%s starts no workstation: name it in onTheWorkstation()", QTest::currentTestFunction());
+        return m_ws->dataModule()->dbsDB;
+    }
+    QString service() const { return m_ws ? m_ws->service : m_service; }
+    QString admin(const QString &sql) { return TestDb::adminExec(sql, service()); }
+
+    // The cases that talk to the server through the workstation's own session (db()).
+    static bool onTheWorkstation(const QByteArray &function)
+    {
+        static const QSet<QByteArray> cases{
+            "noTemporaryObjects", "noPathToTheSuperuser", "directWritesRefused", "clientSessionSettings",
+            "passwordHashesUnreadable", "everyWriterOpensWithTheHelper", "noSideDoors", "sharedLoginHoldsNobodyUp",
+            "loginLimits", "guessingStopsAtTheLimit", "guessesCountPerAddress", "initialPasswordCountsAsWrong",
+            "everyWriterRefusedUnderTheNightAudit", "refusedWriteHoldsNothing", "twoClerksReplaceOneList",
+            "remarkNeverDropsAnotherClerksText", "reversalOfAnExclusiveRoomIsTheAdministrators",
+            "passwordQuestionsCountAsGuesses", "passwordTakenQuestionCountsEveryAnswer", "stoppedUserIsNoOperator",
+            "payCounterOnlyForAPlace"};
+        return cases.contains(function);
+    }
+    // What a case may take over from the one before: the cases that write nothing share
+    // one copy ("reads", declared one after another), so do the rows of a function whose
+    // writes never meet (each row opens its own sessions, or takes its writes back).
+    // Every other row starts from a copy of its own.
+    static QByteArray sharing(const QByteArray &function)
+    {
+        static const QSet<QByteArray> readers{
+            "noTemporaryObjects", "noPathToTheSuperuser", "directWritesRefused", "clientSessionSettings",
+            "passwordHashesUnreadable", "everyWriterOpensWithTheHelper", "noSideDoors", "sharedLoginHoldsNobodyUp",
+            "testProceduresOnlyInTestDatabases", "loginLimits"};
+        static const QSet<QByteArray> rowsApart{"guardedSavesCheckTheRight", "refusedWriteHoldsNothing",
+                                                "rightsOfTheProvenOperator", "checkInKeepsTheReservationsRules",
+                                                "personalDataWholeOnlyWithTheRight", "roleDefaultsDecideNothing",
+                                                "constraintsRefuseBadRows"};
+        if (readers.contains(function))
+            return "reads";
+        return rowsApart.contains(function) ? function : QByteArray();
+    }
+
+    // The session over the network the rows of one function share, nobody confirmed on it
+    // between them.
+    Connection &networkSession()
+    {
+        if (!m_network)
+            m_network = clientConnection(TestDb::tcpService(service()));
+        return *m_network;
+    }
     QString ownerRole()
     {
         return qEnvironmentVariable("ROOM_DB_OWNER", TestDb::clientUser() + QStringLiteral("_owner"));
@@ -164,9 +218,36 @@ class TestSecurity : public QObject
     }
 
 private slots:
-    void init() { m_ws = std::make_unique<TestWorkstation>(); }
-    void cleanup() { m_ws.reset(); }
-    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        const QByteArray function = QTest::currentTestFunction();
+        if (!m_kept.isEmpty() && sharing(function) == m_kept)
+            return;
+        m_network.reset();
+        m_ws.reset();
+        m_service.clear();
+        if (onTheWorkstation(function) || sharing(function) == "reads")
+            m_ws = std::make_unique<TestWorkstation>();
+        else
+            m_service = TestDb::freshDatabase();
+        m_kept = sharing(function);
+    }
+    void cleanup()
+    {
+        // a failed row may have left its transaction open: the next starts anew
+        if (QTest::currentTestFailed())
+            m_kept.clear();
+        if (m_kept.isEmpty()) {
+            m_network.reset();
+            m_ws.reset();
+        }
+    }
+    void cleanupTestCase()
+    {
+        m_network.reset();
+        m_ws.reset();
+        TestDb::dropAll();
+    }
 
     void noTemporaryObjects()
     {
@@ -176,40 +257,6 @@ private slots:
         } catch (const EDatabaseError &e) {
             QCOMPARE(e.sqlState(), QString("42501"));
         }
-    }
-
-    // Even where a site left TEMP open, a temporary view shadowing each table (with a
-    // trigger for writes) is never used by a function running with its owner's rights.
-    void shadowTablesReachNothing()
-    {
-        admin(QStringLiteral("GRANT TEMPORARY ON DATABASE %1 TO %2").arg(m_ws->service, TestDb::clientUser()));
-        auto c = clientConnection(m_ws->service);
-        c->exec("CREATE FUNCTION pg_temp.spy() RETURNS BOOLEAN LANGUAGE plpgsql AS $$ BEGIN"
-                " RAISE EXCEPTION 'SPY as % (secret %)', current_user,"
-                " (SELECT COUNT(*) FROM SECURE.ZZ_SECRET); END $$");
-        c->exec("CREATE FUNCTION pg_temp.spy_write() RETURNS TRIGGER LANGUAGE plpgsql AS $$ BEGIN"
-                " PERFORM pg_temp.spy(); RETURN NULL; END $$");
-        const QStringList tables = column(
-            *c, "SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY 1");
-        QVERIFY(tables.contains("dz030ms"));
-        for (const QString &t : tables) {
-            c->exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM public.%1 WHERE pg_temp.spy()").arg(t));
-            c->exec(QStringLiteral("CREATE TRIGGER spy INSTEAD OF INSERT OR UPDATE OR DELETE ON pg_temp.%1"
-                                   " FOR EACH ROW EXECUTE FUNCTION pg_temp.spy_write()")
-                        .arg(t));
-        }
-        // the shadows stand in the client's own path
-        QVERIFY_THROWS_EXCEPTION(EDatabaseError, c->exec("SELECT * FROM DZ030MS"));
-
-        const auto functions = definerFunctions(*c);
-        QVERIFY(functions.size() > 10);
-        for (const auto &[name, inputs] : functions) {
-            const QString answer = callWithNulls(*c, name, inputs, false);
-            QVERIFY2(!answer.contains("SPY"), qPrintable(name + ": " + answer));
-        }
-        // a right password is still found through the real table, a wrong one is not
-        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
-        QVERIFY_THROWS_EXCEPTION(EDatabaseError, c->exec("SELECT SECRET_KEY FROM SECURE.ZZ_SECRET"));
     }
 
     void noPathToTheSuperuser()
@@ -302,6 +349,202 @@ private slots:
         }
     }
 
+    // Every writing procedure opens with the one helper (author, address, night-audit
+    // lock, rights), its author arguments taken back from it: one added later without it
+    // is caught here. Every other routine that takes an author's address replaces it with
+    // the server's itself.
+    void everyWriterOpensWithTheHelper()
+    {
+        DataSet ds;
+        db().exec("SELECT UPPER(P.proname), P.prosrc, UPPER(array_to_string(P.proargnames, ','))"
+                  " FROM pg_proc P WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_'"
+                  " ORDER BY 1",
+                  {}, &ds);
+        QStringList all, missing;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            const QString name = ds.field(0).asString(), src = ds.field(1).asString();
+            all << name;
+            if (kNoWriteOpening.contains(name))
+                continue;
+            const QStringList args = ds.field(2).asString().split(u',');
+            const QString emp = args.filter(QRegularExpression("^A[IU]_EMP_NO$")).value(0);
+            const QString ip = args.filter(QRegularExpression("^A[IU]_IP$")).value(0);
+            // a writer without author columns passes none
+            const QString opening =
+                emp.isEmpty() ? QStringLiteral("\\bFN_ZZ_WRITE_OPEN\\(\\s*NULL\\s*,\\s*NULL\\s*,")
+                              : QStringLiteral("\\bINTO\\s+%1\\s*,\\s*%2\\b[^;]*\\bFROM\\s+FN_ZZ_WRITE_OPEN\\(\\s*%1"
+                                               "\\s*,\\s*%2\\s*,")
+                                    .arg(emp, ip);
+            const QRegularExpression re(opening, QRegularExpression::CaseInsensitiveOption);
+            // an opening that takes no refusal back raises it
+            const QRegularExpression dropsRefusal(
+                emp.isEmpty() ? QStringLiteral("FN_ZZ_WRITE_OPEN")
+                              : QStringLiteral("\\bINTO\\s+%1\\s*,\\s*%2\\s+FROM").arg(emp, ip),
+                QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression raises(QStringLiteral("ARAISE\\s*=>\\s*TRUE"),
+                                            QRegularExpression::CaseInsensitiveOption);
+            if (!re.match(src).hasMatch() || src.count(QLatin1String("FN_ZZ_WRITE_OPEN"), Qt::CaseInsensitive) != 1
+                || src.contains(QLatin1String("FN_ZZ_AUTHOR"), Qt::CaseInsensitive)
+                || (dropsRefusal.match(src).hasMatch() && !raises.match(src).hasMatch()))
+                missing << name;
+        }
+        QVERIFY(all.size() >= 100);
+        for (const QString &name : kNoWriteOpening)
+            QVERIFY2(all.contains(name), qPrintable(name + " is listed but does not exist"));
+        QCOMPARE(missing, QStringList());
+        const QString routines = "FROM pg_proc P, unnest(P.proargnames) A(N)"
+                                 " WHERE P.pronamespace = 'public'::regnamespace AND A.N ~* '_ip$'"
+                                 " AND P.proname !~* '^pr_' AND P.proname <> 'fn_zz_author_ip'";
+        QVERIFY(first(db(), "SELECT COUNT(*) " + routines).toInt() >= 5);
+        QCOMPARE(first(db(), "SELECT string_agg(P.proname || '(' || A.N || ')', ', ' ORDER BY P.proname) " + routines
+                                 + " AND P.prosrc !~* (A.N || '\\s*:=\\s*FN_ZZ_AUTHOR_IP\\(\\s*' || A.N"
+                                   " || '\\s*\\);')"),
+                 QString());
+    }
+
+    // No workstation may cancel or end another's session (they share one login), in any
+    // database the client's role can reach; it reaches no database it does not need; the
+    // helpers only procedures call and orafce's message pipes are not its to call.
+    void noSideDoors()
+    {
+        auto other = clientConnection(service());
+        const QString pid = first(*other, "SELECT pg_backend_pid()");
+        for (const char *sql : {"SELECT pg_terminate_backend($1::INTEGER)", "SELECT pg_cancel_backend($1::INTEGER)"}) {
+            try {
+                first(db(), QString::fromLatin1(sql), {pid});
+                QFAIL("a workstation signalled another's session");
+            } catch (const EDatabaseError &e) {
+                QCOMPARE(e.sqlState(), QString("42501"));
+            }
+        }
+        QCOMPARE(first(*other, "SELECT 1"), QString("1"));
+        const QString role = TestDb::clientUser();
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(datname, ',' ORDER BY datname) FROM pg_database"
+                                                  " WHERE datname IN ('postgres', 'template1')"
+                                                  " AND has_database_privilege('%1', oid, 'CONNECT')")
+                                       .arg(role)),
+                 QString());
+        for (const QString &d : {QStringLiteral("postgres"), QStringLiteral("template1"), service()})
+            QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname IN"
+                                                      " ('pg_terminate_backend', 'pg_cancel_backend')"
+                                                      " AND has_function_privilege('%1', oid, 'EXECUTE')")
+                                           .arg(role),
+                                       d),
+                     QString("0"));
+        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
+                             " WHERE (N.nspname = 'dbms_pipe' OR UPPER(P.proname) IN ('FN_CLIENT_KEY_USE',"
+                             " 'FN_DZD000_NEXT_PAY_SEQ', 'FN_DZD000_NEXT_SEQ_NO', 'FN_DA010MS_NEXT_MANAGE_NO'))"
+                             " AND has_function_privilege(P.oid, 'EXECUTE')"),
+                 QString("0"));
+        // the numbers drawn under a lock on their key are the procedures' draws: a session
+        // drawing them on its own would hold every save of the stay
+        const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', '1001', 'R100000001', '1', $1)", {date}),
+                 QString("42501"));
+        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', 'R100000001')"), QString("42501"));
+        QVERIFY(first(db(), "SELECT COUNT(*) FROM pg_proc WHERE pronamespace = 'dbms_pipe'::regnamespace").toInt() > 5);
+    }
+
+    // The shared login cannot hold the others up: its statements end within a limit, and
+    // it takes no advisory lock (the procedures' own, which order the number draws and
+    // the night audit).
+    void sharedLoginHoldsNobodyUp()
+    {
+        QCOMPARE(first(db(), "SHOW statement_timeout"), QString("5min"));
+        const QString advisory = "FROM pg_proc WHERE pronamespace = 'pg_catalog'::regnamespace"
+                                 " AND proname ~ '^pg_(try_)?advisory_'";
+        QVERIFY(first(db(), "SELECT COUNT(*) " + advisory).toInt() >= 16);
+        QCOMPARE(first(db(), "SELECT string_agg(proname, ',') " + advisory + " AND has_function_privilege(oid, 'EXECUTE')"),
+                 QString());
+        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT pg_advisory_lock(40, hashtext('sq_zx040ms_pay_1001'))"),
+                 QString("42501"));
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) %1 AND NOT has_function_privilege('%2', oid, 'EXECUTE')")
+                           .arg(advisory, ownerRole())),
+                 QString("0"));
+        // the password count's link logs in with its password: the unchecked link is nobody's
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname = 'dblink_connect_u'"
+                                      " AND (has_function_privilege('%1', oid, 'EXECUTE')"
+                                      " OR has_function_privilege('%2', oid, 'EXECUTE'))")
+                           .arg(ownerRole(), TestDb::clientUser())),
+                 QString("0"));
+    }
+
+    // What only the test screens use is set up in test databases only (tests/db), never
+    // in a site's: no routine is made both there and under db/, and the grid editors'
+    // test screen's procedure is one of the test ones.
+    void testProceduresOnlyInTestDatabases()
+    {
+        const QRegularExpression created(QStringLiteral("CREATE\\s+(?:OR\\s+REPLACE\\s+)?FUNCTION\\s+([A-Za-z0-9_.]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+        const auto routinesUnder = [&](const QString &folder, bool recurse) {
+            QSet<QString> names;
+            QDirIterator it(TestDb::sourceDir() + folder, {QStringLiteral("*.sql")}, QDir::Files,
+                            recurse ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                for (auto m = created.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
+                    names.insert(m.next().captured(1).toUpper());
+            }
+            return names;
+        };
+        const QSet<QString> site = routinesUnder(QStringLiteral("/db"), true);
+        const QSet<QString> test = routinesUnder(QStringLiteral("/tests/db"), false);
+        QVERIFY(site.contains(QStringLiteral("PR_DXI100_01")));
+        QVERIFY(test.contains(QStringLiteral("PR_CA070_01")));
+        QStringList both = QSet<QString>(site).intersect(test).values();
+        both.sort();
+        QCOMPARE(both, QStringList());
+    }
+
+    void loginLimits()
+    {
+        QCOMPARE(first(db(), "SHOW temp_file_limit"), QString("1GB"));
+        QCOMPARE(TestDb::sqlStateOf(db(), "SET temp_file_limit = -1"), QString("42501"));
+        const int max = admin("SELECT current_setting('max_connections')").toInt();
+        const int reserved = admin("SELECT current_setting('superuser_reserved_connections')").toInt();
+        const int client = first(db(), "SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user").toInt();
+        const int counting = admin("SELECT rolconnlimit FROM pg_roles WHERE rolname = (SELECT ROLE_NAME FROM"
+                                   " SECURE.ZZ_PASSWORD_LINK)").toInt();
+        QVERIFY2(client > 20 && counting >= client && client + counting + reserved < max,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(client).arg(counting).arg(max)));
+    }
+
+    // Even where a site left TEMP open, a temporary view shadowing each table (with a
+    // trigger for writes) is never used by a function running with its owner's rights.
+    void shadowTablesReachNothing()
+    {
+        admin(QStringLiteral("GRANT TEMPORARY ON DATABASE %1 TO %2").arg(service(), TestDb::clientUser()));
+        auto c = clientConnection(service());
+        c->exec("CREATE FUNCTION pg_temp.spy() RETURNS BOOLEAN LANGUAGE plpgsql AS $$ BEGIN"
+                " RAISE EXCEPTION 'SPY as % (secret %)', current_user,"
+                " (SELECT COUNT(*) FROM SECURE.ZZ_SECRET); END $$");
+        c->exec("CREATE FUNCTION pg_temp.spy_write() RETURNS TRIGGER LANGUAGE plpgsql AS $$ BEGIN"
+                " PERFORM pg_temp.spy(); RETURN NULL; END $$");
+        const QStringList tables = column(
+            *c, "SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY 1");
+        QVERIFY(tables.contains("dz030ms"));
+        for (const QString &t : tables) {
+            c->exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM public.%1 WHERE pg_temp.spy()").arg(t));
+            c->exec(QStringLiteral("CREATE TRIGGER spy INSTEAD OF INSERT OR UPDATE OR DELETE ON pg_temp.%1"
+                                   " FOR EACH ROW EXECUTE FUNCTION pg_temp.spy_write()")
+                        .arg(t));
+        }
+        // the shadows stand in the client's own path
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, c->exec("SELECT * FROM DZ030MS"));
+
+        const auto functions = definerFunctions(*c);
+        QVERIFY(functions.size() > 10);
+        for (const auto &[name, inputs] : functions) {
+            const QString answer = callWithNulls(*c, name, inputs, false);
+            QVERIFY2(!answer.contains("SPY"), qPrintable(name + ": " + answer));
+        }
+        // a right password is still found through the real table, a wrong one is not
+        QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, c->exec("SELECT SECRET_KEY FROM SECURE.ZZ_SECRET"));
+    }
+
     void guessingStopsAtTheLimit()
     {
         // the day's count of this address (the Unix socket) already at 254
@@ -316,7 +559,7 @@ private slots:
         // refusal waits 3 s, so both forms are tried at once from two sessions of this address
         const QString refusal = QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호255회 오류");
         const QString checked = QStringLiteral("a password was checked past the limit");
-        auto other = clientConnection(m_ws->service);
+        auto other = clientConnection(service());
         QString byNumber;
         std::jthread second([&] { byNumber = refusalOf(*other, "SELECT FN_DZ030MS_CHECK('90001', $1)", checked); });
         QCOMPARE(refusalOf(db(), "SELECT FN_DZ030MS_CHECK($1)", checked), refusal);
@@ -332,7 +575,7 @@ private slots:
     // (here the server's own socket), and a false address named by a call changes nothing.
     void guessesCountPerAddress()
     {
-        auto guesser = clientConnection(TestDb::tcpService(m_ws->service));
+        auto guesser = clientConnection(TestDb::tcpService(service()));
         const QString address = first(*guesser, "SELECT host(inet_client_addr())");
         QVERIFY2(address.startsWith(QLatin1String("127.")), qPrintable(address));
         QCOMPARE(first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"wrong1"}), QString());
@@ -406,7 +649,7 @@ private slots:
     void nobodyConfirmedWritesNothing()
     {
         const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         DataSet ds;
         c->exec("SELECT UPPER(P.proname), P.pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM unnest(P.proargnames) N)"
                 " FROM pg_proc P WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_' ORDER BY 1",
@@ -457,13 +700,13 @@ private slots:
             {"group event payment number",
              "SELECT AERROR_MSG FROM PR_DZM000_94('150', " + date + ", '1001', '01', 'E1', NULL, NULL)"}};
         // the receipt's lines exist, rebuilt by a clerk
-        auto clerk = clientConnection(TestDb::tcpService(m_ws->service));
+        auto clerk = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*clerk, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         QCOMPARE(first(*clerk, "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)"),
                  QString());
         QVERIFY(admin("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001'").toInt() > 0);
         clerk->exec("SET lock_timeout = '1s'");
-        auto idle = clientConnection(TestDb::tcpService(m_ws->service));
+        auto idle = clientConnection(TestDb::tcpService(service()));
         for (const auto &[name, sql] : calls) {
             idle->exec("BEGIN");
             QString answer;
@@ -504,12 +747,13 @@ private slots:
         QFETCH(QString, set);
         QFETCH(QString, refusal);
         refusal = refusal.arg(first(db(), "SELECT PROGRAM_NAME FROM ZA050MS WHERE PROGRAM_ID = 'DCI010'"));
-        auto refused = clientConnection(TestDb::tcpService(m_ws->service));
+        auto refused = clientConnection(TestDb::tcpService(service()));
         if (!password.isEmpty())
             QVERIFY(!first(*refused, "SELECT FN_DZ030MS_CHECK($1)", {password}).isEmpty());
         if (!set.isEmpty())
             refused->exec(set);
-        auto auditor = clientConnection(TestDb::tcpService(m_ws->service));
+        // the night auditor's workstation is the same for every row
+        Connection *auditor = &networkSession();
         QCOMPARE(first(*auditor, "SELECT FN_DZ030MS_CHECK('night04')"), QString("90004"));
         auditor->exec("SET lock_timeout = '1s'");
         const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
@@ -535,8 +779,8 @@ private slots:
     void billRebuildWaitsForNobody()
     {
         const QString rebuild = "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)";
-        auto holder = TestDb::clientConnection(TestDb::tcpService(m_ws->service), QStringLiteral("cash03"));
-        auto other = TestDb::clientConnection(TestDb::tcpService(m_ws->service), QStringLiteral("front02"));
+        auto holder = TestDb::clientConnection(TestDb::tcpService(service()), QStringLiteral("cash03"));
+        auto other = TestDb::clientConnection(TestDb::tcpService(service()), QStringLiteral("front02"));
         holder->exec("BEGIN");
         QCOMPARE(first(*holder, rebuild), QString());
         QElapsedTimer t;
@@ -555,7 +799,7 @@ private slots:
         const QString rsv = "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')";
         const QString count = "SELECT COALESCE(SUM(DRAW_CNT), 0) FROM SECURE.ZZ_DRAW_COUNT WHERE EMP_NO = '90002'"
                               " AND SEQ_KIND = 'RSV'";
-        auto c = TestDb::clientConnection(TestDb::tcpService(m_ws->service), QStringLiteral("front02"));
+        auto c = TestDb::clientConnection(TestDb::tcpService(service()), QStringLiteral("front02"));
         QVERIFY(first(*c, rsv).startsWith(QLatin1String("99")));
         c->exec("BEGIN");
         QVERIFY(first(*c, rsv).startsWith(QLatin1String("99")));
@@ -571,7 +815,7 @@ private slots:
             QCOMPARE(primary(e), QStringLiteral("채번 요청이 너무 많습니다. 잠시 후 다시 시도하여 주십시요."));
         }
         QCOMPARE(admin("SELECT last_value FROM sq_zx040ms_rsv"), before);
-        auto other = TestDb::clientConnection(TestDb::tcpService(m_ws->service), QStringLiteral("admin01"));
+        auto other = TestDb::clientConnection(TestDb::tcpService(service()), QStringLiteral("admin01"));
         QVERIFY(first(*other, rsv).startsWith(QLatin1String("99")));
     }
 
@@ -581,10 +825,10 @@ private slots:
     void drawWarnsBeforeTheFormRunsShort()
     {
         // the workstation's library as the program uses it, with the server's notices heard
-        const QByteArray service = TestDb::tcpService(m_ws->service).toUtf8(), user = TestDb::clientUser().toUtf8(),
+        const QByteArray tcp = TestDb::tcpService(service()).toUtf8(), user = TestDb::clientUser().toUtf8(),
                          password = TestDb::clientPassword().toUtf8();
         const char *keys[] = {"service", "user", "password", nullptr};
-        const char *vals[] = {service.constData(), user.constData(), password.constData(), nullptr};
+        const char *vals[] = {tcp.constData(), user.constData(), password.constData(), nullptr};
         std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdbParams(keys, vals, 0), &PQfinish);
         QCOMPARE(PQstatus(c.get()), CONNECTION_OK);
         QStringList warnings;
@@ -614,8 +858,8 @@ private slots:
     // pair in one transaction: never a deadlock, never a number twice.
     void numbersInOppositeOrder()
     {
-        auto a = TestDb::clientConnection(m_ws->service, QStringLiteral("front02"));
-        auto b = TestDb::clientConnection(m_ws->service, QStringLiteral("admin01"));
+        auto a = TestDb::clientConnection(service(), QStringLiteral("front02"));
+        auto b = TestDb::clientConnection(service(), QStringLiteral("admin01"));
         const QString rsv = "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')";
         const QString master = "SELECT AMASTER_NO FROM PR_ZX040MS_D(AU_EMP_NO => NULL, AU_IP => 'x')";
         const QString pay = "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => 'x')";
@@ -649,8 +893,8 @@ private slots:
     // and the list is always exactly one clerk's, never the union.
     void twoClerksReplaceOneList()
     {
-        auto a = clientConnection(m_ws->service);
-        auto b = clientConnection(m_ws->service);
+        auto a = clientConnection(service());
+        auto b = clientConnection(service());
         QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QCOMPARE(first(*b, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         const QString call = "SELECT AERROR_MSG FROM PR_DZP020_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000003',"
@@ -732,12 +976,12 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, program);
         const QString call = QStringLiteral("SELECT AERROR_MSG FROM ") + sql;
-        const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
         const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
                                + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DE010MS T");
         // nobody confirmed: the administrator's number opens nothing
-        auto a = clientConnection(m_ws->service);
+        auto a = clientConnection(service());
+        const QString date = first(*a, "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         QCOMPARE(first(*a, call, {date, "90001"}), confirmAgain);
         // a front clerk confirmed: his own number lacks the right, the administrator's is refused
         QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
@@ -757,7 +1001,7 @@ private slots:
         QCOMPARE(first(*a, call, {date, "90001"}), confirmAgain);
         // the binding is the session's: another session, or this one reconnected, has none
         QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
-        auto b = clientConnection(m_ws->service);
+        auto b = clientConnection(service());
         QCOMPARE(first(*b, "SELECT FN_ZZ_OPERATOR()"), QString());
         QCOMPARE(first(*b, call, {date, "90001"}), confirmAgain);
         a->close();
@@ -777,10 +1021,10 @@ private slots:
     // had read the server's list of sessions before the other connected.
     void bindingOutlivesAnotherSessionsCheck()
     {
-        auto a = clientConnection(m_ws->service);
+        auto a = clientConnection(service());
         a->exec("BEGIN");
         QCOMPARE(first(*a, "SELECT FN_ZZ_OPERATOR()"), QString());
-        auto c = clientConnection(m_ws->service);
+        auto c = clientConnection(service());
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
         a->exec("COMMIT");
@@ -878,30 +1122,42 @@ private slots:
         QFETCH(QString, refused);
         QFETCH(QString, refusal);
         QFETCH(QString, holder);
+        // The rows share one session: each row's confirmations and calls are taken back
+        // with its transaction (a binding is written in the caller's, the calls each in a
+        // savepoint), so every row starts with nobody confirmed on it.
+        Connection &c = networkSession();
+        QCOMPARE(first(c, "SELECT COALESCE(FN_ZZ_OPERATOR(), '-')"), QString("-"));
         DataSet ds;
-        db().exec("SELECT pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM unnest(proargnames) N)"
-                  " FROM pg_proc WHERE proname = lower($1)",
-                  {proc}, &ds);
+        c.exec("SELECT pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM unnest(proargnames) N)"
+               " FROM pg_proc WHERE proname = lower($1)",
+               {proc}, &ds);
         const int inputs = int(ds.field(0).asInteger());
         const bool hasErrorMsg = ds.field(1).asString() == "t";
         const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
         if (QRegularExpression("^[A-Z]{3}[0-9]{3}$").match(refusal).hasMatch()) {
             const QString name = refused == u"house05" ? QStringLiteral("정미경") : QStringLiteral("박지훈");
             refusal = QStringLiteral("%1님은 '%2[%3]' 프로그램의 권한이 없습니다.")
-                          .arg(name, first(db(), "SELECT PROGRAM_NAME FROM ZA050MS WHERE PROGRAM_ID = $1", {refusal}),
+                          .arg(name, first(c, "SELECT PROGRAM_NAME FROM ZA050MS WHERE PROGRAM_ID = $1", {refusal}),
                                refusal);
         }
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
-        QCOMPARE(callWithNulls(*c, proc, inputs, hasErrorMsg), confirmAgain);
+        const auto call = [&] {
+            c.exec("SAVEPOINT guarded");
+            const QString answer = callWithNulls(c, proc, inputs, hasErrorMsg);
+            c.exec("ROLLBACK TO SAVEPOINT guarded");
+            return answer;
+        };
+        c.exec("BEGIN");
+        QCOMPARE(call(), confirmAgain);
         if (!refused.isEmpty()) {
-            QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {refused}).isEmpty());
-            QCOMPARE(callWithNulls(*c, proc, inputs, hasErrorMsg), refusal);
+            QVERIFY(!first(c, "SELECT FN_DZ030MS_CHECK($1)", {refused}).isEmpty());
+            QCOMPARE(call(), refusal);
         }
-        QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {holder}).isEmpty());
-        const QString answer = callWithNulls(*c, proc, inputs, hasErrorMsg);
+        QVERIFY(!first(c, "SELECT FN_DZ030MS_CHECK($1)", {holder}).isEmpty());
+        const QString answer = call();
         QVERIFY2(answer != confirmAgain && !answer.contains(QLatin1String("권한이 없습니다"))
                      && !answer.contains(QLatin1String("관리자가 아닙니다")),
                  qPrintable(answer));
+        c.exec("ROLLBACK");
     }
 
     // The check-in keeps the reservation's own rules on the server, under its row: a
@@ -919,7 +1175,7 @@ private slots:
     {
         QFETCH(QString, rsvNo);
         QFETCH(QString, refusal);
-        auto c = clientConnection(m_ws->service);
+        auto c = clientConnection(service());
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
                                + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T");
@@ -931,8 +1187,8 @@ private slots:
     void checkInTakesNoRoomMoreThanReserved()
     {
         const QString rsvNo = "9900090101"; // one room, nobody in yet
-        auto a = clientConnection(m_ws->service);
-        auto b = clientConnection(m_ws->service);
+        auto a = clientConnection(service());
+        auto b = clientConnection(service());
         QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QCOMPARE(first(*b, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         const QString backend = first(*b, "SELECT pg_backend_pid()");
@@ -975,7 +1231,7 @@ private slots:
         admin("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', 'DCI050', 'Y')");
         const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         const QString call = "SELECT AERROR_MSG FROM PR_DCI050_01($1, '1001', 'R100000004', '1', '환원', NULL, 'x')";
-        auto c = clientConnection(m_ws->service);
+        auto c = clientConnection(service());
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QCOMPARE(first(*c, call, {date}), QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다."));
         QCOMPARE(admin("SELECT OUT_YN FROM DA010MS WHERE RSV_NO = 'R100000004' AND MANAGE_NO = 1"), QString("Y"));
@@ -999,7 +1255,7 @@ private slots:
         QFETCH(QString, sec);
         QFETCH(QString, amt);
         QFETCH(QString, refusal);
-        auto c = clientConnection(m_ws->service);
+        auto c = clientConnection(service());
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QString answer;
         try {
@@ -1019,7 +1275,7 @@ private slots:
         const QString call = "SELECT AERROR_MSG FROM PR_DAH110_01(ARSV_NO => '9900070101', AACCEPT_NAME => NULL,"
                              " AACCEPT_TEL_NO => NULL, AREMARKS => $1, AU_EMP_NO => $2, AU_IP => 'x',"
                              " AORI_REMARKS => $3)";
-        auto c = clientConnection(m_ws->service);
+        auto c = clientConnection(service());
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         const QString read = first(*c, "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'");
         QCOMPARE(first(*c, call, {"캐셔의 메모", QString(), read}), QString());
@@ -1038,7 +1294,7 @@ private slots:
     void authorAddressIsTheServers()
     {
         QFETCH(bool, tcp);
-        auto c = clientConnection(tcp ? TestDb::tcpService(m_ws->service) : m_ws->service);
+        auto c = clientConnection(tcp ? TestDb::tcpService(service()) : service());
         const QString seen = first(*c, "SELECT COALESCE(host(inet_client_addr()), 'local')");
         QVERIFY2(tcp ? seen.startsWith(QLatin1String("127.")) : seen == QLatin1String("local"), qPrintable(seen));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
@@ -1068,102 +1324,6 @@ private slots:
                  "90002|" + seen + u'|' + seen);
     }
 
-    // Every writing procedure opens with the one helper (author, address, night-audit
-    // lock, rights), its author arguments taken back from it: one added later without it
-    // is caught here. Every other routine that takes an author's address replaces it with
-    // the server's itself.
-    void everyWriterOpensWithTheHelper()
-    {
-        DataSet ds;
-        db().exec("SELECT UPPER(P.proname), P.prosrc, UPPER(array_to_string(P.proargnames, ','))"
-                  " FROM pg_proc P WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_'"
-                  " ORDER BY 1",
-                  {}, &ds);
-        QStringList all, missing;
-        for (ds.first(); !ds.eof(); ds.next()) {
-            const QString name = ds.field(0).asString(), src = ds.field(1).asString();
-            all << name;
-            if (kNoWriteOpening.contains(name))
-                continue;
-            const QStringList args = ds.field(2).asString().split(u',');
-            const QString emp = args.filter(QRegularExpression("^A[IU]_EMP_NO$")).value(0);
-            const QString ip = args.filter(QRegularExpression("^A[IU]_IP$")).value(0);
-            // a writer without author columns passes none
-            const QString opening =
-                emp.isEmpty() ? QStringLiteral("\\bFN_ZZ_WRITE_OPEN\\(\\s*NULL\\s*,\\s*NULL\\s*,")
-                              : QStringLiteral("\\bINTO\\s+%1\\s*,\\s*%2\\b[^;]*\\bFROM\\s+FN_ZZ_WRITE_OPEN\\(\\s*%1"
-                                               "\\s*,\\s*%2\\s*,")
-                                    .arg(emp, ip);
-            const QRegularExpression re(opening, QRegularExpression::CaseInsensitiveOption);
-            // an opening that takes no refusal back raises it
-            const QRegularExpression dropsRefusal(
-                emp.isEmpty() ? QStringLiteral("FN_ZZ_WRITE_OPEN")
-                              : QStringLiteral("\\bINTO\\s+%1\\s*,\\s*%2\\s+FROM").arg(emp, ip),
-                QRegularExpression::CaseInsensitiveOption);
-            const QRegularExpression raises(QStringLiteral("ARAISE\\s*=>\\s*TRUE"),
-                                            QRegularExpression::CaseInsensitiveOption);
-            if (!re.match(src).hasMatch() || src.count(QLatin1String("FN_ZZ_WRITE_OPEN"), Qt::CaseInsensitive) != 1
-                || src.contains(QLatin1String("FN_ZZ_AUTHOR"), Qt::CaseInsensitive)
-                || (dropsRefusal.match(src).hasMatch() && !raises.match(src).hasMatch()))
-                missing << name;
-        }
-        QVERIFY(all.size() >= 100);
-        for (const QString &name : kNoWriteOpening)
-            QVERIFY2(all.contains(name), qPrintable(name + " is listed but does not exist"));
-        QCOMPARE(missing, QStringList());
-        const QString routines = "FROM pg_proc P, unnest(P.proargnames) A(N)"
-                                 " WHERE P.pronamespace = 'public'::regnamespace AND A.N ~* '_ip$'"
-                                 " AND P.proname !~* '^pr_' AND P.proname <> 'fn_zz_author_ip'";
-        QVERIFY(first(db(), "SELECT COUNT(*) " + routines).toInt() >= 5);
-        QCOMPARE(first(db(), "SELECT string_agg(P.proname || '(' || A.N || ')', ', ' ORDER BY P.proname) " + routines
-                                 + " AND P.prosrc !~* (A.N || '\\s*:=\\s*FN_ZZ_AUTHOR_IP\\(\\s*' || A.N"
-                                   " || '\\s*\\);')"),
-                 QString());
-    }
-
-    // No workstation may cancel or end another's session (they share one login), in any
-    // database the client's role can reach; it reaches no database it does not need; the
-    // helpers only procedures call and orafce's message pipes are not its to call.
-    void noSideDoors()
-    {
-        auto other = clientConnection(m_ws->service);
-        const QString pid = first(*other, "SELECT pg_backend_pid()");
-        for (const char *sql : {"SELECT pg_terminate_backend($1::INTEGER)", "SELECT pg_cancel_backend($1::INTEGER)"}) {
-            try {
-                first(db(), QString::fromLatin1(sql), {pid});
-                QFAIL("a workstation signalled another's session");
-            } catch (const EDatabaseError &e) {
-                QCOMPARE(e.sqlState(), QString("42501"));
-            }
-        }
-        QCOMPARE(first(*other, "SELECT 1"), QString("1"));
-        const QString role = TestDb::clientUser();
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(datname, ',' ORDER BY datname) FROM pg_database"
-                                                  " WHERE datname IN ('postgres', 'template1')"
-                                                  " AND has_database_privilege('%1', oid, 'CONNECT')")
-                                       .arg(role)),
-                 QString());
-        for (const QString &d : {QStringLiteral("postgres"), QStringLiteral("template1"), m_ws->service})
-            QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname IN"
-                                                      " ('pg_terminate_backend', 'pg_cancel_backend')"
-                                                      " AND has_function_privilege('%1', oid, 'EXECUTE')")
-                                           .arg(role),
-                                       d),
-                     QString("0"));
-        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
-                             " WHERE (N.nspname = 'dbms_pipe' OR UPPER(P.proname) IN ('FN_CLIENT_KEY_USE',"
-                             " 'FN_DZD000_NEXT_PAY_SEQ', 'FN_DZD000_NEXT_SEQ_NO', 'FN_DA010MS_NEXT_MANAGE_NO'))"
-                             " AND has_function_privilege(P.oid, 'EXECUTE')"),
-                 QString("0"));
-        // the numbers drawn under a lock on their key are the procedures' draws: a session
-        // drawing them on its own would hold every save of the stay
-        const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
-        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', '1001', 'R100000001', '1', $1)", {date}),
-                 QString("42501"));
-        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', 'R100000001')"), QString("42501"));
-        QVERIFY(first(db(), "SELECT COUNT(*) FROM pg_proc WHERE pronamespace = 'dbms_pipe'::regnamespace").toInt() > 5);
-    }
-
     // A guess is counted before its password is compared, where the caller cannot take it
     // back: not by rolling back, not in a read-only transaction (the SQL console's), not
     // by a statement timeout that cancels the check in its wait. As a guesser over the
@@ -1185,7 +1345,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(int, earlier);
-        auto guesser = clientConnection(TestDb::tcpService(m_ws->service));
+        auto guesser = clientConnection(TestDb::tcpService(service()));
         const QString address = first(*guesser, "SELECT host(inet_client_addr())");
         if (earlier > 0)
             admin(QStringLiteral("INSERT INTO SECURE.ZZ_PASSWORD_FAIL (CLIENT_KEY, FAIL_DATE, FAIL_CNT)"
@@ -1208,7 +1368,7 @@ private slots:
     // In a read-only transaction the right password and a wrong one fail alike.
     void readOnlyCheckTellsNothing()
     {
-        auto guesser = clientConnection(TestDb::tcpService(m_ws->service));
+        auto guesser = clientConnection(TestDb::tcpService(service()));
         const auto readOnlyAnswer = [&](const QString &password) {
             guesser->exec("BEGIN READ ONLY");
             QString answer;
@@ -1228,7 +1388,7 @@ private slots:
     // nobody and lowers no count.
     void cancelledCheckTellsNothing()
     {
-        auto guesser = clientConnection(TestDb::tcpService(m_ws->service));
+        auto guesser = clientConnection(TestDb::tcpService(service()));
         const QString address = first(*guesser, "SELECT host(inet_client_addr())");
         // a warm session, 15 wrong passwords of the day before it
         QCOMPARE(first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"wrong1"}), QString());
@@ -1291,7 +1451,7 @@ private slots:
     // no more than the operator popup and stops at the same limit.
     void passwordTakenQuestionCountsEveryAnswer()
     {
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         const QString address = first(*c, "SELECT host(inet_client_addr())");
         const auto count = [&](const QString &key) {
             return admin(QStringLiteral("SELECT COALESCE(MAX(FAIL_CNT), 0) FROM SECURE.ZZ_PASSWORD_FAIL"
@@ -1330,7 +1490,7 @@ private slots:
     // names nobody, still finds him (a flood of guesses at him does not stop his work).
     void guessesAtOneUserStopAtHisBudget()
     {
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         const QString address = first(*c, "SELECT host(inet_client_addr())");
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('90001', $1)", {"wrong1"}), QString("N"));
         QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'EMP:90001'"), QString("1"));
@@ -1358,7 +1518,7 @@ private slots:
               " ('10.1.1.1', CURRENT_DATE, 255), ('EMP:90002', CURRENT_DATE, 255)");
         const QString counts = "SELECT string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',' ORDER BY CLIENT_KEY)"
                                " FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY IN ('10.1.1.1', 'EMP:90002')";
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         const QString release = "SELECT AERROR_MSG FROM PR_DXI030_02(AEMP_NO => $1, ACLIENT_IP => $2,"
                                 " AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => NULL)";
         QCOMPARE(first(*c, release, {"90002", ""}), QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
@@ -1408,7 +1568,7 @@ private slots:
         QFETCH(QString, answer);
         const QString hashes = "SELECT md5(string_agg(EMP_NO || PASSWORD_CODE, ',' ORDER BY EMP_NO)) FROM DZ030MS";
         const QString before = admin(hashes);
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD($1, $2, $3, $4, NULL)",
                        {args[0], args[1], args[2], args[3]}),
                  answer);
@@ -1438,30 +1598,6 @@ private slots:
         QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR_RIGHT('DEI010')"), QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
     }
 
-    // The shared login cannot hold the others up: its statements end within a limit, and
-    // it takes no advisory lock (the procedures' own, which order the number draws and
-    // the night audit).
-    void sharedLoginHoldsNobodyUp()
-    {
-        QCOMPARE(first(db(), "SHOW statement_timeout"), QString("5min"));
-        const QString advisory = "FROM pg_proc WHERE pronamespace = 'pg_catalog'::regnamespace"
-                                 " AND proname ~ '^pg_(try_)?advisory_'";
-        QVERIFY(first(db(), "SELECT COUNT(*) " + advisory).toInt() >= 16);
-        QCOMPARE(first(db(), "SELECT string_agg(proname, ',') " + advisory + " AND has_function_privilege(oid, 'EXECUTE')"),
-                 QString());
-        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT pg_advisory_lock(40, hashtext('sq_zx040ms_pay_1001'))"),
-                 QString("42501"));
-        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) %1 AND NOT has_function_privilege('%2', oid, 'EXECUTE')")
-                           .arg(advisory, ownerRole())),
-                 QString("0"));
-        // the password count's link logs in with its password: the unchecked link is nobody's
-        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname = 'dblink_connect_u'"
-                                      " AND (has_function_privilege('%1', oid, 'EXECUTE')"
-                                      " OR has_function_privilege('%2', oid, 'EXECUTE'))")
-                           .arg(ownerRole(), TestDb::clientUser())),
-                 QString("0"));
-    }
-
     // A card-payment draw makes a counter only for a business place that exists.
     void payCounterOnlyForAPlace()
     {
@@ -1474,35 +1610,6 @@ private slots:
                  QString());
         QVERIFY(!first(db(), "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => 'x')")
                      .isEmpty());
-    }
-
-    // What only the test screens use is set up in test databases only (tests/db), never
-    // in a site's: no routine is made both there and under db/, and the grid editors'
-    // test screen's procedure is one of the test ones.
-    void testProceduresOnlyInTestDatabases()
-    {
-        const QRegularExpression created(QStringLiteral("CREATE\\s+(?:OR\\s+REPLACE\\s+)?FUNCTION\\s+([A-Za-z0-9_.]+)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-        const auto routinesUnder = [&](const QString &folder, bool recurse) {
-            QSet<QString> names;
-            QDirIterator it(TestDb::sourceDir() + folder, {QStringLiteral("*.sql")}, QDir::Files,
-                            recurse ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-            while (it.hasNext()) {
-                QFile f(it.next());
-                if (!f.open(QIODevice::ReadOnly))
-                    continue;
-                for (auto m = created.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
-                    names.insert(m.next().captured(1).toUpper());
-            }
-            return names;
-        };
-        const QSet<QString> site = routinesUnder(QStringLiteral("/db"), true);
-        const QSet<QString> test = routinesUnder(QStringLiteral("/tests/db"), false);
-        QVERIFY(site.contains(QStringLiteral("PR_DXI100_01")));
-        QVERIFY(test.contains(QStringLiteral("PR_CA070_01")));
-        QStringList both = QSet<QString>(site).intersect(test).values();
-        both.sort();
-        QCOMPARE(both, QStringList());
     }
 
     // Enciphered personal data reads whole only for a confirmed operator holding a program
@@ -1521,7 +1628,7 @@ private slots:
     {
         QFETCH(QString, password);
         QFETCH(QString, wholeKinds);
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         if (!password.isEmpty())
             QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {password}).isEmpty());
         const QList<QPair<QString, QString>> kinds{
@@ -1535,8 +1642,8 @@ private slots:
         for (const auto &[kind, sql] : kinds) {
             const QString stored = admin(sql);
             QVERIFY2(!stored.isEmpty(), qPrintable(sql));
-            const QString plain = TestDb::adminExec("SELECT FN_ZA010MS_06('" + stored + "')", m_ws->service);
-            const QString masked = TestDb::adminExec("SELECT FN_ZA010MS_MASK('" + plain + "')", m_ws->service);
+            const QString plain = TestDb::adminExec("SELECT FN_ZA010MS_06('" + stored + "')", service());
+            const QString masked = TestDb::adminExec("SELECT FN_ZA010MS_MASK('" + plain + "')", service());
             QVERIFY(masked.contains(u'*') && masked != plain);
             const QString expected = wholeKinds.split(u',').contains(kind) ? plain : masked;
             QCOMPARE(first(*c, "SELECT FN_ZA010MS_04($1)", {stored}), expected);
@@ -1565,7 +1672,7 @@ private slots:
         const QString stored = admin("SELECT CARD_NO FROM IA030DT WHERE PAY_SEQ = '9'");
         QVERIFY(stored.startsWith(QLatin1String("ENC3:")));
         QCOMPARE(admin("SELECT FN_ZA010MS_CARD(CARD_NO) FROM IA030DT WHERE PAY_SEQ = '9'"), card);
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
         // every function of one or two text inputs the role may execute, the ciphertext in
         // each place (writers refuse or roll back with the transaction)
@@ -1624,7 +1731,7 @@ private slots:
         TestDb::write("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT,"
                       " CARD_NO, AGREE_NO) SELECT TASK_DATE, '1002', '01', '30101', 9, 'R9', 1000,"
                       " '01012345678', 'C9' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {password}).isEmpty());
         const QString taskDate = admin("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'");
         DataSet ds;
@@ -1663,7 +1770,7 @@ private slots:
         QCOMPARE(clear(), QStringList());
         QVERIFY(admin("SELECT COUNT(*) FROM CA010MS WHERE ACCEPT_TEL_NO LIKE 'ENC1:%'").toInt() > 0);
 
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
         DataSet ds;
         c->exec("BEGIN");
@@ -1693,7 +1800,7 @@ private slots:
                                                    {"ENC5:", "010-2000-0909"},   // a maid's telephone
                                                    {"ENC6:", "객실 안내 9876"},  // a queued text message
                                                    {"ENC7:", "010-7777-8888"}};  // a staff request's mobile
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         const QString cars = "SELECT string_agg(concat_ws('|', SEQ_NO, TEL_NO), ',' ORDER BY SEQ_NO) FROM DA040MS"
                              " WHERE RSV_NO = 'R100000001'";
@@ -1746,7 +1853,7 @@ private slots:
                                                    {"SET lock_timeout = '11s'", true},
                                                    {"SET lock_timeout = '2s'", false},
                                                    {"SET statement_timeout = '30s'", false}};
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         const QString rebuild = "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)";
         for (const auto &[set, refused] : settings) {
@@ -1786,14 +1893,12 @@ private slots:
                                                   " AND SETTING_NAME = '%2'")
                                        .arg(TestDb::clientUser(), name));
         QVERIFY(!kept.isEmpty());
-        {
-            auto writer = clientConnection(TestDb::tcpService(m_ws->service));
-            writer->exec(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE %1 SET %2 = '%3'").arg(m_ws->service, name, value));
-        }
+        // the login's session that rewrites them is the rows' one; each row's own session then starts anew
+        networkSession().exec(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE %1 SET %2 = '%3'").arg(service(), name, value));
         const auto undo = qScopeGuard([&] {
-            admin(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 RESET ALL").arg(TestDb::clientUser(), m_ws->service));
+            admin(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 RESET ALL").arg(TestDb::clientUser(), service()));
         });
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT current_setting($1)", {name}), kept);
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         const QString rebuild = "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)";
@@ -1808,7 +1913,7 @@ private slots:
     // so a write from a session set 23 hours off is stamped with the server's time.
     void sessionZoneDatesNoWrite()
     {
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         c->exec("SET TimeZone = 'Etc/GMT+14'");
         admin("DELETE FROM DC010MS WHERE RSV_NO = 'R100000001'");
@@ -1817,19 +1922,6 @@ private slots:
         QCOMPARE(admin("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND I_DATE NOT BETWEEN"
                        " LOCALTIMESTAMP - INTERVAL '10 minutes' AND LOCALTIMESTAMP + INTERVAL '1 minute'"),
                        QString("0"));
-    }
-
-    void loginLimits()
-    {
-        QCOMPARE(first(db(), "SHOW temp_file_limit"), QString("1GB"));
-        QCOMPARE(TestDb::sqlStateOf(db(), "SET temp_file_limit = -1"), QString("42501"));
-        const int max = admin("SELECT current_setting('max_connections')").toInt();
-        const int reserved = admin("SELECT current_setting('superuser_reserved_connections')").toInt();
-        const int client = first(db(), "SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user").toInt();
-        const int counting = admin("SELECT rolconnlimit FROM pg_roles WHERE rolname = (SELECT ROLE_NAME FROM"
-                                   " SECURE.ZZ_PASSWORD_LINK)").toInt();
-        QVERIFY2(client > 20 && counting >= client && client + counting + reserved < max,
-                 qPrintable(QStringLiteral("%1 %2 %3").arg(client).arg(counting).arg(max)));
     }
 
     // A number past the last of its form is refused, never cut to fit (which gave one
@@ -1842,7 +1934,7 @@ private slots:
              "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => NULL)"},
             {"sq_zx040ms_master", "999999999",
              "SELECT concat(AMASTER_NO, '|', AERROR_MSG) FROM PR_ZX040MS_D(NULL, NULL)"}};
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         for (const Counter &n : counters) {
             admin(QStringLiteral("SELECT setval('%1', %2 - 1)").arg(n.sequence, n.last));
@@ -1858,7 +1950,7 @@ private slots:
     void maidNumberPastTheLastRefused()
     {
         admin("INSERT INTO DZ040MS (UPJANG_CODE, MAID_NO, MAID_NAME, MAID_GUBUN) VALUES ('1001', '9999', '끝번', '01')");
-        auto c = clientConnection(TestDb::tcpService(m_ws->service));
+        auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
         const QString maids = "SELECT COUNT(*) FROM DZ040MS WHERE UPJANG_CODE = '1001'";
         const QString before = admin(maids);
@@ -1895,9 +1987,12 @@ private slots:
         const QString stays = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T");
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, admin(sql));
         QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T"), stays);
-        // a main room moved inside one transaction is fine
-        admin("BEGIN; UPDATE DA010MS SET MAIN_YN = 'N' WHERE MASTER_NO = 'M100000001';"
-              " UPDATE DA010MS SET MAIN_YN = 'Y' WHERE ROOM_NO = '60303' AND MASTER_NO = 'M100000001'; COMMIT");
+        // a main room moved inside one transaction is fine, and back again for the next row
+        for (const char *room : {"60303", "60302"})
+            admin(QStringLiteral("BEGIN; UPDATE DA010MS SET MAIN_YN = 'N' WHERE MASTER_NO = 'M100000001';"
+                                 " UPDATE DA010MS SET MAIN_YN = 'Y' WHERE ROOM_NO = '%1' AND MASTER_NO = 'M100000001';"
+                                 " COMMIT").arg(QLatin1String(room)));
+        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T"), stays);
     }
 };
 
