@@ -162,7 +162,8 @@ class TestSecurity : public QObject
     }
     // What a case may take over from the one before: the cases that write nothing share
     // one copy ("reads", declared one after another), so do the rows of a function whose
-    // writes never meet (each row opens its own sessions, or takes its writes back).
+    // writes never meet (each row opens its own sessions, takes its writes back, or
+    // checks only what it adds).
     // Every other row starts from a copy of its own.
     static QByteArray sharing(const QByteArray &function)
     {
@@ -173,7 +174,7 @@ class TestSecurity : public QObject
         static const QSet<QByteArray> rowsApart{"guardedSavesCheckTheRight", "refusedWriteHoldsNothing",
                                                 "rightsOfTheProvenOperator", "checkInKeepsTheReservationsRules",
                                                 "personalDataWholeOnlyWithTheRight", "roleDefaultsDecideNothing",
-                                                "constraintsRefuseBadRows"};
+                                                "constraintsRefuseBadRows", "passwordQuestionsCountAsGuesses"};
         if (readers.contains(function))
             return "reads";
         return rowsApart.contains(function) ? function : QByteArray();
@@ -1413,21 +1414,21 @@ private slots:
         QTest::addColumn<QString>("bind");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("counted");
-        QTest::newRow("initial password, by number") << "" << "SELECT FN_DZ030MS_CHECK('90006', '90006')" << "Y" << "1";
-        QTest::newRow("own password, by number") << "" << "SELECT FN_DZ030MS_CHECK('90001', 'admin01')" << "Y" << "0";
+        QTest::addColumn<int>("counted");
+        QTest::newRow("initial password, by number") << "" << "SELECT FN_DZ030MS_CHECK('90006', '90006')" << "Y" << 1;
+        QTest::newRow("own password, by number") << "" << "SELECT FN_DZ030MS_CHECK('90001', 'admin01')" << "Y" << 0;
         QTest::newRow("password change, held by another")
             << "" << "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90001', 'night04', '90001', 'admin01', NULL)"
-            << "다른 사원이 사용중인 비밀번호입니다." << "1";
+            << "다른 사원이 사용중인 비밀번호입니다." << 1;
         QTest::newRow("password change, free")
             << "" << "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90001', 'admin77', '90001', 'admin01', NULL)"
-            << "" << "1";
+            << "" << 1;
         QTest::newRow("users screen, held by another")
             << "admin01" << "SELECT AERROR_MSG FROM PR_DXI030_01('90001', '1001', 'night04', 'Y', 'Y', '90001', NULL, '1')"
-            << "다른 사원이 사용중인 비밀번호입니다." << "1";
+            << "다른 사원이 사용중인 비밀번호입니다." << 1;
         QTest::newRow("users screen, free")
             << "admin01" << "SELECT AERROR_MSG FROM PR_DXI030_01('90001', '1001', 'admin77', 'Y', 'Y', '90001', NULL, '1')"
-            << "" << "1";
+            << "" << 1;
         // clang-format on
     }
     void passwordQuestionsCountAsGuesses()
@@ -1435,14 +1436,19 @@ private slots:
         QFETCH(QString, bind);
         QFETCH(QString, sql);
         QFETCH(QString, answer);
-        QFETCH(QString, counted);
+        QFETCH(int, counted);
+        // the rows share one workstation: each counts from where the row before left it
+        const auto count = [&] {
+            return admin("SELECT COALESCE(MAX(FAIL_CNT), 0) FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'")
+                .toInt();
+        };
+        const int before = count();
         if (!bind.isEmpty())
             QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {bind}), QString("90001"));
         db().exec("BEGIN");
         QCOMPARE(first(db(), sql), answer);
         db().exec("ROLLBACK");
-        QCOMPARE(admin("SELECT COALESCE(MAX(FAIL_CNT), 0) FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"),
-                 counted);
+        QCOMPARE(count(), before + counted);
     }
 
     // Whether some user holds a password is a guess like any other, asked over the
