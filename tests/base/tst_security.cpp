@@ -174,7 +174,8 @@ class TestSecurity : public QObject
         static const QSet<QByteArray> rowsApart{"guardedSavesCheckTheRight", "refusedWriteHoldsNothing",
                                                 "rightsOfTheProvenOperator", "checkInKeepsTheReservationsRules",
                                                 "personalDataWholeOnlyWithTheRight", "roleDefaultsDecideNothing",
-                                                "constraintsRefuseBadRows", "passwordQuestionsCountAsGuesses"};
+                                                "constraintsRefuseBadRows", "passwordQuestionsCountAsGuesses",
+                                                "initialPasswordIsNoKey"};
         if (readers.contains(function))
             return "reads";
         return rowsApart.contains(function) ? function : QByteArray();
@@ -1574,6 +1575,8 @@ private slots:
         QFETCH(QString, answer);
         const QString hashes = "SELECT md5(string_agg(EMP_NO || PASSWORD_CODE, ',' ORDER BY EMP_NO)) FROM DZ030MS";
         const QString before = admin(hashes);
+        // the rows share one copy: the user's row as it was is put back for the next
+        const QString user = admin(QStringLiteral("SELECT row_to_json(D) FROM DZ030MS D WHERE EMP_NO = '%1'").arg(args[0]));
         auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD($1, $2, $3, $4, NULL)",
                        {args[0], args[1], args[2], args[3]}),
@@ -1584,6 +1587,10 @@ private slots:
         QCOMPARE(first(*c, "SELECT COALESCE(FN_ZZ_OPERATOR(), '-')"),
                  answer.isEmpty() && args[1] != args[0] ? args[0] : QStringLiteral("-"));
         QCOMPARE(found, answer.isEmpty() ? args[0] : QString());
+        admin(QStringLiteral("UPDATE DZ030MS T SET PASSWORD_CODE = S.PASSWORD_CODE, U_EMP_NO = S.U_EMP_NO, U_IP = S.U_IP,"
+                             " U_DATE = S.U_DATE FROM json_populate_record(NULL::DZ030MS, '%1') S WHERE T.EMP_NO = S.EMP_NO")
+                  .arg(QString(user).replace(u'\'', QLatin1String("''"))));
+        QCOMPARE(admin(hashes), before);
     }
 
     // A user stopped in either system is nobody's operator, even on a session his
