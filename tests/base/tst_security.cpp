@@ -175,7 +175,8 @@ class TestSecurity : public QObject
                                                 "rightsOfTheProvenOperator", "checkInKeepsTheReservationsRules",
                                                 "personalDataWholeOnlyWithTheRight", "roleDefaultsDecideNothing",
                                                 "constraintsRefuseBadRows", "passwordQuestionsCountAsGuesses",
-                                                "initialPasswordIsNoKey"};
+                                                "initialPasswordIsNoKey", "negativeTariffsRefused",
+                                                "stoppedUserIsNoOperator"};
         if (readers.contains(function))
             return "reads";
         return rowsApart.contains(function) ? function : QByteArray();
@@ -1266,9 +1267,11 @@ private slots:
             answer = primary(e);
         }
         QCOMPARE(answer, refusal);
-        QCOMPARE(admin("SELECT SEC || '/' || AMT FROM SMDRDOSU WHERE SAUPJANGCD = '01' AND CORPCODE = '001'"
-                       " AND ZONE = 0 AND DC = '1'"),
+        const QString rate = " WHERE SAUPJANGCD = '01' AND CORPCODE = '001' AND ZONE = 0 AND DC = '1'";
+        QCOMPARE(admin("SELECT SEC || '/' || AMT FROM SMDRDOSU" + rate),
                  refusal.isEmpty() ? QStringLiteral("30/35.50") : QStringLiteral("60/70.00"));
+        // the rows share one copy: the rate as it was for the next
+        admin("UPDATE SMDRDOSU SET SEC = 60, AMT = 70.00" + rate);
     }
 
     // The author columns hold the confirmed operator, whatever the call leaves out.
@@ -1609,6 +1612,8 @@ private slots:
         admin(QStringLiteral("UPDATE %1 SET USE_YN = 'N' WHERE EMP_NO = '90004'").arg(table));
         QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR()"), QString());
         QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR_RIGHT('DEI010')"), QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
+        // the rows share one copy: the user in use again for the next
+        admin(QStringLiteral("UPDATE %1 SET USE_YN = 'Y' WHERE EMP_NO = '90004'").arg(table));
     }
 
     // A card-payment draw makes a counter only for a business place that exists.
