@@ -15,6 +15,7 @@
 #include "platform/Errors.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QElapsedTimer>
 #include <QHash>
