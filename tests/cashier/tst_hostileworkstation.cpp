@@ -5,6 +5,12 @@
 // without its folio line, the same call twice. Each row is refused in the system's words,
 // and the folios, the ledgers and the sales they feed are as they were. This table is the
 // place to read what the server refuses.
+//
+// A case whose calls all run in a transaction it rolls back leaves the database as it
+// found it, so those cases share one copy and each clerk's session on it, the operator
+// confirmed once: a session and its confirmation cost the server far more than the calls.
+// A case that commits (rows the house already holds, a payment another workstation
+// commits) takes a copy of its own, and the next case a new shared one.
 #include "ClientCalls.h"
 #include "TestDb.h"
 
@@ -19,6 +25,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <map>
 #include <thread>
 
 namespace {
@@ -51,22 +58,81 @@ class TestHostileWorkstation : public QObject
     Q_OBJECT
 
     QString m_service;
-    std::unique_ptr<Connection> m_c;
+    bool m_committed = false;                                  // a case committed on m_service
+    std::map<QString, std::unique_ptr<Connection>> m_sessions; // each clerk's, on m_service
+    Connection *m_c = nullptr;                                 // the session calling
+    QStringList m_untouched; // the money state of m_service as it was copied, once read
     ClientCalls m_calls{[this]() -> Connection & { return *m_c; }};
+
+    struct RollsBack
+    {
+        Connection &c;
+        ~RollsBack()
+        {
+            try {
+                c.exec(QStringLiteral("ROLLBACK"));
+            } catch (const EDatabaseError &) {
+            }
+        }
+    };
+
+    void takeCopy(bool commits)
+    {
+        m_c = nullptr;
+        m_sessions.clear();
+        m_untouched.clear();
+        m_service = TestDb::freshDatabase();
+        m_calls.forgetDates();
+        m_committed = commits;
+    }
+    // The copy of a case that rolls back whatever it calls: the shared one, new when a
+    // case committed on it.
+    void sharedCopy()
+    {
+        if (m_service.isEmpty() || m_committed)
+            takeCopy(false);
+    }
+    // The copy of a case that commits: its own.
+    void ownCopy() { takeCopy(true); }
+    // The clerk's session on the case's copy, his password confirmed when it opened; the
+    // calls that follow go through it.
+    Connection &as(const QString &clerk)
+    {
+        std::unique_ptr<Connection> &s = m_sessions[clerk];
+        if (!s)
+            s = TestDb::clientConnection(TestDb::tcpService(m_service), clerk);
+        m_c = s.get();
+        return *s;
+    }
 
     // Each money table's rows as the workstation's session sees them now, as a digest.
     QStringList moneyState()
     {
+        static const QString sql = [] {
+            QStringList parts;
+            for (const QString &entry : kMoneyTables) {
+                const QString table = entry.section(u':', 0, 0);
+                const QString columns = entry.contains(u':') ? entry.section(u':', 1) : QStringLiteral("T.*");
+                parts << QStringLiteral("SELECT %1 AS N, '%2 ' || COUNT(*) || ' ' || COALESCE(md5(string_agg(R, '|' ORDER BY R)), '')"
+                                        " FROM (SELECT ROW(%3)::TEXT AS R FROM %2 T) X")
+                             .arg(parts.size())
+                             .arg(table, columns);
+            }
+            return parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1");
+        }();
+        DataSet ds;
+        m_c->exec(sql, {}, &ds);
         QStringList out;
-        for (const QString &entry : kMoneyTables) {
-            const QString table = entry.section(u':', 0, 0);
-            const QString columns = entry.contains(u':') ? entry.section(u':', 1) : QStringLiteral("T.*");
-            out << table + u' '
-                       + firstValue(*m_c, QStringLiteral("SELECT COUNT(*) || ' ' || COALESCE(md5(string_agg(R, '|' ORDER BY R)), '')"
-                                                         " FROM (SELECT ROW(%1)::TEXT AS R FROM %2 T) X")
-                                              .arg(columns, table));
-        }
+        for (int r = 0; r < ds.recordCount(); ++r)
+            out << ds.value(r, 1);
         return out;
+    }
+    // The money state of the shared copy before any call: every case on it rolls back.
+    QStringList untouchedState()
+    {
+        if (m_untouched.isEmpty())
+            m_untouched = moneyState();
+        return m_untouched;
     }
 
     // "{T}" the business date of place 1001, "{T1004}" of 1004, each optionally "-N" days;
@@ -118,14 +184,12 @@ class TestHostileWorkstation : public QObject
     }
 
 private slots:
-    void init()
+    void cleanupTestCase()
     {
-        m_service = TestDb::freshDatabase();
-        m_c = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
-        m_calls.forgetDates();
+        m_c = nullptr;
+        m_sessions.clear();
+        TestDb::dropAll();
     }
-    void cleanup() { m_c.reset(); }
-    void cleanupTestCase() { TestDb::dropAll(); }
 
     // A row: the calls a workstation makes first (each stored), then the call the screens
     // never send, the refusal it must answer, and the money tables as they were before it.
@@ -383,24 +447,24 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QString, call);
         QFETCH(QString, refusal);
-        m_c->exec(QStringLiteral("BEGIN"));
+        sharedCopy();
+        Connection &c = as(QStringLiteral("cash03"));
+        c.exec(QStringLiteral("BEGIN"));
+        const RollsBack ends{c};
         // a procedure that raises where it should refuse fails its row, and the table goes on
         try {
             for (const QString &step : before) {
                 const QString answer = this->call(step);
                 QVERIFY2(answer.isEmpty(), qPrintable(step + QStringLiteral(": ") + answer));
             }
-            const QStringList was = moneyState();
+            const QStringList was = before.isEmpty() ? untouchedState() : moneyState();
             QCOMPARE(this->call(call), refusal);
             QCOMPARE(moneyState(), was);
         } catch (const EDatabaseError &e) {
-            m_c->exec(QStringLiteral("ROLLBACK"));
             QFAIL(qPrintable(QStringLiteral("raised: ") + primary(e)));
         } catch (const std::exception &e) {
-            m_c->exec(QStringLiteral("ROLLBACK"));
             QFAIL(e.what());
         }
-        m_c->exec(QStringLiteral("ROLLBACK"));
     }
 
     // A row: the clerk whose password is confirmed, rows the house already holds (written
@@ -546,12 +610,17 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, check);
         QFETCH(QString, expected);
-        for (const QString &sql : fixture)
-            TestDb::write(sql);
-        m_c = TestDb::clientConnection(TestDb::tcpService(m_service), clerk);
+        if (fixture.isEmpty()) {
+            sharedCopy();
+        } else {
+            ownCopy();
+            for (const QString &sql : fixture)
+                TestDb::write(sql);
+        }
+        Connection &c = as(clerk);
         const auto read = [&] {
             DataSet ds;
-            m_c->exec(resolve(check), {}, &ds);
+            c.exec(resolve(check), {}, &ds);
             QStringList rows;
             for (int r = 0; r < ds.recordCount(); ++r) {
                 QStringList row;
@@ -561,7 +630,8 @@ private slots:
             }
             return rows.join(u';');
         };
-        m_c->exec(QStringLiteral("BEGIN"));
+        c.exec(QStringLiteral("BEGIN"));
+        const RollsBack ends{c};
         try {
             for (const QString &step : before) {
                 const QString stepAnswer = this->call(step);
@@ -571,25 +641,24 @@ private slots:
             QCOMPARE(this->call(call), answer);
             QCOMPARE(read(), expected == u"=" ? was : expected);
         } catch (const EDatabaseError &e) {
-            m_c->exec(QStringLiteral("ROLLBACK"));
             QFAIL(qPrintable(QStringLiteral("raised: ") + primary(e)));
         } catch (const std::exception &e) {
-            m_c->exec(QStringLiteral("ROLLBACK"));
             QFAIL(e.what());
         }
-        m_c->exec(QStringLiteral("ROLLBACK"));
     }
 
     // A night's rate takes the stay's row as every money writer of the stay does: behind a
     // payment in flight on the stay it waits for it (a check-out would be seen, not crossed).
     void nightlyRateWaitsForTheStay()
     {
+        ownCopy();
+        Connection *front = &as(QStringLiteral("front02"));
+        Connection *payer = &as(QStringLiteral("cash03"));
         const QString date = resolve(QStringLiteral("{T}"));
-        auto payer = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
-        auto front = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("front02"));
         DataSet pid;
         front->exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);
         payer->exec(QStringLiteral("BEGIN"));
+        const RollsBack ends{*payer};
         QCOMPARE(firstValue(*payer,
                             QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001',"
                                            " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ATASK_DATE => $1,"
@@ -641,6 +710,8 @@ private slots:
     // refuses in words, where the next line would overflow its column.
     void drawPastTheLastNumberIsRefused()
     {
+        ownCopy();
+        as(QStringLiteral("cash03"));
         TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
                                      " SALE_AMT, NET_AMT, VAT_AMT, ITEM_STAT) SELECT '1001', 'R100000001', 1, TASK_DATE,"
                                      " 99999, 'D3004', 1, 1, 0, 'D' FROM DZ010MS WHERE UPJANG_CODE = '1001'"));

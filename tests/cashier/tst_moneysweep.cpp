@@ -15,6 +15,7 @@
 #include "platform/Errors.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -325,13 +326,46 @@ class TestMoneySweep : public QObject
         return m_calls.call(written, [this](const QString &v) { return resolve(v); });
     }
 
-    // The rows the transaction has written to the money tables so far, by table.
-    QString writes()
+    // The statements every row runs, each prepared once for the session: the server plans
+    // the audit (a query of many parts) once instead of at every row, and counts the rows
+    // written to the tables it listed once instead of listing them again.
+    void prepare()
     {
-        return firstValue(QStringLiteral("SELECT string_agg(relname || ' ' || (n_tup_ins + n_tup_upd + n_tup_del), ','"
-                                         " ORDER BY relname) FROM pg_stat_xact_user_tables"
-                                         " WHERE upper(relname) = ANY($1::TEXT[])"),
-                          {u'{' + kMoneyTables.join(u',') + u'}'});
+        const QString tables = firstValue(QStringLiteral("SELECT '{' || string_agg(relid::TEXT, ',') || '}'"
+                                                         " FROM pg_stat_xact_user_tables"));
+        const QString written = QStringLiteral("(pg_stat_get_xact_tuples_inserted(C.oid) + pg_stat_get_xact_tuples_updated(C.oid)"
+                                               " + pg_stat_get_xact_tuples_deleted(C.oid))");
+        m_c->exec(QStringLiteral("PREPARE money_writes AS SELECT string_agg(C.relname || ' ' || %1, ',' ORDER BY C.relname)"
+                                 " FILTER (WHERE upper(C.relname) = ANY('%2'::TEXT[])), COALESCE(sum(%1), 0)"
+                                 " FROM pg_class C WHERE C.oid = ANY('%3'::OID[])")
+                      .arg(written, u'{' + kMoneyTables.join(u',') + u'}', tables));
+        m_c->exec(QStringLiteral("PREPARE books_audit (TEXT, TEXT) AS"
+                                 " SELECT KIND || ' ' || KEY || ': ' || DETAIL FROM test_books_audit($1, $2)"));
+    }
+
+    // The rows the transaction has written to the money tables so far, by table; in *all
+    // the rows it has written to any table (taken back or not), as one count.
+    QString writes(qint64 *all = nullptr)
+    {
+        DataSet ds;
+        m_c->exec(QStringLiteral("EXECUTE money_writes"), {}, &ds);
+        if (all)
+            *all = ds.value(0, 1).toLongLong();
+        return ds.value(0, 0);
+    }
+
+    // The disagreements of the books of a place since a business date.
+    QStringList disagreements(const QString &place, const QString &since)
+    {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        if (!digits.match(place).hasMatch() || !digits.match(since).hasMatch())
+            throw std::runtime_error(qPrintable(QStringLiteral("no place or date: ") + place + u' ' + since));
+        DataSet ds;
+        m_c->exec(QStringLiteral("EXECUTE books_audit('%1', '%2')").arg(place, since), {}, &ds);
+        QStringList out;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            out << ds.value(r, 0);
+        return out;
     }
 
     // The disagreements of the books of the places named, since the business date.
@@ -340,13 +374,8 @@ class TestMoneySweep : public QObject
         QElapsedTimer t;
         t.start();
         QStringList out;
-        for (const QString &place : places) {
-            DataSet ds;
-            m_c->exec(QStringLiteral("SELECT KIND || ' ' || KEY || ': ' || DETAIL FROM test_books_audit($1, $2)"),
-                      {place, date(place)}, &ds);
-            for (int r = 0; r < ds.recordCount(); ++r)
-                out << ds.value(r, 0);
-        }
+        for (const QString &place : places)
+            out << disagreements(place, date(place));
         m_auditMs += t.elapsed();
         return out;
     }
@@ -528,15 +557,19 @@ class TestMoneySweep : public QObject
             // the books before the calls: the demo's agree, so only companions can change them;
             // every row starts from the same books, so the same calls before leave the same
             const QString beforeKey = row.before.join(u'\n') + u'\n' + places.join(u',');
-            if (!row.before.isEmpty() && !m_was.contains(beforeKey))
+            if (!m_was.contains(beforeKey))
                 m_was.insert(beforeKey, audit(places));
-            const QStringList was = m_was.value(beforeKey);
+            const QStringList was = row.before.isEmpty() ? QStringList() : m_was.value(beforeKey);
+            qint64 start = -1; // the rows written before the first call
             for (const QString &c : row.calls) {
                 // a workstation may set savepoints of its own between its calls
                 if (row.savepoints)
                     m_c->exec(QStringLiteral("SAVEPOINT c"));
                 try {
-                    const QString wrote = writes();
+                    qint64 count = 0;
+                    const QString wrote = writes(&count);
+                    if (start < 0)
+                        start = count;
                     const QString answer = call(c);
                     all = all && answer.isEmpty();
                     any = any || answer.isEmpty();
@@ -576,7 +609,13 @@ class TestMoneySweep : public QObject
                 QVERIFY2(refusal(e), qPrintable(QStringLiteral("raised at the end: ") + e.sqlState() + u' ' + primary(e)));
                 return;
             }
-            const QStringList now = audit(places);
+            // calls all refused that wrote no row of any table leave the books the row
+            // started with, whose audit was read after the calls before (the audit reads
+            // the tables and nothing else)
+            qint64 end = -1;
+            if (!any && start >= 0)
+                writes(&end);
+            const QStringList now = start >= 0 && end == start ? m_was.value(beforeKey) : audit(places);
             if (!now.isEmpty()) {
                 qInfo("%s", qPrintable(now.join(u'\n')));
                 undo();
@@ -613,6 +652,7 @@ private slots:
                       " to_char(to_date(TASK_DATE, 'YYYYMMDD') + 7, 'YYYYMMDD'), '9900034001', '5002', 'KT2', '홍길동'"
                       " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         m_c = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("admin01"));
+        prepare();
         DataSet ds;
         QString tables = u'{' + kMoneyTables.join(u',') + u'}';
         m_c->exec(QString::fromLatin1(kWritersSql), {tables}, &ds);
@@ -869,15 +909,10 @@ private slots:
         }
         // the night closed is the date before the new business date
         m_calls.forgetDates();
-        DataSet ds;
-        m_c->exec(QStringLiteral("SELECT KIND || ' ' || KEY || ': ' || DETAIL FROM test_books_audit('1001', $1)"),
-                  {date(QStringLiteral("1001"), -1)}, &ds);
-        QStringList disagreements;
-        for (int r = 0; r < ds.recordCount(); ++r)
-            disagreements << ds.value(r, 0);
+        const QStringList found = disagreements(QStringLiteral("1001"), date(QStringLiteral("1001"), -1));
         m_c->exec(QStringLiteral("ROLLBACK"));
         m_calls.forgetDates();
-        QCOMPARE(disagreements, QStringList());
+        QCOMPARE(found, QStringList());
     }
 };
 
