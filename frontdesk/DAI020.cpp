@@ -1610,12 +1610,20 @@ bool TfrmDAI020::CheckData()
                             + QStringLiteral("\r") + QStringLiteral("요금 객실유형 : ") + r.MENU_ITEM3,
                         nedTodayRate);
     }
-    return checkCode({edtVIPCode, wlbVIPCode, "C0010", QStringLiteral("VIP코드"), false})
-           && checkCode({edtNation, wlbNation, "Z0001", QStringLiteral("국가코드"), true})
-           && checkCode({edtMarketSegment, wlbMarketSegment, "DA007", QStringLiteral("판매경로"), false})
-           && checkCode({edtYaeyakWay, wlbYaeyakWay, "C0006", QStringLiteral("예약방법"), false})
-           && checkCode({edtRateType, wlbRateType, "DA008", QStringLiteral("요금유형"), false})
-           && checkCode({edtMarketSegmentSe, wlbMarketSegmentSe, "Z0030", QStringLiteral("Market Segment"), false});
+    if (!(checkCode({edtVIPCode, wlbVIPCode, "C0010", QStringLiteral("VIP코드"), false})
+          && checkCode({edtNation, wlbNation, "Z0001", QStringLiteral("국가코드"), true})
+          && checkCode({edtMarketSegment, wlbMarketSegment, "DA007", QStringLiteral("판매경로"), false})
+          && checkCode({edtYaeyakWay, wlbYaeyakWay, "C0006", QStringLiteral("예약방법"), false})
+          && checkCode({edtRateType, wlbRateType, "DA008", QStringLiteral("요금유형"), false})
+          && checkCode({edtMarketSegmentSe, wlbMarketSegmentSe, "Z0030", QStringLiteral("Market Segment"), false})))
+        return false;
+    // each address line as its column holds it once enciphered; the postal code is where
+    // the clerk changes a first line the lookup joined too long
+    if (!AddressLineFits(wlbAddress1->text()))
+        return fail(QStringLiteral("주소1이(가) 잘못 입력되었습니다."), medZipCode);
+    if (!AddressLineFits(edtAddress2->text()))
+        return fail(QStringLiteral("주소2이(가) 잘못 입력되었습니다."), edtAddress2);
+    return true;
 }
 
 // ---- save ----

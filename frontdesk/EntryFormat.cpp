@@ -25,3 +25,8 @@ void ShowEntryAs(QLineEdit *edit, const QString &shown)
     }
     edit->setCursorPosition(int(edit->text().size()));
 }
+
+bool AddressLineFits(const QString &line)
+{
+    return line.toUtf8().size() <= 302;
+}

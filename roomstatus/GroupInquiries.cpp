@@ -276,7 +276,10 @@ const InquiryPage kDBS141{
 
 // Per arrival date, event and place: the event's rooms, guests and revenue net of the
 // service charge and its tax (/ 1.21), in thousands. The print blanks a date after its
-// first row and an event's heading after its first place (P_ fields).
+// first row and an event's heading after its first place (P_ fields). The period's
+// reservations come from their arrival index alone (IX_CA010MS_ARRIVAL carries what is
+// summed), the event's own columns with its match, so the pages read are the period's
+// however the reservations lie in the table and however many years they span.
 QString groupStatusSql(bool english)
 {
     return QStringLiteral(
@@ -284,19 +287,21 @@ QString groupStatusSql(bool english)
                "  SELECT A.CHECKIN_DATE, A.MEMBER_NO AS EVENT_NO, A.UPJANG_CODE,\n"
                "         SUM(A.ROOM_CNT) AS ROOMS, SUM(A.ADULT_CNT + A.CHILD_CNT) AS GUESTS,\n"
                "         SUM((SELECT COALESCE(SUM(D.UNIT_AMT), 0) FROM CA011DT D WHERE D.RSV_NO = A.RSV_NO)\n"
-               "             * A.ROOM_CNT) / 1.21 AS REVENUE\n"
+               "             * A.ROOM_CNT) / 1.21 AS REVENUE,\n"
+               "         E.CUST_EMP_NAME, E.CUST_BUSEO_NAME, E.EVENT_NAME, E.EVENT_ENG_NAME, E.EMP_CONTRACT_NO,\n"
+               "         E.DATE_FROM, E.DATE_TO\n"
                "    FROM CA010MS A\n"
                "    -- a group event's reservations: booked on the event's number\n"
                "    JOIN FA010MS E ON E.EVENT_NO = A.MEMBER_NO\n"
                "   WHERE 1 = 1\n"
                "     AND COALESCE(A.STATUS_CODE, 'N') <> 'C'\n"
                "     AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-               "   GROUP BY A.CHECKIN_DATE, A.MEMBER_NO, A.UPJANG_CODE),\n"
+               "   GROUP BY A.CHECKIN_DATE, A.MEMBER_NO, A.UPJANG_CODE, E.EVENT_NO),\n"
                "G AS (\n"
-               "  SELECT R.*, F.CUST_EMP_NAME, F.CUST_BUSEO_NAME, F.EVENT_NAME, F.EVENT_ENG_NAME,\n"
-               "         (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = F.EMP_CONTRACT_NO) AS IN_CHARGE,\n"
-               "         SUBSTR(F.DATE_FROM, 5, 2) || '/' || SUBSTR(F.DATE_FROM, 7, 2) || ' ~ '\n"
-               "           || SUBSTR(F.DATE_TO, 5, 2) || '/' || SUBSTR(F.DATE_TO, 7, 2) AS DURATION,\n"
+               "  SELECT R.*,\n"
+               "         (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = R.EMP_CONTRACT_NO) AS IN_CHARGE,\n"
+               "         SUBSTR(R.DATE_FROM, 5, 2) || '/' || SUBSTR(R.DATE_FROM, 7, 2) || ' ~ '\n"
+               "           || SUBSTR(R.DATE_TO, 5, 2) || '/' || SUBSTR(R.DATE_TO, 7, 2) AS DURATION,\n"
                "         CASE R.UPJANG_CODE WHEN '1001' THEN 'A/H' WHEN '1002' THEN 'F/H' ELSE 'H/H' END\n"
                "           || '-' || FN_GROUP_INFO_ROOM(R.EVENT_NO, R.UPJANG_CODE, R.CHECKIN_DATE) AS RMS,\n"
                "         ROUND(R.GUESTS / NULLIF(R.ROOMS, 0)) AS AVG_PERSON,\n"
@@ -306,7 +311,7 @@ QString groupStatusSql(bool english)
                "         DENSE_RANK() OVER (ORDER BY R.CHECKIN_DATE) AS RNK,\n"
                "         ROW_NUMBER() OVER (PARTITION BY R.CHECKIN_DATE, R.EVENT_NO ORDER BY R.UPJANG_CODE) AS RNK2,\n"
                "         ROW_NUMBER() OVER (PARTITION BY R.CHECKIN_DATE ORDER BY R.EVENT_NO, R.UPJANG_CODE) AS DATE_ROW\n"
-               "    FROM R LEFT JOIN FA010MS F ON F.EVENT_NO = R.EVENT_NO)\n"
+               "    FROM R)\n"
                "SELECT CHECKIN_DATE, CUST_EMP_NAME, IN_CHARGE, %1 AS GROUP_NAME, %2 AS GROUP_ENG_NAME, DURATION, RMS,\n"
                "       GUESTS, AVG_PERSON, AVG_RATE, REVENUE_K, REMARK, RNK, RNK2, EVENT_NO, UPJANG_CODE, ROOMS,\n"
                "       CASE WHEN DATE_ROW = 1 THEN CHECKIN_DATE END AS P_DATE,\n"

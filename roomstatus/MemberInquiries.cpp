@@ -151,7 +151,12 @@ QString ymdText(const QString &column)
 // or a room keeps a reservation whose own one matches, or whose number is among those
 // the name's, member's or room's stays carry, read once from their index (a stay may
 // arrive on another day than its reservation): a few pages for all the years kept. The
-// room assigned on the arrival date is looked up among the period's assignments.
+// room assigned on the arrival date is looked up among the period's assignments. A room
+// names few reservations of the period, so they are found first and read by key: the
+// period's reservation numbers from their arrival index alone (IX_CA010MS_ARRIVAL) meet
+// the room's stays and assignments, and the room's own stays of the period name its
+// walk-ins (IX_DA010MS_ROOM_IN); the pages read are then the period's index entries,
+// however the reservations lie in the table.
 InquiryPage stayRemarksPage(TfrmDBS170 &f)
 {
     return {
@@ -232,9 +237,15 @@ InquiryPage stayRemarksPage(TfrmDBS170 &f)
                         QStringLiteral("AMEMBER_NO")).BindAs(NormalizeNo10).Width(85).MaxLength(10).Into(f.edtMemberNo),
              TextCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtRoomNo"))
                  .Where(QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
-                                       "   AND (A.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO)\n"
-                                       "        OR A.RSV_NO IN (SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO\n"
-                                       "                           AND RD.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))"),
+                                       "   AND A.RSV_NO = ANY (ARRAY(\n"
+                                       "         SELECT K.RSV_NO FROM CA010MS K\n"
+                                       "          WHERE K.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                                       "            AND (K.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO)\n"
+                                       "                 OR K.RSV_NO IN (SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO\n"
+                                       "                                    AND RD.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))\n"
+                                       "         UNION ALL\n"
+                                       "         SELECT W.RSV_NO FROM DA010MS W\n"
+                                       "          WHERE W.ROOM_NO = :AROOM_NO AND W.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))"),
                         QStringLiteral("AROOM_NO"))
                  .Width(60).MaxLength(5).Into(f.edtRoomNo)},
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).Printed(false)

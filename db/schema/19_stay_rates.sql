@@ -45,7 +45,6 @@ CREATE TABLE IF NOT EXISTS CA010MS (
     LIKE ZZ_AUDIT INCLUDING DEFAULTS
 );
 CREATE INDEX IF NOT EXISTS IX_CA010MS_2 ON CA010MS (CHECKIN_DATE);
-CREATE INDEX IF NOT EXISTS IX_CA010MS_1 ON CA010MS (MEMBER_NO);
 -- the reservations with rooms still to arrive, by check-out date, with what the daily rooms
 -- reports read of them (the book's stays from the index alone): the months ahead among the
 -- years of reservations

@@ -26,5 +26,16 @@ DROP INDEX IF EXISTS IX_DA010MS_GUEST;
 CREATE INDEX IF NOT EXISTS IX_DA010MS_GUEST_KEY ON DA010MS (GUEST_NAME varchar_pattern_ops)
  INCLUDE (UPJANG_CODE, RSV_NO, MANAGE_NO);
 CREATE INDEX IF NOT EXISTS IX_CA010MS_GUEST ON CA010MS (GUEST_NAME varchar_pattern_ops);
+-- (a room's stays by arrival date: the history inquiry's walk-ins of a period in one room)
 DROP INDEX IF EXISTS IX_DA010MS_ROOM;
-CREATE INDEX IF NOT EXISTS IX_DA010MS_ROOM_KEY ON DA010MS (ROOM_NO) INCLUDE (UPJANG_CODE, RSV_NO);
+DROP INDEX IF EXISTS IX_DA010MS_ROOM_KEY;
+CREATE INDEX IF NOT EXISTS IX_DA010MS_ROOM_IN ON DA010MS (ROOM_NO, CHECKIN_DATE) INCLUDE (UPJANG_CODE, RSV_NO);
+-- the reservations arriving in a period with what the group arrival lists sum and the
+-- history inquiry keeps them by, read from the index alone: the period's entries, however
+-- the reservations lie in the table
+CREATE INDEX IF NOT EXISTS IX_CA010MS_ARRIVAL ON CA010MS (CHECKIN_DATE)
+ INCLUDE (RSV_NO, UPJANG_CODE, MEMBER_NO, STATUS_CODE, ROOM_CNT, ADULT_CNT, CHILD_CNT);
+-- an event's (or a member's) reservations by arrival date: the group list's rooms and
+-- remarks of one event and date in one probe
+DROP INDEX IF EXISTS IX_CA010MS_1;
+CREATE INDEX IF NOT EXISTS IX_CA010MS_MEMBER ON CA010MS (MEMBER_NO, CHECKIN_DATE);
