@@ -189,9 +189,9 @@ enum class GridScope { Batch, Consolidated, Place };
 
 const QString kAllOutlets = QStringLiteral("*"); // the key of the grid over every room outlet
 
-// The market-segment day grids of the months from the one of ATASK_DATE on (`months` of
-// them, a window of three months each), keyed by MK (0 the first month) and OUTLET (a
-// place, or kAllOutlets):
+// The market-segment day grids of the months from AFIRST_DATE (a month's first day) on
+// (`months` of them, a window of three months each, to ALAST_DATE), keyed by MK (0 the
+// first month) and OUTLET (a place, or kAllOutlets):
 // - a night the day close has counted (DE010MS NA_2_SW), or one before the place's
 //   business date, reads the close's sales (DE030MS rooms, net without service, as the
 //   two-month forecast reads them);
@@ -229,19 +229,18 @@ QString segmentGridSql(GridScope scope, int months)
     QStringList days;
     for (int d = 1; d <= 31; ++d)
         days << QStringLiteral("CAST(V.J ->> '%1' AS NUMERIC) AS D_%1").arg(d, 2, 10, QLatin1Char('0'));
-    // the first and the last night of the grids' windows, as the bound date gives them (so that
-    // the server knows how many rows of a table they take before it reads them)
-    const QString first = QStringLiteral("(SUBSTR(:ATASK_DATE, 1, 6) || '01')");
-    const QString last = QStringLiteral("TO_CHAR(TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD')"
-                                        " + INTERVAL '%1 month - 1 day', 'YYYYMMDD')").arg(months + 2);
-    const QString firstMonthEnd = QStringLiteral("TO_CHAR(TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD')"
-                                                 " + INTERVAL '1 month - 1 day', 'YYYYMMDD')");
-    const QString secondMonth = QStringLiteral("TO_CHAR(TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD')"
-                                               " + INTERVAL '1 month', 'YYYYMMDD')");
+    // the first and the last night of the grids' windows, the end of the first month and the
+    // start of the second, bound as dates the program works out (TSegmentGrids::Grid): the
+    // server compares a row with a value, not with a date it works out again for each row,
+    // and knows how many rows of a table they take before it reads them
+    const QString first = QStringLiteral("CAST(:AFIRST_DATE AS TEXT)");
+    const QString last = QStringLiteral("CAST(:ALAST_DATE AS TEXT)");
+    const QString firstMonthEnd = QStringLiteral("CAST(:AMONTH_END AS TEXT)");
+    const QString secondMonth = QStringLiteral("CAST(:ANEXT_MONTH AS TEXT)");
     // a segment as the lines key it: an empty one is ' '
     const auto seg = [](const QString &col) { return QStringLiteral("NVL(NULLIF(TRIM(%1), ''), ' ')").arg(col); };
     return QStringLiteral(
-               "WITH P AS (SELECT TO_DATE(SUBSTR(:ATASK_DATE, 1, 6) || '01', 'YYYYMMDD') AS M1),"
+               "WITH P AS (SELECT TO_DATE({F0}, 'YYYYMMDD') AS M1),"
                // each grid's window: its month and the two after it
                " R AS (SELECT G.MK, TO_CHAR(M.M, 'YYYYMMDD') AS F, TO_CHAR(M.M + INTERVAL '3 month - 1 day', 'YYYYMMDD') AS T,"
                "       TO_CHAR(M.M, 'YYYYMM') AS MON0, TO_CHAR(M.M + INTERVAL '1 month', 'YYYYMM') AS MON1"
@@ -293,8 +292,10 @@ QString segmentGridSql(GridScope scope, int months)
                "       FROM DA030MS T WHERE T.UPJANG_CODE %1 AND (T.USE_DATE BETWEEN GREATEST({F0}, (SELECT F FROM BR)) AND {M0}"
                "       OR T.USE_DATE BETWEEN GREATEST({M1}, (SELECT F FROM BR)) AND {T0}) AND (SELECT F FROM BR) IS NOT NULL),"
                // the revenue of the book's nights: a rate a stay's night, net of its meal part, of
-               // service and of tax (a night without a rate adds nothing)
-               " BV AS (SELECT C.UPJANG_CODE, T.USE_DATE AS D, C.SEG,"
+               // service and of tax (a night without a rate adds nothing); summed on its own, so that
+               // the server gathers the tens of thousands of reservation nights by place, night and
+               // segment in a hash, not in a sort for the joins after it
+               " BV AS MATERIALIZED (SELECT C.UPJANG_CODE, T.USE_DATE AS D, C.SEG,"
                "       SUM(C.ROOMS * ROUND((NVL(T.UNIT_AMT, 0) - NVL(M.FNB_AMT, 0)) / 1.21)) AS REV"
                "       FROM CR C JOIN RT T ON T.RSV_NO = C.RSV_NO AND T.USE_DATE >= C.CHECKIN_DATE AND T.USE_DATE < C.CHECKOUT_DATE"
                "       LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
@@ -411,7 +412,12 @@ std::unique_ptr<TClientDataSet> TSegmentGrids::Grid(const QString &month8, const
                                              : GridScope::Place;
         m_query = std::make_unique<Query>(roomsDb());
         m_query->setSql(segmentGridSql(scope, m_months));
-        m_query->bind(u"ATASK_DATE", m_month);
+        const QDate first = QDate::fromString(m_month, QStringLiteral("yyyyMMdd"));
+        const QString day = QStringLiteral("yyyyMMdd");
+        m_query->bind(u"AFIRST_DATE", m_month);
+        m_query->bind(u"AMONTH_END", first.addMonths(1).addDays(-1).toString(day));
+        m_query->bind(u"ANEXT_MONTH", first.addMonths(1).toString(day));
+        m_query->bind(u"ALAST_DATE", first.addMonths(m_months + 2).addDays(-1).toString(day));
         if (scope == GridScope::Place)
             m_query->bind(u"AUPJANG_CODE", m_outlets.value(0));
         m_rows = std::make_unique<TClientDataSet>();
