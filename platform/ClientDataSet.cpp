@@ -231,6 +231,8 @@ void TClientDataSet::fetchBatch(int max)
     if (!m_stream)
         return;
     DataSet more = noRows();
+    // the batch's rows in one block, not grown row by row (each step a large allocation)
+    more.reserve(size_t(std::min(max, 8192)));
     try {
         m_stream->fetch(more, max);
     } catch (...) {

@@ -8,6 +8,8 @@
 
 #include <QDebug>
 #include <QScopeGuard>
+#include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -528,13 +530,73 @@ void takeFields(const PGresult *res, DataSet &into)
     into.setFields(std::move(defs));
 }
 
+// The texts of one row's new values in one block: each value a QString over its part of
+// the block (ended by a zero, as a QString's text is), sharing the block as copies of one
+// text share it. A row costs two allocations (its cells and this block) whatever its
+// width, where a text each cost one per value; a value changed later is copied out first,
+// as any shared text is.
+class RowTexts
+{
+public:
+    explicit RowTexts(qsizetype units)
+    {
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(units);
+        m_block = QArrayDataPointer<char16_t>(header, data, 0);
+        m_free = data;
+    }
+
+    // The value's UTF-8 bytes as a text over the block; a numeric value's fraction
+    // without its trailing zeros (the original server kept no scale: 12.50 reads as 12.5).
+    QString take(const char *v, int len, bool numeric)
+    {
+        char16_t *begin = m_free, *end = begin;
+        bool ascii = true;
+        for (int i = 0; i < len; ++i) {
+            if (static_cast<unsigned char>(v[i]) >= 0x80) {
+                ascii = false;
+                break;
+            }
+        }
+        if (ascii) {
+            for (int i = 0; i < len; ++i)
+                *end++ = char16_t(static_cast<unsigned char>(v[i]));
+        } else {
+            if (!m_decoder)
+                // each value on its own, a leading byte order mark dropped, as QString::fromUtf8 reads it
+                m_decoder.emplace(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            end = reinterpret_cast<char16_t *>(
+                m_decoder->appendToBuffer(reinterpret_cast<QChar *>(begin), QByteArrayView(v, len)));
+        }
+        if (numeric && std::find(begin, end, u'.') != end) {
+            while (end > begin && end[-1] == u'0')
+                --end;
+            if (end > begin && end[-1] == u'.')
+                --end;
+        }
+        *end = u'\0';
+        m_free = end + 1;
+        QArrayDataPointer<char16_t> text(m_block); // one more holder of the block
+        text.ptr = begin;
+        text.size = end - begin;
+        return QString(std::move(text));
+    }
+
+private:
+    QArrayDataPointer<char16_t> m_block;
+    char16_t *m_free = nullptr;
+    std::optional<QStringDecoder> m_decoder;
+};
+
 void appendRows(const PGresult *res, DataSet &into, RowAbove &above)
 {
     const int rows = PQntuples(res), cols = std::min(PQnfields(res), into.fieldCount());
     above.text.resize(size_t(cols));
+    above.bytes.resize(size_t(cols));
     for (int r = 0; r < rows; ++r) {
-        const int aboveCols = above.res ? std::min(PQnfields(above.res), cols) : 0;
         DataSet::Row row(static_cast<size_t>(into.fieldCount()));
+        // the values that differ from the row above, read first: their texts take one block
+        QVarLengthArray<bool, 64> fresh(cols, false);
+        qsizetype units = 0;
         for (int c = 0; c < cols; ++c) {
             QString &same = above.text[size_t(c)];
             if (PQgetisnull(res, r, c)) {
@@ -543,26 +605,26 @@ void appendRows(const PGresult *res, DataSet &into, RowAbove &above)
             }
             const char *v = PQgetvalue(res, r, c);
             const int len = PQgetlength(res, r, c);
-            if (c < aboveCols && !PQgetisnull(above.res, above.row, c) && PQgetlength(above.res, above.row, c) == len
-                && std::memcmp(PQgetvalue(above.res, above.row, c), v, size_t(len)) == 0) {
+            std::string &sameBytes = above.bytes[size_t(c)];
+            if (!same.isNull() && sameBytes.size() == size_t(len) && std::memcmp(sameBytes.data(), v, size_t(len)) == 0) {
                 row[size_t(c)] = same;
                 continue;
             }
-            QString s = QString::fromUtf8(v, len);
-            if (into.fields()[size_t(c)].type == FieldType::Numeric && s.contains(u'.')) {
-                // the original server kept no scale: 12.50 reads as 12.5
-                qsizetype e = s.size();
-                while (e > 0 && s[e - 1] == u'0')
-                    --e;
-                if (e > 0 && s[e - 1] == u'.')
-                    --e;
-                s.truncate(e);
-            }
-            same = s;
-            row[size_t(c)] = std::move(s);
+            sameBytes.assign(v, size_t(len));
+            fresh[c] = true;
+            units += len + 1; // UTF-16 takes no more units than UTF-8 takes bytes
         }
-        above.res = res;
-        above.row = r;
+        if (units > 0) {
+            RowTexts texts(units);
+            for (int c = 0; c < cols; ++c) {
+                if (!fresh[c])
+                    continue;
+                QString s = texts.take(PQgetvalue(res, r, c), PQgetlength(res, r, c),
+                                       into.fields()[size_t(c)].type == FieldType::Numeric);
+                above.text[size_t(c)] = s;
+                row[size_t(c)] = std::move(s);
+            }
+        }
         into.appendRow(std::move(row));
     }
 }
@@ -635,14 +697,10 @@ int Connection::readStreamRow(RowStream &s, DataSet &into)
         if (into.fieldCount() == 0)
             takeFields(res, into);
         const int n = PQntuples(res);
+        // the row goes at once: its values are compared with the next row's from
+        // their copies, and its result's memory serves the next row's
         appendRows(res, into, s.m_above);
-        if (n > 0) {
-            // the next row's values are compared with this one's
-            PQclear(s.m_kept);
-            s.m_kept = res;
-        } else {
-            PQclear(res);
-        }
+        PQclear(res);
         return n;
     }
     if (st == PGRES_COMMAND_OK) { // a statement without rows
@@ -681,7 +739,6 @@ void Connection::detachStream()
 RowStream::~RowStream()
 {
     cancel();
-    PQclear(m_kept);
 }
 
 int RowStream::fetch(DataSet &into, int max)

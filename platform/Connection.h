@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct pg_conn;
@@ -21,8 +22,9 @@ class Connection;
 // long list.
 struct RowAbove
 {
-    const pg_result *res = nullptr;
-    int row = -1;
+    // per column: the value's bytes as the server sent them, and its text (a null text:
+    // NULL, or no row above yet)
+    std::vector<std::string> bytes;
     std::vector<QString> text;
 };
 
@@ -55,8 +57,6 @@ private:
     DataSet m_early;          // rows read ahead for another statement
     int m_taken = 0;          // of m_early, handed out
     std::unique_ptr<EDatabaseError> m_error;
-    // the last row's result, kept while the next is read
-    pg_result *m_kept = nullptr;
     RowAbove m_above;
 };
 

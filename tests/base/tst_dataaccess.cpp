@@ -479,6 +479,60 @@ private slots:
         }
     }
 
+    // The values of a row read as QString::fromUtf8 reads their bytes (a leading byte
+    // order mark dropped, a numeric's trailing zeros too), each text ending in a zero as
+    // any text does, and a value changed after the read changes nothing else: the row's
+    // values are read into one block they share.
+    void rowValuesReadAsTexts_data()
+    {
+        QTest::addColumn<int>("batch"); // 0: read at once
+        QTest::newRow("at once") << 0;
+        QTest::newRow("streamed one by one") << 1;
+    }
+    void rowValuesReadAsTexts()
+    {
+        QFETCH(int, batch);
+        Query q(&db());
+        q.setSql("SELECT CAST(:ANAME AS TEXT) AS NAME, CAST(:AMARKED AS TEXT) AS MARKED, CAST(12.500 AS NUMERIC(9, 3)) AS AMT,"
+                 " CAST('' AS TEXT) AS EMPTY, CAST(NULL AS TEXT) AS NOTHING, CAST(:AWIDE AS TEXT) AS WIDE,"
+                 " CAST(G AS TEXT) AS N FROM generate_series(1, 2) G");
+        const QByteArray name = "홍길동 A-1", marked = "\xEF\xBB\xBF" "표시 ok", wide = "\xF0\x9F\x8F\xA8 호텔";
+        q.bind(u"ANAME", QString::fromUtf8(name))
+            .bind(u"AMARKED", QChar(0xFEFF) + QStringLiteral("표시 ok"))
+            .bind(u"AWIDE", QString::fromUtf8(wide));
+        DataSet got;
+        if (batch == 0) {
+            q.open();
+            got = q.data();
+        } else {
+            std::unique_ptr<RowStream> stream = q.openStream();
+            while (!stream->atEnd())
+                stream->fetch(got, batch);
+        }
+        QCOMPARE(got.recordCount(), 2);
+        const QStringList expected{QString::fromUtf8(name), QString::fromUtf8(marked), "12.5", "", QString(),
+                                   QString::fromUtf8(wide), "2"};
+        for (int c = 0; c < expected.size(); ++c) {
+            const QString &v = got.value(1, c);
+            QCOMPARE(v, expected[c]);
+            QCOMPARE(v.isNull(), expected[c].isNull());
+            if (!v.isNull())
+                QCOMPARE(v.utf16()[v.size()], u'\0');
+        }
+        // a value changed, in place or by its copy, leaves every other one as it was
+        DataSet::Row row = got.row(1);
+        row[0].append(u'X');
+        row[2][0] = u'9';
+        got.row(1)[6].append(QStringLiteral("00"));
+        QCOMPARE(row[0], QString::fromUtf8(name) + u'X');
+        QCOMPARE(row[2], "92.5");
+        QCOMPARE(got.value(1, 0), QString::fromUtf8(name));
+        QCOMPARE(got.value(1, 2), "12.5");
+        QCOMPARE(got.value(1, 5), QString::fromUtf8(wide));
+        QCOMPARE(got.value(1, 6), "200");
+        QCOMPARE(got.value(0, 6), "1");
+    }
+
     // A server error reads as the server's own words: its primary text, and its detail
     // on a second line; "ERROR:" and "CONTEXT: PL/pgSQL ..." go to the log only.
     void serverErrorReadsAsItsText_data()
