@@ -109,11 +109,15 @@ private:
         return s;
     }
 
+    void setUpClass() override
+    {
+        // every case starts from the same menus and folio: written once for the class
+        TestDb::classFixture([](const QString &) { storeMenusAndCharges(); });
+    }
     void setUp() override
     {
         ScreenRegistry registry;
         registerCashierScreens(registry);
-        storeMenusAndCharges();
     }
     void tearDown() override
     {

@@ -84,11 +84,15 @@ private:
         return s;
     }
 
+    void setUpClass() override
+    {
+        // every case moves lines of the same folio: written once for the class
+        TestDb::classFixture([](const QString &) { storeLines(); });
+    }
     void setUp() override
     {
         ScreenRegistry registry;
         registerCashierScreens(registry);
-        storeLines();
     }
 
 private slots:

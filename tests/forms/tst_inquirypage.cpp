@@ -394,17 +394,23 @@ private:
     void setUpClass() override
     {
         QLocale::setDefault(QLocale::c());
+        // the list's three rows of the business date, once for the class: the cases that
+        // only search and print share one copy
+        TestDb::classFixture([](const QString &service) {
+            const QString day = TestDb::adminExec(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+                                                  service);
+            for (const QString &row : {QStringLiteral("'60103', '나고객', 1500, '0012', 2"),
+                                       QStringLiteral("'60101', '다고객', 2500, 'A1', 1"),
+                                       QStringLiteral("'60102', '가고객', -15, 'A1', 3")})
+                TestDb::write(QStringLiteral("INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
+                                             " VALUES ('%1', %2)").arg(day, row));
+        });
     }
     void setUp() override
     {
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
-        m_day = dbText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
-        for (const QString &row : {QStringLiteral("'60103', '나고객', 1500, '0012', 2"),
-                                   QStringLiteral("'60101', '다고객', 2500, 'A1', 1"),
-                                   QStringLiteral("'60102', '가고객', -15, 'A1', 3")})
-            dbText(QStringLiteral("INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS) VALUES ('%1', %2)")
-                       .arg(m_day, row));
+        m_day = TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'")).value(0);
     }
 
 private slots:

@@ -171,7 +171,14 @@ private:
     {
         m_today = GetTaskDate();
         m_yesterday = shifted(m_today, -1);
-        paidYesterday(m_today);
+    }
+    void setUpClass() override
+    {
+        // every case starts from yesterday's payments: written once for the class
+        TestDb::classFixture([](const QString &) {
+            paidYesterday(TestDb::adminRows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"))
+                              .value(0));
+        });
     }
 
 private slots:

@@ -165,10 +165,14 @@ private:
             .value(0);
     }
 
+    void setUpClass() override
+    {
+        // every case starts from the same house: written once, each writer gets a copy of it
+        TestDb::classFixture([](const QString &) { houseOfThree(); });
+    }
     void setUp() override
     {
         m_date = GetTaskDate();
-        houseOfThree();
     }
 
 private slots:

@@ -635,12 +635,15 @@ void classFixture(const std::function<void(const QString &service)> &setup)
     g_current = name;
     writeServices();
     setup(name);
+    // its state read here, on the session the set-up wrote through, rather than on a new
+    // session to the first copy of it (a full check's state is read per copy, as ever)
+    const QString state = fullCheck() ? QString() : stateOf(name, {});
     closeAdmin();
     // a database with a session on it cannot be copied
     if (!nobodyConnected(name, 10000))
         throw EDatabaseError(QStringLiteral("the class fixture left a connection open to ") + name);
     g_classTemplate = name;
-    g_templateState.clear();
+    g_templateState = state;
     g_last = {};
 }
 
