@@ -181,8 +181,8 @@ const PastBound kPastBound[] = {
 
 // The bound each row passes, and how long its old session has been in its state before
 // the first row runs the watchdog: the young session has the bound's time to be watched.
-const QString kBound = QStringLiteral("5s");
-const QString kAged = QStringLiteral("6 s");
+const QString kBound = QStringLiteral("10s");
+const QString kAged = QStringLiteral("11 s");
 
 void bring(Session &s, const QStringList &state)
 {
