@@ -95,10 +95,37 @@ class TestSchema : public QObject
             m_ws->service);
     }
 
+    // The cases that only read (no password checked, nothing set or written) share one
+    // workstation and its copy, the one the first of them brought up; every other case
+    // brings up its own.
+    bool m_kept = false;
+    static bool onlyReads()
+    {
+        static const QByteArrayList readers{"decipherFunction", "names",           "demoResort",  "businessPlacesLoad",
+                                            "menuRows",         "menuFollowsRights", "popupRights", "sessionSettings"};
+        return readers.contains(QTest::currentTestFunction());
+    }
+
 private slots:
-    void init() { m_ws = std::make_unique<TestWorkstation>(); }
-    void cleanup() { m_ws.reset(); }
-    void cleanupTestCase() { TestDb::dropAll(); }
+    void init()
+    {
+        if (m_kept && onlyReads())
+            return;
+        m_ws.reset();
+        m_ws = std::make_unique<TestWorkstation>();
+        m_kept = false;
+    }
+    void cleanup()
+    {
+        m_kept = onlyReads() && !QTest::currentTestFailed();
+        if (!m_kept)
+            m_ws.reset();
+    }
+    void cleanupTestCase()
+    {
+        m_ws.reset();
+        TestDb::dropAll();
+    }
 
     void operatorFoundByPassword_data()
     {

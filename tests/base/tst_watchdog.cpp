@@ -17,6 +17,8 @@
 
 #include <libpq-fe.h>
 
+#include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -79,9 +81,11 @@ bool sessionGone(const QString &pid)
 // suite out (a run of the watchdog on it would also put back what another suite changed).
 struct OwnLogin
 {
-    QString name = QStringLiteral("tavo_watch_%1").arg(QCoreApplication::applicationPid());
+    QString name;
     QString database;
-    explicit OwnLogin(const QString &db) : database(db)
+    // `tag` tells apart the logins of one run that live side by side.
+    explicit OwnLogin(const QString &db, const QString &tag = {})
+        : name(QStringLiteral("tavo_watch_%1%2").arg(QCoreApplication::applicationPid()).arg(tag)), database(db)
     {
         TestDb::adminExec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
         TestDb::adminExec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' CONNECTION LIMIT 20").arg(name, kPassword));
@@ -147,14 +151,105 @@ struct Session
     }
 };
 
+// A row of sessionsPastTheirBound: the statements that put a session in its state (one
+// starting with '~' is sent and left running), the bound that ends it, and the reason the
+// watchdog gives.
+struct PastBound
+{
+    const char *name;
+    QStringList state;
+    const char *bound;
+    const char *reason;
+};
+
+const PastBound kPastBound[] = {
+    {"idle in a transaction, its limit lifted",
+     {"SET idle_in_transaction_session_timeout = 0", "BEGIN", "SELECT 1"},
+     "--idle-in-transaction",
+     "idle in a transaction for 00:00:\\d\\d"},
+    {"one statement running, its limit lifted",
+     {"SET statement_timeout = 0", "~SELECT pg_sleep(300)"},
+     "--active",
+     "running one statement for 00:00:\\d\\d"},
+    {"idle with a cursor's temporary files",
+     {"SET work_mem = '64kB'", "DECLARE HELD CURSOR WITH HOLD FOR SELECT G, repeat('x', 200) FROM generate_series(1, 50000) G"
+                               " ORDER BY G DESC"},
+     "--idle-temp",
+     "idle for 00:00:\\d\\d holding [0-9]+ [kM]B of temporary files"},
+    {"idle", {"SELECT 1"}, "--idle", "idle for 00:00:\\d\\d"},
+};
+
+// The bound each row passes, and how long its old session has been in its state before
+// the first row runs the watchdog: the young session has the bound's time to be watched.
+const QString kBound = QStringLiteral("10s");
+const QString kAged = QStringLiteral("11 s");
+
+void bring(Session &s, const QStringList &state)
+{
+    for (const QString &sql : state) {
+        if (sql.startsWith(u'~'))
+            s.send(sql.mid(1));
+        else
+            s.c->exec(sql);
+    }
+}
+
 } // namespace
 
 class TestWatchdog : public QObject
 {
     Q_OBJECT
 
+    // A row's login and its old session, aged past the bound.
+    struct Aged
+    {
+        OwnLogin login;
+        Session old;
+        Aged(const QString &db, int row) : login(db, QStringLiteral("_%1").arg(row)), old(login, db) {}
+    };
+    std::map<int, std::unique_ptr<Aged>> m_aged;
+
+    // Every row's old session in its state, then the wait (on the server's clock, which
+    // the watchdog reads) until the youngest of them is past the bound.
+    void bringUpOldSessions()
+    {
+        const QString db = TestDb::freshDatabase();
+        QStringList pids;
+        for (int i = 0; i < int(std::size(kPastBound)); ++i) {
+            auto aged = std::make_unique<Aged>(db, i);
+            bring(aged->old, kPastBound[i].state);
+            pids << aged->old.pid;
+            m_aged.emplace(i, std::move(aged));
+        }
+        const QString young = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid IN (%1)"
+                                             " AND (state_change IS NULL OR now() - state_change < INTERVAL '%2')")
+                                  .arg(pids.join(u','), kAged);
+        QDeadlineTimer deadline(60000);
+        while (TestDb::adminExec(young) != u"0" && !deadline.hasExpired())
+            QThread::msleep(100);
+    }
+
 private slots:
-    void cleanup() { TestDb::dropAll(); }
+    void cleanup()
+    {
+        // a row of sessionsPastTheirBound is done with its login and its sessions; the copy
+        // goes with the last row's
+        if (qstrcmp(QTest::currentTestFunction(), "sessionsPastTheirBound") == 0) {
+            for (auto it = m_aged.begin(); it != m_aged.end(); ++it)
+                if (qstrcmp(kPastBound[it->first].name, QTest::currentDataTag()) == 0) {
+                    m_aged.erase(it);
+                    break;
+                }
+            if (!m_aged.empty())
+                return;
+        }
+        TestDb::dropAll();
+    }
+    void cleanupTestCase()
+    {
+        m_aged.clear(); // rows left out of a run
+        TestDb::dropAll();
+    }
 
     // The login changes its own role; the next run of the watchdog puts it back as the
     // set-up recorded it, says so, and the other workstations log in again.
@@ -210,52 +305,33 @@ private slots:
     }
 
     // A session of the workstations' login past a bound is ended, one that just began the
-    // same is not; the line says which and why.
+    // same is not; the line says which and why. Every row's old session is brought up at
+    // the first row, each under a login of its own on one copy, and all of them age
+    // together: the rows wait out the bound once, not once each.
     void sessionsPastTheirBound_data()
     {
-        QTest::addColumn<QStringList>("state");
-        QTest::addColumn<QString>("bound");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("idle in a transaction, its limit lifted")
-            << QStringList{"SET idle_in_transaction_session_timeout = 0", "BEGIN", "SELECT 1"}
-            << QStringLiteral("--idle-in-transaction") << QStringLiteral("idle in a transaction for 00:00:\\d\\d");
-        QTest::newRow("one statement running, its limit lifted")
-            << QStringList{"SET statement_timeout = 0", "~SELECT pg_sleep(60)"} << QStringLiteral("--active")
-            << QStringLiteral("running one statement for 00:00:\\d\\d");
-        QTest::newRow("idle with a cursor's temporary files")
-            << QStringList{"SET work_mem = '64kB'",
-                           "DECLARE HELD CURSOR WITH HOLD FOR SELECT G, repeat('x', 200) FROM generate_series(1, 50000) G"
-                           " ORDER BY G DESC"}
-            << QStringLiteral("--idle-temp") << QStringLiteral("idle for 00:00:\\d\\d holding [0-9]+ [kM]B of temporary files");
-        QTest::newRow("idle") << QStringList{"SELECT 1"} << QStringLiteral("--idle")
-                              << QStringLiteral("idle for 00:00:\\d\\d");
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kPastBound)); ++i)
+            QTest::newRow(kPastBound[i].name) << i;
     }
     void sessionsPastTheirBound()
     {
-        QFETCH(QStringList, state);
-        QFETCH(QString, bound);
-        QFETCH(QString, reason);
-        const QString db = TestDb::freshDatabase();
-        auto bring = [&](Session &s) {
-            for (const QString &sql : state) {
-                if (sql.startsWith(u'~'))
-                    s.send(sql.mid(1));
-                else
-                    s.c->exec(sql);
-            }
-        };
-        OwnLogin login(db);
-        Session old(login, db);
-        bring(old);
-        QThread::msleep(7000);
-        Session young(login, db);
-        bring(young);
-        const QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, bound, QStringLiteral("5s")});
+        QFETCH(int, row);
+        const PastBound &past = kPastBound[row];
+        if (m_aged.empty())
+            bringUpOldSessions();
+        QVERIFY(m_aged.count(row));
+        Aged &aged = *m_aged.at(row);
+        const QString db = aged.login.database;
+        Session young(aged.login, db);
+        bring(young, past.state);
+        const QStringList lines = runWatchdog(aged.login.name, {QStringLiteral("--database"), db,
+                                                                QString::fromLatin1(past.bound), kBound});
         QCOMPARE(lines.size(), 1);
         const QRegularExpression line(QStringLiteral("^ended session %1 of %2 from [0-9.]+ \\(%3\\): %4$")
-                                          .arg(old.pid, login.name, db, reason));
+                                          .arg(aged.old.pid, aged.login.name, db, QString::fromLatin1(past.reason)));
         QVERIFY2(line.match(lines[0]).hasMatch(), qPrintable(lines[0]));
-        QVERIFY(sessionGone(old.pid));
+        QVERIFY(sessionGone(aged.old.pid));
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(young.pid)),
                  QStringLiteral("1"));
     }

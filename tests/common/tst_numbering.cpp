@@ -45,14 +45,27 @@ class TestNumbering : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { TestDb::dropAll(); }
+    void cleanupTestCase()
+    {
+        m_session.reset();
+        TestDb::dropAll();
+    }
     void init()
     {
+        if (m_kept && onlyReads())
+            return;
+        m_session.reset();
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         // the screens draw inside their saves, after the operator's password
         m_session->proveOperator();
+        m_kept = false;
     }
-    void cleanup() { m_session.reset(); }
+    void cleanup()
+    {
+        m_kept = onlyReads() && !QTest::currentTestFailed();
+        if (!m_kept)
+            m_session.reset();
+    }
 
     void nextManageNo_data()
     {
@@ -429,7 +442,17 @@ private slots:
     }
 
 private:
+    // The cases that only split amounts (no draw, no row of their own, the connection left
+    // as it is) share one session and its copy, the one the first of them brought up;
+    // every other case brings up its own.
+    static bool onlyReads()
+    {
+        static const QByteArrayList readers{"taxAmounts", "taxSplitPerMenu", "clientSplitIsTheServers", "vatOfTotal"};
+        return readers.contains(QTest::currentTestFunction());
+    }
+
     std::unique_ptr<TestSession> m_session;
+    bool m_kept = false;
 };
 
 QTEST_MAIN(TestNumbering)
