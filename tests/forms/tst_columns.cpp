@@ -6,8 +6,6 @@
 
 using namespace col;
 
-Q_DECLARE_METATYPE(InquiryColumn)
-
 namespace {
 
 const QString T = QStringLiteral("객실번호");

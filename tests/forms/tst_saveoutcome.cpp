@@ -12,8 +12,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(SaveOutcome)
-
 class TestSaveOutcome : public ScreenCase
 {
     Q_OBJECT

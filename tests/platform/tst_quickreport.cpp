@@ -95,8 +95,6 @@ int inkOf(const QImage &page, int record)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Placing)
-
 class TestQuickReport : public QObject
 {
     Q_OBJECT
