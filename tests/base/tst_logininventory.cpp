@@ -152,9 +152,13 @@ private slots:
                                                   " unnest(S.setconfig) C WHERE S.setrole = '%1'::regrole AND S.setdatabase = 0")
                                        .arg(role)),
                  expected.join(u','));
+        // in the database the set-up wrote and in this case's copy of it: the other suites'
+        // copies of the cluster come and go with settings of their own cases
+        const QString own = rows(login(), "SELECT current_database()").value(0);
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_db_role_setting WHERE setrole = '%1'::regrole"
-                                                  " AND setdatabase <> 0")
-                                       .arg(role)),
+                                                  " AND setdatabase IN (SELECT oid FROM pg_database"
+                                                  " WHERE datname IN ('%2', '%3'))")
+                                       .arg(role, own, qEnvironmentVariable("ROOM_TEMPLATE", "room_tmpl"))),
                  QString("0"));
         const QStringList database = words("database-setting");
         QStringList unnamed;

@@ -53,78 +53,6 @@
 
 namespace {
 
-// While it lives, the cluster names a synchronous standby that never comes, shared with the
-// other suites on the cluster as NoStandby shares it (every holder holds the shared lock;
-// the last one out takes the setting back). It returns once a commit that wrote does wait:
-// a probe's commit (a temporary table dropped with it) is seen waiting for the standby and
-// its wait cancelled, which keeps it. A commit that writes nothing never waits, so only one
-// that writes tells that the server applied the setting.
-class StandbyNeverComes
-{
-public:
-    StandbyNeverComes() : m_hold(static_cast<PGconn *>(TestDb::adminSession()))
-    {
-        run("SELECT pg_advisory_lock_shared(730157)");
-        setMissing(true);
-        const QString pid = QString::number(PQbackendPID(m_hold));
-        const QString waiting = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
-                                               " AND wait_event = 'SyncRep'").arg(pid);
-        for (QDeadlineTimer deadline(30000); !deadline.hasExpired() && !m_waits;) {
-            if (!PQsendQuery(m_hold, "SELECT set_config('synchronous_commit', 'remote_write', true);"
-                                     " CREATE TEMPORARY TABLE STANDBY_PROBE (A INTEGER) ON COMMIT DROP"))
-                break;
-            while (PQconsumeInput(m_hold) && PQisBusy(m_hold)) {
-                if (TestDb::adminExec(waiting) == u"1") {
-                    if (PGcancel *cancel = PQgetCancel(m_hold)) {
-                        char buf[256];
-                        PQcancel(cancel, buf, sizeof buf);
-                        PQfreeCancel(cancel);
-                    }
-                    m_waits = true;
-                    break;
-                }
-                QThread::msleep(10);
-            }
-            while (PGresult *r = PQgetResult(m_hold))
-                PQclear(r);
-            if (!m_waits)
-                QThread::msleep(20);
-        }
-    }
-    ~StandbyNeverComes()
-    {
-        run("SELECT pg_advisory_unlock_shared(730157)");
-        if (run("SELECT pg_try_advisory_lock(730157)") == u"t") {
-            setMissing(false);
-            run("SELECT pg_advisory_unlock(730157)");
-        }
-        PQfinish(m_hold);
-    }
-    StandbyNeverComes(const StandbyNeverComes &) = delete;
-    StandbyNeverComes &operator=(const StandbyNeverComes &) = delete;
-    // Whether commits that write wait for the standby.
-    bool waits() const { return m_waits; }
-
-private:
-    QString run(const char *sql)
-    {
-        PGresult *r = PQexec(m_hold, sql);
-        const QString out = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0
-                                ? QString::fromUtf8(PQgetvalue(r, 0, 0))
-                                : QString();
-        PQclear(r);
-        return out;
-    }
-    static void setMissing(bool missing)
-    {
-        TestDb::adminExec(missing ? QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'room_nobody'")
-                                  : QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names"));
-        TestDb::adminExec(QStringLiteral("SELECT pg_reload_conf()"));
-    }
-    PGconn *m_hold;
-    bool m_waits = false;
-};
-
 const QString kError = QStringLiteral("TfrmDZP911");
 const QString kFailed = QStringLiteral("오류가 발생되었습니다.\r\r");
 const QString kCard = QStringLiteral("4012345678901111"); // approved by the simulator
@@ -784,12 +712,11 @@ private slots:
         QFETCH(QString, outcome);
         const bool serverStaysAway = outcome == u"unknown", stored = outcome == u"stored";
         QString waitEvent = QStringLiteral("PgSleep");
-        std::unique_ptr<StandbyNeverComes> standby;
+        std::unique_ptr<NoStandby> standby;
         auto h = settlement(QStringLiteral("120"));
         if (stored) {
             // this session's commits wait for a standby that never comes, after they are written
-            standby = std::make_unique<StandbyNeverComes>();
-            QVERIFY(standby->waits());
+            standby = std::make_unique<NoStandby>();
             frmZZD000->dbsDB.exec(QStringLiteral("SET synchronous_commit = remote_write"));
             waitEvent = QStringLiteral("SyncRep");
         } else {

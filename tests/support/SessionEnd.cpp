@@ -33,27 +33,35 @@ void setStandby(bool missing)
     TestDb::adminExec(QStringLiteral("SELECT pg_reload_conf()"));
 }
 
-void countWarning(void *arg, const PGresult *r)
-{
-    if (QString::fromUtf8(PQresultErrorMessage(r)).contains(QLatin1String("synchronous replication")))
-        ++*static_cast<int *>(arg);
-}
-
-// Whether a commit now waits for the standby: a probe commit that does is cancelled by its
-// statement time and says so (it is kept, as any commit whose wait is cancelled).
+// Whether a commit that writes now waits for the standby. A probe's commit (a temporary
+// table dropped with it) is watched from another session; once it shows waiting for the
+// standby its wait is cancelled, which keeps it. A commit that writes nothing never waits,
+// and the statement time does not reach a commit's wait, so only this tells that the server
+// applied the setting.
 bool commitsWait(PGconn *c)
 {
-    int warned = 0;
-    const PQnoticeReceiver before = PQsetNoticeReceiver(c, countWarning, &warned);
-    run(c, "SET synchronous_commit = remote_write");
-    run(c, "SET statement_timeout = 200");
-    run(c, "BEGIN");
-    run(c, "SELECT txid_current()");
-    run(c, "COMMIT");
-    run(c, "RESET statement_timeout");
-    run(c, "RESET synchronous_commit");
-    PQsetNoticeReceiver(c, before, nullptr);
-    return warned > 0;
+    const QString waiting = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
+                                           " AND wait_event = 'SyncRep'")
+                                .arg(PQbackendPID(c));
+    if (!PQsendQuery(c, "SELECT set_config('synchronous_commit', 'remote_write', true);"
+                        " CREATE TEMPORARY TABLE STANDBY_PROBE (A INTEGER) ON COMMIT DROP"))
+        throw EDatabaseError(QString::fromUtf8(PQerrorMessage(c)));
+    bool waits = false;
+    while (PQconsumeInput(c) && PQisBusy(c)) {
+        if (TestDb::adminExec(waiting) == u"1") {
+            if (PGcancel *cancel = PQgetCancel(c)) {
+                char buf[256];
+                PQcancel(cancel, buf, sizeof buf);
+                PQfreeCancel(cancel);
+            }
+            waits = true;
+            break;
+        }
+        QThread::msleep(10);
+    }
+    while (PGresult *r = PQgetResult(c))
+        PQclear(r);
+    return waits;
 }
 
 } // namespace
@@ -64,7 +72,7 @@ NoStandby::NoStandby() : m_hold(TestDb::adminSession())
     run(c, kShared);
     setStandby(true);
     for (int i = 0; i < 200 && !commitsWait(c); ++i)
-        QThread::msleep(50);
+        QThread::msleep(20);
 }
 
 NoStandby::~NoStandby()
