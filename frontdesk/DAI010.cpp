@@ -1541,6 +1541,12 @@ bool TfrmDAI010::CheckInput()
     for (const Code &c : codes)
         if (!checkCode(c))
             return false;
+    // each address line as its column holds it once enciphered; the postal code is where
+    // the clerk changes a first line the lookup joined too long
+    if (!AddressLineFits(m_ui->wlbAddress1->text()))
+        return fail(QStringLiteral("주소1이(가) 잘못 입력되었습니다."), m_ui->medZipCode);
+    if (!AddressLineFits(m_ui->edtAddress2->text()))
+        return fail(QStringLiteral("주소2이(가) 잘못 입력되었습니다."), m_ui->edtAddress2);
     const bool walkIn = checkinType() == QLatin1String("3");
     if (!CheckMomOver(walkIn ? QStringLiteral("22") : QStringLiteral("21"),
                       walkIn ? m_ui->edtMemberNo->text() : RsvInfo.RSV_NO, m_ui->wlbRoomType->text(),

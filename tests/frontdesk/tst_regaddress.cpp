@@ -1,6 +1,7 @@
-// A guest's address on the registration edit. Each line is stored enciphered in a column
-// of 500 characters, which holds about a hundred Korean letters once enciphered, while the
-// postal lookup joins a first line of up to 253 and the second line takes 100 typed. A line
+// A guest's address on the check-in and the registration edit. Each line is stored
+// enciphered in a column of 500 characters, which holds about a hundred Korean letters once
+// enciphered, while the postal lookup joins a first line of up to 253 and the second line
+// takes 200 typed on the check-in, 100 on the registration edit. A line
 // its column holds is stored and reads back whole; a longer one is refused in the system's
 // words before the save, with nothing written, and the server refuses it as well when a
 // workstation sends it past the screen.
@@ -11,6 +12,7 @@
 
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
+#include "frontdesk/DAI010.h"
 #include "frontdesk/DAI020.h"
 #include "frontdesk/Frontdesk.h"
 #include "platform/Connection.h"
@@ -19,6 +21,10 @@
 #include "platform/Transaction.h"
 #include "platform/WControls.h"
 
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
 #include <QTest>
 
 #include <memory>
@@ -29,6 +35,9 @@ const QString kError = QStringLiteral("TfrmDZP911");
 const QString kNoKeyCards = QStringLiteral("객실키 발급 화면이 설치되어 있지 않습니다.");
 const QString kRsv = QStringLiteral("9900034001");
 const QString kZip = QStringLiteral("799001");
+const QString kAsk = QStringLiteral("TfrmDZP912");
+const QString kInfo = QStringLiteral("TfrmDZP910");
+const QString kWalkInRsv = QStringLiteral("9961000001");
 
 using TestDb::rows;
 
@@ -39,14 +48,33 @@ QString letters(int n)
 }
 
 // The stay's address as stored, deciphered, and who wrote the stay last.
-QStringList stored(int manageNo)
+QStringList stored(int manageNo, const QString &rsvNo = kRsv)
 {
     return TestDb::adminRows(QStringLiteral("SELECT concat_ws('|', ZIP_CODE, LENGTH(FN_ZA010MS_OPEN(ADDRESS1, FALSE)),"
                                             " LENGTH(FN_ZA010MS_OPEN(ADDRESS2, FALSE)), COALESCE(U_EMP_NO, '-'),"
                                             " md5(concat(ADDRESS1, '|', ADDRESS2)))"
                                             " FROM DA010MS WHERE RSV_NO = '%1' AND MANAGE_NO = %2")
-                                 .arg(kRsv)
+                                 .arg(rsvNo)
                                  .arg(manageNo));
+}
+
+// A vacant, clean deluxe room with no block and no guest.
+QString freeRoom()
+{
+    return rows("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND R.ROOM_TYPE = 'DX'"
+                " AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
+                " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
+                " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N')"
+                " ORDER BY R.ROOM_NO LIMIT 1")
+        .value(0);
+}
+
+// The postal code's one address, of the parts given.
+void postalAddress(const QStringList &parts)
+{
+    TestDb::write("INSERT INTO ZX030MS (ZIP_CODE, SEQ_NO, ADDRESS1, ADDRESS2, ADDRESS3, POST_BOX)"
+                  " VALUES ($1, '001', $2, $3, NULLIF($4, ''), NULLIF($5, ''))",
+                  {kZip, parts[0], parts[1], parts[2], parts[3]});
 }
 
 } // namespace
@@ -106,9 +134,7 @@ private slots:
         QFETCH(QStringList, parts);
         QFETCH(int, shown);
         QFETCH(QString, refusal);
-        TestDb::write("INSERT INTO ZX030MS (ZIP_CODE, SEQ_NO, ADDRESS1, ADDRESS2, ADDRESS3, POST_BOX)"
-                      " VALUES ($1, '001', $2, $3, NULLIF($4, ''), NULLIF($5, ''))",
-                      {kZip, parts[0], parts[1], parts[2], parts[3]});
+        postalAddress(parts);
         const QStringList before = stored(2);
         search("60309");
         m_screen->PageControl1->setCurrentIndex(1);
@@ -139,42 +165,137 @@ private slots:
         }
     }
 
-    // The registration's writer called past the screen, as the client's role over TCP: a
-    // line longer than its column holds once enciphered is refused in the system's words
-    // with the stay as it was; lines at the limit (100 letters, 302 bytes) are stored.
+    // The same on the check-in of a walk-in, whose second line takes 200 typed: the joined
+    // first line as above, then a second line of 100 letters, which its column holds, and
+    // of 101, which it does not (the focus on that line). A refused save leaves the clerk
+    // on the screen with what he entered and no registration written.
+    void checkInLines_data()
+    {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("focus");
+        const QString first = QStringLiteral("주소1이(가) 잘못 입력되었습니다.");
+        QTest::newRow("both held") << QStringList{letters(50), letters(50), {}, {}} << 100 << QString() << QString();
+        QTest::newRow("first line a character more")
+            << QStringList{letters(50), letters(50), QStringLiteral("1"), {}} << 100 << first << "medZipCode";
+        QTest::newRow("the longest the lookup joins")
+            << QStringList{letters(50), letters(50), letters(100), letters(50)} << 10 << first << "medZipCode";
+        QTest::newRow("second line a letter more") << QStringList{letters(50), letters(50), {}, {}} << 101
+                                                   << QStringLiteral("주소2이(가) 잘못 입력되었습니다.")
+                                                   << "edtAddress2";
+    }
+    void checkInLines()
+    {
+        QFETCH(QStringList, parts);
+        QFETCH(int, second);
+        QFETCH(QString, refusal);
+        QFETCH(QString, focus);
+        m_screen.reset();
+        postalAddress(parts);
+        const QString room = freeRoom();
+        QVERIFY(!room.isEmpty());
+        TfrmDAI010 screen;
+        screen.resize(1280, 760);
+        showActive(&screen);
+        {
+            ModalScript script;
+            script.expect(kAsk).press("bbtYes");
+            script.answer("bbtOk", kInfo);
+            script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+            press(&screen, Qt::Key_F3);
+            QCOMPARE(script.pending(), 0);
+        }
+        const QString rsvNo = screen.RsvInfo.RSV_NO;
+        const auto w = [&](const char *name) {
+            auto *e = screen.findChild<QLineEdit *>(QLatin1String(name));
+            Q_ASSERT(e);
+            return e;
+        };
+        activate(&screen);
+        typeInto(w("edtRoomNo"), room);
+        press(&screen, Qt::Key_Return);
+        typeInto(w("edtGuestName"), QStringLiteral("홍길동"));
+        typeInto(w("edtMarketSegmentSe"), QStringLiteral("01"));
+        press(&screen, Qt::Key_Return);
+        typeInto(w("medZipCode"), kZip);
+        typeInto(w("edtAddress2"), letters(second));
+        auto *address1 = screen.findChild<QLabel *>(QStringLiteral("wlbAddress1"));
+        const QString joined = QStringList{parts.first(), parts[1], parts[2], parts[3]}.join(u' ').trimmed();
+        QCOMPARE(address1->text(), joined);
+        QCOMPARE(w("edtAddress2")->text(), letters(second));
+        ModalScript script;
+        script.answer("bbtOk", kError); // the key cards of room status are not part of this program
+        press(&screen, Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        if (refusal.isEmpty()) {
+            QCOMPARE(script.shown().last(), kNoKeyCards);
+            QCOMPARE(stored(1, rsvNo).value(0).section(u'|', 0, 3), kZip + QStringLiteral("|101|100|90002"));
+        } else {
+            QCOMPARE(script.shown(), QStringList{refusal});
+            QCOMPARE(rows("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"), QStringList{"0"});
+            QVERIFY(!screen.isSearchMode());
+            QCOMPARE(address1->text(), joined);
+            QCOMPARE(screen.focusWidget(), w(focus.toLatin1().constData()));
+        }
+    }
+
+    // The writers of a guest's address called past the screens, as the client's role over
+    // TCP: the registration edit's on the second room of a stay, the check-in's on a
+    // walk-in to a vacant room. A line longer than its column holds once enciphered is
+    // refused in the system's words with the stay as it was (no registration for the
+    // check-in); lines at the limit (100 letters, 302 bytes) are stored.
     void linesRefusedOnServer_data()
     {
+        QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("address1");
         QTest::addColumn<QString>("address2");
         QTest::addColumn<QString>("refusal");
         const QString at = letters(100) + QStringLiteral("12"), over = letters(101);
-        QTest::newRow("both at the limit") << at << at << QString();
-        QTest::newRow("first line over") << over << at << QStringLiteral("주소1이(가) 잘못 입력되었습니다.");
-        QTest::newRow("second line over") << at << over << QStringLiteral("주소2이(가) 잘못 입력되었습니다.");
-        QTest::newRow("the lookup's longest") << letters(253) << QString()
-                                              << QStringLiteral("주소1이(가) 잘못 입력되었습니다.");
+        for (const QString writer : {QStringLiteral("PR_DAI020_01"), QStringLiteral("PR_DAI010_01")}) {
+            const QByteArray w = writer.toLatin1();
+            QTest::addRow("%s, both at the limit", w.constData()) << writer << at << at << QString();
+            QTest::addRow("%s, first line over", w.constData())
+                << writer << over << at << QStringLiteral("주소1이(가) 잘못 입력되었습니다.");
+            QTest::addRow("%s, second line over", w.constData())
+                << writer << at << over << QStringLiteral("주소2이(가) 잘못 입력되었습니다.");
+            QTest::addRow("%s, the lookup's longest", w.constData())
+                << writer << letters(253) << QString() << QStringLiteral("주소1이(가) 잘못 입력되었습니다.");
+        }
     }
     void linesRefusedOnServer()
     {
+        QFETCH(QString, writer);
         QFETCH(QString, address1);
         QFETCH(QString, address2);
         QFETCH(QString, refusal);
         m_screen.reset();
-        const QStringList before = stored(2);
+        const bool checkIn = writer == QLatin1String("PR_DAI010_01");
+        const QString rsvNo = checkIn ? kWalkInRsv : kRsv;
+        const int manageNo = checkIn ? 1 : 2;
+        const QString room = checkIn ? freeRoom() : QStringLiteral("60309");
+        QVERIFY(!room.isEmpty());
+        const QStringList before = stored(manageNo, rsvNo);
         auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')")); // the clerk the call names
         const int owner = 1;
         Transaction tx(*c, &owner);
         StoredProc p(c.get());
-        p.setProcName(QStringLiteral("PR_DAI020_01"));
-        const std::pair<const char16_t *, QString> params[] = {
-            {u"ATASK_DATE", GetTaskDate()}, {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", kRsv},
-            {u"AMANAGE_NO", QStringLiteral("2")},
-            {u"ACHECKOUT_DATE", rows("SELECT CHECKOUT_DATE FROM DA010MS WHERE RSV_NO = '" + kRsv
-                                     + "' AND MANAGE_NO = 2").value(0)},
-            {u"AROOM_NO", QStringLiteral("60309")}, {u"AGUEST_NAME", QStringLiteral("탁동생")},
-            {u"AZIP_CODE", kZip}, {u"AADDRESS1", address1}, {u"AADDRESS2", address2},
-            {u"AORI_ROW", rows("SELECT FN_DAI020_ROW('1001', '" + kRsv + "', '2')").value(0)}};
+        p.setProcName(writer);
+        QList<std::pair<const char16_t *, QString>> params{
+            {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", rsvNo}, {u"AROOM_NO", room},
+            {u"AZIP_CODE", kZip}, {u"AADDRESS1", address1}, {u"AADDRESS2", address2}};
+        if (checkIn)
+            params += {{u"ACHECKIN_DATE", GetTaskDate()},
+                       {u"ACHECKOUT_DATE", QDate::fromString(GetTaskDate(), u"yyyyMMdd").addDays(1).toString(u"yyyyMMdd")},
+                       {u"AGUEST_NAME", QStringLiteral("홍길동")}, {u"AMAIN_YN", QStringLiteral("N")},
+                       {u"AOUT_YN", QStringLiteral("N")}};
+        else
+            params += {{u"ATASK_DATE", GetTaskDate()}, {u"AMANAGE_NO", QStringLiteral("2")},
+                       {u"ACHECKOUT_DATE", rows("SELECT CHECKOUT_DATE FROM DA010MS WHERE RSV_NO = '" + kRsv
+                                                + "' AND MANAGE_NO = 2").value(0)},
+                       {u"AGUEST_NAME", QStringLiteral("탁동생")},
+                       {u"AORI_ROW", rows("SELECT FN_DAI020_ROW('1001', '" + kRsv + "', '2')").value(0)}};
         for (const auto &[name, value] : params)
             p.paramByName(name).setValue(value);
         QString refused;
@@ -186,9 +307,9 @@ private slots:
         }
         QCOMPARE(refused, refusal);
         if (refusal.isEmpty())
-            QCOMPARE(stored(2).value(0).section(u'|', 0, 3), kZip + QStringLiteral("|102|102|90002"));
+            QCOMPARE(stored(manageNo, rsvNo).value(0).section(u'|', 0, 3), kZip + QStringLiteral("|102|102|90002"));
         else
-            QCOMPARE(stored(2), before);
+            QCOMPARE(stored(manageNo, rsvNo), before);
     }
 
 private:
