@@ -26,6 +26,21 @@ class TestDataAccess : public QObject
     Connection &db() { return m_ws->dataModule()->dbsDB; }
     StoredProc &proc() { return m_ws->dataModule()->prcProc; }
 
+    // The query's rows read at once (batch 0) or streamed `batch` rows at a time.
+    static DataSet rowsRead(Query &q, int batch)
+    {
+        DataSet got;
+        if (batch == 0) {
+            q.open();
+            got = q.data();
+        } else {
+            std::unique_ptr<RowStream> stream = q.openStream();
+            while (!stream->atEnd())
+                stream->fetch(got, batch);
+        }
+        return got;
+    }
+
     // Runs a one-value statement and returns its first field.
     QString scalar(const QString &sql, const QString &a = {})
     {
@@ -461,15 +476,7 @@ private slots:
         Query q(&db());
         q.setSql("SELECT K, N FROM (VALUES (1, 'a', 1.50), (2, 'a', 1.50), (3, NULL, 1.5), (4, '', NULL),"
                  " (5, '', 2.00), (6, NULL, NULL), (7, 'a', 2)) V (I, K, N) ORDER BY I");
-        DataSet got;
-        if (batch == 0) {
-            q.open();
-            got = q.data();
-        } else {
-            std::unique_ptr<RowStream> stream = q.openStream();
-            while (!stream->atEnd())
-                stream->fetch(got, batch);
-        }
+        const DataSet got = rowsRead(q, batch);
         const QStringList k{"a", "a", "<null>", "", "", "<null>", "a"}, n{"1.5", "1.5", "1.5", "<null>", "2", "<null>", "2"};
         const auto text = [](const QString &v) { return v.isNull() ? QStringLiteral("<null>") : v; };
         QCOMPARE(got.recordCount(), 7);
@@ -500,15 +507,7 @@ private slots:
         q.bind(u"ANAME", QString::fromUtf8(name))
             .bind(u"AMARKED", QChar(0xFEFF) + QStringLiteral("표시 ok"))
             .bind(u"AWIDE", QString::fromUtf8(wide));
-        DataSet got;
-        if (batch == 0) {
-            q.open();
-            got = q.data();
-        } else {
-            std::unique_ptr<RowStream> stream = q.openStream();
-            while (!stream->atEnd())
-                stream->fetch(got, batch);
-        }
+        DataSet got = rowsRead(q, batch);
         QCOMPARE(got.recordCount(), 2);
         const QStringList expected{QString::fromUtf8(name), QString::fromUtf8(marked), "12.5", "", QString(),
                                    QString::fromUtf8(wide), "2"};

@@ -1,6 +1,7 @@
 // The server side as the client's role meets it: operator passwords checked on the
 // server only, secrets out of reach, enciphered personal data, code names, the demo
 // resort, the rights-filtered menu, and a database set-up that can run again.
+#include "CaseGroups.h"
 #include "TestDb.h"
 
 #include "app/base/ZZD000.h"
@@ -98,27 +99,25 @@ class TestSchema : public QObject
     // The cases that only read (no password checked, nothing set or written) share one
     // workstation and its copy, the one the first of them brought up; every other case
     // brings up its own.
-    bool m_kept = false;
-    static bool onlyReads()
+    CaseGroups m_groups;
+    static QByteArray group()
     {
         static const QByteArrayList readers{"decipherFunction", "names",           "demoResort",  "businessPlacesLoad",
                                             "menuRows",         "menuFollowsRights", "popupRights", "sessionSettings"};
-        return readers.contains(QTest::currentTestFunction());
+        return readers.contains(QTest::currentTestFunction()) ? QByteArray("reads") : QByteArray();
     }
 
 private slots:
     void init()
     {
-        if (m_kept && onlyReads())
+        if (m_groups.takesOver(group()))
             return;
         m_ws.reset();
         m_ws = std::make_unique<TestWorkstation>();
-        m_kept = false;
     }
     void cleanup()
     {
-        m_kept = onlyReads() && !QTest::currentTestFailed();
-        if (!m_kept)
+        if (!m_groups.keeps(group()))
             m_ws.reset();
     }
     void cleanupTestCase()

@@ -2,6 +2,7 @@
 // workstation would: no path to the superuser, no write but through the procedures,
 // the night-audit lock held by the server, guessing passwords slowed and stopped,
 // numbers drawn without queue or deadlock, and the constraints the data needs.
+#include "CaseGroups.h"
 #include "NightAudit.h"
 #include "TestDb.h"
 
@@ -135,7 +136,7 @@ class TestSecurity : public QObject
     QString m_service;
     // What the case before left for the next to take over (sharing()): one copy and its
     // program, and the session over the network some functions' rows share.
-    QByteArray m_kept;
+    CaseGroups m_groups;
     std::unique_ptr<Connection> m_network;
 
     Connection &db()
@@ -224,7 +225,7 @@ private slots:
     void init()
     {
         const QByteArray function = QTest::currentTestFunction();
-        if (!m_kept.isEmpty() && sharing(function) == m_kept)
+        if (m_groups.takesOver(sharing(function)))
             return;
         m_network.reset();
         m_ws.reset();
@@ -233,14 +234,10 @@ private slots:
             m_ws = std::make_unique<TestWorkstation>();
         else
             m_service = TestDb::freshDatabase();
-        m_kept = sharing(function);
     }
     void cleanup()
     {
-        // a failed row may have left its transaction open: the next starts anew
-        if (QTest::currentTestFailed())
-            m_kept.clear();
-        if (m_kept.isEmpty()) {
+        if (!m_groups.keeps(sharing(QTest::currentTestFunction()))) {
             m_network.reset();
             m_ws.reset();
         }

@@ -1,6 +1,7 @@
 // New keys and the amount helpers: management, folio and payment sequences, the numbers
 // the server draws (also from two workstations at once), tax split, card company and the
 // cash not yet covered by receipts.
+#include "CaseGroups.h"
 #include "ModalScript.h"
 #include "TestDb.h"
 
@@ -52,18 +53,16 @@ private slots:
     }
     void init()
     {
-        if (m_kept && onlyReads())
+        if (m_groups.takesOver(group()))
             return;
         m_session.reset();
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         // the screens draw inside their saves, after the operator's password
         m_session->proveOperator();
-        m_kept = false;
     }
     void cleanup()
     {
-        m_kept = onlyReads() && !QTest::currentTestFailed();
-        if (!m_kept)
+        if (!m_groups.keeps(group()))
             m_session.reset();
     }
 
@@ -445,14 +444,14 @@ private:
     // The cases that only split amounts (no draw, no row of their own, the connection left
     // as it is) share one session and its copy, the one the first of them brought up;
     // every other case brings up its own.
-    static bool onlyReads()
+    static QByteArray group()
     {
         static const QByteArrayList readers{"taxAmounts", "taxSplitPerMenu", "clientSplitIsTheServers", "vatOfTotal"};
-        return readers.contains(QTest::currentTestFunction());
+        return readers.contains(QTest::currentTestFunction()) ? QByteArray("reads") : QByteArray();
     }
 
     std::unique_ptr<TestSession> m_session;
-    bool m_kept = false;
+    CaseGroups m_groups;
 };
 
 QTEST_MAIN(TestNumbering)
