@@ -49,11 +49,12 @@ install_deps() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The configuration the two commands share: line tables only, the suites' precompiled
-# header, no benchmarks or galleries. The demo builds in the test command's folder with
-# the same options, so whichever runs second finds the program built (and a clone whose
-# twin ran the other command finds its objects in ccache).
-ROOM_COMMAND_OPTIONS=(-DROOM_DEBUG_INFO=lines -DROOM_SUITE_PCH=ON -DROOM_BUILD_BENCH=OFF -DROOM_BUILD_GALLERY=OFF)
+# The configuration the two commands share: line tables only, the first level of
+# optimisation, the suites' precompiled header, no benchmarks or galleries. The demo
+# builds in the test command's folder with the same options, so whichever runs second
+# finds the program built (and a clone whose twin ran the other command finds its
+# objects in ccache).
+ROOM_COMMAND_OPTIONS=(-DROOM_DEBUG_INFO=lines -DROOM_OPTIMIZATION=basic -DROOM_SUITE_PCH=ON -DROOM_BUILD_BENCH=OFF -DROOM_BUILD_GALLERY=OFF)
 
 # Whether the build folder is configured with every -DNAME=VALUE given: its cache holds
 # each name with that value. (A changed CMakeLists.txt needs no new configuration here:

@@ -225,8 +225,12 @@ private slots:
     void init()
     {
         const QByteArray function = QTest::currentTestFunction();
-        if (m_groups.takesOver(sharing(function)))
+        if (m_groups.takesOver(sharing(function))) {
+            // as on a copy of its own, no wrong password is counted yet: the guesses of the
+            // rows before would make every password check of this one wait
+            admin("DELETE FROM SECURE.ZZ_PASSWORD_FAIL");
             return;
+        }
         m_network.reset();
         m_ws.reset();
         m_service.clear();

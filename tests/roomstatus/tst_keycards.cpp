@@ -223,6 +223,13 @@ class TestKeyCards : public ScreenCase
 {
     Q_OBJECT
 
+public:
+    TestKeyCards()
+        : ScreenCase(CaseSetup{.noDatabase = {"timeRule", "todayOrLater"}})
+    {
+    }
+
+private:
     void setUpClass() override
     {
         // the opener the program installs at start-up

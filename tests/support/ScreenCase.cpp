@@ -43,6 +43,8 @@ void ScreenCase::cleanupTestCase()
 
 void ScreenCase::init()
 {
+    if (m_setup.noDatabase.contains(QTest::currentTestFunction()))
+        return;
     if (m_setup.bring == CaseSetup::Session || m_setup.bring == CaseSetup::Workstation) {
         bringUp();
         if (QTest::currentTestFailed())
@@ -53,6 +55,8 @@ void ScreenCase::init()
 
 void ScreenCase::cleanup()
 {
+    if (m_setup.noDatabase.contains(QTest::currentTestFunction()))
+        return;
     tearDown();
     if (m_setup.bring != CaseSetup::ClassSession) {
         m_session.reset();

@@ -6,7 +6,9 @@
 // constructor how its cases start (CaseSetup) and adds what is its own in the hooks.
 #include "TestDb.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,9 @@ struct CaseSetup
     bool placeInfo = false;
     bool noOperator = false;
     QString clientIp;
+    // The cases that only call the program's functions: nothing is brought up for them
+    // and neither setUp() nor tearDown() runs.
+    QSet<QByteArray> noDatabase;
 };
 
 class ScreenCase : public QObject
