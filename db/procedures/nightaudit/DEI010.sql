@@ -74,17 +74,18 @@ BEGIN
             AERROR_MSG := '마감작업 시작표시가 되어있지 않습니다.';
         ELSIF V_FLAGS.NA_1_SW = 'Y' THEN
             AERROR_MSG := E'객실료가 이미 발생되어있습니다.\r\r객실료를 발생할 수 없습니다.';
-        -- the posting is recorded once every stay in house has its night posted. Each
-        -- stay looks up its own lines of the date by key: the lines are most often written
-        -- in this same transaction, after the table's statistics were taken, and a join
-        -- planned on those would compare every stay with every line of the night
-        ELSIF EXISTS (SELECT 1 FROM DA010MS A
+        -- the posting is recorded once every stay in house has its night posted: the
+        -- house less the stays with a posted night of the date is empty. Each side is
+        -- read once and the difference is taken by hashing or sorting, never by a join:
+        -- the lines are most often written in this same transaction, after the table's
+        -- statistics were taken, and a join planned on those would compare every stay
+        -- with every line of the night
+        ELSIF EXISTS (SELECT A.RSV_NO, A.MANAGE_NO FROM DA010MS A
                        WHERE A.UPJANG_CODE = AUPJANG_CODE AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0
-                         AND (SELECT 1 FROM DC020MS C
-                               WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO
-                                 AND C.MANAGE_NO = A.MANAGE_NO AND C.TASK_DATE = ATASK_DATE
-                                 AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y' AND C.ITEM_STAT = 'N'
-                               LIMIT 1) IS NULL) THEN
+                      EXCEPT
+                      SELECT C.RSV_NO, C.MANAGE_NO FROM DC020MS C
+                       WHERE C.UPJANG_CODE = AUPJANG_CODE AND C.TASK_DATE = ATASK_DATE
+                         AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y' AND C.ITEM_STAT = 'N') THEN
             AERROR_MSG := E'객실료가 발생되지 않은 객실이 존재합니다.\r\r객실료를 발생할 수 없습니다.';
         ELSE
             UPDATE DE010MS SET NA_1_SW = 'Y', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
