@@ -50,19 +50,6 @@ QString taskDate()
     return GetTaskDate();
 }
 
-// A vacant, clean room of the type with no block on the business date.
-QString freeRoom(const QString &type)
-{
-    const QStringList r = rows(QStringLiteral(
-                                   "SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND R.ROOM_TYPE = '%1'"
-                                   " AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
-                                   " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
-                                   " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO"
-                                   " AND S.OUT_YN = 'N') ORDER BY R.ROOM_NO LIMIT 1")
-                                   .arg(type));
-    return r.value(0);
-}
-
 QStringList registrations()
 {
     return rows("SELECT concat_ws('|', RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, GUEST_TYPE, CHECKIN_TYPE, MAIN_YN,"
@@ -196,7 +183,7 @@ private slots:
     // with the operator's password store one registration with its nights.
     void walkInSaves()
     {
-        const QString room = freeRoom("DX");
+        const QString room = TestDb::freeRoom("DX");
         QVERIFY(!room.isEmpty());
         startWalkIn();
         QVERIFY(!m_screen->isSearchMode());
@@ -284,7 +271,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        const QString room = freeRoom("DX");
+        const QString room = TestDb::freeRoom("DX");
         startWalkIn();
         typeInto(w<TwEdit>("edtRoomNo"), room);
         press(m_screen.get(), Qt::Key_Return);
@@ -323,7 +310,7 @@ private slots:
             QCOMPARE(script.shown(), QStringList{QStringLiteral("99999호는 가용객실이 아닙니다.")});
             QCOMPARE(w<TwEdit>("edtRoomNo")->text(), QString());
         }
-        typeInto(w<TwEdit>("edtRoomNo"), freeRoom("DX"));
+        typeInto(w<TwEdit>("edtRoomNo"), TestDb::freeRoom("DX"));
         press(m_screen.get(), Qt::Key_Return);
         typeInto(w<TwNumEdit>("nedNights"), QStringLiteral("3"));
         w<TwMaskEdit>("medCheckOutDate")->setFocus();
@@ -352,7 +339,7 @@ private slots:
     void nights()
     {
         startWalkIn();
-        typeInto(w<TwEdit>("edtRoomNo"), freeRoom("DX"));
+        typeInto(w<TwEdit>("edtRoomNo"), TestDb::freeRoom("DX"));
         press(m_screen.get(), Qt::Key_Return);
         typeInto(w<TwNumEdit>("nedNights"), QStringLiteral("100"));
         w<TwEdit>("edtGuestName")->setFocus();

@@ -58,17 +58,6 @@ QStringList stored(int manageNo, const QString &rsvNo = kRsv)
                                  .arg(manageNo));
 }
 
-// A vacant, clean deluxe room with no block and no guest.
-QString freeRoom()
-{
-    return rows("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND R.ROOM_TYPE = 'DX'"
-                " AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
-                " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
-                " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N')"
-                " ORDER BY R.ROOM_NO LIMIT 1")
-        .value(0);
-}
-
 // The postal code's one address, of the parts given.
 void postalAddress(const QStringList &parts)
 {
@@ -193,7 +182,7 @@ private slots:
         QFETCH(QString, focus);
         m_screen.reset();
         postalAddress(parts);
-        const QString room = freeRoom();
+        const QString room = TestDb::freeRoom();
         QVERIFY(!room.isEmpty());
         TfrmDAI010 screen;
         screen.resize(1280, 760);
@@ -273,7 +262,7 @@ private slots:
         const bool checkIn = writer == QLatin1String("PR_DAI010_01");
         const QString rsvNo = checkIn ? kWalkInRsv : kRsv;
         const int manageNo = checkIn ? 1 : 2;
-        const QString room = checkIn ? freeRoom() : QStringLiteral("60309");
+        const QString room = checkIn ? TestDb::freeRoom() : QStringLiteral("60309");
         QVERIFY(!room.isEmpty());
         const QStringList before = stored(manageNo, rsvNo);
         auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));

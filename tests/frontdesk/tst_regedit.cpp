@@ -69,16 +69,6 @@ QStringList family()
                 " FROM DA010MS WHERE RSV_NO = '" + kRsv + "' ORDER BY MANAGE_NO");
 }
 
-// A vacant, clean DX room of 아펜호텔 nobody stays in.
-QString freeRoom()
-{
-    return rows("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND R.ROOM_TYPE = 'DX'"
-                " AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
-                " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N')"
-                " ORDER BY R.ROOM_NO LIMIT 1")
-        .value(0);
-}
-
 } // namespace
 
 class TestRegEdit : public ScreenCase
@@ -375,7 +365,7 @@ private slots:
     // the old room vacant and waiting for cleaning, the nights priced for the new room.
     void moveGuest()
     {
-        const QString room = freeRoom();
+        const QString room = TestDb::freeRoom();
         QVERIFY(!room.isEmpty());
         search("60309");
         typeInto(m_screen->edtRoomNo, room);
@@ -641,7 +631,7 @@ private slots:
             QCOMPARE(m_screen->edtRoomNo->text(), QStringLiteral("60309"));
             QVERIFY(!m_screen->FRoomChanged);
         }
-        const QString room = freeRoom();
+        const QString room = TestDb::freeRoom();
         typeInto(m_screen->edtRoomNo, room);
         press(m_screen.get(), Qt::Key_Return);
         QVERIFY(m_screen->FRoomChanged);
@@ -1095,7 +1085,7 @@ private slots:
     // one wins each round, the other is refused in words, never two guests in the room.
     void raceForOneRoom()
     {
-        const QString room = freeRoom();
+        const QString room = TestDb::freeRoom();
         const QString refusal = room + QStringLiteral("호는 가용객실이 아닙니다.");
         Connection a, b;
         for (Connection *c : {&a, &b}) {

@@ -32,18 +32,6 @@
 
 namespace {
 
-// A vacant clean DX room of 1001 with no block and no stay.
-QString freeRoom()
-{
-    return TestDb::rows(QStringLiteral(
-                            "SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND R.ROOM_TYPE = 'DX'"
-                            " AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
-                            " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
-                            " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N')"
-                            " ORDER BY R.ROOM_NO LIMIT 1"))
-        .value(0);
-}
-
 // Sets the room's clean status on the board as housekeeping does.
 void setOnBoard(const QString &room, const QString &clean)
 {
@@ -118,7 +106,7 @@ private:
 private slots:
     void dirtyRoomAtCheckIn()
     {
-        const QString room = freeRoom();
+        const QString room = TestDb::freeRoom();
         QVERIFY(!room.isEmpty());
         setOnBoard(room, QStringLiteral("D"));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT CLEAN_STAT FROM DZ020MS WHERE ROOM_NO = '%1'").arg(room)),
@@ -172,7 +160,7 @@ private slots:
     // stay at once, from the room's nights the check-in wrote.
     void boardShowsTheStayCheckedIn()
     {
-        const QString room = freeRoom();
+        const QString room = TestDb::freeRoom();
         QVERIFY(!room.isEmpty());
         const QString in = GetTaskDate(), out = AddDays(in, 2);
         QCOMPARE(boardStay(room), room + QStringLiteral("||||"));
@@ -187,7 +175,7 @@ private slots:
     // checked out.
     void guestDueOutTodayStaysOnTheBoard()
     {
-        const QString room = freeRoom();
+        const QString room = TestDb::freeRoom();
         QVERIFY(!room.isEmpty());
         const QString today = GetTaskDate(), yesterday = AddDays(today, -1);
         checkInOnScreen(room);
@@ -218,7 +206,7 @@ private slots:
     {
         QFETCH(QString, password);
         QFETCH(QString, call);
-        const QString room = freeRoom();
+        const QString room = TestDb::freeRoom();
         QVERIFY(!room.isEmpty());
         checkInOnScreen(room);
         QCOMPARE(nightsOf(room).size(), 2);

@@ -113,6 +113,19 @@ QString sourceDir()
     return env("ROOM_SOURCE_DIR");
 }
 
+QString freeRoom(const QString &type)
+{
+    DataSet ds;
+    frmZZD000->dbsDB.exec(QStringLiteral("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001'"
+                                         " AND R.ROOM_TYPE = $1 AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
+                                         " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
+                                         " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO"
+                                         " AND S.OUT_YN = 'N') ORDER BY R.ROOM_NO LIMIT 1"),
+                          {type}, &ds);
+    ds.first();
+    return ds.eof() ? QString() : ds.field(0).asString();
+}
+
 QStringList rows(const QString &sql)
 {
     DataSet ds;

@@ -63,6 +63,10 @@ void classFixture(const std::function<void(const QString &service)> &setup);
 // columns joined by "|", for comparing what the database holds.
 QStringList rows(const QString &sql);
 
+// A vacant, clean room of the type at 1001 with no block and no guest in house, the
+// lowest by number ("" when there is none), on the workstation's connection.
+QString freeRoom(const QString &type = QStringLiteral("DX"));
+
 // A connection of its own as a workstation's role opens it, to a test database's service;
 // with a password, its operator confirmed on it as the password popup confirms him (the
 // server writes nothing for a session nobody confirmed on).
