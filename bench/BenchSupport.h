@@ -202,16 +202,19 @@ void SideBySideRounds(benchmark::State &state, std::vector<double> &programRuns,
     }
 }
 
-// The server processes of the program's session and a raw session on one core, only when
-// ROOM_BENCH_ONE_CORE is set: the rounds alternate the sides, so a load that comes and goes
-// falls on both already, while two processes crowded onto one core beside other work make
-// both sides slower and move their ratio. On request the core is the last one of the
-// benchmark's own CPU set (never one outside what it was given). Moving another user's
-// process takes root or the server's own user: without that the sides stay where the
-// system puts them, and the output says so.
+// The server processes of the program's session and a raw session on one core (the last of
+// the benchmark's own CPU set, never one outside what it was given), when ROOM_BENCH_ONE_CORE
+// is set and not "0" (tools/bench sets it). Left where the system puts them, one side's
+// process may stay on the core the benchmark runs on and the other's on another core for
+// the whole run, and a round trip then costs the two sides differently: on two cores the
+// same build's ratios came out 0.64-1.52 from run to run, on one shared core 1.01-1.07. The
+// rounds alternate the sides, so one core holding both never runs them at once. Moving
+// another user's process takes root or the server's own user: without that the sides stay
+// where the system puts them, and the output says so.
 inline void ShareOneServerCore(Connection &program, PGconn *raw)
 {
-    if (!qEnvironmentVariableIsSet("ROOM_BENCH_ONE_CORE"))
+    const QByteArray wanted = qgetenv("ROOM_BENCH_ONE_CORE");
+    if (wanted.isEmpty() || wanted == "0")
         return;
     DataSet pid;
     program.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);

@@ -13,6 +13,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "nightaudit/DES080.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
@@ -121,6 +122,7 @@ void SearchRounds(benchmark::State &state)
     TfrmDES080 screen;
     ShowScreen(screen);
     PGconn *conn = RawClientSession(g_service);
+    ShareOneServerCore(frmZZD000->dbsDB, conn);
     const QStringList names{QStringLiteral("AMONTH_DATE"), QStringLiteral("ABUSINESS_DATE"), QStringLiteral("AHOUSE_USE"),
                             QStringLiteral("AUNIT")};
     const QByteArray sql = positional(names);

@@ -96,6 +96,7 @@ void SearchRounds(benchmark::State &state)
     screen.medDateFrom->setValue(kDay);
     screen.medDateTo->setValue(QStringLiteral("20301231"));
     PGconn *conn = RawClientSession(g_service);
+    ShareOneServerCore(frmZZD000->dbsDB, conn);
     const QByteArray sql = kBench.sql.toUtf8().replace(":ADATE_FROM", "$1").replace(":ADATE_TO", "$2").replace(
         "/*criteria*/", "");
     const std::vector<QByteArray> args{"20300101", "20301231"};

@@ -5,7 +5,7 @@
 // INSERT ... SELECT of the same charge lines by the table's owner. Goal: the screen's path
 // within 1.5 times the set-based statement, on analysed tables, the two in turns. The
 // stays' lines of the date are removed and the posting mark cleared between runs, outside
-// the timing (ROOM_BENCH_ONE_CORE puts the server processes of the two sides on one core).
+// the timing (tools/bench puts the server processes of the two sides on one core).
 #include "BenchSupport.h"
 #include "TestDb.h"
 

@@ -11,6 +11,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
+#include "app/base/ZZD000.h"
 #include "nightaudit/DDS010.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -111,6 +112,7 @@ void SearchRounds(benchmark::State &state)
     screen.medDateFrom->setValue(kToday);
     screen.medDateTo->setValue(kWeekEnd);
     PGconn *conn = RawClientSession(g_service);
+    ShareOneServerCore(frmZZD000->dbsDB, conn);
     const QByteArray sql = rawSql();
     const std::vector<QByteArray> args{"1009", kToday.toUtf8(), kWeekEnd.toUtf8(), "%"};
     SideBySideRounds(
