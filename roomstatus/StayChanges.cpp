@@ -199,20 +199,24 @@ QString statsSql(const QString &filter)
 }
 
 // The foreign guests' stays of the place with a nightly rate in the period. About one stay
-// in twenty is a foreign guest's: the period's rates (from their date index) meet the keys
-// of those stays alone (`IX_DA010MS_FOREIGN`, its condition the list's own, small enough to
-// be held whole), and only the stays met are read whole, by key. The period's rates are not
-// turned into keys of every stay, nor are the period's other stays read.
+// in twenty is a foreign guest's: their keys are read whole (G, from `IX_DA010MS_FOREIGN`,
+// its condition the list's own: some ninety pages a year of history) and the period's rates
+// (from their date index) are met with them in one join, and only the stays met are read
+// whole, by key. The keys are held as a set of their own: the server misjudges how few stays
+// the index's condition keeps, and left to itself it may look every rate of the period up
+// in the index one by one (a week's list read 22,000 pages so, 150 this way). The period's
+// rates are not turned into keys of every stay, nor are the period's other stays read.
 QString foreignStatsSql()
 {
     return statsOf(QStringLiteral(
-        "WITH F AS MATERIALIZED (SELECT DISTINCT F.RSV_NO, F.MANAGE_NO\n"
-        "                          FROM DA030MS R\n"
-        "                          JOIN DA010MS F ON F.UPJANG_CODE = R.UPJANG_CODE AND F.RSV_NO = R.RSV_NO\n"
-        "                                        AND F.MANAGE_NO = R.MANAGE_NO\n"
-        "                                        AND F.MANAGE_NO > 0 AND F.OUT_YN IN ('Y', 'N')\n"
+        "WITH G AS MATERIALIZED (SELECT G.RSV_NO, G.MANAGE_NO FROM DA010MS G\n"
+        "                         WHERE G.UPJANG_CODE = :AUPJANG_CODE\n"
+        "                           AND G.MANAGE_NO > 0 AND G.OUT_YN IN ('Y', 'N')\n"
         // a foreign guest's nationality is known and not KR: a stay without one is not listed
-        "                                        AND NULLIF(TRIM(F.NATION_CODE), '') <> 'KR'\n"
+        "                           AND NULLIF(TRIM(G.NATION_CODE), '') <> 'KR'),\n"
+        "     F AS MATERIALIZED (SELECT DISTINCT R.RSV_NO, R.MANAGE_NO\n"
+        "                          FROM DA030MS R\n"
+        "                          JOIN G ON G.RSV_NO = R.RSV_NO AND G.MANAGE_NO = R.MANAGE_NO\n"
         "                         WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
         "                           AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO),\n"
         "     ST AS (SELECT A.* FROM F\n"
