@@ -43,9 +43,12 @@ public:
     TwCombo *cboSort2 = nullptr;
 
     // The rows a search shows at once; the rest follows in batches of NextFetch from the
-    // event loop when the screen fetches in batches (FetchInBatches).
+    // event loop when the screen fetches in batches (FetchInBatches). Each batch costs the
+    // screen a round of the grid's insertion, sums and painting besides its rows: 100,000
+    // rows came in 110 ms in batches of 5,000 and in 64 ms in batches of 20,000, each batch
+    // a dozen milliseconds on two cores, well inside what a clerk notices.
     static constexpr int FirstFetch = 500;
-    static constexpr int NextFetch = 5000;
+    static constexpr int NextFetch = 20000;
 
     // The business date read at creation.
     QString TaskDate;
