@@ -22,6 +22,9 @@ LANGUAGE sql STABLE AS $$
       FROM SECURE.ZZ_SESSION_SETTING K
      WHERE K.ROLE_NAME = session_user
        AND K.SETTING_KIND IN ('session', 'role')
+       -- a value as it was kept is no lifted limit, and costs no parsing: the sizes are
+       -- read only of a setting the session changed
+       AND current_setting(K.SETTING_NAME) <> BTRIM(K.SETTING_VAL, '''')
        AND FN_ZZ_SETTING_SIZE(K.SETTING_VAL) > 0
        AND NOT (FN_ZZ_SETTING_SIZE(current_setting(K.SETTING_NAME)) > 0
                 AND FN_ZZ_SETTING_SIZE(current_setting(K.SETTING_NAME)) <= FN_ZZ_SETTING_SIZE(K.SETTING_VAL))

@@ -214,8 +214,8 @@ BEGIN
                     ELSE SUBSTR($2, 1, 4) || '-' || SUBSTR($2, 5, 2) || '-' || SUBSTR($2, 7, 2)
                          || ' 객실요금이 없습니다.' END AS MSG
           FROM L
-         WHERE L.M IS NULL OR L.M !~ '^[0-9]{1,3}$' OR L.RSV_NO IS NULL
-            OR (NOT L.POSTED AND (L.RATE_RSV_NO IS NULL OR L.SEQ_NO > 99999))
+         -- a management number that is no number finds no stay
+         WHERE L.RSV_NO IS NULL OR (NOT L.POSTED AND (L.RATE_RSV_NO IS NULL OR L.SEQ_NO > 99999))
          ORDER BY L.N
          LIMIT 1),
     POSTED AS (
