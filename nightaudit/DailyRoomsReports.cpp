@@ -267,15 +267,18 @@ QString segmentGridSql(GridScope scope, int months)
                // the rooms of the book's nights: each stay adds its rooms on its first night of the
                // window and takes them off on its departure; a night holds the sum of what came
                // before it (a stay is read once, not once a night). A reservation arrives on its
-               // first night when it is the window's, and leaves on its departure.
-               " BG AS MATERIALIZED (SELECT B.UPJANG_CODE, B.SEG, V.D, SUM(V.N) AS N, SUM(V.A) AS ARR, SUM(V.L) AS DEP"
+               // first night when it is the window's, and leaves on its departure. (The two rows of
+               // a stay come from two plain selects: a list of rows built for each stay anew would
+               // have the server prepare its expressions again for every one of them.)
+               " BB AS NOT MATERIALIZED (SELECT B.UPJANG_CODE, B.SEG, B.CHECKIN_DATE, B.CHECKOUT_DATE, B.ROOMS, B.AHEAD,"
+               "       BR.F, BR.T, B.CHECKOUT_DATE > GREATEST(B.CHECKIN_DATE, BR.F) AND B.CHECKIN_DATE <= BR.T AS NIGHTS"
                "       FROM (SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, ROOMS, ROOMS AS AHEAD FROM CR"
-               "       UNION ALL SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, 1, 0 FROM CH) B, BR,"
-               "       LATERAL (SELECT B.CHECKOUT_DATE > GREATEST(B.CHECKIN_DATE, BR.F) AND B.CHECKIN_DATE <= BR.T AS NIGHTS) X,"
-               "       LATERAL (VALUES (GREATEST(B.CHECKIN_DATE, BR.F), CASE WHEN X.NIGHTS THEN B.ROOMS ELSE 0 END,"
-               "       CASE WHEN X.NIGHTS AND B.CHECKIN_DATE >= BR.F THEN B.AHEAD ELSE 0 END, 0),"
-               "       (CASE WHEN B.CHECKOUT_DATE <= BR.T THEN B.CHECKOUT_DATE END, CASE WHEN X.NIGHTS THEN -B.ROOMS ELSE 0 END,"
-               "       0, B.AHEAD)) V (D, N, A, L)"
+               "       UNION ALL SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, 1, 0 FROM CH) B, BR),"
+               " BG AS MATERIALIZED (SELECT V.UPJANG_CODE, V.SEG, V.D, SUM(V.N) AS N, SUM(V.A) AS ARR, SUM(V.L) AS DEP"
+               "       FROM (SELECT UPJANG_CODE, SEG, GREATEST(CHECKIN_DATE, F) AS D, CASE WHEN NIGHTS THEN ROOMS ELSE 0 END AS N,"
+               "       CASE WHEN NIGHTS AND CHECKIN_DATE >= F THEN AHEAD ELSE 0 END AS A, 0 AS L FROM BB"
+               "       UNION ALL SELECT UPJANG_CODE, SEG, CHECKOUT_DATE, CASE WHEN NIGHTS THEN -ROOMS ELSE 0 END, 0, AHEAD"
+               "       FROM BB WHERE CHECKOUT_DATE <= T) V"
                "       WHERE V.D IS NOT NULL GROUP BY 1, 2, 3),"
                " BO AS (SELECT K.UPJANG_CODE, K.SEG, DY.TASK_DATE, B.ARR, B.DEP,"
                "       SUM(NVL(B.N, 0)) OVER (PARTITION BY K.UPJANG_CODE, K.SEG ORDER BY DY.TASK_DATE) AS ROOMS"
