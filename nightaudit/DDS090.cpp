@@ -192,12 +192,13 @@ InquiryPage cardPaymentsPage(TfrmDDS120 &f)
         paymentLines(Tx("       FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE) AS CARD_COMPANY_NAME,"
                        " COALESCE(I.TRACK_TWO, '') AS CARD_NO, I.AGREE_NO,\n"),
                      // the card sales of the period alone (by their key's date), not every one the
-                     // place has kept, each meeting its payment by date and pay sequence; the date
-                     // is matched as a value (|| ''), so the planner does not merge a day's card
-                     // sales by the date alone and read them all again for every payment of the day
-                     Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.POS_NO = '01' AND I.PAY_SEQ = P.SEQ_NO1\n"
+                     // place has kept, each meeting its payment by date and pay sequence taken as
+                     // one value: met by the date alone (in the order of the payments' index), a
+                     // day's card sales were compared with every payment of the day, a month's list
+                     // more than 300,000 pairs for 1,845 rows
+                     Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.POS_NO = '01'\n"
                        "               AND I.SALE_YN = 'Y' AND I.SALE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                       "               AND I.SALE_DATE || '' = P.TASK_DATE\n"),
+                       "               AND I.SALE_DATE || '/' || I.PAY_SEQ = P.TASK_DATE || '/' || P.SEQ_NO1\n"),
                      Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n   AND P.PAY_CODE = '120'\n")),
         {KeyCol(Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME")),
          KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),
