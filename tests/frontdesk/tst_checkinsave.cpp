@@ -334,8 +334,12 @@ private slots:
     // against it; a rate other than the reservation's leaves its change history.
     void reasonsAndAnotherRoomType()
     {
-        // the second night falls in the peak season
+        // the second night falls in the peak season, reserved at the off-season price
+        // whatever the weekday
         admin(QStringLiteral("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = '%1'")
+                  .arg(dayAfter(1)));
+        admin(QStringLiteral("UPDATE CA011DT SET MENU_ITEM1 = 'S1', UNIT_AMT = 200000 WHERE RSV_NO = '9900090101'"
+                             " AND USE_DATE = '%1'")
                   .arg(dayAfter(1)));
         const QString rsvNo = QStringLiteral("9900090101");
         TCheckInStay s = stayOf(rsvNo, QStringLiteral("60205"), QStringLiteral("이단독"), 2);
@@ -372,6 +376,29 @@ private slots:
                               QStringLiteral("1|%1|200000|270000|[C/I] 요금할인").arg(dayAfter(1)),
                               QStringLiteral("2|%1|200000|180000|요금할인").arg(taskDate()),
                               QStringLiteral("2|%1|200000|270000|요금할인").arg(dayAfter(1))}));
+    }
+
+    // A night whose reserved price holds a meal part is checked in at that price less the
+    // part: the same rate, so no change is recorded, whatever the weekday.
+    void mealPartIsNoRateChange()
+    {
+        admin(QStringLiteral("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = '%1'")
+                  .arg(taskDate()));
+        const QString rsvNo = QStringLiteral("9900090101");
+        admin(QStringLiteral("UPDATE CA011DT SET MENU_ITEM1 = 'S2', UNIT_AMT = 300000 WHERE RSV_NO = '%1'"
+                             " AND USE_DATE = '%2'")
+                  .arg(rsvNo, taskDate()));
+        TCheckInStay s = stayOf(rsvNo, QStringLiteral("60205"), QStringLiteral("이단독"), 1);
+        TRoomRate peak = night(0, QStringLiteral("S2"), QStringLiteral("300000"), QStringLiteral("280000"));
+        peak.FNB_AMT = QStringLiteral("20000");
+        s.rates = {peak};
+        TCheckInResult r;
+        ModalScript script;
+        QVERIFY(save(s, r));
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(rows1("SELECT concat_ws('|', UNIT_AMT, FNB_AMT) FROM DA030MS WHERE RSV_NO = '" + rsvNo + "'"),
+                 QStringLiteral("280000|20000"));
+        QCOMPARE(rows1("SELECT COUNT(*) FROM DB020MH WHERE RSV_NO = '" + rsvNo + "'"), QStringLiteral("0"));
     }
 
     // An added room whose type has no price for a night fails in words, writing nothing.

@@ -496,9 +496,17 @@ private slots:
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         LaserPrinterName = PdfPrinterName;
-        const QString month = GetTaskDate().left(6);
-        const QString d = month + QStringLiteral("15"), closed = month + QStringLiteral("14"),
-                      toCome = month + QStringLiteral("16");
+        // the business date with the night before it closed and the night after it to come,
+        // all three in one month (the grids are a month's); the resort's bookings are the
+        // demo's, which are dated from the day the database was built
+        QDate day = QDate::fromString(GetTaskDate(), QStringLiteral("yyyyMMdd"));
+        if (day.day() == 1)
+            day = day.addDays(1);
+        else if (day.day() == day.daysInMonth())
+            day = day.addDays(-1);
+        const QString d = day.toString(QStringLiteral("yyyyMMdd")), month = d.left(6),
+                      closed = day.addDays(-1).toString(QStringLiteral("yyyyMMdd")),
+                      toCome = day.addDays(1).toString(QStringLiteral("yyyyMMdd"));
         TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"), {d});
         TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW, NA_END)"
                                      " VALUES ($1, '1001', 'Y', 'Y', 'Y', 'Y') ON CONFLICT (TASK_DATE, UPJANG_CODE)"

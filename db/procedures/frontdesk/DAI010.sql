@@ -283,7 +283,10 @@ BEGIN
         RETURN;
     END IF;
     IF NOT V_STORED THEN
-        SELECT UNIT_AMT INTO V_BEFORE FROM CA011DT WHERE RSV_NO = ARSV_NO AND USE_DATE = ATASK_DATE;
+        -- the reservation's price of the night holds its meal part; the night's rate is
+        -- without it, so the two are compared net
+        SELECT UNIT_AMT - ROUND(CAST(COALESCE(NULLIF(AFNB_AMT, ''), '0') AS NUMERIC)) INTO V_BEFORE
+          FROM CA011DT WHERE RSV_NO = ARSV_NO AND USE_DATE = ATASK_DATE;
     END IF;
 
     INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,
