@@ -283,10 +283,11 @@ BEGIN
         RETURN;
     END IF;
     IF NOT V_STORED THEN
-        -- the reservation's price of the night holds its meal part; the night's rate is
-        -- without it, so the two are compared net
-        SELECT UNIT_AMT - ROUND(CAST(COALESCE(NULLIF(AFNB_AMT, ''), '0') AS NUMERIC)) INTO V_BEFORE
-          FROM CA011DT WHERE RSV_NO = ARSV_NO AND USE_DATE = ATASK_DATE;
+        -- the reservation's price of the night holds the meal part of its season and guest
+        -- type; the night's rate is without it, so the two are compared net
+        SELECT R.UNIT_AMT - FN_DA030MS_08(AUPJANG_CODE, ARSV_NO, '-1', ATASK_DATE, R.MENU_ITEM1, R.MENU_ITEM2,
+                                          R.MENU_ITEM3, R.MENU_ITEM4, R.MENU_ITEM5) INTO V_BEFORE
+          FROM CA011DT R WHERE R.RSV_NO = ARSV_NO AND R.USE_DATE = ATASK_DATE;
     END IF;
 
     INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,
