@@ -18,9 +18,20 @@ export ROOM_UMS_PASSWORD=${ROOM_UMS_PASSWORD:-ums2026}
 # the program's today is the server's, whatever zone the machine running it is set to.
 export TZ=Asia/Seoul
 
-ROOM_T0=${ROOM_T0:-$(date +%s)}
+# (bash's own clock: a run at another moment shifts the clock of the programs it starts, not this one's)
+ROOM_T0=${ROOM_T0:-$EPOCHSECONDS}
 # Each line carries the seconds since the command started, so a log shows its phases' times.
-log() { printf '== [%4ds] %s\n' "$(( $(date +%s) - ROOM_T0 ))" "$*" >&2; }
+log() { printf '== [%4ds] %s\n' "$(( EPOCHSECONDS - ROOM_T0 ))" "$*" >&2; }
+
+# clock_at WHEN: the wall clock of every program started after it reads WHEN (in the
+# resort's zone, date(1)'s forms: "2026-12-31 22:30") and runs on from there; the monotonic
+# clocks keep real time. The library is built with the tools (tools/clockshift.cpp).
+clock_at() {
+  local when=$1 target
+  target=$(date -d "$1" +%s) || { echo "not a moment: $when" >&2; return 2; }
+  export ROOM_CLOCK_OFFSET=$(( target - EPOCHSECONDS ))
+  export LD_PRELOAD=$ROOM_BUILD/lib/roomclock.so${LD_PRELOAD:+:$LD_PRELOAD}
+}
 
 # Debian packages the build, the server and the tests need: every library the link
 # names (libxlsxwriter's -lz is zlib1g-dev's) and every program a test or a developer
