@@ -70,7 +70,9 @@ KeyMoment AdjustPastTime(const QString &date, const QString &time, const QDateTi
     const QTime t = QTime::fromString(time, QStringLiteral("HH:mm"));
     if (!t.isValid())
         return {};
-    if (d == now.date() && t < now.time()) {
+    // the moment is read to the minute: the minute that has begun is past, in its first
+    // second as in its last
+    if (d == now.date() && t <= QTime(now.time().hour(), now.time().minute())) {
         const QDateTime soon = now.addSecs(5 * 60);
         return {soon.toString(QStringLiteral("yyyy-MM-dd")), soon.toString(QStringLiteral("HH:mm"))};
     }

@@ -276,7 +276,18 @@ private slots:
         auto s = openScreen();
         ModalScript script;
         typeInto(s->edtSRoomNo, QStringLiteral("60506"));
-        script.expect(QStringLiteral("TfrmDCH050")).press(QStringLiteral("bbtOK"));
+        // the departures' list starts from the accounting period's first day: one who left
+        // on the last day of the period before is found from his departure on
+        const QString left = departedStay().value(0).section(u'|', 3, 3);
+        script.expect(QStringLiteral("TfrmDCH050"))
+            .run([left](QDialog &d) {
+                auto *from = d.findChild<TwMaskEdit *>(QStringLiteral("medDateFrom"));
+                if (from->value() > left) {
+                    from->setValue(left);
+                    press(&d, Qt::Key_F3);
+                }
+            })
+            .press(QStringLiteral("bbtOK"));
         if (!onLoad.isEmpty())
             script.answer(QStringLiteral("bbtOk"), kInfo);
         press(s.get(), Qt::Key_F3);

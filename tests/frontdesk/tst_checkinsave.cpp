@@ -334,13 +334,15 @@ private slots:
     // against it; a rate other than the reservation's leaves its change history.
     void reasonsAndAnotherRoomType()
     {
-        // the second night falls in the peak season, reserved at the off-season price
-        // whatever the weekday
+        // the first night falls in the off season and the second in the peak season, reserved
+        // at the off-season price, whatever the weekdays
+        admin(QStringLiteral("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S1' WHERE UPJANG_CODE = '1001' AND USE_DATE = '%1'")
+                  .arg(taskDate()));
         admin(QStringLiteral("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = '%1'")
                   .arg(dayAfter(1)));
         admin(QStringLiteral("UPDATE CA011DT SET MENU_ITEM1 = 'S1', UNIT_AMT = 200000 WHERE RSV_NO = '9900090101'"
-                             " AND USE_DATE = '%1'")
-                  .arg(dayAfter(1)));
+                             " AND USE_DATE IN ('%1', '%2')")
+                  .arg(taskDate(), dayAfter(1)));
         const QString rsvNo = QStringLiteral("9900090101");
         TCheckInStay s = stayOf(rsvNo, QStringLiteral("60205"), QStringLiteral("이단독"), 2);
         s.rates = {night(0, QStringLiteral("S1"), QStringLiteral("200000"), QStringLiteral("180000")),

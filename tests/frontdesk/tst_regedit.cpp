@@ -558,7 +558,9 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QVERIFY(m_screen->FRateEdited);
         QCOMPARE(m_screen->FChangedFields, QSet<QString>{QStringLiteral("할인요금")});
-        QCOMPARE(m_screen->nedTotalRate->value().toString(), QStringLiteral("350000"));
+        // the first night as stored (its day's kind sets its rate) and the second as typed
+        QCOMPARE(m_screen->nedTotalRate->value().toString(),
+                 QString::number(nights(2).value(0).section(u'|', 3).toLongLong() + 150000));
         QVERIFY(m_screen->edtRoomNo->isReadOnly());
         QVERIFY(m_screen->medCheckOutDate->isReadOnly());
         QString caption;
@@ -1000,9 +1002,10 @@ private slots:
     {
         const QString member = memberWithThreeNights();
         TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT)"
-                      " SELECT $1, TO_CHAR(TO_DATE($2, 'YYYYMMDD') + N, 'YYYYMMDD'), '402', 'DX', 200000"
-                      " FROM generate_series(0, 1) N ON CONFLICT DO NOTHING",
-                      {kRsv, taskDate()});
+                      " SELECT S.RSV_NO, TO_CHAR(TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), '402', 'DX', 200000"
+                      " FROM DA010MS S, generate_series(0, 1) N WHERE S.RSV_NO = $1 AND S.MANAGE_NO = 2"
+                      " ON CONFLICT DO NOTHING",
+                      {kRsv});
         const QString usage = QStringLiteral("SELECT concat_ws('|', AUSE_TOT, ARSV_TOT, AREMAIN_TOT)"
                                              " FROM PR_CAI010_20(AMEMBER_NO => '%1')")
                                   .arg(member);
@@ -1170,6 +1173,23 @@ private:
         TestDb::write("UPDATE DA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2 AND MANAGE_NO = 2",
                       {member, kRsv});
         TestDb::write("UPDATE CA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2", {member, kRsv});
+        // A member's nights count per calendar year: the reservation's nights are kept inside
+        // the business date's year (on the year's last day its rooms arrived the day before).
+        const QString back = rows(QStringLiteral("SELECT GREATEST(0, MAX(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD')) - 1"
+                                                 " - MAKE_DATE(%1, 12, 31)) FROM DA010MS WHERE RSV_NO = '%2'")
+                                      .arg(taskDate().left(4), kRsv))
+                                 .value(0);
+        if (back != u"0") {
+            TestDb::write("UPDATE DA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - CAST($2 AS INT), 'YYYYMMDD'),"
+                          " CHECKOUT_DATE = TO_CHAR(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - CAST($2 AS INT), 'YYYYMMDD')"
+                          " WHERE RSV_NO = $1",
+                          {kRsv, back});
+            TestDb::write("WITH M AS (DELETE FROM DA030MS WHERE RSV_NO = $1 RETURNING *)"
+                          " INSERT INTO DA030MS SELECT (jsonb_populate_record(NULL::DA030MS, to_jsonb(M)"
+                          " || jsonb_build_object('use_date', TO_CHAR(TO_DATE(M.USE_DATE, 'YYYYMMDD') - CAST($2 AS INT), 'YYYYMMDD')))).*"
+                          " FROM M",
+                          {kRsv, back});
+        }
         return member;
     }
     // A stay of the demo's "R…" reservations as a check-in stores one standing alone.

@@ -81,7 +81,8 @@ private slots:
                           " ('1001', $1, 2, 'F', '60202', '을', '02', '반지', '02', '2', $1, '90005', '을',"
                           "  '010-2222-1111'),"
                           " ('1001', $1, 3, 'L', '로비', '병', '03', '노트북', '03', '1', NULL, NULL, NULL, NULL),"
-                          " ('1002', $1, 1, 'F', '01101', '정', '01', '모자', '01', '1', NULL, NULL, NULL, NULL)"),
+                          " ('1002', $1, 1, 'F', '01101', '정', '01', '모자', '01', '1', NULL, NULL, NULL, NULL)"
+                          " ON CONFLICT DO NOTHING"), // another place's article of the day (the demo's, if it has one)
                       {T});
         ModalScript script;
         TfrmDGS040 s;

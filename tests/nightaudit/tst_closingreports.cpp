@@ -365,9 +365,13 @@ private slots:
             " + (SELECT COUNT(*) FROM DA010MS A%4 WHERE A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
             " AND A.CHECKIN_DATE <= X.D AND A.CHECKOUT_DATE > X.D) END")
                                    .arg(GetTaskDate(), rooms.arg(QStringLiteral("S")), rooms.arg(QStringLiteral("C")), rooms.arg(QStringLiteral("A")));
+        // a day's arrivals: the reservations' rooms still to arrive and the stays that have
+        // arrived (the business date's own arrivals when the month holds it)
         const QString arrivalsOf = QStringLiteral(
             "(SELECT NVL(SUM(GREATEST(C.ROOM_CNT - C.CHECKIN_ROOM_CNT, 0)), 0) FROM CA010MS C%1"
-            " WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE = X.D)").arg(rooms.arg(QStringLiteral("C")));
+            " WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE = X.D)"
+            " + (SELECT COUNT(*) FROM DA010MS A%2 WHERE A.CHECKIN_DATE = X.D AND NVL(A.OUT_YN, 'N') <> 'C'"
+            " AND A.MANAGE_NO > 0)").arg(rooms.arg(QStringLiteral("C")), rooms.arg(QStringLiteral("A")));
         const auto monthOf = [](const QString &date8, const QString &what) {
             return TestDb::rows(QStringLiteral(
                 "SELECT %2 FROM (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS D FROM generate_series(DATE_TRUNC('month',"
@@ -911,7 +915,9 @@ private slots:
         m_date = shifted(GetTaskDate(), -4);
         TestDb::write(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DE006', 'YTD',"
                                      " '회계연도', '12') ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM1 = '12'"));
-        const QString from = m_date.left(4) + QStringLiteral("1201");
+        // the last first of December on or before the date
+        const int year = m_date.left(4).toInt() - (m_date.mid(4, 2) == u"12" ? 0 : 1);
+        const QString from = QString::number(year) + QStringLiteral("1201");
         const double sold = one(QStringLiteral("SELECT SUM(ROOMS) FROM DE030MS WHERE UPJANG_CODE = '1001'"
                                                " AND GUEST_TYPE <> '910' AND TASK_DATE BETWEEN '%1' AND '%2'")
                                     .arg(from, m_date)).toDouble();
@@ -943,6 +949,11 @@ private slots:
             " ('20260111', '102', 8), ('20261130', '102', 16), ('20261201', '102', 32), ('20261231', '102', 64),"
             " ('20270101', '102', 128), ('20270110', '102', 256), ('20270110', '910', 512),"
             " ('20270111', '102', 1024)) V (D, G, R)"));
+        // and another nation within the business year, which only the total line counts
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE, GUEST_TYPE,"
+            " MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS, RACK_RATE, NET_AMT, SVC_AMT, VAT_AMT)"
+            " VALUES ('20261215', '1001', '70', 'H', '01', '102', '01', 'ZR', 2048, 2048, 0, 0, 0, 0)"));
         TClosingReport r(SalesSummaryDef(QStringLiteral("DEP145")));
         r.Open(m_date, QStringLiteral("1001"));
         const int zq = recordOf(&r.cdsQuery, {{QStringLiteral("DIVISION"), QStringLiteral("ZQ")}});
@@ -960,7 +971,7 @@ private slots:
         QCOMPARE((QList<double>{num(&r.cdsTotal, 0, QStringLiteral("L_RMS")), num(&r.cdsTotal, 0, QStringLiteral("ML_RMS")),
                                 num(&r.cdsTotal, 0, QStringLiteral("M_RMS")), num(&r.cdsTotal, 0, QStringLiteral("Y_RMS"))}),
                  (QList<double>{4, 6, 384, sold(QStringLiteral("20261201"), m_date)}));
-        QVERIFY(sold(QStringLiteral("20261201"), m_date) > 32 + 64 + 384);
+        QVERIFY(sold(QStringLiteral("20261201"), m_date) >= 32 + 64 + 384 + 2048);
     }
 
     // The day columns: February's 29th to 31st as 2/29 .. 2/31 with "()" beneath, the next

@@ -42,7 +42,7 @@ void auditFlags(const QString &date, const QString &start, const QString &posted
     TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW)"
                                  " VALUES ($1, '1001', NULLIF($2, ''), NULLIF($3, ''), NULLIF($4, ''))"
                                  " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = EXCLUDED.NA_START,"
-                                 " NA_1_SW = EXCLUDED.NA_1_SW, NA_2_SW = EXCLUDED.NA_2_SW"),
+                                 " NA_1_SW = EXCLUDED.NA_1_SW, NA_2_SW = EXCLUDED.NA_2_SW, NA_END = NULL"),
                   {date, start, posted, closed});
 }
 

@@ -639,8 +639,19 @@ private slots:
         // The demo's stays of the night: 홍길동 (60201, 200,000 entered above), the three
         // rooms of 부산산악회 (60302-60304, 198,000 each), the 탁가족 pair (60308 at 220,000,
         // 60309 at 200,000), 김영희 (60405, 220,000 entered above) and the package guest
-        // 한패키 (60605, 330,000): 1,764,000 in all.
+        // 한패키 (60605, 330,000): 1,764,000 in all on a night of the off season. On a peak
+        // night (the demo's Fridays and Saturdays) the seeded stays hold that season's rates:
+        // the nights as the stays hold them are what the accounting must have.
         const QStringList night{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"};
+        const QString rates = TestDb::rows(QStringLiteral("SELECT SUM(R.UNIT_AMT) FROM DA030MS R, DA010MS S"
+                                                          " WHERE R.UPJANG_CODE = '1001' AND R.USE_DATE = '%1'"
+                                                          " AND S.UPJANG_CODE = R.UPJANG_CODE AND S.RSV_NO = R.RSV_NO"
+                                                          " AND S.MANAGE_NO = R.MANAGE_NO AND S.ROOM_NO IN ('%2')")
+                                                   .arg(m_date, night.join(QStringLiteral("', '"))))
+                                  .value(0);
+        if (TestDb::rows(QStringLiteral("SELECT HOTEL_SEASON_CODE FROM CX011MS WHERE UPJANG_CODE = '1001'"
+                                        " AND USE_DATE = '%1'").arg(m_date)) == QStringList{"S1"})
+            QCOMPARE(rates, QStringLiteral("1764000"));
         QCOMPARE(inHouse, int(night.size()));
         QCOMPARE(count(QStringLiteral("SELECT SUM(STAY_CNT) FROM DE020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
                            .arg(m_date)),
@@ -650,10 +661,10 @@ private slots:
                  night);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT AMT FROM KE020MS WHERE UPJANG_CODE = '1001' AND SALE_DATE = '%1'"
                                              " AND ACCT_GUBUN = '1' AND ITEM_CODE = 'D1001'").arg(m_date)),
-                 QStringList{"1764000"});
+                 QStringList{rates});
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT SUM(NET_AMT + VAT_AMT) FROM DE030MS WHERE UPJANG_CODE = '1001'"
                                              " AND TASK_DATE = '%1'").arg(m_date)),
-                 QStringList{"1764000"});
+                 QStringList{rates});
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT KEY_RMS, TOTAL_RMS FROM DE071MS WHERE UPJANG_CODE = '1001'"
                                              " AND TASK_DATE = '%1'").arg(m_date)),
                  QStringList{QStringLiteral("60|8")});

@@ -908,6 +908,8 @@ private slots:
                                                                << "2026-03-11 00:02";
         QTest::newRow("passed, the last minute") << QTime(23, 59, 59) << "2026-03-10" << "23:59"
                                                   << "2026-03-11 00:04";
+        QTest::newRow("this minute, its first second") << QTime(10, 30) << "2026-03-10" << "10:30"
+                                                        << "2026-03-10 10:35";
         QTest::newRow("no such hour") << QTime(10, 30) << "2026-03-11" << "25:00" << " ";
         QTest::newRow("date without dashes") << QTime(10, 30) << "20260311" << "09:00" << " ";
     }

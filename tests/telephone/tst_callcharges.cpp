@@ -91,7 +91,7 @@ private slots:
         ModalScript script;
         TfrmDFS020 s;
         showActive(&s);
-        QCOMPARE(s.medDateFrom->value(), QStringLiteral("20261201"));
+        QCOMPARE(s.medDateFrom->value(), kDay.left(6) + QStringLiteral("01"));
         QCOMPARE(s.medDateTo->value(), kDay);
         press(&s, Qt::Key_F3);
         const QString expected = dbText(QStringLiteral(
