@@ -17,6 +17,34 @@ BEGIN
 END;
 $$;
 
+-- The state of a room whose guest is in house, on a business date: due out ('E') on the
+-- stay's departure day or after it, in house ('F') before it. The check-in, the
+-- registration's save, the re-check-in, the check-out's reversal and the night all read it.
+CREATE OR REPLACE FUNCTION FN_DZ020MS_STAY_STAT(ACHECKOUT_DATE TEXT, ATASK_DATE TEXT)
+RETURNS TEXT LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN $1 <= $2 THEN 'E' ELSE 'F' END
+$$;
+
+-- The room of a stay in house takes the stay as its rows now stand: its dates, and its
+-- state on the place's business date (FN_DZ020MS_STAY_STAT). Called by a writer holding
+-- the stay's and the room's rows, once the stay is written; a room with no stay in house
+-- is left as it is.
+CREATE OR REPLACE FUNCTION FN_DZ020MS_TAKE_STAY(AUPJANG_CODE TEXT, AROOM_NO TEXT, AU_EMP_NO TEXT, AU_IP TEXT)
+RETURNS VOID LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
+    UPDATE DZ020MS R
+       SET ROOM_STAT = FN_DZ020MS_STAY_STAT(S.CHECKOUT_DATE, P.TASK_DATE),
+           CHECKIN_DATE = S.CHECKIN_DATE, CHECKOUT_DATE = S.CHECKOUT_DATE,
+           U_EMP_NO = FN_DZ020MS_TAKE_STAY.AU_EMP_NO, U_IP = FN_DZ020MS_TAKE_STAY.AU_IP,
+           U_DATE = LOCALTIMESTAMP(0)
+      FROM DA010MS S, DZ010MS P
+     WHERE R.UPJANG_CODE = FN_DZ020MS_TAKE_STAY.AUPJANG_CODE AND R.ROOM_NO = FN_DZ020MS_TAKE_STAY.AROOM_NO
+       AND S.UPJANG_CODE = R.UPJANG_CODE AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N'
+       AND P.UPJANG_CODE = R.UPJANG_CODE;
+END;
+$$;
+
 -- A reservation gains (+1) or loses (-1) a registered room: its count, and its status
 -- between reserved and in house (all rooms in).
 CREATE OR REPLACE FUNCTION FN_CA010MS_COUNT_ROOM(ARSV_NO TEXT, ADELTA INTEGER, AU_EMP_NO TEXT, AU_IP TEXT)

@@ -21,3 +21,12 @@ CREATE INDEX IF NOT EXISTS IX_DC012MH_1 ON DC012MH (UPJANG_CODE, TASK_DATE);
 -- order without a sort (IX_DA010MS_OUT)
 CREATE INDEX IF NOT EXISTS IX_DC012MH_OUT ON DC012MH (UPJANG_CODE, TASK_DATE, RSV_NO, MANAGE_NO, SEQ_NO DESC)
  INCLUDE (I_DATE, I_EMP_NO) WHERE WORK_GUBUN = 'O';
+
+-- A check-out on the departure day once left its room due out ('E') with nobody in it,
+-- refused to the next guest until someone changed it by hand: such a room, and one left
+-- in house ('F') the same way, is checked out ('T', let again as a vacant room; the night
+-- makes it vacant), its cleaning state as it stands.
+UPDATE DZ020MS R SET ROOM_STAT = 'T'
+ WHERE R.ROOM_STAT IN ('F', 'E')
+   AND NOT EXISTS (SELECT 1 FROM DA010MS S
+                    WHERE S.UPJANG_CODE = R.UPJANG_CODE AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N');

@@ -524,6 +524,25 @@ private slots:
         QCOMPARE(scalar("SELECT FN_ZA010MS_04(MOBILE_TEL) FROM BB010MS WHERE MEMBER_NO = '0001000100'"),
                  QString("010-5555-0100"));
     }
+
+    // A room a check-out on its departure day left due out with nobody in it (or in house
+    // with nobody) is let again once the set-up runs: checked out, its cleaning as it was;
+    // a room whose guest is in house keeps its state.
+    void setupFreesRoomsLeftOccupied()
+    {
+        TestDb::adminExec("UPDATE DZ020MS SET ROOM_STAT = 'E', CLEAN_STAT = 'D' WHERE ROOM_NO = '60202';"
+                          " UPDATE DZ020MS SET ROOM_STAT = 'F', CLEAN_STAT = 'C' WHERE ROOM_NO = '60203';"
+                          " UPDATE DZ020MS SET ROOM_STAT = 'E', CLEAN_STAT = 'D' WHERE ROOM_NO = '60302'",
+                          m_ws->service);
+        const QString rooms = QStringLiteral(
+            "SELECT STRING_AGG(R.ROOM_NO || ':' || R.ROOM_STAT || R.CLEAN_STAT || ':' || COUNT_IN, ','"
+            " ORDER BY R.ROOM_NO) FROM DZ020MS R, LATERAL (SELECT COUNT(*) AS COUNT_IN FROM DA010MS S"
+            " WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N') S WHERE R.ROOM_NO IN ('60202', '60203', '60302')");
+        QCOMPARE(TestDb::adminExec(rooms, m_ws->service), QString("60202:ED:0,60203:FC:0,60302:ED:1"));
+        const QString failed = TestDb::setupAgain(m_ws->service);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(TestDb::adminExec(rooms, m_ws->service), QString("60202:TD:0,60203:TC:0,60302:ED:1"));
+    }
 };
 
 QTEST_MAIN(TestSchema)

@@ -113,7 +113,8 @@ private slots:
         QCOMPARE(seen, (QStringList{"1/0", "1/1", "0/1", "0/2"}));
     }
 
-    // The departed stay is taken back in house on its own, its room occupied, the reason
+    // The departed stay is taken back in house on its own, its room due out again (it
+    // leaves today), the reason
     // and the operator recorded; the notice shows; link server 1 is poked and, only when
     // it answered, server 2 (whose exchange then takes the queued wake-up calls).
     void reverseDepartedStay_data()
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(script.dialogs(), (QStringList{QStringLiteral("TfrmDZP050"), QStringLiteral("TfrmDZP040")}));
         QCOMPARE(caption, QStringLiteral("퇴실환원 사유를 입력하여 주십시요."));
 
-        QCOMPARE(departedStay(), QStringList{QStringLiteral("N|R100000004-1|N|%1|F").arg(m_taskDate)});
+        QCOMPARE(departedStay(), QStringList{QStringLiteral("N|R100000004-1|N|%1|E").arg(m_taskDate)});
         QCOMPARE(reversals(), QStringList{QStringLiteral("R|%1|60506|고객 재입실|90001").arg(m_taskDate)});
         QVERIFY(s->isSearchMode());
         QVERIFY(!s->bbtSave->isEnabled());

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -358,6 +359,13 @@ QString setupAgain(const QString &db)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGHOST"), qEnvironmentVariable("ROOM_PGHOST"));
     env.insert(QStringLiteral("PGPORT"), qEnvironmentVariable("ROOM_PGPORT", "5432"));
+    // one set-up at a time on a server: two at once alter the same cluster-wide roles, and
+    // the second then fails ("tuple concurrently updated")
+    QLockFile serverSetup(QDir::tempPath() + QStringLiteral("/room-db-setup-%1-%2.lock")
+                                                 .arg(env.value(QStringLiteral("PGHOST")).replace(u'/', u'_'),
+                                                      env.value(QStringLiteral("PGPORT"))));
+    serverSetup.setStaleLockTime(0);
+    serverSetup.lock();
     QProcess setup;
     setup.setProcessEnvironment(env);
     setup.start(sourceDir() + QStringLiteral("/tools/db-setup"),

@@ -1,7 +1,8 @@
 -- The check-out of one stay (PR_DCI010_01). The settlement screen calls it for every
 -- ticked room of a party in one transaction, the main room last. The least that keeps
 -- every reader right: the stay leaves the house (an early departure moves its check-out
--- date to the business date and keeps the reason), its room is left for cleaning, its
+-- date to the business date and keeps the reason), its room is checked out ('T', let
+-- again as a vacant room) and left for cleaning, its
 -- bill head records who checked it out and when, and DC012MH keeps the line a reversal
 -- goes back to.
 
@@ -81,11 +82,13 @@ BEGIN
            U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
      WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE;
 
-    -- the room waits for cleaning
+    -- the room is free to be let again and waits for its cleaning, whether the guest left
+    -- before his departure day (in house, 'F') or on it or after it (due out, 'E')
+    PERFORM 1 FROM DZ020MS WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = V_STAY.ROOM_NO FOR UPDATE;
     UPDATE DZ020MS
        SET ROOM_STAT = 'T', CLEAN_STAT = 'D', CHECKOUT_DATE = ATASK_DATE,
            U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
-     WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = V_STAY.ROOM_NO AND ROOM_STAT = 'F'
+     WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = V_STAY.ROOM_NO AND ROOM_STAT IN ('F', 'E')
        AND NOT EXISTS (SELECT 1 FROM DA010MS S
                         WHERE S.UPJANG_CODE = AUPJANG_CODE AND S.ROOM_NO = V_STAY.ROOM_NO AND S.OUT_YN = 'N');
     -- the nights it no longer spends there

@@ -1,7 +1,8 @@
 -- The check-out reversal of one stay (PR_DCI050_01): a stay that left on the business
 -- date comes back in house. The least that keeps every reader right: the stay is in house
 -- again with the check-out date it had before an early departure, on its own (its
--- related-room link is dropped; a group it headed keeps a main room), its room occupied,
+-- related-room link is dropped; a group it headed keeps a main room), its room occupied
+-- (due out or in house as the day and the stay's departure make it),
 -- and DC012MH records the reversal with its reason.
 CREATE OR REPLACE FUNCTION PR_DCI050_01(
     ATASK_DATE     TEXT,
@@ -103,10 +104,9 @@ BEGIN
         END IF;
     END IF;
 
-    UPDATE DZ020MS
-       SET ROOM_STAT = 'F', CHECKIN_DATE = V_STAY.CHECKIN_DATE, CHECKOUT_DATE = V_CHECKOUT,
-           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
-     WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = V_STAY.ROOM_NO;
+    -- the room takes the guest back: due out again when the stay leaves today, in house
+    -- when an early departure got its nights back
+    PERFORM FN_DZ020MS_TAKE_STAY(AUPJANG_CODE, V_STAY.ROOM_NO, AU_EMP_NO, AU_IP);
     PERFORM FN_DA100MS_STAY(AUPJANG_CODE, ARSV_NO, V_STAY.ROOM_NO, NULL, AU_EMP_NO, AU_IP);
 
     INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO,

@@ -174,10 +174,8 @@ BEGIN
         RETURN;
     END;
 
-    UPDATE DZ020MS
-       SET ROOM_STAT = 'F', CHECKIN_DATE = ACHECKIN_DATE, CHECKOUT_DATE = ACHECKOUT_DATE,
-           U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
-     WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO;
+    -- the room is occupied: due out when the stay leaves today (a day use), else in house
+    PERFORM FN_DZ020MS_TAKE_STAY(AUPJANG_CODE, AROOM_NO, AU_EMP_NO, AU_IP);
     -- the room's nights are the stay's
     PERFORM FN_DA100MS_STAY(AUPJANG_CODE, ARSV_NO, AROOM_NO, NULL, AU_EMP_NO, AU_IP);
 

@@ -61,7 +61,8 @@ $$;
 -- Room states for the next date; nothing else here is temporary. Rooms checked out ('T')
 -- are vacant ('V') again, still waiting for their cleaning; every room in house needs its
 -- stay-over cleaning (dirty) and is due out ('E') when its stay ends on the next date or
--- before, in house ('F') otherwise.
+-- before, in house ('F') otherwise; a room marked occupied with no guest in house is
+-- vacant.
 CREATE OR REPLACE FUNCTION PR_DEI030_01(
     AUPJANG_CODE   TEXT,
     ACURRENT_DATE  TEXT,
@@ -90,13 +91,21 @@ BEGIN
     UPDATE DZ020MS R
        SET CLEAN_STAT = 'D',
            ROOM_STAT = CASE WHEN R.ROOM_STAT NOT IN ('F', 'E') THEN R.ROOM_STAT
-                            WHEN S.CHECKOUT_DATE <= ANEXT_DATE THEN 'E' ELSE 'F' END,
+                            ELSE FN_DZ020MS_STAY_STAT(S.CHECKOUT_DATE, ANEXT_DATE) END,
            U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
       FROM (SELECT ROOM_NO, MIN(CHECKOUT_DATE) AS CHECKOUT_DATE
               FROM DA010MS
              WHERE UPJANG_CODE = AUPJANG_CODE AND OUT_YN = 'N' AND MANAGE_NO > 0
              GROUP BY ROOM_NO) S
      WHERE R.UPJANG_CODE = AUPJANG_CODE AND R.ROOM_NO = S.ROOM_NO;
+    -- a room still marked occupied whose guest is no longer in house (left without the
+    -- check-out freeing it) is vacant again; its cleaning state stands as it is
+    UPDATE DZ020MS R
+       SET ROOM_STAT = 'V', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+     WHERE R.UPJANG_CODE = AUPJANG_CODE AND R.ROOM_STAT IN ('F', 'E')
+       AND NOT EXISTS (SELECT 1 FROM DA010MS S
+                        WHERE S.UPJANG_CODE = AUPJANG_CODE AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N'
+                          AND S.MANAGE_NO > 0);
 END;
 $$;
 
