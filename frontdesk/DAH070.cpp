@@ -1,6 +1,7 @@
 #include "DAH070.h"
 
 #include "app/base/AppStyle.h"
+#include "app/base/CommonFuncs.h"
 #include "app/base/DZD000.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -276,6 +277,17 @@ void TfrmDAH070::bbtOKClick()
         throw EAbort();
     }
     rgrGrid->post();
+    // a night shown without a rate had no price: it is given one here, nought included,
+    // never taken as nought unseen
+    QStringList unpriced;
+    for (int r = 0; r < rgrGrid->rowCount(); ++r)
+        if (GridCell(*rgrGrid, u"UNIT_AMT", r).trimmed().isEmpty())
+            unpriced << FormatDate8(GridCell(*rgrGrid, u"USE_DATE", r));
+    if (!unpriced.isEmpty()) {
+        ShowErrorDialog(QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r") + QStringLiteral("요금일자 : ")
+                        + unpriced.join(QStringLiteral(", ")));
+        throw EAbort();
+    }
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         SetGridCell(*rgrGrid, u"HALIN_RATE", r,
                           CalcDiscountRate(GridDecimal(*rgrGrid, u"STANDARD_AMT", r),
@@ -376,7 +388,9 @@ void TfrmDAH070::keepRates()
                 d->ratesChanged = true;
             else {
                 const TRoomRate &before = RoomRateList.at(r);
-                d->ratesChanged = Decimal::fromString(rate.UNIT_AMT) != Decimal::fromString(before.UNIT_AMT)
+                // a night that had no rate and has one now was rated by the clerk
+                d->ratesChanged = before.UNIT_AMT.trimmed().isEmpty()
+                                  || Decimal::fromString(rate.UNIT_AMT) != Decimal::fromString(before.UNIT_AMT)
                                   || Decimal::fromString(rate.FNB_AMT) != Decimal::fromString(before.FNB_AMT);
             }
         }

@@ -1374,7 +1374,9 @@ void TfrmDAI010::CalcRoomRate(bool recalculate)
         r.MENU_ITEM4 = col(i, "MENU_ITEM4");
         r.MENU_ITEM5 = col(i, "MENU_ITEM5");
         r.STANDARD_AMT = col(i, "STANDARD_AMT");
-        if (fromQuery || kept.size() < i + 1) {
+        // a night kept without a rate was proposed where there was no price (no room type
+        // yet, or none priced): the price found now is proposed instead
+        if (fromQuery || kept.size() < i + 1 || kept[i].unit.trimmed().isEmpty()) {
             r.MOM_OVER = col(i, "MOM_OVER");
             r.HALIN_RATE = col(i, "HALIN_RATE");
             r.UNIT_AMT = col(i, "UNIT_AMT");
@@ -1531,6 +1533,17 @@ bool TfrmDAI010::CheckInput()
                             + QStringLiteral("요금 객실유형 : ") + r.MENU_ITEM3,
                         m_ui->nedTodayRate);
     }
+    // a night without a price has no rate proposed: the clerk gives it one in the daily rates
+    QStringList unpriced;
+    for (const TRoomRate &r : std::as_const(RoomRateList))
+        if (r.UNIT_AMT.trimmed().isEmpty())
+            unpriced << ciDashed(r.USE_DATE);
+    if (!unpriced.isEmpty())
+        return fail(QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r") + QStringLiteral("요금일자 : ")
+                        + unpriced.join(QStringLiteral(", ")) + QStringLiteral("\r") + QStringLiteral("객실유형 : ")
+                        + m_ui->wlbRoomType->text() + QStringLiteral("\r") + QStringLiteral("고객유형 : ")
+                        + m_ui->edtGuestType->text(),
+                    m_ui->nedTodayRate);
     const Code codes[] = {{m_ui->edtVIPCode, m_ui->wlbVIPCode, "C0010", "VIP코드", false},
                           {m_ui->edtNation, m_ui->wlbNation, "Z0001", "국가코드", true},
                           {m_ui->edtMarketSegment, m_ui->wlbMarketSegment, "DA007", "판매경로", false},

@@ -1377,7 +1377,8 @@ void TfrmDAI020::CalcRoomRate(bool reload)
         r.MENU_ITEM4 = col(i, "MENU_ITEM4");
         r.MENU_ITEM5 = col(i, "MENU_ITEM5");
         r.STANDARD_AMT = col(i, "STANDARD_AMT");
-        if (fromQuery || i >= kept.size()) {
+        // a night kept without a rate had no price: the price found now is proposed instead
+        if (fromQuery || i >= kept.size() || kept[i].unit.trimmed().isEmpty()) {
             r.MOM_OVER = col(i, "MOM_OVER");
             r.HALIN_RATE = col(i, "HALIN_RATE");
             r.UNIT_AMT = col(i, "UNIT_AMT");
@@ -1610,6 +1611,16 @@ bool TfrmDAI020::CheckData()
                             + QStringLiteral("\r") + QStringLiteral("요금 객실유형 : ") + r.MENU_ITEM3,
                         nedTodayRate);
     }
+    // a night without a price has no rate proposed: the clerk gives it one in the daily rates
+    QStringList unpriced;
+    for (const TRoomRate &r : std::as_const(RoomRateList))
+        if (r.UNIT_AMT.trimmed().isEmpty())
+            unpriced << FormatDate8(r.USE_DATE);
+    if (!unpriced.isEmpty())
+        return fail(QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r") + QStringLiteral("요금일자 : ")
+                        + unpriced.join(QStringLiteral(", ")) + QStringLiteral("\r") + QStringLiteral("객실유형 : ")
+                        + wlbRoomType->text() + QStringLiteral("\r") + QStringLiteral("고객유형 : ") + edtGuestType->text(),
+                    nedTodayRate);
     if (!(checkCode({edtVIPCode, wlbVIPCode, "C0010", QStringLiteral("VIP코드"), false})
           && checkCode({edtNation, wlbNation, "Z0001", QStringLiteral("국가코드"), true})
           && checkCode({edtMarketSegment, wlbMarketSegment, "DA007", QStringLiteral("판매경로"), false})
