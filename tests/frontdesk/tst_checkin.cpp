@@ -669,6 +669,81 @@ private slots:
                  QStringList{stored});
     }
 
+    // A reservation whose room type has no price: the daily rates show its nights without
+    // a rate and take no OK until each has one; the rates the clerk gives are a change of
+    // rate, asked its reason, and stored (nought too: the clerk gave it).
+    void unpricedNightsRatedByTheClerk_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("rates") << "250000" << "260000";
+        QTest::newRow("noughts") << "0" << "0";
+    }
+    void unpricedNightsRatedByTheClerk()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QStringList nights;
+        for (int i = 0; i < 2; ++i) {
+            const QString night = AddDaysText(taskDate(), i);
+            nights << FormatDate8(night);
+            TestDb::write("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = $1",
+                          {night});
+        }
+        TestDb::write("DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND MENU_ITEM3 = 'DX'");
+        TestDb::write("UPDATE CA011DT SET UNIT_AMT = NULL WHERE RSV_NO = '9900090101'");
+        searchReservation("90101");
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        press(m_screen.get(), Qt::Key_Return);
+        {
+            ModalScript script;
+            QStringList shownRates;
+            script.expect("TfrmDAH070")
+                .run([&](QDialog &d) {
+                    TRealGrid *grid = d.findChild<TRealGrid *>("rgrGrid");
+                    for (int r = 0; r < grid->rowCount(); ++r)
+                        shownRates << grid->cellValue(13, r);
+                })
+                .press("bbtOK")
+                .run([&](QDialog &d) {
+                    QVERIFY(d.isVisible());
+                    TRealGrid *grid = d.findChild<TRealGrid *>("rgrGrid");
+                    grid->setCells(13, 0, first);
+                    grid->setCells(13, 1, second);
+                })
+                .press("bbtOK");
+            script.answer("bbtOk", kError);
+            m_screen->findChild<QToolButton *>("sbtSearchTodayRate")->click();
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(shownRates, (QStringList{QString(), QString()}));
+            QCOMPARE(script.dialogs(), (QStringList{QStringLiteral("TfrmDAH070"), kError}));
+            QCOMPARE(script.lastShown(), QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r요금일자 : ")
+                                             + nights.join(QStringLiteral(", ")));
+        }
+        QCOMPARE(w<TwNumEdit>("nedTotalRate")->value().toString(),
+                 (Decimal::fromString(first) + Decimal::fromString(second)).toString());
+        QVERIFY(w<TwEdit>("edtRoomNo")->isReadOnly());
+        const auto keyCards = PopupOpeners().keyCardDispatcher;
+        auto restore = qScopeGuard([&] { PopupOpeners().keyCardDispatcher = keyCards; });
+        PopupOpeners().keyCardDispatcher = [](const QString &) {};
+        ModalScript script;
+        QString caption;
+        script.expect("TfrmDZP050")
+            .run([&](QDialog &d) {
+                caption = d.windowTitle();
+                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("요금 미등록 객실"));
+            })
+            .press("bbtOK");
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(caption, QStringLiteral("객실요금 변경 사유"));
+        QVERIFY(m_screen->isSearchMode());
+        QCOMPARE(rows("SELECT STRING_AGG(UNIT_AMT || ':' || FNB_AMT, ',' ORDER BY USE_DATE) FROM DA030MS"
+                      " WHERE RSV_NO = '9900090101'"),
+                 QStringList{first + ":0," + second + ":0"});
+    }
+
     // The stay check of a member's reservation: "1021" informs and the save goes on,
     // "1020" opens the daily rates (cancelled: no save, no message), a refusal shows the
     // server's text; nothing is written unless the save went on.
