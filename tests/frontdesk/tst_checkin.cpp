@@ -550,6 +550,9 @@ private slots:
                                            << "280000|560000|560000" << "280000:20000,280000:20000" << "";
         QTest::newRow("reservation, off-peak then peak") << "90101" << 0 << "S1 S2" << "list" << ""
                                                          << "200000|480000|480000" << "200000:0,280000:20000" << "";
+        // no change of the reservation's rate either: its price less the meal part is nought
+        QTest::newRow("reservation, peak, a price under the meal part") << "90101" << 0 << "S2 S2" << "15000" << ""
+                                                                        << "0|0|0" << "0:15000,0:15000" << "";
         QTest::newRow("reservation, peak, no price") << "90101" << 0 << "S2 S2" << "none" << ""
                                                      << "0|0|0" << "" << unpriced.arg("DX");
         QTest::newRow("three rooms, peak") << "90102" << 0 << "S2" << "list" << ""
