@@ -282,10 +282,9 @@ void TfrmDAH070::bbtOKClick()
     QStringList unpriced;
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         if (GridCell(*rgrGrid, u"UNIT_AMT", r).trimmed().isEmpty())
-            unpriced << FormatDate8(GridCell(*rgrGrid, u"USE_DATE", r));
+            unpriced << GridCell(*rgrGrid, u"USE_DATE", r);
     if (!unpriced.isEmpty()) {
-        ShowErrorDialog(QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r") + QStringLiteral("요금일자 : ")
-                        + unpriced.join(QStringLiteral(", ")));
+        ShowErrorDialog(UnpricedNightsRefusal(unpriced));
         throw EAbort();
     }
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
@@ -414,6 +413,29 @@ void TfrmDAH070::GetRoomRate(Decimal &dayRate, Decimal &totalRate, bool &ratesCh
 void TfrmDAH070::SetNightAuditEdit(bool on)
 {
     d->nightAudit = on;
+}
+
+QString UnpricedNightsRefusal(const QStringList &dates)
+{
+    if (dates.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString &date : dates)
+        shown << FormatDate8(date);
+    return QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r") + QStringLiteral("요금일자 : ")
+           + shown.join(QStringLiteral(", "));
+}
+
+QString UnpricedNightsRefusal(const QList<TRoomRate> &rates, const QString &roomType, const QString &guestType)
+{
+    QStringList dates;
+    for (const TRoomRate &r : rates)
+        if (r.UNIT_AMT.trimmed().isEmpty())
+            dates << r.USE_DATE;
+    if (dates.isEmpty())
+        return {};
+    return UnpricedNightsRefusal(dates) + QStringLiteral("\r") + QStringLiteral("객실유형 : ") + roomType
+           + QStringLiteral("\r") + QStringLiteral("고객유형 : ") + guestType;
 }
 
 bool ShowDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,

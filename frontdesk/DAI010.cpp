@@ -1534,16 +1534,10 @@ bool TfrmDAI010::CheckInput()
                         m_ui->nedTodayRate);
     }
     // a night without a price has no rate proposed: the clerk gives it one in the daily rates
-    QStringList unpriced;
-    for (const TRoomRate &r : std::as_const(RoomRateList))
-        if (r.UNIT_AMT.trimmed().isEmpty())
-            unpriced << ciDashed(r.USE_DATE);
+    const QString unpriced =
+        UnpricedNightsRefusal(RoomRateList, m_ui->wlbRoomType->text(), m_ui->edtGuestType->text());
     if (!unpriced.isEmpty())
-        return fail(QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r") + QStringLiteral("요금일자 : ")
-                        + unpriced.join(QStringLiteral(", ")) + QStringLiteral("\r") + QStringLiteral("객실유형 : ")
-                        + m_ui->wlbRoomType->text() + QStringLiteral("\r") + QStringLiteral("고객유형 : ")
-                        + m_ui->edtGuestType->text(),
-                    m_ui->nedTodayRate);
+        return fail(unpriced, m_ui->nedTodayRate);
     const Code codes[] = {{m_ui->edtVIPCode, m_ui->wlbVIPCode, "C0010", "VIP코드", false},
                           {m_ui->edtNation, m_ui->wlbNation, "Z0001", "국가코드", true},
                           {m_ui->edtMarketSegment, m_ui->wlbMarketSegment, "DA007", "판매경로", false},

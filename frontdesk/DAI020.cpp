@@ -1612,15 +1612,9 @@ bool TfrmDAI020::CheckData()
                         nedTodayRate);
     }
     // a night without a price has no rate proposed: the clerk gives it one in the daily rates
-    QStringList unpriced;
-    for (const TRoomRate &r : std::as_const(RoomRateList))
-        if (r.UNIT_AMT.trimmed().isEmpty())
-            unpriced << FormatDate8(r.USE_DATE);
+    const QString unpriced = UnpricedNightsRefusal(RoomRateList, wlbRoomType->text(), edtGuestType->text());
     if (!unpriced.isEmpty())
-        return fail(QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r") + QStringLiteral("요금일자 : ")
-                        + unpriced.join(QStringLiteral(", ")) + QStringLiteral("\r") + QStringLiteral("객실유형 : ")
-                        + wlbRoomType->text() + QStringLiteral("\r") + QStringLiteral("고객유형 : ") + edtGuestType->text(),
-                    nedTodayRate);
+        return fail(unpriced, nedTodayRate);
     if (!(checkCode({edtVIPCode, wlbVIPCode, "C0010", QStringLiteral("VIP코드"), false})
           && checkCode({edtNation, wlbNation, "Z0001", QStringLiteral("국가코드"), true})
           && checkCode({edtMarketSegment, wlbMarketSegment, "DA007", QStringLiteral("판매경로"), false})
