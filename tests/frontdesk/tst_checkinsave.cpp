@@ -219,6 +219,8 @@ private slots:
         QTest::newRow("rate not a number") << "2만" << "300000" << "0" << " 객실요금 : 2만";
         QTest::newRow("list price below nought") << "280000" << "-300000" << "20000" << " 기준요금 : -300,000";
         QTest::newRow("meal part below nought") << "280000" << "300000" << "-20000" << " PKG 식음료 : -20,000";
+        // a night without a price is rated by the clerk before it is sent: none is no rate
+        QTest::newRow("rate not given") << "" << "0" << "0" << " 객실요금 : 없음";
         QTest::newRow("rate of nought") << "0" << "0" << "20000" << "";
     }
     void rateRefusedByName()
