@@ -1,6 +1,7 @@
 #include "DAH070.h"
 
 #include "app/base/AppStyle.h"
+#include "app/base/CommonFuncs.h"
 #include "app/base/DZD000.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -276,6 +277,16 @@ void TfrmDAH070::bbtOKClick()
         throw EAbort();
     }
     rgrGrid->post();
+    // a night shown without a rate had no price: it is given one here, nought included,
+    // never taken as nought unseen
+    QStringList unpriced;
+    for (int r = 0; r < rgrGrid->rowCount(); ++r)
+        if (GridCell(*rgrGrid, u"UNIT_AMT", r).trimmed().isEmpty())
+            unpriced << GridCell(*rgrGrid, u"USE_DATE", r);
+    if (!unpriced.isEmpty()) {
+        ShowErrorDialog(UnpricedNightsRefusal(unpriced));
+        throw EAbort();
+    }
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         SetGridCell(*rgrGrid, u"HALIN_RATE", r,
                           CalcDiscountRate(GridDecimal(*rgrGrid, u"STANDARD_AMT", r),
@@ -376,7 +387,9 @@ void TfrmDAH070::keepRates()
                 d->ratesChanged = true;
             else {
                 const TRoomRate &before = RoomRateList.at(r);
-                d->ratesChanged = Decimal::fromString(rate.UNIT_AMT) != Decimal::fromString(before.UNIT_AMT)
+                // a night that had no rate and has one now was rated by the clerk
+                d->ratesChanged = before.UNIT_AMT.trimmed().isEmpty()
+                                  || Decimal::fromString(rate.UNIT_AMT) != Decimal::fromString(before.UNIT_AMT)
                                   || Decimal::fromString(rate.FNB_AMT) != Decimal::fromString(before.FNB_AMT);
             }
         }
@@ -400,6 +413,29 @@ void TfrmDAH070::GetRoomRate(Decimal &dayRate, Decimal &totalRate, bool &ratesCh
 void TfrmDAH070::SetNightAuditEdit(bool on)
 {
     d->nightAudit = on;
+}
+
+QString UnpricedNightsRefusal(const QStringList &dates)
+{
+    if (dates.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString &date : dates)
+        shown << FormatDate8(date);
+    return QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r") + QStringLiteral("요금일자 : ")
+           + shown.join(QStringLiteral(", "));
+}
+
+QString UnpricedNightsRefusal(const QList<TRoomRate> &rates, const QString &roomType, const QString &guestType)
+{
+    QStringList dates;
+    for (const TRoomRate &r : rates)
+        if (r.UNIT_AMT.trimmed().isEmpty())
+            dates << r.USE_DATE;
+    if (dates.isEmpty())
+        return {};
+    return UnpricedNightsRefusal(dates) + QStringLiteral("\r") + QStringLiteral("객실유형 : ") + roomType
+           + QStringLiteral("\r") + QStringLiteral("고객유형 : ") + guestType;
 }
 
 bool ShowDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/base/Session.h"
 #include "app/forms/DZP000.h"
 
 #include "platform/Decimal.h"
@@ -65,6 +66,12 @@ private:
     QScopedPointer<Ui::TfrmDAH070> m_ui;
     QScopedPointer<Impl> d;
 };
+
+// The refusal of nights without a rate (no price was found for them), naming their dates
+// (yyyymmdd) as the clerk reads them; empty when every night has one. The screens of a
+// stay add the room type and the guest type the nights were priced for.
+QString UnpricedNightsRefusal(const QStringList &dates);
+QString UnpricedNightsRefusal(const QList<TRoomRate> &rates, const QString &roomType, const QString &guestType);
 
 // Shows TfrmDAH070; true on OK, with the day rate, the total and the rates-changed flag
 // (each left as it was on cancel).

@@ -1374,7 +1374,9 @@ void TfrmDAI010::CalcRoomRate(bool recalculate)
         r.MENU_ITEM4 = col(i, "MENU_ITEM4");
         r.MENU_ITEM5 = col(i, "MENU_ITEM5");
         r.STANDARD_AMT = col(i, "STANDARD_AMT");
-        if (fromQuery || kept.size() < i + 1) {
+        // a night kept without a rate was proposed where there was no price (no room type
+        // yet, or none priced): the price found now is proposed instead
+        if (fromQuery || kept.size() < i + 1 || kept[i].unit.trimmed().isEmpty()) {
             r.MOM_OVER = col(i, "MOM_OVER");
             r.HALIN_RATE = col(i, "HALIN_RATE");
             r.UNIT_AMT = col(i, "UNIT_AMT");
@@ -1531,6 +1533,11 @@ bool TfrmDAI010::CheckInput()
                             + QStringLiteral("요금 객실유형 : ") + r.MENU_ITEM3,
                         m_ui->nedTodayRate);
     }
+    // a night without a price has no rate proposed: the clerk gives it one in the daily rates
+    const QString unpriced =
+        UnpricedNightsRefusal(RoomRateList, m_ui->wlbRoomType->text(), m_ui->edtGuestType->text());
+    if (!unpriced.isEmpty())
+        return fail(unpriced, m_ui->nedTodayRate);
     const Code codes[] = {{m_ui->edtVIPCode, m_ui->wlbVIPCode, "C0010", "VIP코드", false},
                           {m_ui->edtNation, m_ui->wlbNation, "Z0001", "국가코드", true},
                           {m_ui->edtMarketSegment, m_ui->wlbMarketSegment, "DA007", "판매경로", false},

@@ -1377,7 +1377,8 @@ void TfrmDAI020::CalcRoomRate(bool reload)
         r.MENU_ITEM4 = col(i, "MENU_ITEM4");
         r.MENU_ITEM5 = col(i, "MENU_ITEM5");
         r.STANDARD_AMT = col(i, "STANDARD_AMT");
-        if (fromQuery || i >= kept.size()) {
+        // a night kept without a rate had no price: the price found now is proposed instead
+        if (fromQuery || i >= kept.size() || kept[i].unit.trimmed().isEmpty()) {
             r.MOM_OVER = col(i, "MOM_OVER");
             r.HALIN_RATE = col(i, "HALIN_RATE");
             r.UNIT_AMT = col(i, "UNIT_AMT");
@@ -1610,6 +1611,10 @@ bool TfrmDAI020::CheckData()
                             + QStringLiteral("\r") + QStringLiteral("요금 객실유형 : ") + r.MENU_ITEM3,
                         nedTodayRate);
     }
+    // a night without a price has no rate proposed: the clerk gives it one in the daily rates
+    const QString unpriced = UnpricedNightsRefusal(RoomRateList, wlbRoomType->text(), edtGuestType->text());
+    if (!unpriced.isEmpty())
+        return fail(unpriced, nedTodayRate);
     if (!(checkCode({edtVIPCode, wlbVIPCode, "C0010", QStringLiteral("VIP코드"), false})
           && checkCode({edtNation, wlbNation, "Z0001", QStringLiteral("국가코드"), true})
           && checkCode({edtMarketSegment, wlbMarketSegment, "DA007", QStringLiteral("판매경로"), false})

@@ -74,29 +74,34 @@ QString nightColumns()
 }
 
 // Before check-in: the reservation's agreed price of the night, else the list price,
-// without the food-and-beverage part.
+// without the food-and-beverage part (FN_DA030MS_10: out of the price, never more than
+// it). A night without either price has no rate (NULL): the clerk gives it one.
 QString beforeCheckinSql()
 {
     return kRateColumns +
-           QStringLiteral(" FROM (SELECT %1, C.HOTEL_SEASON_CODE AS SEASON_CODE,"
-                          "              COALESCE(R.MOM_OVER_YN, 'N') AS MOM_OVER,"
-                          "              COALESCE(FN_DA030MS_07(%2, %3, '-1', TO_CHAR(N.NIGHT, 'YYYYMMDD'),"
-                          "                                     C.HOTEL_SEASON_CODE, %4), P.UNIT_AMT, 0)"
-                          "                - COALESCE(F.FNB_AMT, 0) AS UNIT_AMT,"
-                          "              COALESCE(F.FNB_AMT, 0) AS FNB_AMT,"
-                          "              CASE WHEN R.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND %5"
-                          "                   THEN '예약확정' ELSE '미확정' END AS CONFIRM"
-                          "       %6"
-                          "         LEFT JOIN CA011DT R ON R.RSV_NO = %3 AND R.USE_DATE = TO_CHAR(N.NIGHT, "
-                          "'YYYYMMDD')) X"
+           QStringLiteral(" FROM (SELECT Y.*, PRICE - FN_DA030MS_10(PRICE, MEAL) AS UNIT_AMT,"
+                          "              FN_DA030MS_10(PRICE, MEAL) AS FNB_AMT"
+                          "         FROM (SELECT %1, C.HOTEL_SEASON_CODE AS SEASON_CODE,"
+                          "                      COALESCE(R.MOM_OVER_YN, 'N') AS MOM_OVER,"
+                          "                      COALESCE(FN_DA030MS_07(%2, %3, '-1', TO_CHAR(N.NIGHT, 'YYYYMMDD'),"
+                          "                                             C.HOTEL_SEASON_CODE, %4), P.UNIT_AMT) AS PRICE,"
+                          "                      F.FNB_AMT AS MEAL,"
+                          "                      CASE WHEN R.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND %5"
+                          "                           THEN '예약확정' ELSE '미확정' END AS CONFIRM"
+                          "               %6"
+                          "                 LEFT JOIN CA011DT R ON R.RSV_NO = %3 AND R.USE_DATE = TO_CHAR(N.NIGHT, "
+                          "'YYYYMMDD')) Y) X"
                           " ORDER BY USE_DATE")
                .arg(nightColumns(), p("AUPJANG_CODE"), p("ARSV_NO"), itemArgs(), itemsMatch("R"),
                     nightsFrom(p("ACHECKIN_DATE")));
 }
 
 // After check-in: the stay's posted nights before the business date, then its nights
-// from the business date on as the stay's own rates give them. The over-quota reduction
-// is rounded to whole won: the night's rate lands in DA030MS.UNIT_AMT, NUMERIC(15).
+// from the business date on. A night the stay holds at these items is its rate as stored
+// (its meal part and over-quota reduction came off when it was stored); another is priced
+// anew from the list, less its meal part and, over the quota, the reduction, never below
+// nought; without a list price it has no rate (NULL). The reduction is rounded to whole
+// won: the night's rate lands in DA030MS.UNIT_AMT, NUMERIC(15).
 QString afterCheckinSql()
 {
     const QString stayKey =
@@ -119,21 +124,23 @@ QString afterCheckinSql()
                "       SELECT USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, "
                "MENU_ITEM2,"
                "              MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MOM_OVER, STANDARD_AMT,"
-               "              CASE WHEN CONFIRMED THEN UNIT"
-               "                   ELSE UNIT - FNB_AMT"
-               "                        - CASE WHEN MOM_OVER = 'Y' THEN ROUND(UNIT * MOM_HALIN_RATE / 100) "
-               "ELSE 0 END"
+               "              CASE WHEN CONFIRMED OR OWN IS NOT NULL THEN COALESCE(OWN, LIST)"
+               "                   WHEN LIST IS NOT NULL THEN GREATEST(LIST - FN_DA030MS_10(LIST, MEAL)"
+               "                                 - CASE WHEN MOM_OVER = 'Y' THEN ROUND(LIST * MOM_HALIN_RATE / 100)"
+               "                                        ELSE 0 END, 0)"
                "              END AS UNIT_AMT,"
-               "              FNB_AMT, CASE WHEN CONFIRMED THEN '입실확정' ELSE '미확정' END AS CONFIRM,"
+               "              CASE WHEN CONFIRMED OR OWN IS NOT NULL THEN MEAL"
+               "                   ELSE FN_DA030MS_10(LIST, MEAL) END AS FNB_AMT,"
+               "              CASE WHEN CONFIRMED THEN '입실확정' ELSE '미확정' END AS CONFIRM,"
                "              MOM_OVER_YN, MOM_HALIN_RATE"
                "         FROM (SELECT %4, C.HOTEL_SEASON_CODE AS SEASON_CODE,"
                "                      COALESCE(S.MOM_OVER, 'N') AS MOM_OVER,"
                "                      COALESCE(S.CONFIRM_YN = 'Y', FALSE) AS CONFIRMED,"
-               "                      COALESCE(FN_DA030MS_07(%5, %6, %7, TO_CHAR(N.NIGHT, 'YYYYMMDD'),"
-               "                                             C.HOTEL_SEASON_CODE, %8), P.UNIT_AMT, 0) AS "
-               "UNIT,"
+               "                      FN_DA030MS_07(%5, %6, %7, TO_CHAR(N.NIGHT, 'YYYYMMDD'),"
+               "                                    C.HOTEL_SEASON_CODE, %8) AS OWN,"
+               "                      P.UNIT_AMT AS LIST,"
                "                      FN_DA030MS_08(%5, %6, %7, TO_CHAR(N.NIGHT, 'YYYYMMDD'),"
-               "                                    C.HOTEL_SEASON_CODE, %8) AS FNB_AMT"
+               "                                    C.HOTEL_SEASON_CODE, %8) AS MEAL"
                "               %9"
                "                 LEFT JOIN DA030MS S ON %2 AND S.USE_DATE = TO_CHAR(N.NIGHT, 'YYYYMMDD')) Y) "
                "X"

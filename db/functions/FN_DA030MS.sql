@@ -91,3 +91,13 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
                       WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO
                         AND MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND USE_DATE = AUSE_DATE), 0)
 $$;
+
+-- The meal part of a night priced at APRICE when its season and guest type include a meal
+-- of AMEAL: the meal comes out of the price, so never more than the price, and nothing
+-- where there is no price to take it from. The night's rate is the price less this part:
+-- never below nought, and none where the night has no price.
+CREATE OR REPLACE FUNCTION FN_DA030MS_10(APRICE NUMERIC, AMEAL NUMERIC)
+RETURNS NUMERIC LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN APRICE IS NULL THEN 0
+                ELSE LEAST(GREATEST(COALESCE(AMEAL, 0), 0), GREATEST(APRICE, 0)) END
+$$;

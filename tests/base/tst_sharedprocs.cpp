@@ -275,6 +275,56 @@ private slots:
         q.close();
     }
 
+    // The business date's night as the rate queries propose it: the price less its meal
+    // part, never below nought; no rate (NULL) where there is no price. The night is made a
+    // peak-season one (its breakfast for guest type 402 is 20,000).
+    void proposedNight_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("roomType");
+        QTest::addColumn<QString>("shown"); // rate:meal part, "null" for no rate
+        QTest::newRow("before, list price") << "N" << "" << "DX" << "280000:20000";
+        QTest::newRow("before, no price") << "N" << "" << "PR" << "null:0";
+        QTest::newRow("before, price under the meal part")
+            << "N" << "UPDATE JB010MS SET UNIT_AMT = 15000 WHERE MENU_ITEM1 = 'S2' AND MENU_ITEM2 = '402'"
+            << "DX" << "0:15000";
+        QTest::newRow("after, night not stored") << "Y" << "" << "DX" << "280000:20000";
+        QTest::newRow("after, no price") << "Y" << "" << "PR" << "null:0";
+        // its rate was stored without the meal part at the check-in: it is not taken off again
+        QTest::newRow("after, night stored")
+            << "Y"
+            << "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+               " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, FNB_AMT) VALUES ('1001', 'R100000001', 1,"
+               " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'), 'D1001', 'S2', '402', 'DX', '01', '1',"
+               " 300000, 250000, 20000)"
+            << "DX" << "250000:20000";
+    }
+    void proposedNight()
+    {
+        QFETCH(QString, phase);
+        QFETCH(QString, fixture);
+        QFETCH(QString, roomType);
+        QFETCH(QString, shown);
+        const QString taskDate = GetTaskDate();
+        TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000001'");
+        TestDb::write("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = $1",
+                      {taskDate});
+        if (!fixture.isEmpty())
+            TestDb::write(fixture);
+        Query &q = m_session->sharedProcs().GetRoomRateQuery(phase, "1", "1001",
+                                                             phase == u"N" ? "9900000001" : "R100000001",
+                                                             phase == u"N" ? "" : "1", "402", roomType, "01",
+                                                             taskDate, AddDays(taskDate, 1));
+        q.open();
+        QCOMPARE(q.fieldByName(u"USE_DATE").asString(), taskDate);
+        const Field &unit = q.fieldByName(u"UNIT_AMT");
+        QCOMPARE((unit.isNull() ? QStringLiteral("null") : unit.asDecimal().toString()) + u':'
+                     + q.fieldByName(u"FNB_AMT").asDecimal().toString(),
+                 shown);
+        q.close();
+    }
+
     // After check-in: the posted nights before the business date, then the open ones.
     void ratesAfterCheckin()
     {

@@ -14,6 +14,7 @@
 #include "ClientCalls.h"
 #include "TestDb.h"
 
+#include "app/base/CommonFuncs.h"
 #include "platform/Connection.h"
 #include "platform/DataSet.h"
 #include "platform/Errors.h"
@@ -574,7 +575,8 @@ private slots:
         // the list price, from the business date on
         QTest::newRow("nightly rate below nought")
             << front << QStringList() << QStringList() << rate(in1, "{T}", "-220000", "0")
-            << QStringLiteral("금액을 확인하여 주십시요.") << nights("R100000001") << "=";
+            << QStringLiteral("금액을 확인하여 주십시요.\r60201호 {T shown} 객실요금 : -220,000") << nights("R100000001")
+            << "=";
         QTest::newRow("discount of minus 500 per cent")
             << front << QStringList() << QStringList() << rate(in1, "{T}", "220000", "-500")
             << QStringLiteral("할인율이(가) 잘못 입력되었습니다.") << nights("R100000001") << "=";
@@ -638,7 +640,9 @@ private slots:
                 QVERIFY2(stepAnswer.isEmpty(), qPrintable(step + QStringLiteral(": ") + stepAnswer));
             }
             const QString was = read();
-            QCOMPARE(this->call(call), answer);
+            // "{T shown}" in an answer: the business date as the clerk reads it (yyyy-mm-dd)
+            QCOMPARE(this->call(call),
+                     QString(answer).replace(QStringLiteral("{T shown}"), FormatDate8(resolve(QStringLiteral("{T}")))));
             QCOMPARE(read(), expected == u"=" ? was : expected);
         } catch (const EDatabaseError &e) {
             QFAIL(qPrintable(QStringLiteral("raised: ") + primary(e)));

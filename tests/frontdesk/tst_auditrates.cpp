@@ -108,6 +108,11 @@ private slots:
                               QCOMPARE(grid->cellValue(0, 0), taskDate());
                               clickCell(grid, ColUnit, 0);
                               typeCells({"150000"});
+                              // the stay's later nights have no price (a PR room of no guest
+                              // type): they are given a rate too, none is saved as nought unseen
+                              for (int r = 1; r < grid->rowCount(); ++r)
+                                  if (grid->cellValue(ColUnit, r).isEmpty())
+                                      grid->setCells(ColUnit, r, QStringLiteral("150000"));
                           })
                           .press("bbtOK");
         if (!refusal.isEmpty()) // the popup stays open after the refusal

@@ -7,6 +7,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/base/CommonFuncs.h"
 #include "app/base/DZD000.h"
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
@@ -505,6 +506,245 @@ private slots:
             QCOMPARE(script.pending(), 0);
         }
         QCOMPARE(registrations(), m_before);
+    }
+
+    // The nightly rates proposed for every kind of check-in, season and order of typing: a
+    // price less its meal part (the peak season's breakfast of the general guest), never
+    // below nought; a night without a price proposes none, and the save names it. The
+    // seasons are written relative to the business date, the stay's nights from
+    // `firstNight` on; `price` is the peak-season list price of the room type for guest
+    // type 402 ("list" as the demo has it, "none", or an amount), the reservation's nights
+    // priced from the list as it was taken.
+    void proposedRates_data()
+    {
+        QTest::addColumn<QString>("stay");      // "walk-in" or a reservation's short number
+        QTest::addColumn<int>("firstNight");    // the first night's day from the business date
+        QTest::addColumn<QString>("seasons");   // one per night
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("typing");    // what the clerk types before the save
+        QTest::addColumn<QString>("shown");     // 당일요금|합계|총객실료
+        QTest::addColumn<QString>("stored");    // the nights saved, rate:meal part
+        QTest::addColumn<QString>("refusal");   // the save's refusal ("{N}" the nights)
+        const QString unpriced = QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r요금일자 : {N}\r객실유형 : %1\r"
+                                                "고객유형 : 402");
+        QTest::newRow("walk-in, peak") << "walk-in" << 0 << "S2" << "list" << ""
+                                       << "280000|280000|280000" << "280000:20000" << "";
+        QTest::newRow("walk-in, peak, no price") << "walk-in" << 0 << "S2" << "none" << ""
+                                                 << "0|0|0" << "" << unpriced.arg("DX");
+        QTest::newRow("walk-in, off-peak, no price") << "walk-in" << 0 << "S1" << "none" << ""
+                                                     << "0|0|0" << "" << unpriced.arg("DX");
+        QTest::newRow("walk-in, peak, a refused room first") << "walk-in" << 0 << "S2" << "list" << "refused room"
+                                                             << "280000|280000|280000" << "280000:20000" << "";
+        QTest::newRow("walk-in, off-peak, a refused room first") << "walk-in" << 0 << "S1" << "list" << "refused room"
+                                                                 << "200000|200000|200000" << "200000:0" << "";
+        QTest::newRow("walk-in, peak, nights before the room") << "walk-in" << 0 << "S2" << "list" << "nights first"
+                                                               << "280000|280000|280000" << "280000:20000" << "";
+        QTest::newRow("walk-in, peak, a price under the meal part") << "walk-in" << 0 << "S2" << "15000" << ""
+                                                                    << "0|0|0" << "0:15000" << "";
+        QTest::newRow("walk-in, peak, no price, then a priced guest type")
+            << "walk-in" << 0 << "S2" << "none" << "guest type 201" << "240000|240000|240000" << "240000:0" << "";
+        QTest::newRow("walk-in, peak, two nights, the second added later")
+            << "walk-in" << 0 << "S1 S2" << "list" << "nights 2" << "200000|480000|480000" << "200000:0,280000:20000"
+            << "";
+        QTest::newRow("reservation, peak") << "90101" << 0 << "S2 S2" << "list" << ""
+                                           << "280000|560000|560000" << "280000:20000,280000:20000" << "";
+        QTest::newRow("reservation, off-peak then peak") << "90101" << 0 << "S1 S2" << "list" << ""
+                                                         << "200000|480000|480000" << "200000:0,280000:20000" << "";
+        // no change of the reservation's rate either: its price less the meal part is nought
+        QTest::newRow("reservation, peak, a price under the meal part") << "90101" << 0 << "S2 S2" << "15000" << ""
+                                                                        << "0|0|0" << "0:15000,0:15000" << "";
+        QTest::newRow("reservation, peak, no price") << "90101" << 0 << "S2 S2" << "none" << ""
+                                                     << "0|0|0" << "" << unpriced.arg("DX");
+        QTest::newRow("three rooms, peak") << "90102" << 0 << "S2" << "list" << ""
+                                           << "280000|280000|840000" << "280000:20000" << "";
+        QTest::newRow("three rooms, peak, no price") << "90102" << 0 << "S2" << "none" << ""
+                                                     << "0|0|0" << "" << unpriced.arg("DX");
+        QTest::newRow("carried over, peak") << "90107" << -1 << "S2 S2" << "list" << ""
+                                            << "310000|620000|620000" << "310000:20000,310000:20000" << "";
+        QTest::newRow("carried over, peak, no price") << "90107" << -1 << "S2 S2" << "none" << ""
+                                                      << "0|0|0" << "" << unpriced.arg("TW");
+    }
+    void proposedRates()
+    {
+        QFETCH(QString, stay);
+        QFETCH(int, firstNight);
+        QFETCH(QString, seasons);
+        QFETCH(QString, price);
+        QFETCH(QString, typing);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        QFETCH(QString, refusal);
+        const bool walkIn = stay == u"walk-in";
+        const QString roomType = stay == u"90107" ? QStringLiteral("TW") : QStringLiteral("DX");
+        QStringList nights;
+        const QStringList codes = seasons.split(u' ');
+        for (int i = 0; i < codes.size(); ++i) {
+            const QString night = AddDaysText(taskDate(), firstNight + i);
+            nights << FormatDate8(night);
+            TestDb::write("UPDATE CX011MS SET HOTEL_SEASON_CODE = $1 WHERE UPJANG_CODE = '1001' AND USE_DATE = $2",
+                          {codes[i], night});
+        }
+        const QString peakPrice = "UPJANG_CODE = '1001' AND MENU_CODE = 'D1001' AND MENU_ITEM1 = 'S2'"
+                                  " AND MENU_ITEM2 = '402' AND MENU_ITEM3 = '" + roomType + "'";
+        if (price == u"none")
+            TestDb::write("DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND MENU_ITEM3 = $1",
+                          {roomType});
+        else if (price != u"list")
+            TestDb::write("UPDATE JB010MS SET UNIT_AMT = $1 WHERE " + peakPrice, {price});
+        // the reservation's nights as they were sold: the calendar's season at the list price
+        // (none where the list has none)
+        TestDb::write("UPDATE CA011DT D SET MENU_ITEM1 = C.HOTEL_SEASON_CODE,"
+                      " UNIT_AMT = (SELECT J.UNIT_AMT FROM JB010MS J WHERE J.UPJANG_CODE = '1001'"
+                      " AND J.MENU_CODE = 'D1001' AND J.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = D.MENU_ITEM2"
+                      " AND J.MENU_ITEM3 = D.MENU_ITEM3 AND J.MENU_ITEM4 = D.MENU_ITEM4 AND J.MENU_ITEM5 = D.MENU_ITEM5)"
+                      " FROM CX011MS C WHERE C.UPJANG_CODE = '1001' AND C.USE_DATE = D.USE_DATE"
+                      " AND D.RSV_NO IN ('9900090101', '9900090102', '9900090107')");
+
+        if (walkIn) {
+            startWalkIn();
+            if (typing == u"refused room") {
+                ModalScript script;
+                script.answer("bbtOk", kError);
+                typeInto(w<TwEdit>("edtRoomNo"), QStringLiteral("99999"));
+                press(m_screen.get(), Qt::Key_Return);
+                QCOMPARE(script.shown(), QStringList{QStringLiteral("99999호는 가용객실이 아닙니다.")});
+            }
+            if (typing == u"nights first") {
+                typeInto(w<TwNumEdit>("nedNights"), QStringLiteral("1"));
+                w<TwEdit>("edtGuestName")->setFocus();
+            }
+            typeInto(w<TwEdit>("edtRoomNo"), TestDb::freeRoom("DX"));
+            press(m_screen.get(), Qt::Key_Return);
+            QCOMPARE(w<TwLabel>("wlbRoomType")->text(), QStringLiteral("DX"));
+            if (typing == u"nights 2") {
+                typeInto(w<TwNumEdit>("nedNights"), QStringLiteral("2"));
+                w<TwEdit>("edtGuestName")->setFocus();
+            }
+            typeInto(w<TwEdit>("edtGuestName"), QStringLiteral("홍길동"));
+        } else {
+            ModalScript script;
+            script.expect("TfrmDAH010").press("bbtOK");
+            if (stay == u"90107") // the carried-over guest's notice
+                script.answer("bbtOk", kInfo);
+            typeInto(w<TwEdit>("edtRsvNo"), stay);
+            press(m_screen.get(), Qt::Key_Return);
+            QTRY_COMPARE(script.pending(), 0);
+            QCOMPARE(w<TwLabel>("wlbRoomType")->text(), roomType);
+            if (stay == u"90102") // one room of the three checks in alone
+                typeInto(w<TwEdit>("edtMainYN"), QStringLiteral("N"));
+        }
+        if (typing == u"guest type 201") {
+            typeInto(w<TwEdit>("edtGuestType"), QStringLiteral("201"));
+            press(m_screen.get(), Qt::Key_Return);
+        }
+        QCOMPARE(RoomRateList.size(), codes.size());
+        QCOMPARE(QStringList({w<TwNumEdit>("nedTodayRate")->value().toString(),
+                              w<TwNumEdit>("nedTotalRate")->value().toString(),
+                              w<TwNumEdit>("nedTotalRoomRate")->value().toString()})
+                     .join(u'|'),
+                 shown);
+        if (QTest::currentDataTag() == QLatin1String("three rooms, peak, no price"))
+            shoot(*m_screen, "DAI010-unpriced");
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        press(m_screen.get(), Qt::Key_Return);
+
+        const QString rsvNo = walkIn ? m_screen->RsvInfo.RSV_NO : QStringLiteral("99000") + stay;
+        const auto keyCards = PopupOpeners().keyCardDispatcher;
+        auto restore = qScopeGuard([&] { PopupOpeners().keyCardDispatcher = keyCards; });
+        PopupOpeners().keyCardDispatcher = [](const QString &) {};
+        ModalScript script;
+        if (!refusal.isEmpty())
+            script.answer("bbtOk", kError);
+        else if (!walkIn)
+            script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(script.shown(), QStringList{QString(refusal).replace(QStringLiteral("{N}"),
+                                                                          nights.join(QStringLiteral(", ")))});
+            QCOMPARE(registrations(), m_before);
+            QVERIFY(!m_screen->isSearchMode());
+            return;
+        }
+        QVERIFY2(m_screen->isSearchMode(), qPrintable(script.shown().join(u'/')));
+        QCOMPARE(rows("SELECT STRING_AGG(UNIT_AMT || ':' || FNB_AMT, ',' ORDER BY USE_DATE) FROM DA030MS"
+                      " WHERE RSV_NO = '" + rsvNo + "'"),
+                 QStringList{stored});
+    }
+
+    // A reservation whose room type has no price: the daily rates show its nights without
+    // a rate and take no OK until each has one; the rates the clerk gives are a change of
+    // rate, asked its reason, and stored (nought too: the clerk gave it).
+    void unpricedNightsRatedByTheClerk_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("rates") << "250000" << "260000";
+        QTest::newRow("noughts") << "0" << "0";
+    }
+    void unpricedNightsRatedByTheClerk()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QStringList nights;
+        for (int i = 0; i < 2; ++i) {
+            const QString night = AddDaysText(taskDate(), i);
+            nights << FormatDate8(night);
+            TestDb::write("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = $1",
+                          {night});
+        }
+        TestDb::write("DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND MENU_ITEM3 = 'DX'");
+        TestDb::write("UPDATE CA011DT SET UNIT_AMT = NULL WHERE RSV_NO = '9900090101'");
+        searchReservation("90101");
+        typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
+        press(m_screen.get(), Qt::Key_Return);
+        {
+            ModalScript script;
+            QStringList shownRates;
+            script.expect("TfrmDAH070")
+                .run([&](QDialog &d) {
+                    TRealGrid *grid = d.findChild<TRealGrid *>("rgrGrid");
+                    for (int r = 0; r < grid->rowCount(); ++r)
+                        shownRates << grid->cellValue(13, r);
+                })
+                .press("bbtOK")
+                .run([&](QDialog &d) {
+                    QVERIFY(d.isVisible());
+                    TRealGrid *grid = d.findChild<TRealGrid *>("rgrGrid");
+                    grid->setCells(13, 0, first);
+                    grid->setCells(13, 1, second);
+                })
+                .press("bbtOK");
+            script.answer("bbtOk", kError);
+            m_screen->findChild<QToolButton *>("sbtSearchTodayRate")->click();
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(shownRates, (QStringList{QString(), QString()}));
+            QCOMPARE(script.dialogs(), (QStringList{QStringLiteral("TfrmDAH070"), kError}));
+            QCOMPARE(script.lastShown(), QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r요금일자 : ")
+                                             + nights.join(QStringLiteral(", ")));
+        }
+        QCOMPARE(w<TwNumEdit>("nedTotalRate")->value().toString(),
+                 (Decimal::fromString(first) + Decimal::fromString(second)).toString());
+        QVERIFY(w<TwEdit>("edtRoomNo")->isReadOnly());
+        const auto keyCards = PopupOpeners().keyCardDispatcher;
+        auto restore = qScopeGuard([&] { PopupOpeners().keyCardDispatcher = keyCards; });
+        PopupOpeners().keyCardDispatcher = [](const QString &) {};
+        ModalScript script;
+        QString caption;
+        script.expect("TfrmDZP050")
+            .run([&](QDialog &d) {
+                caption = d.windowTitle();
+                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("요금 미등록 객실"));
+            })
+            .press("bbtOK");
+        script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(caption, QStringLiteral("객실요금 변경 사유"));
+        QVERIFY(m_screen->isSearchMode());
+        QCOMPARE(rows("SELECT STRING_AGG(UNIT_AMT || ':' || FNB_AMT, ',' ORDER BY USE_DATE) FROM DA030MS"
+                      " WHERE RSV_NO = '9900090101'"),
+                 QStringList{first + ":0," + second + ":0"});
     }
 
     // The stay check of a member's reservation: "1021" informs and the save goes on,

@@ -7,6 +7,7 @@
 #include "RaceThread.h"
 #include "TestDb.h"
 
+#include "app/base/CommonFuncs.h"
 #include "app/base/DZD000.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -203,6 +204,55 @@ private slots:
                  QStringLiteral("1:12가3456:Y,2:34나5678:N"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DC011MS" + key), QStringLiteral("0"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA020MS WHERE RSV_NO = '" + rsvNo + "'"), QStringLiteral("0"));
+    }
+
+    // The night's rate as the server takes it, called as a workstation could: amounts of
+    // nought or more; a refusal names the room, the night and the amount as sent, and
+    // leaves the night as it was.
+    void rateRefusedByName_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("fnb");
+        QTest::addColumn<QString>("answer"); // after the room and the night; "" stored
+        QTest::newRow("rate below nought") << "-20000" << "0" << "20000" << " 객실요금 : -20,000";
+        QTest::newRow("rate not a number") << "2만" << "300000" << "0" << " 객실요금 : 2만";
+        QTest::newRow("list price below nought") << "280000" << "-300000" << "20000" << " 기준요금 : -300,000";
+        QTest::newRow("meal part below nought") << "280000" << "300000" << "-20000" << " PKG 식음료 : -20,000";
+        // a night without a price is rated by the clerk before it is sent: none is no rate
+        QTest::newRow("rate not given") << "" << "0" << "0" << " 객실요금 : 없음";
+        QTest::newRow("rate of nought") << "0" << "0" << "20000" << "";
+    }
+    void rateRefusedByName()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, standard);
+        QFETCH(QString, fnb);
+        QFETCH(QString, answer);
+        const QString night = QStringLiteral("SELECT concat_ws(':', UNIT_AMT, FNB_AMT) FROM DA030MS"
+                                             " WHERE RSV_NO = 'R100000001' AND MANAGE_NO = 1 AND USE_DATE = '%1'")
+                                  .arg(taskDate());
+        const QString before = rows1(night);
+        Connection c;
+        c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
+        c.open();
+        c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"));
+        DataSet ds;
+        c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => '1001',"
+                              " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ACHECKIN_TYPE => '1',"
+                              " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S2', AMENU_ITEM2 => '402', AMENU_ITEM3 => 'TW',"
+                              " AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N', ASTANDARD_AMT => $2,"
+                              " AHALIN_RATE => '0', AUNIT_AMT => $3, AFNB_AMT => $4, ACHANGE_RATE_REASON => NULL,"
+                              " AU_EMP_NO => '90002', AU_IP => '10.0.0.7')"),
+               {taskDate(), standard, unit, fnb}, &ds);
+        ds.first();
+        if (answer.isEmpty()) {
+            QCOMPARE(ds.field(0).asString(), QString());
+            QCOMPARE(rows1(night), unit + QStringLiteral(":") + fnb);
+            return;
+        }
+        QCOMPARE(ds.field(0).asString(), QStringLiteral("금액을 확인하여 주십시요.\r60201호 ") + FormatDate8(taskDate()) + answer);
+        QCOMPARE(rows1(night), before);
     }
 
     // Wake-up calls go with their rooms: the screen's room's and each added room's own.

@@ -7,6 +7,7 @@
 #include "ScreenDriver.h"
 #include "TestDb.h"
 
+#include "app/base/CommonFuncs.h"
 #include "app/base/DZD000.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -294,8 +295,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no right") << "right" << "최민호님은 '일자별 객실요금[DAH070]' 프로그램의 권한이 없습니다.";
         QTest::newRow("night audit") << "lock" << NightAuditLockText;
+        // the refusal names the room, the night and the amount as it was sent
         QTest::newRow("procedure refuses") << "proc"
-                                           << "오류가 발생되었습니다.\r\r금액을 확인하여 주십시요.";
+                                           << "오류가 발생되었습니다.\r\r금액을 확인하여 주십시요.\r60405호 {night} 객실요금 : 12,000";
     }
     void directSaveRefused()
     {
@@ -318,7 +320,9 @@ private slots:
                 .press("bbtOK");
         script.answer("bbtOk", kError);
         QVERIFY(!openDirect().ok);
-        QCOMPARE(script.shown().last(), message);
+        // "{night}": the second night, as the clerk reads it
+        QCOMPARE(script.shown().last(),
+                 QString(message).replace(QStringLiteral("{night}"), FormatDate8(AddDays(taskDate(), 1))));
         QCOMPARE(storedRates(), QStringList{});
     }
 

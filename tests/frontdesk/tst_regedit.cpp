@@ -9,6 +9,7 @@
 #include "ServerGone.h"
 #include "TestDb.h"
 
+#include "app/base/CommonFuncs.h"
 #include "app/base/AppStartup.h"
 #include "app/base/DZD000.h"
 #include "app/base/Lookup.h"
@@ -436,6 +437,67 @@ private slots:
         const QStringList after = nights2();
         QCOMPARE(after.size(), nights);
         QCOMPARE(after.mid(0, 1), before.mid(0, 1));
+    }
+
+    // A stay checked in on two peak-season nights (the meal part of 20,000 taken off the
+    // 300,000 price): the edit proposes the rates it holds, not the meal part taken off once
+    // more, and a corrected name leaves them as they were. A night added where the room type
+    // has no price proposes none, and the save names it.
+    void peakNightsOfAStay_data()
+    {
+        QTest::addColumn<bool>("priced");
+        QTest::addColumn<QString>("guestType"); // typed after the added night
+        QTest::newRow("priced") << true << "";
+        QTest::newRow("no price for the added night") << false << "";
+        // the nights held keep their rates; the added night, which had none, takes the price
+        // of the guest type (240,000, no meal part)
+        QTest::newRow("no price for the added night, then a priced guest type") << false << "201";
+    }
+    void peakNightsOfAStay()
+    {
+        QFETCH(bool, priced);
+        QFETCH(QString, guestType);
+        for (int i = 0; i < 3; ++i)
+            TestDb::write("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = $1",
+                          {dayAfter(i)});
+        TestDb::write("UPDATE DA030MS SET MENU_ITEM1 = 'S2', STANDARD_AMT = 300000, UNIT_AMT = 280000, FNB_AMT = 20000,"
+                      " HALIN_RATE = 6.7, CONFIRM_YN = 'N' WHERE RSV_NO = $1 AND MANAGE_NO = 2",
+                      {kRsv});
+        if (!priced)
+            TestDb::write("DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND MENU_ITEM3 = 'DX'");
+        const QStringList before = nights2();
+        const QStringList stays = family();
+        search("60309");
+        QCOMPARE(m_screen->nedTodayRate->value().toString(), QStringLiteral("280000"));
+        QCOMPARE(m_screen->nedTotalRate->value().toString(), QStringLiteral("560000"));
+        QVERIFY(!m_screen->FRateChanged);
+        ModalScript script;
+        if (priced) {
+            typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
+            press(m_screen.get(), Qt::Key_Return);
+            expectOperatorPassword(script, QStringLiteral("front02"));
+            script.answer("bbtOk", kError); // the key cards
+            press(m_screen.get(), Qt::Key_F2);
+            QCOMPARE(script.pending(), 0);
+            QCOMPARE(script.shown().last(), kNoKeyCards);
+            QCOMPARE(nights2(), before);
+            return;
+        }
+        typeInto(m_screen->nedNights, QStringLiteral("3"));
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(m_screen->nedTotalRate->value().toString(), QStringLiteral("560000"));
+        if (!guestType.isEmpty()) {
+            typeInto(m_screen->edtGuestType, guestType);
+            press(m_screen.get(), Qt::Key_Return);
+            QCOMPARE(m_screen->nedTotalRate->value().toString(), QStringLiteral("800000"));
+            return;
+        }
+        script.answer("bbtOk", kError);
+        press(m_screen.get(), Qt::Key_F2);
+        QCOMPARE(script.lastShown(), QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r요금일자 : ")
+                                         + FormatDate8(dayAfter(2)) + QStringLiteral("\r객실유형 : DX\r고객유형 : 402"));
+        QCOMPARE(nights2(), before);
+        QCOMPARE(family(), stays);
     }
 
     // A check-out typed before the business date (in since two days, the stay leaving

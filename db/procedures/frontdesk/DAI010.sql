@@ -250,11 +250,26 @@ BEGIN
         AERROR_MSG := '일자를 확인하여 주십시요.';
         RETURN;
     END IF;
-    IF COALESCE(NULLIF(AUNIT_AMT, ''), '0') !~ '^[0-9]{1,13}(\.[0-9]*)?$'
-       OR COALESCE(NULLIF(ASTANDARD_AMT, ''), '0') !~ '^[0-9]{1,13}(\.[0-9]*)?$'
-       OR COALESCE(NULLIF(AFNB_AMT, ''), '0') !~ '^[0-9]{1,13}(\.[0-9]*)?$'
-       OR COALESCE(NULLIF(AHALIN_RATE, ''), '0') !~ '^-?[0-9]{1,4}(\.[0-9]*)?$' THEN
-        AERROR_MSG := '금액을 확인하여 주십시요.';
+    -- an amount of nought or more (a rate below nought is no rate), and a rate given (the
+    -- screens send none only for a night without a price, which the clerk rates first);
+    -- the refusal names the room, the night and the amount as sent, so the clerk knows
+    -- which one to mend
+    SELECT E'금액을 확인하여 주십시요.\r' || COALESCE(D.ROOM_NO, '') || '호 '
+           || SUBSTR(ATASK_DATE, 1, 4) || '-' || SUBSTR(ATASK_DATE, 5, 2) || '-' || SUBSTR(ATASK_DATE, 7, 2)
+           || ' ' || A.LABEL || ' : '
+           || CASE WHEN BTRIM(A.VALUE) ~ '^-?[0-9]{1,15}$' THEN TO_CHAR(CAST(BTRIM(A.VALUE) AS NUMERIC), 'FM999,999,999,999,999,990')
+                   ELSE COALESCE(NULLIF(A.VALUE, ''), '없음') END
+      INTO AERROR_MSG
+      FROM (VALUES (1, '객실요금', AUNIT_AMT, '^[0-9]{1,13}(\.[0-9]*)?$'),
+                   (2, '기준요금', ASTANDARD_AMT, '^[0-9]{1,13}(\.[0-9]*)?$'),
+                   (3, 'PKG 식음료', AFNB_AMT, '^[0-9]{1,13}(\.[0-9]*)?$'),
+                   (4, '할인율', AHALIN_RATE, '^-?[0-9]{1,4}(\.[0-9]*)?$')) AS A (SEQ, LABEL, VALUE, FORM)
+      LEFT JOIN DA010MS D ON D.UPJANG_CODE = AUPJANG_CODE AND D.RSV_NO = ARSV_NO
+                         AND D.MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+     WHERE COALESCE(NULLIF(A.VALUE, ''), CASE WHEN A.SEQ = 1 THEN '' ELSE '0' END) !~ A.FORM
+     ORDER BY A.SEQ
+     LIMIT 1;
+    IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
     -- a discount of the list price is a share of it: none above the whole, none that more
@@ -283,8 +298,10 @@ BEGIN
     IF NOT V_STORED THEN
         -- the reservation's price of the night holds the meal part of its season and guest
         -- type; the night's rate is without it, so the two are compared net
-        SELECT R.UNIT_AMT - FN_DA030MS_08(AUPJANG_CODE, ARSV_NO, '-1', ATASK_DATE, R.MENU_ITEM1, R.MENU_ITEM2,
-                                          R.MENU_ITEM3, R.MENU_ITEM4, R.MENU_ITEM5) INTO V_BEFORE
+        SELECT R.UNIT_AMT - FN_DA030MS_10(R.UNIT_AMT,
+                                          FN_DA030MS_08(AUPJANG_CODE, ARSV_NO, '-1', ATASK_DATE, R.MENU_ITEM1,
+                                                        R.MENU_ITEM2, R.MENU_ITEM3, R.MENU_ITEM4, R.MENU_ITEM5))
+          INTO V_BEFORE
           FROM CA011DT R WHERE R.RSV_NO = ARSV_NO AND R.USE_DATE = ATASK_DATE;
     END IF;
 
