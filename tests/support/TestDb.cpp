@@ -539,8 +539,12 @@ QString newCopy()
 // Drops are sent and not waited for: each goes out on a session of its own to the
 // maintenance database and the server finishes it while the suite goes on (drops in
 // flight together share the server's checkpoint). A session comes back to the shared list
-// once its drop has answered; at the end of the process nothing waits for them.
+// once its drop has answered; at the end of the process nothing waits for them. A suite
+// keeps a few in flight at most: on a server slowed down (a loaded machine) drops take
+// long, and a suite of many writing cases left one session per case in flight, until the
+// suites together held every connection the server has.
 QList<PGconn *> g_drops;
+constexpr qsizetype kDropsInFlight = 3;
 
 void reapDrops()
 {
@@ -561,6 +565,12 @@ void dropBehind(const QString &db)
 {
     g_databases.removeAll(db);
     reapDrops();
+    while (g_drops.size() >= kDropsInFlight) {
+        PGconn *oldest = g_drops.takeFirst();
+        while (PGresult *r = PQgetResult(oldest))
+            PQclear(r);
+        giveThreadSession(QStringLiteral("postgres"), oldest);
+    }
     PGconn *c = nullptr;
     try {
         c = takeThreadSession(QStringLiteral("postgres"));
