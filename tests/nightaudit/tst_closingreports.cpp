@@ -930,6 +930,9 @@ private slots:
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT GUBUN_NAME FROM DE041MH WHERE UPJANG_CODE = '1002'"
                                              " AND GUBUN_LEVEL = '2' AND GUBUN_CODE = ' '")),
                  QStringList{QStringLiteral("미지정")});
+        // a date closed before its code was named so keeps the old name; the report names it
+        TestDb::write(QStringLiteral("UPDATE DE041MH SET GUBUN_NAME = '고객유형' WHERE UPJANG_CODE = '1002'"
+                                     " AND GUBUN_LEVEL = '2' AND GUBUN_CODE = ' '"));
         const QString week = one(QStringLiteral("SELECT FN_DEI020_WEEK('1002', '%1')").arg(m_date)) == u"2"
                                  ? QStringLiteral("WEEKEND") : QStringLiteral("WEEKDAY");
         const QString rooms = one(QStringLiteral("SELECT SUM(ROOMS) FROM DE041MS WHERE UPJANG_CODE = '1002'"
@@ -1017,7 +1020,7 @@ private slots:
         expectIn(text, PdfText::words(QStringLiteral("* TELEPHONE CHARGE : ") + tlMenus));
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
-                           QStringLiteral("1"), s->LastPrintFile,
+                           QStringLiteral("3"), s->LastPrintFile,
                            QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("DEP410-kinds"))});
 
         // DDS040 of the day: the stay's calls and minibar, and the place's minibar as the day
@@ -1049,7 +1052,7 @@ private slots:
         press(&sales, Qt::Key_F11);
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
         expectIn(PdfText::words(PdfText::text(sales.LastPrintFile)),
-                 PdfText::words(QStringLiteral("전화료 : %1 미니바 : %2").arg(tlMenus, mbMenus)));
+                 PdfText::words(QStringLiteral("조회조건 : 전화료 : %1 미니바 : %2").arg(tlMenus, mbMenus)));
         PdfText::shootFirstPage(sales.LastPrintFile, QStringLiteral("DDP040-kinds"));
     }
 
