@@ -780,12 +780,17 @@ TfrmDDS040::TfrmDDS040(QWidget *parent) : TInquiryPage(parent)
     page.legends = {InquiryLegend{QStringLiteral("lblMenus"), QString()}.Into(lblMenus)};
     Declare(page);
     if (frmZZD000 && frmZZD000->dbsDB.connected())
-        lblMenus->setText(ConditionLine());
+        lblMenus->setText(menusCounted());
+}
+
+QString TfrmDDS040::menusCounted() const
+{
+    return S("전화료 : %1   미니바 : %2").arg(KindMenus(QStringLiteral("TL")), KindMenus(QStringLiteral("MB")));
 }
 
 QString TfrmDDS040::ConditionLine() const
 {
-    return S("전화료 : %1   미니바 : %2").arg(KindMenus(QStringLiteral("TL")), KindMenus(QStringLiteral("MB")));
+    return S("조회조건 : ") + menusCounted();
 }
 
 TfrmDDS050::TfrmDDS050(QWidget *parent) : TInquiryPage(kDDS050, parent) {}

@@ -82,6 +82,9 @@ public:
     // printed as the list's condition.
     QString ConditionLine() const override;
     QLabel *lblMenus = nullptr;
+
+private:
+    QString menusCounted() const;
 };
 
 // "객실료매출현황": the room charges per stay and business date.
