@@ -276,6 +276,33 @@ private slots:
         shoot(s, QStringLiteral("DDS031"));
     }
 
+    // A stay registered without a room type counts in the check-ins by hour of every room
+    // type ("[전 체]" matched no empty type); its printed total too.
+    void byHourCountsStayWithoutRoomType()
+    {
+        const QString today =
+            TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                          " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE) VALUES"
+                          " ('1002', '9900098011', 1, '07104', '유형없는방', NULL, $1, $2, 'N', '201', 2, '3')"),
+                      {today, QDate::fromString(today, QStringLiteral("yyyyMMdd")).addDays(1)
+                                  .toString(QStringLiteral("yyyyMMdd"))});
+        const QString arrivals = TestDb::rows(QStringLiteral(
+            "SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1002' AND CHECKIN_DATE = '%1' AND MANAGE_NO > 0").arg(today))
+                                     .value(0);
+        ModalScript script;
+        TfrmDDS031 s;
+        showActive(&s);
+        search(s, today, today);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QCOMPARE(rowsOf(s, {"TASK_DAY", "TOTAL"}).value(1), QStringLiteral("TOTAL|") + arrivals);
+        press(&s, Qt::Key_F11);
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        QVERIFY2(QRegularExpression(QStringLiteral("TOTAL( [0-9.]+)* %1( |$)").arg(arrivals)).match(text).hasMatch(),
+                 qPrintable(text));
+    }
+
     // Complimentary and house-use stays of the workstation's place by default, named from
     // the outlet master; another place chosen shows its own; no printing.
     void compAndHouseUse()
