@@ -78,9 +78,12 @@ InquiryPage departuresPage(TfrmDDS010 &f)
                  "                       WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.RSV_NO = A.RSV_NO\n"
                  "                         AND M.MANAGE_NO = A.MANAGE_NO) P\n"
                  "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
-                 "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
-                 "                             COALESCE(SUM(CASE WHEN L.MENU_CODE NOT IN ('D1001', 'D1002') THEN L.SALE_AMT END), 0)\n"
-                 "                               AS ETC_AMT\n"
+                 // the telephone menus the day close files under its line (and the sales by stay count)
+                 "                             COALESCE(SUM(CASE WHEN L.MENU_CODE <> 'D1001' AND ") + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL"))
+               + S(" THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
+                   "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' OR ") + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL"))
+               + S(" THEN 0 ELSE L.SALE_AMT END), 0)\n"
+                   "                               AS ETC_AMT\n"
                  "                        FROM DC020MS L\n"
                  "                       WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO\n"
                  "                         AND L.MANAGE_NO = A.MANAGE_NO AND L.")
@@ -145,11 +148,17 @@ const InquiryPage kDDS020{
                "                       WHERE O.UPJANG_CODE = A.UPJANG_CODE AND O.RSV_NO = A.RSV_NO\n"
                "                         AND O.MANAGE_NO = A.MANAGE_NO) D\n"
                "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
-               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
-               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1007' THEN L.SALE_AMT END), 0) AS MINIBAR_AMT,\n"
+               // the telephone and minibar menus the day close files under its lines
+               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
+               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN NULL WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("MB")) + S(" THEN L.SALE_AMT END), 0) AS MINIBAR_AMT,\n"
                "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1008' THEN L.SALE_AMT END), 0) AS LAUNDRY_AMT,\n"
-               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE NOT IN ('D1001', 'D1002', 'D1007', 'D1008')\n"
-               "                                               THEN L.SALE_AMT END), 0) AS ETC_AMT\n"
+               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN NULL WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("MB")) + S(" THEN NULL\n"
+               "                                               ELSE L.SALE_AMT END), 0) AS ETC_AMT\n"
                "                        FROM DC020MS L\n"
                "                       WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO\n"
                "                         AND L.MANAGE_NO = A.MANAGE_NO AND L.")

@@ -989,13 +989,15 @@ private slots:
                           "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT,"
                           " MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT) VALUES"
                           " ('1001', '9900790003', 1, $1, 901, 'D1007', 22000, 1, 22000, 20000, 2000, 0),"
-                          " ('1001', '9900790003', 1, $1, 902, 'D3001', 24200, 1, 24200, 22000, 2200, 0)"),
+                          " ('1001', '9900790003', 1, $1, 902, 'D3001', 24200, 1, 24200, 22000, 2200, 0),"
+                          // and a call put on the place's own telephone menu by hand
+                          " ('1001', '9900790003', 1, $1, 903, 'D3003', 3300, 1, 3300, 3000, 300, 0)"),
                       {next});
         closeDay(QStringLiteral("1001"), next);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT MENU_CODE || '|' || REPORT_GUBUN FROM DE050MS WHERE UPJANG_CODE"
-                                             " = '1001' AND TASK_DATE = '%1' AND MENU_CODE IN ('D1002', 'D1007', 'D3001')"
-                                             " ORDER BY MENU_CODE").arg(next)),
-                 (QStringList{"D1002|TL", "D1007|MB", "D3001|MB"}));
+                                             " = '1001' AND TASK_DATE = '%1' AND MENU_CODE IN ('D1002', 'D1007', 'D3001',"
+                                             " 'D3003') ORDER BY MENU_CODE").arg(next)),
+                 (QStringList{"D1002|TL", "D1007|MB", "D3001|MB", "D3003|TL"}));
         const QString mbMenus = QStringLiteral("D1007 미니바, D3001 미니바"),
                       tlMenus = QStringLiteral("D1002 전화, D3003 전화요금");
 
@@ -1008,14 +1010,14 @@ private slots:
         division.Open();
         const TClientDataSet *tel = division.Section(QStringLiteral("TELEPHONE"));
         QVERIFY(tel && tel->recordCount() == 3);
-        QCOMPARE(num(tel, 0, QStringLiteral("TL_1001")), 30.0);
+        QCOMPARE(num(tel, 0, QStringLiteral("TL_1001")), 33.0);
         m_date = next;
         auto s = openScreen();
         for (QCheckBox *c : s->findChildren<QCheckBox *>())
             c->setChecked(c == s->ckbDEP410);
         const QString text = printAll(*s);
         expectIn(text, line({QStringLiteral("MINIBAR"), figure(bar)}));
-        expectIn(text, PdfText::words(QStringLiteral("TODAY 30")));
+        expectIn(text, PdfText::words(QStringLiteral("TODAY 33")));
         expectIn(text, PdfText::words(QStringLiteral("* MINIBAR : ") + mbMenus));
         expectIn(text, PdfText::words(QStringLiteral("* TELEPHONE CHARGE : ") + tlMenus));
         QProcess::execute(QStringLiteral("pdftoppm"),
@@ -1043,7 +1045,7 @@ private slots:
                 ours = r;
         }
         QVERIFY(ours >= 0);
-        QCOMPARE(field(ours, "TEL_AMT").remove(u','), QStringLiteral("33000"));
+        QCOMPARE(field(ours, "TEL_AMT").remove(u','), QStringLiteral("36300"));
         QCOMPARE(field(ours, "MINIBAR_AMT").remove(u','), QStringLiteral("46200"));
         QCOMPARE(field(ours, "ETC_AMT").remove(u','), QStringLiteral("0"));
         QCOMPARE(minibar, one(QStringLiteral("SELECT SUM(SALE_AMT) FROM DE050MS WHERE UPJANG_CODE = '1001'"
@@ -1054,6 +1056,20 @@ private slots:
         expectIn(PdfText::words(PdfText::text(sales.LastPrintFile)),
                  PdfText::words(QStringLiteral("조회조건 : 전화료 : %1 미니바 : %2").arg(tlMenus, mbMenus)));
         PdfText::shootFirstPage(sales.LastPrintFile, QStringLiteral("DDP040-kinds"));
+
+        // the stays due out count the calls alike
+        TfrmDDS010 due;
+        showActive(&due);
+        due.medDateFrom->setValue(shifted(d, 3));
+        due.medDateTo->setValue(shifted(d, 3));
+        press(&due, Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QStringList dueRows;
+        for (int r = 0; r < due.rgrGrid->rowCount(); ++r)
+            if (due.rgrGrid->cellValue(due.ColumnOf(u"ROOM_NO"), r) == room)
+                dueRows << due.rgrGrid->cellValue(due.ColumnOf(u"TEL_AMT"), r) + u'|'
+                               + due.rgrGrid->cellValue(due.ColumnOf(u"ETC_AMT"), r);
+        QCOMPARE(dueRows, QStringList{QStringLiteral("36300|46200")});
     }
 
     // A business year other than the calendar year (DE006 'YTD' from December): the
