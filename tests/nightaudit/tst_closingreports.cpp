@@ -1070,6 +1070,22 @@ private slots:
                 dueRows << due.rgrGrid->cellValue(due.ColumnOf(u"TEL_AMT"), r) + u'|'
                                + due.rgrGrid->cellValue(due.ColumnOf(u"ETC_AMT"), r);
         QCOMPARE(dueRows, QStringList{QStringLiteral("36300|46200")});
+
+        // and the departures, once the guest has left
+        TestDb::write(QStringLiteral("UPDATE DA010MS SET OUT_YN = 'Y', CHECKOUT_DATE = $1 WHERE RSV_NO = '9900790003'"),
+                      {next});
+        TfrmDDS020 left;
+        showActive(&left);
+        left.medDateFrom->setValue(next);
+        left.medDateTo->setValue(next);
+        press(&left, Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QStringList leftRows;
+        for (int r = 0; r < left.rgrGrid->rowCount(); ++r)
+            if (left.rgrGrid->cellValue(left.ColumnOf(u"ROOM_NO"), r) == room)
+                for (const char *f : {"TEL_AMT", "MINIBAR_AMT", "ETC_AMT"})
+                    leftRows << left.rgrGrid->cellValue(left.ColumnOf(QString::fromLatin1(f)), r);
+        QCOMPARE(leftRows, (QStringList{"36300", "46200", "0"}));
     }
 
     // A business year other than the calendar year (DE006 'YTD' from December): the
