@@ -11,8 +11,9 @@
 // charges, outlet posts, transfers, coupons and packages; no-shows; 10,000 members; the
 // reservations of the next sixty days (some cancelled) with their rooms assigned; and the
 // closed days with their aggregates. Every history benchmark builds it with Build() and
-// the same history at one year and at three shows what grows with the years (PagesTouched,
-// SessionPages: pages read, so the figure holds on a busy machine).
+// the same history at one year and at three shows what grows with the years (StatementReads,
+// SessionReads: pages and rows read, so the figure holds on a busy machine; PrintGrowth
+// judges them with the time beside them).
 #include "BenchSupport.h"
 #include "TestDb.h"
 
@@ -160,40 +161,81 @@ inline QString Shape(PGconn *admin)
         " || pg_size_pretty(pg_database_size(current_database()))"));
 }
 
-// The pages one statement touches as it runs (EXPLAIN (ANALYZE, BUFFERS) of `explainable`,
-// the statement with its text parameters): shared, local and temporary blocks read or hit,
-// a procedure's own statements included; -1 when it failed.
-inline long long PagesTouched(PGconn *conn, const QByteArray &statement, const std::vector<QByteArray> &args = {})
+// What one statement or one session's work reads: the pages it touches, the rows its
+// scans read from the tables (returned and filtered away alike), and its time where known;
+// -1 where not measured.
+struct Reads
+{
+    long long pages = -1;
+    long long rows = -1;
+};
+
+namespace detail {
+// The rows the plan's scans of tables read: every node on a relation, its rows returned
+// and removed by its filters, times its loops (a bitmap's index and heap count once, at
+// the heap).
+inline long long RowsRead(const QJsonObject &node)
+{
+    long long rows = 0;
+    if (node.contains(QStringLiteral("Relation Name"))) {
+        const double loops = std::max(1.0, node.value(QStringLiteral("Actual Loops")).toDouble());
+        double per = node.value(QStringLiteral("Actual Rows")).toDouble();
+        for (const char *key : {"Rows Removed by Filter", "Rows Removed by Index Recheck", "Rows Removed by Join Filter"})
+            per += node.value(QLatin1String(key)).toDouble(); // each, as the rows, per loop
+        rows += static_cast<long long>(per * loops + 0.5);
+    }
+    for (const QJsonValue &child : node.value(QStringLiteral("Plans")).toArray())
+        rows += RowsRead(child.toObject());
+    return rows;
+}
+} // namespace detail
+
+// What one statement reads as it runs (EXPLAIN (ANALYZE, BUFFERS) of `explainable`, the
+// statement with its text parameters): shared, local and temporary blocks read or hit, a
+// procedure's own statements included, and the rows its scans read; -1 when it failed.
+inline Reads StatementReads(PGconn *conn, const QByteArray &statement, const std::vector<QByteArray> &args = {})
 {
     const QStringList lines = ExplainLines(conn, "EXPLAIN (ANALYZE, BUFFERS, TIMING OFF, FORMAT JSON) " + statement, args);
     const QJsonArray plans = QJsonDocument::fromJson(lines.join(u'\n').toUtf8()).array();
     if (plans.isEmpty())
-        return -1;
+        return {};
     const QJsonObject top = plans.first().toObject().value(QStringLiteral("Plan")).toObject();
-    long long pages = 0;
+    Reads r{0, detail::RowsRead(top)};
     for (const char *key : {"Shared Hit Blocks", "Shared Read Blocks", "Local Hit Blocks", "Local Read Blocks",
                             "Temp Read Blocks", "Temp Written Blocks"})
-        pages += top.value(QLatin1String(key)).toInteger();
-    return pages;
+        r.pages += top.value(QLatin1String(key)).toInteger();
+    return r;
 }
 
 // The same for a statement of the data layer with the values it is bound to.
-inline long long PagesTouched(PGconn *conn, const Query &q)
+inline Reads StatementReads(PGconn *conn, const Query &q)
 {
     const NamedSql named = ParseNamedSql(q.sql());
     std::vector<QByteArray> values;
     for (const QString &n : named.names)
         values.push_back(const_cast<Query &>(q).paramByName(n).value().toUtf8());
-    return PagesTouched(conn, named.text.toUtf8(), values);
+    return StatementReads(conn, named.text.toUtf8(), values);
 }
 
-// The pages the database of `admin` read for `run` (the program's session working through
-// its screens): blocks hit and read and temporary bytes written, from the database's
-// statistics, the smaller of two runs. A session hands its counts over at most once a second,
-// when it is idle: so before and after `run` the program's session waits that second and
-// sends one statement more. Every other session of the database must be idle meanwhile: one that is not (a
-// worker of the server's) is waited for before the counts are read.
-inline long long SessionPages(PGconn *admin, Connection &program, const std::function<void()> &run)
+inline long long PagesTouched(PGconn *conn, const QByteArray &statement, const std::vector<QByteArray> &args = {})
+{
+    return StatementReads(conn, statement, args).pages;
+}
+
+inline long long PagesTouched(PGconn *conn, const Query &q)
+{
+    return StatementReads(conn, q).pages;
+}
+
+// What the database of `admin` read for `run` (the program's session working through its
+// screens): blocks hit and read and temporary bytes written, and the rows its scans read
+// (fetched by sequential scans and index entries returned, as the statistics count them),
+// from the database's statistics, the smaller of two runs. A session hands its counts over
+// at most once a second, when it is idle: so before and after `run` the program's session
+// waits that second and sends one statement more. Every other session of the database must
+// be idle meanwhile: one that is not (a worker of the server's) is waited for before the
+// counts are read.
+inline Reads SessionReads(PGconn *admin, Connection &program, const std::function<void()> &run)
 {
     auto flushed = [&] {
         for (int i = 0; i < 600; ++i) {
@@ -207,38 +249,63 @@ inline long long SessionPages(PGconn *admin, Connection &program, const std::fun
         QThread::msleep(1100);
         program.exec(QStringLiteral("SELECT 1"));
         QThread::msleep(50);
-        return RawValue(admin, QStringLiteral("SELECT blks_hit + blks_read + temp_bytes / 8192 FROM pg_stat_database"
-                                              " WHERE datname = current_database()"))
-            .toLongLong();
+        const QStringList v = RawValue(admin, QStringLiteral("SELECT (blks_hit + blks_read + temp_bytes / 8192) || '|'"
+                                                             " || (tup_returned + tup_fetched) FROM pg_stat_database"
+                                                             " WHERE datname = current_database()"))
+                                  .split(u'|');
+        return Reads{v.value(0).toLongLong(), v.value(1).toLongLong()};
     };
     // counted twice, the smaller taken: a count that took in work not the path's own (a late
     // hand-over of the run before) shows as the two differing, and is named
-    long long first = flushed(), pages[2];
-    for (long long &p : pages) {
+    Reads first = flushed(), reads[2];
+    for (Reads &r : reads) {
         run();
-        const long long after = flushed();
-        p = after - first;
+        const Reads after = flushed();
+        r = {after.pages - first.pages, after.rows - first.rows};
         first = after;
     }
-    if (std::llabs(pages[0] - pages[1]) * 10 > std::max(pages[0], pages[1]))
-        printf("Pages: one path counted %lld pages, then %lld\n", pages[0], pages[1]);
-    return std::min(pages[0], pages[1]);
+    if (std::llabs(reads[0].pages - reads[1].pages) * 10 > std::max(reads[0].pages, reads[1].pages))
+        printf("Pages: one path counted %lld pages, then %lld\n", reads[0].pages, reads[1].pages);
+    return {std::min(reads[0].pages, reads[1].pages), std::min(reads[0].rows, reads[1].rows)};
 }
 
-// The growth of a figure from one year of history to three, as the goals print it. A figure
-// under a hundred pages counts as a hundred: a statement that reads a few pages through an
-// index one level deeper on three years has not grown with them.
-inline void PrintGrowth(const QString &name, long long oneYear, long long threeYears, double seconds1 = -1,
+inline long long SessionPages(PGconn *admin, Connection &program, const std::function<void()> &run)
+{
+    return SessionReads(admin, program, run).pages;
+}
+
+// The growth of what a search or a session's work reads from one year of history to
+// three, as the goals print it. Pages alone misjudge it both ways: a plan may read a few
+// rows of every year through small indexes and touch few pages, and three years' plan may
+// touch more pages of another index for the same rows, faster. So the rows read are
+// judged first: rows read from the years grow with them, whatever the pages. Pages that
+// grew count only where the time grew with them (a figure only the pages measured is
+// judged by its pages). Figures under a floor (a hundred pages, a thousand rows, 5 ms)
+// count as the floor: a statement that reads a few pages through an index one level
+// deeper on three years has not grown with them.
+inline double GrowthRatio(const Reads &one, const Reads &three, double seconds1 = -1, double seconds3 = -1)
+{
+    if (one.pages < 0 || three.pages < 0)
+        return 0;
+    const auto ratio = [](double a, double b, double floor) { return std::max(b, floor) / std::max(a, floor); };
+    double pages = ratio(double(one.pages), double(three.pages), 100);
+    if (seconds1 >= 0 && seconds3 >= 0)
+        pages = std::min(pages, ratio(seconds1, seconds3, 0.005));
+    if (one.rows < 0 || three.rows < 0)
+        return pages;
+    return std::max(ratio(double(one.rows), double(three.rows), 1000), pages);
+}
+
+inline void PrintGrowth(const QString &name, const Reads &one, const Reads &three, double seconds1 = -1,
                         double seconds3 = -1)
 {
-    const double ratio = oneYear >= 0 && threeYears >= 0
-                             ? double(std::max(threeYears, 100LL)) / double(std::max(oneYear, 100LL))
-                             : 0;
-    QString times;
+    QString rows, times;
+    if (one.rows >= 0 && three.rows >= 0)
+        rows = QStringLiteral(", %1 rows read and %2").arg(one.rows).arg(three.rows);
     if (seconds1 >= 0 && seconds3 >= 0)
-        times = QStringLiteral(", %1 ms and %2 ms").arg(seconds1 * 1e3, 0, 'f', 0).arg(seconds3 * 1e3, 0, 'f', 0);
-    printf("Growth/%s: %lld pages on one year, %lld on three%s; ratio %.2f (goal at most 1.2)\n", qPrintable(name),
-           oneYear, threeYears, qPrintable(times), ratio);
+        times = QStringLiteral(", %1 ms and %2 ms").arg(seconds1 * 1e3, 0, 'f', 1).arg(seconds3 * 1e3, 0, 'f', 1);
+    printf("Growth/%s: %lld pages on one year, %lld on three%s%s; ratio %.2f (goal at most 1.2)\n", qPrintable(name),
+           one.pages, three.pages, qPrintable(rows), qPrintable(times), GrowthRatio(one, three, seconds1, seconds3));
 }
 
 } // namespace history

@@ -91,7 +91,7 @@ void PrintAll(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    std::map<int, long long> pages;
+    std::map<int, history::Reads> pages;
     std::map<int, double> seconds;
     const int status = history::RunHistoryProgram(argc, argv, "bench_closingreports", {1, 3}, [&](int years,
                                                                                                TestSession &,
@@ -102,7 +102,7 @@ int main(int argc, char **argv)
                qPrintable(history::Shape(admin)), qPrintable(history::Count(admin, "DC012MH")), built);
         if (!printOnce()) // the first print: each statement planned once
             throw EAppError(QStringLiteral("nothing printed"));
-        pages[years] = history::SessionPages(admin, frmZZD000->dbsDB, [&] {
+        pages[years] = history::SessionReads(admin, frmZZD000->dbsDB, [&] {
             const auto start = std::chrono::steady_clock::now();
             printOnce();
             seconds[years] = SecondsSince(start);

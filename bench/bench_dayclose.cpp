@@ -79,7 +79,7 @@ void DayClose(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    std::map<int, long long> pages;
+    std::map<int, history::Reads> pages;
     std::map<int, double> seconds;
     return history::RunHistoryProgram(argc, argv, "bench_dayclose", {1, 3}, [&](int years, TestSession &,
                                                                                PGconn *admin, double built) {
@@ -90,7 +90,7 @@ int main(int argc, char **argv)
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         ProveBenchOperator(QStringLiteral("90001"), QStringLiteral("admin01"));
         RunSave(GivenOperatorSave(), closeDay); // the first close: each statement planned once
-        pages[years] = history::SessionPages(admin, frmZZD000->dbsDB, [&] {
+        pages[years] = history::SessionReads(admin, frmZZD000->dbsDB, [&] {
             const auto start = std::chrono::steady_clock::now();
             RunSave(GivenOperatorSave(), closeDay);
             seconds[years] = SecondsSince(start);

@@ -77,7 +77,7 @@ void FirstPage(benchmark::State &state)
 
 // The pages the screen's year statement touches as the client, bound as the screen binds
 // it, and the time of one whole search through the screen.
-long long yearPages(PGconn *client, double &seconds)
+history::Reads yearPages(PGconn *client, double &seconds)
 {
     TfrmDDS040 screen;
     ShowScreen(screen);
@@ -87,14 +87,14 @@ long long yearPages(PGconn *client, double &seconds)
     while (screen.cdsQuery.fetching())
         QCoreApplication::processEvents();
     seconds = SecondsSince(start);
-    return history::PagesTouched(client, screen.qryQuery);
+    return history::StatementReads(client, screen.qryQuery);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::map<int, long long> pages;
+    std::map<int, history::Reads> pages;
     std::map<int, double> seconds;
     return history::RunHistoryProgram(argc, argv, "bench_firstpage", {1, 3}, [&](int years, TestSession &session,
                                                                                  PGconn *admin, double built) {

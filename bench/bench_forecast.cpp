@@ -103,17 +103,19 @@ QByteArray positional(const QStringList &names)
 }
 
 // The pages both months' statements read as the client, bound as the screen binds them.
-long long pagesOfBothMonths()
+history::Reads pagesOfBothMonths()
 {
     PGconn *conn = RawClientSession(g_service);
     const QByteArray sql = positional({QStringLiteral("AMONTH_DATE"), QStringLiteral("ABUSINESS_DATE"),
                                        QStringLiteral("AHOUSE_USE"), QStringLiteral("AUNIT")});
     const QByteArray first = g_first.toUtf8(), second = g_second.toUtf8(),
                      secondStart = (g_second.left(6) + QStringLiteral("01")).toUtf8();
-    const long long a = history::PagesTouched(conn, sql, {first, first, "Y", "1"}),
-                    b = history::PagesTouched(conn, sql, {second, secondStart, "N", "1"});
+    const history::Reads a = history::StatementReads(conn, sql, {first, first, "Y", "1"}),
+                         b = history::StatementReads(conn, sql, {second, secondStart, "N", "1"});
     PQfinish(conn);
-    return a < 0 || b < 0 ? -1 : a + b;
+    if (a.pages < 0 || b.pages < 0)
+        return {};
+    return {a.pages + b.pages, a.rows + b.rows};
 }
 
 // Rounds of the search through the screen and the same two statements read through libpq.
@@ -158,7 +160,7 @@ QString plan()
 
 int main(int argc, char **argv)
 {
-    std::map<int, long long> pages;
+    std::map<int, history::Reads> pages;
     std::map<int, double> seconds;
     return history::RunHistoryProgram(argc, argv, "bench_forecast", {1, 3}, [&](int years, TestSession &session,
                                                                                 PGconn *admin, double built) {

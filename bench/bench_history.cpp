@@ -59,7 +59,7 @@ struct Result
     std::vector<double> runs;
     int rows = 0;
     QString plan;
-    long long pages = -1;
+    history::Reads pages;
 };
 // by history (one year, three) and search
 std::map<int, std::map<std::string, Result>> g_results;
@@ -87,7 +87,7 @@ void RunCase(benchmark::State &state, const Case &c)
     if (r.rows == 0)
         state.SkipWithError("the search found no row");
     r.plan = indented(ExplainBound(g_admin, "EXPLAIN (COSTS OFF)", screen->qryQuery));
-    r.pages = history::PagesTouched(g_client, screen->qryQuery);
+    r.pages = history::StatementReads(g_client, screen->qryQuery);
 }
 
 // The start mark's checks up to the password it asks for (refused here): the departures'
@@ -243,7 +243,7 @@ int main(int argc, char **argv)
                    r.rows, median(r.runs) * 1e3, r.runs.size(), qPrintable(r.plan));
         }
         for (const auto &[name, r] : g_results[3])
-            if (const auto one = g_results[1].find(name); one != g_results[1].end() && r.pages >= 0)
+            if (const auto one = g_results[1].find(name); one != g_results[1].end() && r.pages.pages >= 0)
                 history::PrintGrowth(QString::fromStdString("History/" + name), one->second.pages, r.pages,
                                      median(one->second.runs), median(r.runs));
     });

@@ -63,7 +63,7 @@ struct Result
     int rows = 0;
     QString plan;
     double server = -1;
-    long long pages = -1;
+    history::Reads pages;
 };
 // by history (one year, three) and search
 std::map<int, std::map<std::string, Result>> g_results;
@@ -126,7 +126,7 @@ void RunCase(benchmark::State &state, const Case &c)
         state.SkipWithError("the search found no row");
     r.plan = planOf(screen->qryQuery);
     r.server = serverMs(screen->qryQuery);
-    r.pages = history::PagesTouched(g_client, screen->qryQuery);
+    r.pages = history::StatementReads(g_client, screen->qryQuery);
 }
 
 // A month up to the business date and the `combo` criterion on its second entry (the first
@@ -257,7 +257,7 @@ int main(int argc, char **argv)
         printf("SalesYear/searches at or over 1 s: %d\n", over);
         for (const Case &c : cases()) {
             const auto three = g_results[3].find(c.name), one = g_results[1].find(c.name);
-            if (three != g_results[3].end() && one != g_results[1].end() && three->second.pages >= 0)
+            if (three != g_results[3].end() && one != g_results[1].end() && three->second.pages.pages >= 0)
                 history::PrintGrowth(QString::fromStdString("SalesYear/" + c.name), one->second.pages,
                                      three->second.pages, median(one->second.runs), median(three->second.runs));
         }

@@ -86,7 +86,11 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
         "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_NAME, UNIT_AMT, MENU_CNT,"
         "       SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, REMARKS, UPJANG_TYPE, SOURCE, TRANSFER_HALF FROM ("
         " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.MENU_CODE,"
-        "        COALESCE(B.MENU_NAME, A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT,"
+        // a line the system posted (room charge, calls, the minibar with its items) carries no
+        // menu items: it takes its menu's name, as the folio names it
+        "        COALESCE(B.MENU_NAME, (SELECT MAX(M.MENU_NAME) FROM JB010MS M"
+        "                               WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE),"
+        "                 A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT,"
         "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, 'N' AS TRANSFER_HALF, A.U_DATE"
         "   FROM DC020MS A"
         "   LEFT JOIN JB010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE"

@@ -147,7 +147,9 @@ QString signedAmount()
 }
 QString itemName()
 {
-    return QStringLiteral("FN_DCH010_ITEM_NAME(L.UPJANG_CODE, L.TASK_ITEM, :ATYPE_CODE_ETC, :APAY_CODE)");
+    // the pay codes name the payment lines alone
+    return QStringLiteral("FN_DCH010_ITEM_NAME(L.UPJANG_CODE, L.TASK_ITEM, :ATYPE_CODE_ETC,"
+                          " CASE WHEN L.TASK_GUBUN = '3' THEN CAST(:APAY_CODE AS TEXT) END)");
 }
 } // namespace
 

@@ -285,8 +285,9 @@ QString TfrmDAI040::criterionSql(bool inner) const
                       : QStringLiteral(" AND     RSV_GUBUN = :AGROUP_CODE"));
     case Criterion::Member:
         return pad + QStringLiteral(" AND     MEMBER_NO = :AMEMBER_NO ") + pad +
-               (inner ? QStringLiteral(" AND     RSV_GUBUN <> :ARSV_GUBUN_GROUP")
-                      : QStringLiteral(" AND     RSV_GUBUN <> :AGROUP_CODE"));
+               // a member's reservation without a kind is no group's
+               (inner ? QStringLiteral(" AND     COALESCE(RSV_GUBUN, ' ') <> :ARSV_GUBUN_GROUP")
+                      : QStringLiteral(" AND     COALESCE(RSV_GUBUN, ' ') <> :AGROUP_CODE"));
     case Criterion::Reservation:
         return pad + QStringLiteral(" AND     RSV_NO  = :ARSV_NO");
     case Criterion::None:

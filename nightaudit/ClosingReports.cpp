@@ -630,7 +630,8 @@ ClosingReportDef IncomeDetailDef()
                         "                  CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)) = 1"
                         "             THEN NVL(H1.GUBUN_NAME, S.G1) END AS NAME1,"
                         " CASE WHEN S.N2 = 1 THEN CASE WHEN S.N1 = 1 THEN NULL ELSE '소계' END"
-                        "      ELSE NVL(H2.GUBUN_NAME, S.G2) END AS NAME2,"
+                        // a stay without a guest type is "미지정", as the sales summary by guest type says
+                        "      WHEN TRIM(S.G2) = '' THEN '미지정' ELSE NVL(H2.GUBUN_NAME, S.G2) END AS NAME2,"
                         " CASE WHEN S.N3 = 1 THEN 'TTL' ELSE NVL(H3.GUBUN_NAME, S.G3) END AS NAME3,"
                         " CASE WHEN S.N3 = 1 THEN 'Y' ELSE 'N' END AS SUB_YN, S.G1, S.G2, S.G3, %4"
                         " FROM S CROSS JOIN R"

@@ -7,6 +7,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/Session.h"
+#include "app/base/ZZD000.h"
 #include "app/forms/Jumps.h"
 #include "common/CodeLookup.h"
 #include "common/PlaceCriteria.h"
@@ -20,6 +21,7 @@
 #include <QDate>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace col;
@@ -76,9 +78,12 @@ InquiryPage departuresPage(TfrmDDS010 &f)
                  "                       WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.RSV_NO = A.RSV_NO\n"
                  "                         AND M.MANAGE_NO = A.MANAGE_NO) P\n"
                  "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
-                 "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
-                 "                             COALESCE(SUM(CASE WHEN L.MENU_CODE NOT IN ('D1001', 'D1002') THEN L.SALE_AMT END), 0)\n"
-                 "                               AS ETC_AMT\n"
+                 // the telephone menus the day close files under its line (and the sales by stay count)
+                 "                             COALESCE(SUM(CASE WHEN L.MENU_CODE <> 'D1001' AND ") + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL"))
+               + S(" THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
+                   "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' OR ") + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL"))
+               + S(" THEN 0 ELSE L.SALE_AMT END), 0)\n"
+                   "                               AS ETC_AMT\n"
                  "                        FROM DC020MS L\n"
                  "                       WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO\n"
                  "                         AND L.MANAGE_NO = A.MANAGE_NO AND L.")
@@ -143,11 +148,17 @@ const InquiryPage kDDS020{
                "                       WHERE O.UPJANG_CODE = A.UPJANG_CODE AND O.RSV_NO = A.RSV_NO\n"
                "                         AND O.MANAGE_NO = A.MANAGE_NO) D\n"
                "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
-               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
-               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1007' THEN L.SALE_AMT END), 0) AS MINIBAR_AMT,\n"
+               // the telephone and minibar menus the day close files under its lines
+               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
+               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN NULL WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("MB")) + S(" THEN L.SALE_AMT END), 0) AS MINIBAR_AMT,\n"
                "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1008' THEN L.SALE_AMT END), 0) AS LAUNDRY_AMT,\n"
-               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE NOT IN ('D1001', 'D1002', 'D1007', 'D1008')\n"
-               "                                               THEN L.SALE_AMT END), 0) AS ETC_AMT\n"
+               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN NULL WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("MB")) + S(" THEN NULL\n"
+               "                                               ELSE L.SALE_AMT END), 0) AS ETC_AMT\n"
                "                        FROM DC020MS L\n"
                "                       WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO\n"
                "                         AND L.MANAGE_NO = A.MANAGE_NO AND L.")
@@ -235,7 +246,8 @@ QString hourBands(const QString &dateField, const QString &hour, const QString &
              "           AND A.%1 BETWEEN :ADATE_FROM AND :ADATE_TO\n"
              "           AND A.MANAGE_NO > 0\n"
              "           AND A.ROOM_NO LIKE :ADONG\n"
-             "           AND A.ROOM_TYPE LIKE :AROOM_TYPE\n"
+             // a stay without a room type counts under "[전 체]"
+             "           AND COALESCE(A.ROOM_TYPE, '') LIKE :AROOM_TYPE\n"
              "%4"
              "       ) T\n"
              " GROUP BY ROLLUP (T.DAY)\n"
@@ -305,6 +317,7 @@ InquiryPage compStaysPage(TfrmDDS032 &f)
     return {
         .name = QStringLiteral("frmDDS032"),
         .caption = S("COMP, H/U 사용현황"),
+        // a walk-in has no reservation: listed with the reservation's columns blank
         .sql = S("SELECT J.UPJANG_NAME,\n"
                  "       CASE A.GUEST_TYPE WHEN '900' THEN 'COMP' ELSE 'H/U' END AS GUEST_TYPE_NAME,\n"
                  "       FN_GET_CODE_NAME('DA013', C.MARKET_SEGMENT) AS COMP_NAME,\n"
@@ -315,7 +328,7 @@ InquiryPage compStaysPage(TfrmDDS032 &f)
                    "         || TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD'), 'MM/DD') AS PERIOD,\n"
                    "       A.UPJANG_CODE\n"
                    "  FROM DA010MS A\n"
-                   "  JOIN CA010MS C ON C.RSV_NO = A.RSV_NO\n"
+                   "  LEFT JOIN CA010MS C ON C.RSV_NO = A.RSV_NO\n"
                    "  LEFT JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE\n"
                    " WHERE A.UPJANG_CODE LIKE :AUPJANG\n"
                    "   AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
@@ -395,11 +408,19 @@ const InquiryPage kDDS040{
                "               A.OUT_YN\n"
                "          FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO,\n"
                "                       SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT ELSE 0 END) AS ROOM_AMT,\n"
-               "                       SUM(CASE WHEN L.MENU_CODE = 'D1002' THEN L.SALE_AMT ELSE 0 END) AS TEL_AMT,\n"
+               // the telephone and minibar menus are the day close's (the daily rooms report's)
+               "                       SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN 0 WHEN ") + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL"))
+           + S(" THEN L.SALE_AMT ELSE 0 END) AS TEL_AMT,\n"
                "                       SUM(CASE WHEN L.MENU_CODE = 'D1003' THEN L.SALE_AMT ELSE 0 END) AS PERSON_AMT,\n"
                "                       SUM(CASE WHEN L.MENU_CODE = 'D1004' THEN L.SALE_AMT ELSE 0 END) AS BED_AMT,\n"
-               "                       SUM(CASE WHEN L.MENU_CODE = 'D1007' THEN L.SALE_AMT ELSE 0 END) AS MINIBAR_AMT,\n"
-               "                       SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1002', 'D1003', 'D1004', 'D1007') THEN 0\n"
+               "                       SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1003', 'D1004') THEN 0 WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN 0 WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("MB"))
+           + S(" THEN L.SALE_AMT ELSE 0 END) AS MINIBAR_AMT,\n"
+               "                       SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1003', 'D1004') THEN 0 WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN 0 WHEN ")
+           + MenuOfKind(QStringLiteral("L"), QStringLiteral("MB"))
+           + S(" THEN 0\n"
                "                                ELSE L.SALE_AMT END) AS ETC_AMT\n"
                "                  FROM DC020MS L\n"
                "                 WHERE L.STAY_ROOM_NO = R.STAY_ROOM_NO\n"
@@ -407,8 +428,10 @@ const InquiryPage kDDS040{
            + periodSales(QStringLiteral("L"), "                   ")
            + S("\n"
                "                 GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) S\n"
-               "          JOIN DA010MS A ON A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO\n"
-               "                        AND A.MANAGE_NO = S.MANAGE_NO\n"
+               // each stay by its key: joined, the planner hashed the place's stays once a room
+               "         CROSS JOIN LATERAL (SELECT * FROM DA010MS A\n"
+               "                              WHERE A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO\n"
+               "                                AND A.MANAGE_NO = S.MANAGE_NO LIMIT 1) A\n"
                "         ORDER BY A.CHECKIN_DATE, A.RSV_NO, A.MANAGE_NO) S\n"
                " ORDER BY R.STAY_ROOM_NO"),
     .columns = StayColumns()
@@ -761,7 +784,24 @@ TfrmDDS032::TfrmDDS032(QWidget *parent) : TInquiryPage(parent)
     Declare(compStaysPage(*this));
 }
 
-TfrmDDS040::TfrmDDS040(QWidget *parent) : TInquiryPage(kDDS040, parent) {}
+TfrmDDS040::TfrmDDS040(QWidget *parent) : TInquiryPage(parent)
+{
+    InquiryPage page = kDDS040;
+    page.legends = {InquiryLegend{QStringLiteral("lblMenus"), QString()}.Into(lblMenus)};
+    Declare(page);
+    if (frmZZD000 && frmZZD000->dbsDB.connected())
+        lblMenus->setText(menusCounted());
+}
+
+QString TfrmDDS040::menusCounted() const
+{
+    return S("전화료 : %1   미니바 : %2").arg(KindMenus(QStringLiteral("TL")), KindMenus(QStringLiteral("MB")));
+}
+
+QString TfrmDDS040::ConditionLine() const
+{
+    return S("조회조건 : ") + menusCounted();
+}
 
 TfrmDDS050::TfrmDDS050(QWidget *parent) : TInquiryPage(kDDS050, parent) {}
 

@@ -2,6 +2,7 @@
 
 #include "app/forms/InquiryPage.h"
 
+class QLabel;
 class QPushButton;
 class TCustomRealGrid;
 
@@ -76,6 +77,14 @@ class TfrmDDS040 : public TInquiryPage
 
 public:
     explicit TfrmDDS040(QWidget *parent = nullptr);
+
+    // The menus the telephone and minibar columns count (the day close's lines of them),
+    // printed as the list's condition.
+    QString ConditionLine() const override;
+    QLabel *lblMenus = nullptr;
+
+private:
+    QString menusCounted() const;
 };
 
 // "객실료매출현황": the room charges per stay and business date.

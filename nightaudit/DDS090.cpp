@@ -189,7 +189,9 @@ InquiryPage cardPaymentsPage(TfrmDDS120 &f)
 {
     return paymentPage(
         "DDS120", "신용카드 정산현황",
-        paymentLines(Tx("       FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE) AS CARD_COMPANY_NAME,"
+        // the company's name, else the one the approval brought (a company not yet coded)
+        paymentLines(Tx("       COALESCE(FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE), I.CARD_COMPANY_NAME)"
+                       " AS CARD_COMPANY_NAME,"
                        " COALESCE(I.TRACK_TWO, '') AS CARD_NO, I.AGREE_NO,\n"),
                      // the card sales of the period alone (by their key's date), not every one the
                      // place has kept, each meeting its payment by date and pay sequence taken as

@@ -3,6 +3,8 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
+#include "app/forms/DZP002.h"
+#include "platform/QuickReport.h"
 #include "platform/WControls.h"
 
 using namespace col;
@@ -26,7 +28,7 @@ const InquiryPage kDES060{
         "           FROM DZ020MS R WHERE R.UPJANG_CODE = :AUPJANG_CODE GROUP BY 1, 2),\n"
         "     O AS (SELECT SUBSTR(A.ROOM_NO, 1, 2) AS DONG, A.ROOM_TYPE, 0, 0, 0,"
         "           COUNT(*) FILTER (WHERE M.EXCLUSIVE_CODE IN ('F', 'M')),"
-        "           COUNT(*) FILTER (WHERE NVL(M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND A.GUEST_TYPE <> '910'),"
+        "           COUNT(*) FILTER (WHERE NVL(M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND NVL(A.GUEST_TYPE, ' ') <> '910'),"
         "           COUNT(*) FILTER (WHERE NVL(M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND A.GUEST_TYPE = '910')"
         "           FROM DA010MS A LEFT JOIN BB010MS M ON M.MEMBER_NO = NVL(A.MEMBER_NO, '9900000001')"
         "           WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN IN ('Y', 'N') AND A.MANAGE_NO > 0"
@@ -92,5 +94,10 @@ std::unique_ptr<TfrmDZP002> TfrmDES060::CreateReport()
     }
     // a count of rows and total rows together tells nothing: no summary line
     report->qrbSummary->setEnabled(false);
+    // an empty count prints nothing, so the rooms there are stand out
+    for (QStringView field : {u"KEY_ROOMS", u"KEY_FULL_MASTER", u"SALE_FULL_MASTER", u"KEY_NON_FM",
+                              u"SALE_NON_FM_NORMAL", u"SALE_NON_FM_HU", u"SALE_TTL"})
+        if (TQRDBText *cell = report->Cell(field))
+            cell->setBlankZero(true);
     return report;
 }

@@ -2,6 +2,7 @@
 
 #include "app/base/Helpers.h"
 #include "app/base/ZZD000.h"
+#include "SalesSql.h"
 #include "common/ServerReports.h"
 
 #include <QDate>
@@ -830,7 +831,11 @@ void TDailyRoomsReport::layoutSections()
         QStringList notes;
         if (m_id == QLatin1String("DEP410"))
             notes = {QStringLiteral("* ROOM SOLD : INCLUDE H/U, COMP"), QStringLiteral("* AVG. RATE : EXCEPT H/U"),
-                     QStringLiteral("* NO.,GUEST : INCLUDE H/U, COMP")};
+                     QStringLiteral("* NO.,GUEST : INCLUDE H/U, COMP"),
+                     // the menus the day close files under the two lines (the sales lists count
+                     // their columns by the same)
+                     QStringLiteral("* MINIBAR : ") + SalesSql::KindMenus(QStringLiteral("MB")),
+                     QStringLiteral("* TELEPHONE CHARGE : ") + SalesSql::KindMenus(QStringLiteral("TL"))};
         // the market-segment grid's nights to come are counted otherwise than the two-month
         // forecast's (DES080) for the same nights
         notes << kBookNotes;

@@ -1,5 +1,8 @@
 #include "SalesSql.h"
 
+#include "app/base/ZZD000.h"
+#include "platform/Query.h"
+
 namespace SalesSql {
 
 using namespace col;
@@ -79,6 +82,29 @@ QString StayFieldsButRoom(const QString &a)
 QString StaySelect(const QString &a)
 {
     return QStringLiteral("%1.ROOM_NO, ").arg(a) + StayFieldsButRoom(a);
+}
+
+QString MenuOfKind(const QString &a, const QString &kind)
+{
+    // one array read before the lines (an InitPlan), not a look-up a line
+    return QStringLiteral("%1.MENU_CODE = ANY (ARRAY(SELECT Z.DETAIL FROM ZX010MS Z WHERE Z.HEAD = 'DE005'"
+                          " AND Z.DETAIL <> ' ' AND TRIM(Z.ITEM2) = '%2'))")
+        .arg(a, kind);
+}
+
+QString KindMenus(const QString &kind)
+{
+    if (!frmZZD000 || !frmZZD000->dbsDB.connected())
+        return {};
+    Query q(&frmZZD000->dbsDB);
+    q.setSql(QStringLiteral("SELECT Z.DETAIL || ' ' || NVL(Z.DETAIL_NAME, '') FROM ZX010MS Z WHERE Z.HEAD = 'DE005'"
+                            " AND Z.DETAIL <> ' ' AND TRIM(Z.ITEM2) = :AKIND ORDER BY Z.DETAIL"));
+    q.paramByName(u"AKIND").setValue(kind);
+    q.open();
+    QStringList menus;
+    for (; !q.eof(); q.next())
+        menus << q.fields(0).asString().trimmed();
+    return menus.join(QStringLiteral(", "));
 }
 
 } // namespace SalesSql

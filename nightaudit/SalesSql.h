@@ -41,4 +41,12 @@ QString StaySelect(const QString &a);
 // The same without the room (a statement that names the room from elsewhere).
 QString StayFieldsButRoom(const QString &a);
 
+// The menus a line of the daily rooms report counts (common codes DE005: a menu code with
+// its line in ITEM2, 'MB' minibar, 'TL' telephone), the one list the day close files the
+// daily sales under and the sales lists sum their minibar and telephone columns by.
+// MenuOfKind is a condition on the line aliased `a`; KindMenus names the menus for the
+// note under a column ("D1007 미니바, D3001 미니바"), read from the database.
+QString MenuOfKind(const QString &a, const QString &kind);
+QString KindMenus(const QString &kind);
+
 } // namespace SalesSql

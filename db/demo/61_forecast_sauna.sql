@@ -17,6 +17,12 @@ SELECT C.RSV_NO, TO_CHAR(N.D, 'YYYYMMDD'),
    AND NOT EXISTS (SELECT 1 FROM CA011DT R WHERE R.RSV_NO = C.RSV_NO)
 ON CONFLICT (RSV_NO, USE_DATE) DO NOTHING;
 
+-- the sauna's divisions and subdivisions, as its menus file them
+INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES
+    ('DE003', '10', 'SAUNA'), ('DE003', '20', 'SPA'),
+    ('DE004', '10', 'GENERAL'), ('DE004', '20', 'MEMBER'), ('DE004', '30', 'PACKAGE')
+ON CONFLICT (HEAD, DETAIL) DO NOTHING;
+
 -- the sauna (division 10 sauna, 20 spa; subdivision; 1 adult, 2 child), 34 to 40 days back,
 -- on the lines the sauna report's suite lists (its year to date reaches these days)
 INSERT INTO DE060MS (TASK_DATE, GUBUN1, GUBUN2, DAESO_CODE, GUESTS, NET_AMT)

@@ -651,6 +651,38 @@ private slots:
 
     // The popup variant closes with OK only once its save is stored: a refused password
     // keeps it open with the lines typed.
+    // The lines the system posted (a room charge, a minibar posted with its items) carry no
+    // menu items of an other-charge menu: the popup's posted lines name them as the folio
+    // does, by their menu (it showed "D1001", "D1007").
+    void postedLinesNamedAsTheFolio()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, SALE_AMT,"
+            "                     AUTO_RAISE_YN, U_DATE)"
+            " SELECT '1001', 'R100000001', 1, P.TASK_DATE, V.SEQ, V.MENU, V.AMT, V.AMT, 'Y', LOCALTIMESTAMP(0)"
+            "   FROM DZ010MS P, (VALUES (21, 'D1001', 100000), (22, 'D1007', 22000)) AS V (SEQ, MENU, AMT)"
+            "  WHERE P.UPJANG_CODE = '1001'"));
+        const QStringList expected = TestDb::rows(QStringLiteral(
+            "SELECT MAX(MENU_NAME) FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_CODE IN ('D1001', 'D1007')"
+            " GROUP BY MENU_CODE ORDER BY MENU_CODE"));
+        QCOMPARE(expected.size(), 2);
+        QStringList names;
+        ModalScript script;
+        script.expect("TfrmDCI021Popup").run([&](QDialog &d) {
+            auto *s = d.findChild<TfrmDCI020 *>();
+            for (int r = 0; r < s->rgrGrid->rowCount(); ++r)
+                names << GridCell(*s->rgrGrid, u"MENU_NAME", r);
+            shoot(d, QStringLiteral("DCI021-posted"));
+            d.reject();
+        });
+        OpenOtherCharges(QStringLiteral("60201"));
+        QCOMPARE(script.pending(), 0);
+        for (const QString &name : expected)
+            QVERIFY2(names.contains(name), qPrintable(names.join(u',')));
+        QVERIFY2(!names.contains(QStringLiteral("D1001")) && !names.contains(QStringLiteral("D1007")),
+                 qPrintable(names.join(u',')));
+    }
+
     void popupClosesAfterCommit()
     {
         ModalScript script;

@@ -336,6 +336,47 @@ private slots:
         keepReceipt(files[0], name);
     }
 
+    // A refund paid out at the desk (pay code 310) goes by its pay code's English name,
+    // else by its name, on the popup's lists and the guest's receipt (it printed "310");
+    // the package charge "320" keeps its item, no pay code's name.
+    void refundLineNamed_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("its English name") << "REFUND 1" << "REFUND 1";
+        QTest::newRow("no English name") << "" << "Refund1";
+    }
+    void refundLineNamed()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, name);
+        TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM6 = NULLIF($1, '') WHERE HEAD = 'Z0016' AND DETAIL = '310'"),
+                      {english});
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+            " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '30', '310', -5000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        ModalScript script;
+        script.expect("TfrmDCH010")
+            .run([&](QDialog &d) {
+                const QStringList summary = gridRows(grid(d, "rgrSummary"), {1, 2});
+                QVERIFY2(summary.contains(name + QStringLiteral("|5000")) && summary.contains(QStringLiteral("320|32000")),
+                         qPrintable(summary.join(u',')));
+                QVERIFY(gridRows(grid(d, "rgrDetail"), {2, 3}).contains(name + QStringLiteral("|5000")));
+                d.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(0);
+                press(&d, Qt::Key_F11);
+            })
+            .press("bbtClose");
+        OpenReceiptIssue(QStringLiteral("60201"), QStringLiteral("1001"), QStringLiteral("R100000001"),
+                         QStringLiteral("1"));
+        QCOMPARE(script.pending(), 0);
+        const QStringList files = pdfFiles();
+        QCOMPARE(files.size(), 1);
+        const QString text = pdfWords(files[0]);
+        QVERIFY2(text.contains(name + QStringLiteral(" 5,000")) && !text.contains(QStringLiteral("310 ")),
+                 qPrintable(text));
+        keepReceipt(files[0], QStringLiteral("DCP010-refund"));
+    }
+
     // The card slip: two copies, net and VAT of 55,000, the number masked.
     void cardSlip()
     {

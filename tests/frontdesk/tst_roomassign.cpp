@@ -201,6 +201,15 @@ private slots:
         QCOMPARE(blocks("9900090103"), kept);
     }
 
+    // A member's reservation booked without a kind is no group's: the member's list shows
+    // it (a kind compared with the group's gave no answer and left it out).
+    void memberReservationWithoutKindListed()
+    {
+        TestDb::write("UPDATE CA010MS SET MEMBER_NO = '0001000200', RSV_GUBUN = NULL WHERE RSV_NO = '9900091008'");
+        search(m_screen->edtMemberNo, QStringLiteral("10002"));
+        QVERIFY(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"RSV_NO")}).contains(QStringLiteral("91008")));
+    }
+
     // Two workstations block one room for two reservations at once, 100 times: each
     // time one is stored and the other refused, and no night of the room is blocked twice.
     void twoWorkstationsOneRoom()

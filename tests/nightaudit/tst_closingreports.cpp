@@ -13,10 +13,12 @@
 #include "app/base/Lookup.h"
 #include "app/base/ScreenRegistry.h"
 #include "app/base/Session.h"
+#include "nightaudit/DDS010.h"
 #include "nightaudit/DES040.h"
 #include "nightaudit/ClosingReports.h"
 #include "nightaudit/DailyRoomsReports.h"
 #include "nightaudit/NightAudit.h"
+#include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
 #include <QCheckBox>
@@ -73,9 +75,15 @@ QString line(const QStringList &cells)
 
 // The night audit of the business date as the workstations run it: the start mark and the
 // posted room charges, then the day close's steps, the close mark last.
+void closeDay(const QString &place, const QString &d);
+
 void closeBusinessDay(const QString &place)
 {
-    const QString d = GetTaskDate();
+    closeDay(place, GetTaskDate());
+}
+
+void closeDay(const QString &place, const QString &d)
+{
     TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ($1, $2, 'Y', 'Y')"
                                  " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y'"),
                   {d, place});
@@ -904,6 +912,184 @@ private slots:
             QCOMPARE(names.last(), QStringLiteral("미지정"));
             QCOMPARE(num(&r.cdsQuery, int(names.size()) - 1, QStringLiteral("EXPECTED_CI")), 2.0);
         }
+    }
+
+    // A night's stay without a guest type: the day close names its code "미지정" and the
+    // detailed income report (DEP220) prints it so, as the sales summary by guest type
+    // (DEP143) does (it printed "고객유형", the name of the code head's own row).
+    void stayWithoutGuestTypeUnassigned()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
+        m_date = GetTaskDate();
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+                          " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE)"
+                          " SELECT '1002', '9900790002', 1, R.ROOM_NO, '유형없음', R.ROOM_TYPE, $1, $2, 'N', NULL, 2, '3'"
+                          " FROM DZ020MS R WHERE R.UPJANG_CODE = '1002' AND NOT EXISTS (SELECT 1 FROM DA010MS A"
+                          " WHERE A.UPJANG_CODE = '1002' AND A.ROOM_NO = R.ROOM_NO AND A.OUT_YN = 'N')"
+                          " ORDER BY R.ROOM_NO LIMIT 1"),
+                      {m_date, shifted(m_date, 1)});
+        postRoomCharges(QStringLiteral("1002"), 10);
+        closeBusinessDay(QStringLiteral("1002"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT GUBUN_NAME FROM DE041MH WHERE UPJANG_CODE = '1002'"
+                                             " AND GUBUN_LEVEL = '2' AND GUBUN_CODE = ' '")),
+                 QStringList{QStringLiteral("미지정")});
+        // a date closed before its code was named so keeps the old name; the report names it
+        TestDb::write(QStringLiteral("UPDATE DE041MH SET GUBUN_NAME = '고객유형' WHERE UPJANG_CODE = '1002'"
+                                     " AND GUBUN_LEVEL = '2' AND GUBUN_CODE = ' '"));
+        const QString week = one(QStringLiteral("SELECT FN_DEI020_WEEK('1002', '%1')").arg(m_date)) == u"2"
+                                 ? QStringLiteral("WEEKEND") : QStringLiteral("WEEKDAY");
+        const QString rooms = one(QStringLiteral("SELECT SUM(ROOMS) FROM DE041MS WHERE UPJANG_CODE = '1002'"
+                                                 " AND TASK_DATE = '%1' AND TRIM(GUBUN2) = ''").arg(m_date));
+        QVERIFY(rooms.toInt() > 0);
+        auto s = openScreen();
+        for (QCheckBox *c : s->findChildren<QCheckBox *>())
+            c->setChecked(c == s->ckbDEP143 || c == s->ckbDEP220);
+        const QString text = printAll(*s);
+        QCOMPARE(s->LastReports, (QStringList{"DEP143", "DEP220"}));
+        expectIn(text, PdfText::words(QStringLiteral("미지정 %1 %2").arg(week, figure(rooms))));
+        QVERIFY2(!text.contains(QStringLiteral("고객유형 ") + week), qPrintable(text.left(6000)));
+        // the summary by guest type names it alike
+        expectIn(text, PdfText::words(QStringLiteral("미지정 %1").arg(figure(rooms))));
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), s->LastPrintFile,
+                           QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("DEP220"))});
+    }
+
+    // The minibar and the calls as the project's writers post them: the date change charges
+    // the night's rated calls under the telephone menu (D1002), the minibar is posted with its
+    // items (D1007) and as the place's own minibar menu (D3001). The day close files each
+    // under its line of the daily rooms report, which prints them (the telephone stayed blank,
+    // the minibar counted D3001 alone) and says which menus it counts; the sales by stay
+    // (DDS040) count the same menus in their telephone and minibar columns (they counted
+    // D1007 alone) and print which.
+    void minibarAndCallsCountedAlike()
+    {
+        m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
+        const QString d = GetTaskDate(), next = shifted(d, 1);
+        const QString room = TestDb::freeRoom();
+        QVERIFY(!room.isEmpty());
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+                          " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, TAX_YN)"
+                          " VALUES ('1001', '9900790003', 1, $1, '미니바손님', 'DX', $2, $3, 'N', '402', 2, '3', 'Y')"),
+                      {room, d, shifted(d, 3)});
+        closeDay(QStringLiteral("1001"), d);
+        // the call of the night, charged by the date change onto the next date
+        TestDb::write(QStringLiteral("INSERT INTO DF020MS (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO, AREANAME,"
+                                     " AMOUNT) VALUES ('01', $1, $2, '231500', '0212345678', '서울', 33000)"),
+                      {d, QStringLiteral("4") + room});
+        QCOMPARE(TestDb::adminRows(QStringLiteral("SELECT NVL(AERROR_MSG, '-') FROM PR_DEI030_02('1001', '%1', NULL, NULL)")
+                                       .arg(d)),
+                 QStringList{QStringLiteral("-")});
+        QCOMPARE(TestDb::adminRows(QStringLiteral("SELECT NVL(AERROR_MSG, '-') FROM PR_DEI030_03('1001', '%1', NULL, NULL)")
+                                       .arg(next)),
+                 QStringList{QStringLiteral("-")});
+        const QStringList written = TestDb::rows(QStringLiteral(
+            "SELECT MENU_CODE || '|' || SALE_AMT FROM DC020MS WHERE RSV_NO = '9900790003' AND TASK_DATE = '%1'").arg(next));
+        QCOMPARE(written, QStringList{QStringLiteral("D1002|33000")});
+        // the minibar with its items and the place's minibar menu, 46,200 in all
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT,"
+                          " MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT) VALUES"
+                          " ('1001', '9900790003', 1, $1, 901, 'D1007', 22000, 1, 22000, 20000, 2000, 0),"
+                          " ('1001', '9900790003', 1, $1, 902, 'D3001', 24200, 1, 24200, 22000, 2200, 0),"
+                          // and a call put on the place's own telephone menu by hand
+                          " ('1001', '9900790003', 1, $1, 903, 'D3003', 3300, 1, 3300, 3000, 300, 0)"),
+                      {next});
+        closeDay(QStringLiteral("1001"), next);
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT MENU_CODE || '|' || REPORT_GUBUN FROM DE050MS WHERE UPJANG_CODE"
+                                             " = '1001' AND TASK_DATE = '%1' AND MENU_CODE IN ('D1002', 'D1007', 'D3001',"
+                                             " 'D3003') ORDER BY MENU_CODE").arg(next)),
+                 (QStringList{"D1002|TL", "D1007|MB", "D3001|MB", "D3003|TL"}));
+        const QString mbMenus = QStringLiteral("D1007 미니바, D3001 미니바"),
+                      tlMenus = QStringLiteral("D1002 전화, D3003 전화요금");
+
+        // DEP410: the room outlets' minibar of the day and 아펜호텔's calls, in thousands
+        const QString bar = one(QStringLiteral("SELECT ROUND(SUM(NET_AMT + SVC_AMT) / 1000.0) FROM DE050MS D JOIN JA010MS J"
+                                               " ON J.UPJANG_CODE = D.UPJANG_CODE AND J.UPJANG_TYPE = '10'"
+                                               " WHERE D.TASK_DATE = '%1' AND D.REPORT_GUBUN = 'MB'").arg(next));
+        QCOMPARE(bar, QStringLiteral("42"));
+        TDailyRoomsReport division(QStringLiteral("DEP410"), next);
+        division.Open();
+        const TClientDataSet *tel = division.Section(QStringLiteral("TELEPHONE"));
+        QVERIFY(tel && tel->recordCount() == 3);
+        QCOMPARE(num(tel, 0, QStringLiteral("TL_1001")), 33.0);
+        m_date = next;
+        auto s = openScreen();
+        for (QCheckBox *c : s->findChildren<QCheckBox *>())
+            c->setChecked(c == s->ckbDEP410);
+        const QString text = printAll(*s);
+        expectIn(text, line({QStringLiteral("MINIBAR"), figure(bar)}));
+        expectIn(text, PdfText::words(QStringLiteral("TODAY 33")));
+        expectIn(text, PdfText::words(QStringLiteral("* MINIBAR : ") + mbMenus));
+        expectIn(text, PdfText::words(QStringLiteral("* TELEPHONE CHARGE : ") + tlMenus));
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
+                           QStringLiteral("3"), s->LastPrintFile,
+                           QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("DEP410-kinds"))});
+
+        // DDS040 of the day: the stay's calls and minibar, and the place's minibar as the day
+        // close filed it
+        ModalScript script;
+        TfrmDDS040 sales;
+        showActive(&sales);
+        sales.medDateFrom->setValue(next);
+        sales.medDateTo->setValue(next);
+        press(&sales, Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const auto field = [&](int row, const char *name) {
+            return sales.rgrGrid->cellValue(sales.ColumnOf(QString::fromLatin1(name)), row);
+        };
+        int ours = -1;
+        double minibar = 0;
+        for (int r = 0; r < sales.rgrGrid->rowCount(); ++r) {
+            minibar += field(r, "MINIBAR_AMT").remove(u',').toDouble();
+            if (field(r, "ROOM_NO") == room)
+                ours = r;
+        }
+        QVERIFY(ours >= 0);
+        QCOMPARE(field(ours, "TEL_AMT").remove(u','), QStringLiteral("36300"));
+        QCOMPARE(field(ours, "MINIBAR_AMT").remove(u','), QStringLiteral("46200"));
+        QCOMPARE(field(ours, "ETC_AMT").remove(u','), QStringLiteral("0"));
+        QCOMPARE(minibar, one(QStringLiteral("SELECT SUM(SALE_AMT) FROM DE050MS WHERE UPJANG_CODE = '1001'"
+                                             " AND TASK_DATE = '%1' AND REPORT_GUBUN = 'MB'").arg(next)).toDouble());
+        QCOMPARE(sales.lblMenus->text(), QStringLiteral("전화료 : %1   미니바 : %2").arg(tlMenus, mbMenus));
+        press(&sales, Qt::Key_F11);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        expectIn(PdfText::words(PdfText::text(sales.LastPrintFile)),
+                 PdfText::words(QStringLiteral("조회조건 : 전화료 : %1 미니바 : %2").arg(tlMenus, mbMenus)));
+        PdfText::shootFirstPage(sales.LastPrintFile, QStringLiteral("DDP040-kinds"));
+
+        // the stays due out count the calls alike
+        TfrmDDS010 due;
+        showActive(&due);
+        due.medDateFrom->setValue(shifted(d, 3));
+        due.medDateTo->setValue(shifted(d, 3));
+        press(&due, Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QStringList dueRows;
+        for (int r = 0; r < due.rgrGrid->rowCount(); ++r)
+            if (due.rgrGrid->cellValue(due.ColumnOf(u"ROOM_NO"), r) == room)
+                dueRows << due.rgrGrid->cellValue(due.ColumnOf(u"TEL_AMT"), r) + u'|'
+                               + due.rgrGrid->cellValue(due.ColumnOf(u"ETC_AMT"), r);
+        QCOMPARE(dueRows, QStringList{QStringLiteral("36300|46200")});
+
+        // and the departures, once the guest has left
+        TestDb::write(QStringLiteral("UPDATE DA010MS SET OUT_YN = 'Y', CHECKOUT_DATE = $1 WHERE RSV_NO = '9900790003'"),
+                      {next});
+        TfrmDDS020 left;
+        showActive(&left);
+        left.medDateFrom->setValue(next);
+        left.medDateTo->setValue(next);
+        press(&left, Qt::Key_F3);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QStringList leftRows;
+        for (int r = 0; r < left.rgrGrid->rowCount(); ++r)
+            if (left.rgrGrid->cellValue(left.ColumnOf(u"ROOM_NO"), r) == room)
+                for (const char *f : {"TEL_AMT", "MINIBAR_AMT", "ETC_AMT"})
+                    leftRows << left.rgrGrid->cellValue(left.ColumnOf(QString::fromLatin1(f)), r);
+        QCOMPARE(leftRows, (QStringList{"36300", "46200", "0"}));
     }
 
     // A business year other than the calendar year (DE006 'YTD' from December): the

@@ -134,11 +134,30 @@ private slots:
     }
 
     // DES060 of a closed date at the family hotel: the grand total last (key rooms of the
-    // master, rooms occupied that night), every village's total, the printed list.
+    // master, rooms occupied that night), every village's total, the printed list; a stay
+    // without a guest type (or with one of no code) counts among the rooms sold (it was
+    // left out: its guest type compared with house use gave no answer), and an empty count
+    // prints nothing.
+    void occupiedRooms_data()
+    {
+        QTest::addColumn<QString>("guestType");
+        QTest::newRow("as booked") << "-";
+        QTest::newRow("without a guest type") << "";
+        QTest::newRow("a guest type of no code") << "ZZZ";
+    }
     void occupiedRooms()
     {
+        QFETCH(QString, guestType);
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         const QString day = shifted(GetTaskDate(), -10);
+        if (guestType != QLatin1String("-"))
+            TestDb::write(QStringLiteral(
+                              "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+                              " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE)"
+                              " SELECT '1002', '9900790001', 1, R.ROOM_NO, '유형없음', R.ROOM_TYPE, $1, $2, 'Y',"
+                              " NULLIF($3, ''), 2, '3' FROM DZ020MS R WHERE R.UPJANG_CODE = '1002'"
+                              " ORDER BY R.ROOM_NO LIMIT 1"),
+                          {shifted(day, -1), shifted(day, 1), guestType});
         ScreenRegistry registry;
         registerNightAuditScreens(registry);
         std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DES060")));
@@ -149,28 +168,42 @@ private slots:
         s->medDateFrom->setValue(day);
         press(s, Qt::Key_F3);
         QVERIFY(s->rgrGrid->rowCount() > 2);
-        const QString keys = TestDb::rows(QStringLiteral(
+        const QStringList keys = TestDb::rows(QStringLiteral(
             "SELECT COUNT(*) FILTER (WHERE EXCLUSIVE_CODE IN ('01', '02')) || '|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE"
-            " = '02') FROM DZ020MS WHERE UPJANG_CODE = '1002'")).first();
-        const QString occupied = TestDb::rows(QStringLiteral(
-            "SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1002' AND OUT_YN IN ('Y', 'N') AND MANAGE_NO > 0"
-            " AND ((CHECKIN_DATE <= '%1' AND CHECKOUT_DATE > '%1') OR (CHECKIN_DATE = '%1' AND CHECKOUT_DATE = '%1'))")
-                                                 .arg(day)).first();
-        QVERIFY(occupied.toInt() > 0);
+            " = '02') || '|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE = '01') FROM DZ020MS WHERE UPJANG_CODE = '1002'"))
+                                     .first().split(u'|');
+        // every stay of the night: full and master members, the others sold, house use
+        const QStringList occupied = TestDb::rows(QStringLiteral(
+            "SELECT COUNT(*) FILTER (WHERE M.EXCLUSIVE_CODE IN ('F', 'M')) || '|' || COUNT(*) FILTER (WHERE NVL("
+            "M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND NVL(A.GUEST_TYPE, ' ') <> '910') || '|' || COUNT(*) FILTER"
+            " (WHERE NVL(M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND A.GUEST_TYPE = '910') || '|' || COUNT(*)"
+            " FROM DA010MS A LEFT JOIN BB010MS M ON M.MEMBER_NO = NVL(A.MEMBER_NO, '9900000001')"
+            " WHERE A.UPJANG_CODE = '1002' AND A.OUT_YN IN ('Y', 'N') AND A.MANAGE_NO > 0"
+            " AND ((A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1') OR (A.CHECKIN_DATE = '%1' AND A.CHECKOUT_DATE = '%1'))")
+                                              .arg(day)).first().split(u'|');
+        QVERIFY(occupied[3].toInt() > 0);
         const QStringList names = cells(s->rgrGrid, {0, 1, 2});
         QCOMPARE(names.last(), QStringLiteral("Grand Total|Grand Total|Total"));
         QVERIFY(names.contains(QStringLiteral("누리마을|Sub Total|Total")));
-        QCOMPARE(cells(s->rgrGrid, {3, 4}).last(), keys);
-        QCOMPARE(cells(s->rgrGrid, {9}).last(), occupied);
+        QCOMPARE(cells(s->rgrGrid, {3, 4, 6}).last(), keys.join(u'|'));
+        QCOMPARE(cells(s->rgrGrid, {5, 7, 8, 9}).last(), occupied.join(u'|'));
         shoot(*s, QStringLiteral("DES060"));
         press(s, Qt::Key_F11);
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
         const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
-        for (const QString &part : {QStringLiteral("Hotel Occupied Rooms Status"), QStringLiteral("Grand Total"),
+        // the grand total's line as printed: its counts in the columns' order, an empty one blank
+        QStringList total{QStringLiteral("Grand Total Grand Total Total")};
+        for (const QString &v : {keys[0], keys[1], occupied[0], keys[2], occupied[1], occupied[2], occupied[3]})
+            if (v.toInt() != 0)
+                total << QLocale(QLocale::English).toString(v.toInt());
+        for (const QString &part : {QStringLiteral("Hotel Occupied Rooms Status"), total.join(u' '),
                                     QStringLiteral("DEP060")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
         // no summary band: the rows and the total rows are not counted together
         QVERIFY2(!text.contains(QStringLiteral("건 수")), qPrintable(text.left(3000)));
+        // the buildings without a house-use room (and every other empty count) print no "0"
+        QVERIFY(cells(s->rgrGrid, {8}).contains(QStringLiteral("0")));
+        QVERIFY2(!QRegularExpression(QStringLiteral("(^| )0( |$)")).match(text).hasMatch(), qPrintable(text.left(3000)));
         picture(s->LastPrintFile, QStringLiteral("DEP060"));
     }
 
@@ -299,16 +332,21 @@ private slots:
         showActive(s);
         s->medDateFrom->setValue(day);
         press(s, Qt::Key_F3);
-        // lines, division 10's total, no total for division 20, the grand total
+        // lines, division 10's total, no total for division 20, the grand total; each
+        // division, subdivision and adult or child by its name (codes printed before: the
+        // three code heads were not seeded)
         QCOMPARE(cells(s->rgrGrid, {0, 1, 2, 3, 4, 5, 6, 7, 8}),
-                 (QStringList{"10|10|1|40|20|400000|180000|10000|9000", "10|10|2|10|0|50000|0|5000|0",
-                              "10|20|1|5|0|75000|0|15000|0", "10|Total|Sub Tot|55|20|525000|180000|9545|9000",
-                              "20|30|1|3|0|0|0|0|0", "GRAND TOTAL|||58|20|525000|180000|9052|9000"}));
+                 (QStringList{"SAUNA|GENERAL|ADULT|40|20|400000|180000|10000|9000",
+                              "SAUNA|GENERAL|CHILD|10|0|50000|0|5000|0", "SAUNA|MEMBER|ADULT|5|0|75000|0|15000|0",
+                              "SAUNA|Total|Sub Tot|55|20|525000|180000|9545|9000", "SPA|PACKAGE|ADULT|3|0|0|0|0|0",
+                              "GRAND TOTAL|||58|20|525000|180000|9052|9000"}));
         shoot(*s, QStringLiteral("DES090"));
         press(s, Qt::Key_F11);
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
         const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
         for (const QString &part : {QStringLiteral("DAILY SAUNA REPORT"), QStringLiteral("GRAND TOTAL 58 20 525,000 180,000"),
+                                    QStringLiteral("SAUNA GENERAL ADULT 40 20 400,000 180,000"),
+                                    QStringLiteral("SPA PACKAGE"),
                                     QStringLiteral("DEP090")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
         picture(s->LastPrintFile, QStringLiteral("DEP090"));

@@ -160,6 +160,46 @@ private slots:
         PdfText::shootFirstPage(s->LastPrintFile, QStringLiteral("DDP") + id.mid(3));
     }
 
+    // The card settlements name each card's company: the companies of the card prefixes
+    // offered in the combo (it offered "[전 체]" alone), a company chosen keeps its cards;
+    // a company not yet coded shows the name its approval brought (the column was blank).
+    void cardCompaniesNamed()
+    {
+        const QString today =
+            TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
+                          " PAY_AMT, SEQ_NO1, DONG_GUBUN, ITEM_STAT, U_EMP_NO) VALUES"
+                          " ('1002', '9900097007', 1, $1, 901, '30', '120', 30000, 7001, '03', 'N', '90002'),"
+                          " ('1002', '9900097007', 1, $1, 902, '30', '120', 12000, 7002, '03', 'N', '90002')"),
+                      {today});
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, CARD_COMPANY_CODE,"
+                          " CARD_COMPANY_NAME, TRACK_TWO, AGREE_NO, SALE_AMT) VALUES"
+                          " ($1, '1002', '01', 7001, 'Y', '02', NULL, '9410-****-****-0001', '22345678', 30000),"
+                          " ($1, '1002', '01', 7002, 'Y', '77', '현대', '9410-****-****-0002', '22345679', 12000)"),
+                      {today});
+        ModalScript script;
+        TfrmDDS120 s;
+        showActive(&s);
+        QCOMPARE(s.cboCardComp->values(), (QStringList{QString(), "01", "02", "03"}));
+        QVERIFY(s.cboCardComp->items().contains(QStringLiteral("국민")));
+        search(s, today, today);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QStringList rows = rowsOf(s, {"CARD_COMPANY_NAME", "PAY_AMT"});
+        rows.sort();
+        QCOMPARE(rows, (QStringList{"국민|30,000", "현대|12,000"}));
+        s.cboCardComp->setCurrentIndex(s.cboCardComp->values().indexOf(QStringLiteral("02")));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(rowsOf(s, {"CARD_COMPANY_NAME", "PAY_AMT"}), QStringList{"국민|30,000"});
+        shoot(s, QStringLiteral("DDS120-companies"));
+        press(&s, Qt::Key_F11);
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        for (const QString &part : {QStringLiteral("조회조건 : 카드사 : 국민"), QStringLiteral("국민 9410-****-****-0001")})
+            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + " not in:\n" + text));
+        PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP120-companies"));
+    }
+
     // Deposits by the check-out range of their stays: both ends open when emptied; a range
     // ending before it starts is refused before anything else.
     void deposits()

@@ -27,6 +27,7 @@
 #include <QDate>
 #include <QLatin1String>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -275,6 +276,33 @@ private slots:
         shoot(s, QStringLiteral("DDS031"));
     }
 
+    // A stay registered without a room type counts in the check-ins by hour of every room
+    // type ("[전 체]" matched no empty type); its printed total too.
+    void byHourCountsStayWithoutRoomType()
+    {
+        const QString today =
+            TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                          " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE) VALUES"
+                          " ('1002', '9900098011', 1, '07104', '유형없는방', NULL, $1, $2, 'N', '201', 2, '3')"),
+                      {today, QDate::fromString(today, QStringLiteral("yyyyMMdd")).addDays(1)
+                                  .toString(QStringLiteral("yyyyMMdd"))});
+        const QString arrivals = TestDb::rows(QStringLiteral(
+            "SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1002' AND CHECKIN_DATE = '%1' AND MANAGE_NO > 0").arg(today))
+                                     .value(0);
+        ModalScript script;
+        TfrmDDS031 s;
+        showActive(&s);
+        search(s, today, today);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        QCOMPARE(rowsOf(s, {"TASK_DAY", "TOTAL"}).value(1), QStringLiteral("TOTAL|") + arrivals);
+        press(&s, Qt::Key_F11);
+        const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
+        QVERIFY2(QRegularExpression(QStringLiteral("TOTAL( [0-9.]+)* %1( |$)").arg(arrivals)).match(text).hasMatch(),
+                 qPrintable(text));
+    }
+
     // Complimentary and house-use stays of the workstation's place by default, named from
     // the outlet master; another place chosen shows its own; no printing.
     void compAndHouseUse()
@@ -295,6 +323,46 @@ private slots:
         s.cboComp->setCurrentIndex(0);
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), 0);
+    }
+
+    // Complimentary and house-use walk-ins (a registration without a reservation) are
+    // listed with the reservation's columns blank, beside a booked one named by its
+    // reservation's segment (the reservation's join left the walk-ins out); a comp kind
+    // chosen keeps the booked one alone.
+    void compAndHouseUseWalkIns()
+    {
+        const QString today =
+            TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
+        const QString tomorrow = QDate::fromString(today, QStringLiteral("yyyyMMdd")).addDays(1)
+                                     .toString(QStringLiteral("yyyyMMdd"));
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                          " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, REMARKS) VALUES"
+                          " ('1002', '9900098001', 1, '07101', '가무료', 'S', $1, $2, 'N', '900', 2, '3', '비예약입실'),"
+                          " ('1002', '9900098002', 1, '07102', '나하우스', 'S', $1, $2, 'N', '910', 1, '3', '직원숙박'),"
+                          " ('1002', '9900098003', 1, '07103', '다예약', 'S', $1, $2, 'N', '900', 2, '1', '언론사')"),
+                      {today, tomorrow});
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE,"
+                          " NIGHTS, ROOM_CNT, STATUS_CODE, MARKET_SEGMENT) VALUES"
+                          " ('9900098003', '1002', '다예약', 'S', $1, $2, 1, 1, 'R', '22')"),
+                      {today, tomorrow});
+        ModalScript script;
+        TfrmDDS032 s;
+        showActive(&s);
+        search(s, today, today);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
+        const QString comp = TestDb::rows(QStringLiteral("SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'DA013'"
+                                                         " AND DETAIL = '22'")).value(0);
+        QStringList rows = rowsOf(s, {"GUEST_TYPE_NAME", "COMP_NAME", "GUEST_NAME", "TEMP_RSV_NO", "ROOM_NO", "REMARKS"})
+                               .filter(QRegularExpression(QStringLiteral("가무료|나하우스|다예약")));
+        QCOMPARE(rows, (QStringList{"COMP||가무료|98001-1|07101|비예약입실", "H/U||나하우스|98002-1|07102|직원숙박",
+                                    "COMP|" + comp + "|다예약|98003-1|07103|언론사"}));
+        shoot(s, QStringLiteral("DDS032-walkins"));
+        s.cboComp->setCurrentIndex(s.cboComp->values().indexOf(QStringLiteral("22")));
+        press(&s, Qt::Key_F3);
+        QCOMPARE(rowsOf(s, {"GUEST_NAME"}).filter(QRegularExpression(QStringLiteral("가무료|나하우스|다예약"))),
+                 QStringList{"다예약"});
     }
 
     // Sales of a period: own lines only, counted once where they were first posted (the

@@ -1,6 +1,7 @@
 -- The name a bill line prints under: the English name of an other-charge menu (ATYPE_CODE_ETC, any menu
--- of the place after it), the short name of a pay code (head APAY_CODE: its English name, else its code, as the
--- paper is English) or the name of a business place; the item itself when none knows it.
+-- of the place after it), the short name of a pay code (head APAY_CODE, given for a payment line only: its
+-- English name, else its name, as the card slip names it; a charge is no pay code even where its item reads
+-- like one, a package's "320") or the name of a business place; the item itself when none knows it.
 CREATE OR REPLACE FUNCTION FN_DCH010_ITEM_NAME(AUPJANG_CODE TEXT, ATASK_ITEM TEXT, ATYPE_CODE_ETC TEXT,
                                                APAY_CODE TEXT)
 RETURNS TEXT
@@ -10,7 +11,8 @@ LANGUAGE sql STABLE AS $$
           WHERE M.UPJANG_CODE = AUPJANG_CODE AND M.MENU_CODE = ATASK_ITEM AND M.TYPE_CODE_1 = ATYPE_CODE_ETC),
         (SELECT MAX(COALESCE(M.MENU_ENG_NAME, M.MENU_NAME)) FROM JB010MS M
           WHERE M.UPJANG_CODE = AUPJANG_CODE AND M.MENU_CODE = ATASK_ITEM),
-        (SELECT COALESCE(Z.ITEM6, Z.DETAIL) FROM ZX010MS Z WHERE Z.HEAD = APAY_CODE AND Z.DETAIL = ATASK_ITEM),
+        (SELECT COALESCE(NULLIF(TRIM(Z.ITEM6), ''), NULLIF(TRIM(Z.DETAIL_NAME), ''), Z.DETAIL) FROM ZX010MS Z
+          WHERE Z.HEAD = APAY_CODE AND Z.DETAIL = ATASK_ITEM),
         (SELECT COALESCE(J.UPJANG_ENG_NAME, J.UPJANG_NAME) FROM JA010MS J WHERE J.UPJANG_CODE = ATASK_ITEM),
         ATASK_ITEM);
 $$;
@@ -26,13 +28,13 @@ RETURNS TABLE (TASK_GUBUN TEXT, TASK_DATE TEXT, SEQ_NO NUMERIC, SEQ_NO1 NUMERIC,
                DESCRIPTION TEXT, AMOUNT NUMERIC, ITEM_STAT TEXT)
 LANGUAGE sql STABLE AS $$
     SELECT '1', C.TASK_DATE, C.SEQ_NO, 0::NUMERIC, C.MENU_CODE,
-           LEFT(FN_DCH010_ITEM_NAME(AUPJANG_CODE, C.MENU_CODE, 'D3', 'Z0016'), 30), LEFT(C.REMARKS, 100),
+           LEFT(FN_DCH010_ITEM_NAME(AUPJANG_CODE, C.MENU_CODE, 'D3', NULL), 30), LEFT(C.REMARKS, 100),
            C.SALE_AMT, C.ITEM_STAT
       FROM DC020MS C
      WHERE C.UPJANG_CODE = AUPJANG_CODE AND C.RSV_NO = ARSV_NO AND C.MANAGE_NO = AMANAGE_NO AND C.ITEM_STAT NOT IN ('D', 'XS')
     UNION ALL
     SELECT '2', O.TASK_DATE, O.SEQ_NO, 0, COALESCE(O.RAISE_UPJANG_CODE, O.MENU_CODE),
-           LEFT(FN_DCH010_ITEM_NAME(AUPJANG_CODE, COALESCE(O.RAISE_UPJANG_CODE, O.MENU_CODE), 'D3', 'Z0016'), 30),
+           LEFT(FN_DCH010_ITEM_NAME(AUPJANG_CODE, COALESCE(O.RAISE_UPJANG_CODE, O.MENU_CODE), 'D3', NULL), 30),
            LEFT(COALESCE(O.REMARKS, O.BILL_NO), 100), O.DEFERED_AMT, O.ITEM_STAT
       FROM DC040MS O
      WHERE O.UPJANG_CODE = AUPJANG_CODE AND O.RSV_NO = ARSV_NO AND O.MANAGE_NO = AMANAGE_NO AND O.ITEM_STAT NOT IN ('D', 'XS')
