@@ -685,6 +685,8 @@ private slots:
         QCOMPARE(m_screen->edtRoomNo->text(), room);
         QCOMPARE(m_screen->stbMessage->panelText(1),
                  told ? room + QStringLiteral("호는 예약번호 90199 [하늘산악회]에 Assign된 객실입니다.") : QString());
+        if (night == 0 && told)
+            shoot(*m_screen, QStringLiteral("DAI020-assigned-room"));
     }
 
     // Two workstations edit the same stay: the second save, on what it read before the
