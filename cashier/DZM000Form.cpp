@@ -783,6 +783,11 @@ void TfrmDZM000::ResetForm()
     edtTrustMemberNo->clear();
 }
 
+bool TfrmDZM000::preCardTicked(const Page &page) const
+{
+    return PreCardCheck->isChecked() && page.panel && page.panel->isAncestorOf(PreCardCheck);
+}
+
 void TfrmDZM000::ClearPreCardCheck()
 {
     PreCardCheck->setChecked(false);
@@ -1521,7 +1526,9 @@ TfrmDZM000::PayLine TfrmDZM000::lineOf(const Page &page) const
         line.remarks = kind.remarks(*this, page);
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(page.role(PayField::Remarks)))
         line.remarks = memo->toPlainText();
-    if (PreCardCheck->isChecked())
+    // the prepaid-card box sits on the cash page and speaks for a cash payment only: a
+    // tick left there does not put its number over another page's customer
+    if (preCardTicked(page))
         line.reference = PreCardNum->text();
     // a card approved through the terminal posts what the card network granted
     line.amount = kind.terminal ? m_grantedAmount : amountOf(page.amount);
@@ -1701,7 +1708,7 @@ void TfrmDZM000::afterPaymentSaved(const QString &seqNo, const QString &payCode)
 {
     Page *p = currentPage();
     const bool terminal = p && p->kind->terminal;
-    if (PreCardCheck->isChecked()) {
+    if (p && preCardTicked(*p)) {
         CashReceiptOverride.Flag = QStringLiteral("Y");
         CashReceiptOverride.Amount = (Decimal::fromString(nedCash->valueText()) * Decimal::fromString(QStringLiteral("0.9"))).toString();
     } else {

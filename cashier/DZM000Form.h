@@ -130,6 +130,8 @@ private:
     // The page holding a control; null when its page is not configured.
     Page *pageOf(const QWidget *control) const;
     Page *currentPage() const;
+    // The prepaid-card box is ticked and belongs to the page.
+    bool preCardTicked(const Page &page) const;
     void inputEntered(QWidget *w);
     void inputLeft(QWidget *w);
     bool inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods);

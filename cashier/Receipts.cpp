@@ -1,11 +1,14 @@
 #include "Receipts.h"
 
+#include <QFontMetricsF>
+
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
 #include "app/base/ZZD000.h"
 #include "platform/ClientDataSet.h"
 #include "platform/QuickReport.h"
 
+#include <QFontMetricsF>
 #include <QPrinter>
 
 #include <memory>
@@ -35,6 +38,8 @@ constexpr double kNameTopMm = 6.6, kCopyTopMm = 9.8, kCopyRightMm = 102.7, kFirs
 constexpr double kNamePoints = 13;
 // The footer's text: its left and its top under the stationery's print.
 constexpr double kFooterLeftMm = 16.9, kFooterTopMm = 15.3;
+// The end of the roll the receipt printer leaves unprinted.
+constexpr double kPrinterEdgeMm = 3;
 
 // The place's name centred over the header, clear of the copy label: on one line in its
 // large type while it fits, else wrapped over lines as wide as the space between the copy
@@ -66,7 +71,7 @@ void fitFooter(TQRLabel &footer, double bandHeight)
 {
     const QString text = footer.caption();
     QFont font = ReportFont(QStringLiteral("굴림"), 8);
-    const double width = mm(kCopyRightMm - kFooterLeftMm), foot = bandHeight - 2;
+    const double width = mm(kCopyRightMm - kFooterLeftMm), foot = bandHeight - qMax(2.0, mm(kPrinterEdgeMm));
     const auto lines = [&] { return WrappedRect(font, width, text).height(); };
     while (font.pixelSize() > 1 && lines() > foot)
         font.setPixelSize(font.pixelSize() - 1);
@@ -74,6 +79,30 @@ void fitFooter(TQRLabel &footer, double bandHeight)
     footer.setFont(font);
     footer.setWordWrap(true);
     footer.setGeometry(mm(kFooterLeftMm), top, width, foot - top);
+}
+
+// The guest's name in its box of the header: over the box's two lines, its type smaller
+// while it does not fit them, and a name too long for the smallest type cut after its last
+// whole letter that fits (never within a letter, as the box would cut it).
+void fitGuestName(TQRLabel &name)
+{
+    QString text = name.caption();
+    QFont font = ReportFont(QStringLiteral("굴림"), 8);
+    const QRectF box = name.geometry();
+    const double height = 2 * QFontMetricsF(font).height();
+    const auto fits = [&](const QString &t) {
+        const QRectF lines = WrappedRect(font, box.width(), t);
+        return lines.height() <= height + 0.5 && lines.width() <= box.width() + 0.5;
+    };
+    constexpr int smallest = 8; // pixels: six points, still read on the roll
+    while (font.pixelSize() > smallest && !fits(text))
+        font.setPixelSize(font.pixelSize() - 1);
+    while (!text.isEmpty() && !fits(text))
+        text.chop(text.size() > 1 && text.at(text.size() - 1).isLowSurrogate() ? 2 : 1);
+    name.setFont(font);
+    name.setWordWrap(true);
+    name.setCaption(text);
+    name.setGeometry(box.left(), box.top(), box.width(), height);
 }
 
 QString stayKey(const QString &alias)
@@ -344,6 +373,8 @@ void TReceiptForm::SetInfo(const QString &field, QString text)
         label.setCaption(text);
         if (field == u"UPJANG_NAME")
             fitPlaceName(label, qrlCopy->font());
+        else if (field == u"GUEST_NAME")
+            fitGuestName(label);
         else if (field == u"MAIN")
             fitFooter(label, qrbFooter->height());
     }

@@ -957,8 +957,15 @@ void TfrmDAI010::applyGates()
         return;
     }
     if (checkinType() == QLatin1String("2")) {
-        ShowInfoDialog(QStringLiteral("이월자입니다.\r\r관리자만 입실등록 처리가 가능합니다."));
-        ShowInfo(QStringLiteral("관리자만 입실등록 처리가 가능합니다."));
+        // only a membership hotel keeps the carried-over guest for a manager (the save's
+        // rule); elsewhere the box tells what the clerk meets and no more
+        if (MembershipHotel) {
+            ShowInfoDialog(QStringLiteral("이월자입니다.\r\r관리자만 입실등록 처리가 가능합니다."));
+            ShowInfo(QStringLiteral("관리자만 입실등록 처리가 가능합니다."));
+        } else {
+            ShowInfoDialog(QStringLiteral("이월자입니다."));
+            ShowInfo(QStringLiteral("이월자입니다."));
+        }
         bbtChangeRsv->setEnabled(false);
         // the remark's change goes with the reservation's: a button that would do nothing
         // does not look usable
@@ -1342,7 +1349,6 @@ void TfrmDAI010::CalcRoomRate(bool recalculate)
     m_ui->nedTodayRate->setValue(Decimal());
     m_ui->nedTotalRate->setValue(Decimal());
     m_ui->nedTotalRoomRate->setValue(Decimal());
-    Decimal total;
     const QString gt = m_ui->edtGuestType->text();
     const bool fromQuery = gt == QLatin1String("900") || gt == QLatin1String("910")
                            || (MembershipHotel && IsGuestTypeFlag7(gt)) || recalculate;
@@ -1350,10 +1356,9 @@ void TfrmDAI010::CalcRoomRate(bool recalculate)
                                            gt, m_ui->wlbRoomType->text(), m_ui->edtUserCode->text(),
                                            m_ui->medCheckInDate->value(), m_ui->medCheckOutDate->value());
     auto finish = qScopeGuard([&] {
-        m_ui->nedTotalRate->setValue(total);
         if (m_ui->wlbRsvRoomCnt->text().isEmpty())
             m_ui->wlbRsvRoomCnt->setText(QStringLiteral("0"));
-        m_ui->nedTotalRoomRate->setValue(Decimal::fromString(m_ui->wlbRsvRoomCnt->text()) * total);
+        showRateTotals();
         q.close();
     });
     if (m_ui->medCheckInDate->value().isEmpty() || !IsValidDate8(m_ui->medCheckOutDate->value()))
@@ -1390,11 +1395,29 @@ void TfrmDAI010::CalcRoomRate(bool recalculate)
         r.CONFIRM = col(i, "CONFIRM");
         r.MOM_OVER_YN = col(i, "MOM_OVER_YN");
         r.MOM_HALIN_RATE = col(i, "MOM_HALIN_RATE");
-        if (i == 0)
-            m_ui->nedTodayRate->setValueText(r.UNIT_AMT);
-        total += Decimal::fromString(r.UNIT_AMT);
         RoomRateList << r;
     }
+}
+
+// Today's rate and the totals of the nights the stay is charged: a carried-over
+// reservation's list begins with the night before its arrival, registered with the stay
+// but closed before the guest came, so it is not posted and not counted here.
+void TfrmDAI010::showRateTotals()
+{
+    const QString arrival = m_ui->medCheckInDate->value();
+    Decimal today, total;
+    bool first = true;
+    for (const TRoomRate &r : std::as_const(RoomRateList)) {
+        if (r.USE_DATE < arrival)
+            continue;
+        if (first)
+            today = Decimal::fromString(r.UNIT_AMT);
+        first = false;
+        total = total + Decimal::fromString(r.UNIT_AMT);
+    }
+    m_ui->nedTodayRate->setValue(today);
+    m_ui->nedTotalRate->setValue(total);
+    m_ui->nedTotalRoomRate->setValue(Decimal::fromString(m_ui->wlbRsvRoomCnt->text()) * total);
 }
 
 void TfrmDAI010::LoadRatePerType()
@@ -2081,6 +2104,8 @@ void TfrmDAI010::openDailyRates(bool checkCiChanged, bool &ok)
     m_ui->nedTodayRate->setValue(dayRate);
     m_ui->nedTotalRate->setValue(totalRate);
     m_ui->nedTotalRoomRate->setValue(Decimal::fromString(m_ui->wlbRsvRoomCnt->text()) * totalRate);
+    if (!RoomRateList.isEmpty())
+        showRateTotals();
     lockRates();
 }
 

@@ -42,6 +42,7 @@ public:
     void LoadForecast();
     void LoadCheckedIn();
     void ShowMemberLimit();
+    void showRateTotals();
     void CalcRoomRate(bool recalculate);
     void LoadRatePerType();
     bool CheckRoomNo(const QString &roomNo);

@@ -18,6 +18,7 @@
 #include "app/base/FieldKeys.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
+#include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
@@ -1278,6 +1279,27 @@ bool TfrmDAI020::CheckRoomNo(const QString &roomNo)
     wlbExclusiveCode->setText(excl);
     CalcRoomRate(false);
     FRoomChanged = roomNo != cell(Col(u"ROOM_NO"));
+    // a vacant room may be assigned to another reservation for a night of the stay (a
+    // group arriving today): the move is the clerk's to make, and the status bar tells
+    // him whose room it is, as the room assignment tells of a room it takes
+    if (FRoomChanged) {
+        const QString assigned = LookupText(
+            QStringLiteral("SELECT concat(TO_CHAR(CAST(SUBSTR(A.RSV_NO, 3, 8) AS NUMERIC), 'FM99999999'), ' [',"
+                           "       COALESCE(NULLIF(TRIM(C.GUEST_NAME), ''), A.GUEST_NAME), ']')"
+                           "  FROM DA100MS A LEFT JOIN CA010MS C ON C.RSV_NO = A.RSV_NO"
+                           " WHERE A.ROOM_NO = :AROOM_NO AND A.UPJANG_CODE = :AUPJANG_CODE AND A.BLOCK_STAT = 'A'"
+                           "   AND A.RSV_NO <> :ARSV_NO AND A.TASK_DATE >= :ATASK_DATE"
+                           "   AND A.TASK_DATE < GREATEST(:ACHECKOUT_DATE, TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') + 1,"
+                           "                                                       'YYYYMMDD'))"
+                           " ORDER BY A.TASK_DATE LIMIT 1"),
+            {{u"AROOM_NO", roomNo},
+             {u"AUPJANG_CODE", CurUpjangCode},
+             {u"ARSV_NO", cell(Col(u"RSV_NO"))},
+             {u"ATASK_DATE", FTaskDate},
+             {u"ACHECKOUT_DATE", medCheckOutDate->value()}});
+        if (!assigned.isEmpty())
+            ShowStatusMessage(roomNo + QStringLiteral("호는 예약번호 ") + assigned + QStringLiteral("에 Assign된 객실입니다."));
+    }
     const QString style = clean == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;") : QString();
     wlbCleanStat->setStyleSheet(style);
     wlbCleanStatName->setStyleSheet(style);

@@ -109,7 +109,12 @@ const QList<ServerReportLayout> kLayouts{
       ServerReportNumber("공실", "EMPTY_CNT", 60),
       ServerReportNumber("입실", "CHECKIN_CNT", 60),
       ServerReportNumber("퇴실", "CHECKOUT_CNT", 60),
-      ServerReportText("점유율(%)", "OCC_RATE", 70)},
+      // a figure, right-aligned as the counts before it, a column's gap clear of them
+      [] {
+          ReportColumn c = ServerReportText("점유율(%)", "OCC_RATE", 76);
+          c.align = Qt::AlignRight;
+          return c;
+      }()},
      "ATASK_DATE", nullptr, true, true},
 };
 

@@ -43,10 +43,13 @@ namespace {
 // the size the rounding is lost.
 constexpr double PaperScale = 16;
 
-QFont paperFont(const QFont &font)
+// `pixels` the size the font prints at, when it is not its own pixel size.
+QFont paperFont(const QFont &font, double pixels = 0)
 {
     QFont big(font);
-    if (font.pixelSize() > 0)
+    if (pixels > 0)
+        big.setPixelSize(qMax(1, qRound(pixels * PaperScale)));
+    else if (font.pixelSize() > 0)
         big.setPixelSize(font.pixelSize() * int(PaperScale));
     else
         big.setPointSizeF(font.pointSizeF() * PaperScale);
@@ -55,15 +58,15 @@ QFont paperFont(const QFont &font)
 
 } // namespace
 
-double PrintedWidth(const QFont &font, const QString &text)
+double PrintedWidth(const QFont &font, const QString &text, double pixels)
 {
-    return QFontMetricsF(paperFont(font)).horizontalAdvance(text) / PaperScale;
+    return QFontMetricsF(paperFont(font, pixels)).horizontalAdvance(text) / PaperScale;
 }
 
-QRectF PrintedRect(const QFont &font, const QRectF &cell, int flags, const QString &text)
+QRectF PrintedRect(const QFont &font, const QRectF &cell, int flags, const QString &text, double pixels)
 {
     const QRectF big(cell.topLeft() * PaperScale, cell.size() * PaperScale);
-    const QRectF b = QFontMetricsF(paperFont(font)).boundingRect(big, flags, text);
+    const QRectF b = QFontMetricsF(paperFont(font, pixels)).boundingRect(big, flags, text);
     return QRectF(b.topLeft() / PaperScale, b.size() / PaperScale);
 }
 
@@ -120,11 +123,20 @@ TQRLabel::TQRLabel(TQRBand *band, const QString &name, const QString &caption)
 void TQRLabel::setFontPoints(double points)
 {
     m_font.setPixelSize(qMax(1, qRound(points * DesignDpi / 72.0)));
+    m_points = points;
 }
 
 void TQRLabel::setFontPixels(int pixels)
 {
     m_font.setPixelSize(qMax(1, pixels));
+    m_points = 0;
+}
+
+double TQRLabel::paperPixels() const
+{
+    if (m_points > 0)
+        return m_points * DesignDpi / 72.0;
+    return m_font.pixelSize() > 0 ? double(m_font.pixelSize()) : 0.0;
 }
 
 namespace {
@@ -186,10 +198,14 @@ void TQRProof::closePage(const QString &report, const QRectF &area)
                      [](const TQRDrawnText &a, const TQRDrawnText &b) { return a.rect.top() < b.rect.top(); });
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const TQRDrawnText &a = texts[i];
-        // the printable area's sides are the band's, measured with the cell; its top and foot here
+        // the report's sides are the band's, measured with the cell; the printable area's
+        // top and foot here, and its sides where the paper's are narrower than the report's
         if (a.rect.top() < area.top() - slack || a.rect.bottom() > area.bottom() + slack)
             sink({report, a.band, a.item, a.text, a.rect.height(),
                   qMax(0.0, qMin(area.bottom(), a.rect.bottom()) - qMax(area.top(), a.rect.top()))});
+        else if (a.rect.left() < area.left() - slack || a.rect.right() > area.right() + slack)
+            sink({report, a.band, a.item, a.text, a.rect.width(),
+                  qMax(0.0, qMin(area.right(), a.rect.right()) - qMax(area.left(), a.rect.left()))});
         // a text that begins or ends inside a frame stays inside it; one that begins and ends
         // outside may not cross its sides
         const double middle = a.rect.center().y();
@@ -241,7 +257,17 @@ void TQRLabel::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx)
     proveFit(text, r, bandRect, flags);
     p.setFont(m_font);
     p.setPen(m_color);
-    p.drawText(r, flags, text);
+    // a size in points prints at its points, which whole pixels only come near
+    const double k = m_font.pixelSize() > 0 ? paperPixels() / m_font.pixelSize() : 1;
+    if (qFuzzyCompare(k, 1.0)) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    p.save();
+    p.translate(r.topLeft());
+    p.scale(k, k);
+    p.drawText(QRectF(0, 0, r.width() / k, r.height() / k), flags, text);
+    p.restore();
 }
 
 void TQRLabel::proveFit(const QString &text, const QRectF &cell, const QRectF &bandRect, int flags) const
@@ -252,7 +278,8 @@ void TQRLabel::proveFit(const QString &text, const QRectF &cell, const QRectF &b
     const QFontMetricsF fm(m_font);
     // where the letters go: laid out in the cell as drawn, and cut at the cell as the
     // painter cuts them
-    const QRectF drawn = PrintedRect(m_font, cell, flags, text).intersected(cell);
+    const double pixels = paperPixels();
+    const QRectF drawn = PrintedRect(m_font, cell, flags, text, pixels).intersected(cell);
     if (!drawn.isEmpty())
         proof.page.append({band() ? band()->objectName() : QString(), objectName(), text, drawn});
     // a wrapped text has the cell's width and may not grow past its height; another text
@@ -263,7 +290,7 @@ void TQRLabel::proveFit(const QString &text, const QRectF &cell, const QRectF &b
         // its lines as wide as the cell at most (a word longer than a line is cut), as
         // many as the cell's height holds
         const QRectF lines = PrintedRect(m_font, QRectF(0, 0, cell.width(), 1e6),
-                                         flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere), text);
+                                         flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere), text, pixels);
         need = lines.height();
         room = qMax(cell.height(), fm.height());
         if (lines.width() > cell.width() + 0.5)
@@ -272,7 +299,7 @@ void TQRLabel::proveFit(const QString &text, const QRectF &cell, const QRectF &b
             need = cell.width(), room = inside.width();
     } else {
         for (const QString &line : text.split(u'\n'))
-            need = qMax(need, PrintedWidth(m_font, line));
+            need = qMax(need, PrintedWidth(m_font, line, pixels));
         room = inside.width();
     }
     if (need > room + 0.5) {
@@ -291,7 +318,7 @@ QRectF TQRLabel::textRect(const QRectF &bandRect, const QString &text) const
         r.setLeft(bandRect.left());
         r.setRight(bandRect.right());
     } else if (m_autoSize && !m_wordWrap) {
-        const double w = PrintedWidth(m_font, text) + 2;
+        const double w = PrintedWidth(m_font, text, paperPixels()) + 2;
         // an autosized label grows away from the side it is aligned to
         if (h & Qt::AlignRight)
             r.setLeft(r.right() - w);
@@ -666,12 +693,27 @@ int TQuickRep::printJob(const QList<TQuickRep *> &reports, QPagedPaintDevice &de
             device.newPage();
         }
         // Device pixels from the paper's corner; a printer's own margins are left to it.
+        // What it can print is the page within them: a text beyond its printable area is
+        // lost on paper, wherever the report's margins lie.
         const double scale = device.logicalDpiX() / DesignDpi;
         QPointF origin;
-        if (auto *printer = dynamic_cast<QPrinter *>(&device))
-            origin = printer->pageRect(QPrinter::DevicePixel).topLeft() -
-                     printer->paperRect(QPrinter::DevicePixel).topLeft();
+        QRectF printable;
+        if (auto *printer = dynamic_cast<QPrinter *>(&device)) {
+            const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
+            const QRectF page = printer->pageRect(QPrinter::DevicePixel);
+            origin = page.topLeft() - paper.topLeft();
+            printable = QRectF(origin / scale, page.size() / scale);
+        } else {
+            // the painter starts where the device's pixels do; the printable area is the
+            // page within its margins as given, not rounded to whole points
+            const QPageLayout layout = device.pageLayout();
+            origin = layout.paintRectPixels(device.logicalDpiX()).topLeft();
+            const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+            printable = QRectF(MmToDesign(mm.left()), MmToDesign(mm.top()), MmToDesign(mm.width()),
+                               MmToDesign(mm.height()));
+        }
         const QRectF area = report->contentRect();
+        const QRectF provenArea = printable.isEmpty() ? area : area.intersected(printable);
         for (int i = 0; i < pages.size(); ++i) {
             if (i > 0)
                 device.newPage();
@@ -683,7 +725,7 @@ int TQuickRep::printJob(const QList<TQuickRep *> &reports, QPagedPaintDevice &de
                                      placed.groupFirst, printedAt};
                 placed.band->paint(p, QRectF(area.left(), placed.y, area.width(), placed.height), ctx);
             }
-            TQRProof::current().closePage(report->objectName(), area);
+            TQRProof::current().closePage(report->objectName(), provenArea);
         }
         if (progress)
             progress(n + 1);

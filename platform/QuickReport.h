@@ -136,9 +136,16 @@ public:
     Source source() const { return m_source; }
     void setSource(Source s) { m_source = s; }
     QFont font() const { return m_font; }
-    void setFont(const QFont &font) { m_font = font; }
-    // The font of the report in another size (points).
+    void setFont(const QFont &font)
+    {
+        m_font = font;
+        m_points = 0;
+    }
+    // The font of the report in another size (points): the screen shows it in whole
+    // pixels, the paper takes the points themselves.
     void setFontPoints(double points);
+    // The size the text prints at in design pixels: its points, or the font's pixels.
+    double paperPixels() const;
     // Sizes given in pixels, as the forms give them.
     void setFontPixels(int pixels);
     void setBold(bool bold) { m_font.setBold(bold); }
@@ -165,6 +172,7 @@ private:
     QString m_caption;
     Source m_source = Source::Caption;
     QFont m_font;
+    double m_points = 0; // the size given in points, 0 when given as a font or in pixels
     QColor m_color = Qt::black;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_alignToBand = false, m_autoSize = true, m_wordWrap = false;
@@ -316,6 +324,7 @@ public:
     // A paper of its own (the receipt roll's cut length) in millimetres, portrait; an empty
     // size is A4 in the report's orientation.
     void setPaperSizeMm(const QSizeF &mm) { m_paperMm = mm; }
+    QSizeF paperSizeMm() const { return m_paperMm; }
     // The printable area in design pixels.
     QRectF contentRect() const;
     QSizeF pageSize() const;
@@ -378,8 +387,9 @@ private:
 // How wide a text prints in a report font, and where it prints in a cell (with the
 // drawing's alignment flags), in design pixels as the paper takes them (not rounded to the
 // screen's pixels as QFontMetricsF rounds them at small sizes).
-double PrintedWidth(const QFont &font, const QString &text);
-QRectF PrintedRect(const QFont &font, const QRectF &cell, int flags, const QString &text);
+// `pixels`, when given, the size the font prints at (a size in points the screen rounds).
+double PrintedWidth(const QFont &font, const QString &text, double pixels = 0);
+QRectF PrintedRect(const QFont &font, const QRectF &cell, int flags, const QString &text, double pixels = 0);
 // How a wrapped text breaks into lines `width` wide: at its words, or anywhere when a word
 // is longer than the line (a name written without spaces); the flags and where its lines go.
 int WrapFlags(const QFont &font, double width, const QString &text);

@@ -400,22 +400,31 @@ private slots:
         QTest::addColumn<QString>("payCode");
         QTest::addColumn<QStringList>("typed"); // into the page's inputs in order, Enter after each
         QTest::addColumn<QString>("line");
-        QTest::newRow("cash") << "frmDCI010" << false << "110" << QStringList{"50000"} << "110|50000|30|||N";
-        QTest::newRow("cash deposit") << "frmDZP010" << true << "110" << QStringList{"30000"} << "110|30000|21|||N";
+        QTest::addColumn<QString>("prepaidCard"); // ticked and typed on the cash page first
+        QTest::newRow("cash") << "frmDCI010" << false << "110" << QStringList{"50000"} << "110|50000|30|||N" << "";
+        QTest::newRow("cash deposit") << "frmDZP010" << true << "110" << QStringList{"30000"} << "110|30000|21|||N" << "";
         QTest::newRow("refund on the spot") << "frmDCI010" << false << "310" << QStringList{"10000"}
-                                            << "310|-10000|30|||N";
+                                            << "310|-10000|30|||N" << "";
         QTest::newRow("deposit refund") << "frmDCI010" << false << "210" << QStringList{"50000", "환불요청"}
-                                        << "211|-50000|20||환불요청|N";
+                                        << "211|-50000|20||환불요청|N" << "";
         QTest::newRow("credit") << "frmDCI010" << false << "170" << QStringList{"5120000101", "70000", "법인 후불"}
-                                << "170|70000|30|5120000101|[1-1] 법인 후불|N";
+                                << "170|70000|30|5120000101|[1-1] 법인 후불|N" << "";
         QTest::newRow("easycheck") << "frmDCI010" << false << "125"
                                    << QStringList{kCard, "2812", "40000", "0", "87654321"}
-                                   << "120|40000|30|401234******1111|87654321|N";
+                                   << "120|40000|30|401234******1111|87654321|N" << "";
         // the mode is the host's word, whatever the host is called
         QTest::newRow("cash deposit in another host") << "frmDAI010" << true << "110" << QStringList{"30000"}
-                                                      << "110|30000|21|||N";
+                                                      << "110|30000|21|||N" << "";
         QTest::newRow("cash in a host named as the popup") << "frmDZP010" << false << "110" << QStringList{"50000"}
-                                                           << "110|50000|30|||N";
+                                                           << "110|50000|30|||N" << "";
+        // the box names the prepaid card a cash payment is made with; left ticked when the
+        // clerk turns to another page, that page's customer stays on its line
+        QTest::newRow("cash by a prepaid card") << "frmDCI010" << false << "110" << QStringList{"50000"}
+                                                << "110|50000|30|1642000012345678||N" << "1642000012345678";
+        QTest::newRow("credit after the prepaid-card box") << "frmDCI010" << false << "170"
+                                                           << QStringList{"5120000101", "70000", "법인 후불"}
+                                                           << "170|70000|30|5120000101|[1-1] 법인 후불|N"
+                                                           << "1642000012345678";
     }
     void paymentLines()
     {
@@ -424,11 +433,18 @@ private slots:
         QFETCH(QString, payCode);
         QFETCH(QStringList, typed);
         QFETCH(QString, line);
+        QFETCH(QString, prepaidCard);
         Host h(host, deposits ? TfrmDZM000::Mode::Deposit : TfrmDZM000::Mode::Settlement);
         [] { QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); }(); // the calling screen confirmed him
         h.form->SetPaymentContext({QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
                                    QStringLiteral("90001")});
         showActive(&h.widget);
+        if (!prepaidCard.isEmpty()) {
+            QVERIFY(h.form->ShowPayPage(QStringLiteral("110")));
+            h.form->PageControl1Change();
+            h.form->PreCardCheck->setChecked(true);
+            typeInto(h.form->PreCardNum, prepaidCard);
+        }
         QVERIFY(h.form->ShowPayPage(payCode));
         h.form->PageControl1Change();
         QSignalSpy saved(h.form, &TfrmDZM000::paymentSaved);

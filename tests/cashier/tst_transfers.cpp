@@ -283,7 +283,8 @@ private slots:
         const QStringList sameRows{"1001|R100000001|11|900|30000", "1001|R100000002|11|900|-30000"};
         QTest::newRow("same place") << "60405" << QString() << sameBalances << sameRows;
         QTest::newRow("same place, another place's audit running") << "60405" << "1003" << sameBalances << sameRows;
-        QTest::newRow("other place") << "30201" << "1002" << QStringList{"58,000", "-55,000", "28,000", "-25,000"}
+        // 30201 한예약 owes last night's room charge, 99,000, less her deposits
+        QTest::newRow("other place") << "30201" << "1002" << QStringList{"58,000", "44,000", "28,000", "74,000"}
                                      << QStringList{"1001|R100000001|11|900|30000", "1003|9900080001|1001|30000"};
     }
     void amountTransfer()

@@ -456,7 +456,9 @@ private slots:
         QTest::newRow("6 all in") << "90101"
                                   << "UPDATE CA010MS SET CHECKIN_ROOM_CNT = ROOM_CNT WHERE RSV_NO = '9900090101'"
                                   << "예약된 객실이 모두 입실하였습니다." << false;
-        QTest::newRow("7 carried over") << "90107" << "" << "관리자만 입실등록 처리가 가능합니다." << true;
+        // a place that is no membership hotel lets a clerk check the guest in: the box says
+        // no more (in a membership hotel, below, the manager's rule is told)
+        QTest::newRow("7 carried over") << "90107" << "" << "이월자입니다." << true;
     }
     void gates()
     {
@@ -484,11 +486,24 @@ private slots:
         QCOMPARE(m_screen->bbtSave->isEnabled(), saveEnabled);
         QCOMPARE(w<QWidget>("panCheckInfo")->isEnabled(), saveEnabled);
         if (rsvNo == QLatin1String("90107")) {
-            QCOMPARE(script.shown().last(), QStringLiteral("이월자입니다.\r\r관리자만 입실등록 처리가 가능합니다."));
+            QCOMPARE(script.shown().last(), QStringLiteral("이월자입니다."));
             QCOMPARE(w<TwLabel>("wlbCheckInType")->text(), QStringLiteral("2"));
             QCOMPARE(w<TwMaskEdit>("medCheckInDate")->value(), taskDate());
             QVERIFY(!m_screen->bbtChangeRsv->isEnabled());
             QVERIFY(!m_screen->bbtChangeRsvRemark->isEnabled());
+            // the rates begin with the night before the arrival, registered with the stay
+            // though closed before the guest came; the nights and amounts shown are those
+            // the night audit will post, from today on
+            QCOMPARE(RoomRateList.size(), 2);
+            QCOMPARE(RoomRateList.first().USE_DATE, AddDaysText(taskDate(), -1));
+            QCOMPARE(RoomRateList.last().USE_DATE, taskDate());
+            QVERIFY(!Decimal::fromString(RoomRateList.first().UNIT_AMT).isZero());
+            QCOMPARE(w<TwNumEdit>("nedNights")->value(), Decimal::fromInt(1));
+            QCOMPARE(w<TwNumEdit>("nedTodayRate")->value(), Decimal::fromString(RoomRateList.last().UNIT_AMT));
+            QCOMPARE(w<TwNumEdit>("nedTotalRate")->value(), Decimal::fromString(RoomRateList.last().UNIT_AMT));
+            QCOMPARE(w<TwNumEdit>("nedTotalRoomRate")->value(),
+                     Decimal::fromString(RoomRateList.last().UNIT_AMT) *
+                         Decimal::fromString(w<TwLabel>("wlbRsvRoomCnt")->text()));
             shoot(*m_screen, "DAI010-carriedover");
         }
         if (QTest::currentDataTag() == QLatin1String("6 all in")) {
@@ -1097,6 +1112,8 @@ private slots:
         press(m_screen.get(), Qt::Key_Return);
         QTRY_COMPARE(script.pending(), 0);
         QCOMPARE(w<TwLabel>("wlbCheckInType")->text(), QStringLiteral("2"));
+        QCOMPARE(script.shown().last(), QStringLiteral("이월자입니다.\r\r관리자만 입실등록 처리가 가능합니다."));
+        QCOMPARE(m_screen->lblCheckInInfo->text(), QStringLiteral("관리자만 입실등록 처리가 가능합니다."));
         QVERIFY(m_screen->bbtSave->isEnabled());
 
         ModalScript save;

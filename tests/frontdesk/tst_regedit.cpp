@@ -712,6 +712,47 @@ private slots:
                  QStringList{"1"});
     }
 
+    // A move into a vacant room assigned to another reservation for a night of the stay
+    // is the clerk's to make: the status bar names the reservation, as the room assignment
+    // tells of a room it takes; blocks outside the stay's nights, or the stay's own, say nothing.
+    void moveIntoAssignedRoom_data()
+    {
+        QTest::addColumn<int>("night"); // of the block, from today
+        QTest::addColumn<QString>("rsvNo");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("a group arriving today") << 0 << "9900090199" << true;
+        QTest::newRow("the stay's last night") << 1 << "9900090199" << true;
+        QTest::newRow("the day the stay leaves") << 2 << "9900090199" << false;
+        QTest::newRow("last night") << -1 << "9900090199" << false;
+        QTest::newRow("the stay's own reservation") << 0 << kRsv << false;
+    }
+    void moveIntoAssignedRoom()
+    {
+        QFETCH(int, night);
+        QFETCH(QString, rsvNo);
+        QFETCH(bool, told);
+        const QString room = TestDb::freeRoom();
+        if (rsvNo != kRsv)
+            TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, CHECKIN_DATE, CHECKOUT_DATE, RSV_GUBUN, GUEST_NAME,"
+                          " ROOM_CNT) VALUES ($1, '1001', $2, $3, '03', '하늘산악회', 10)",
+                          {rsvNo, taskDate(), dayAfter(2)});
+        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO,"
+                      " GUEST_NAME) VALUES ($1, $2, '1001', $3, 'A', $1, $1, '산악회')",
+                      {dayAfter(night), room, rsvNo});
+        search("60309");
+        QCOMPARE(m_screen->medCheckOutDate->value(), dayAfter(2));
+        ModalScript script; // no box: nothing is refused
+        typeInto(m_screen->edtRoomNo, room);
+        press(m_screen.get(), Qt::Key_Return);
+        QCOMPARE(script.shown(), QStringList());
+        QVERIFY(m_screen->FRoomChanged);
+        QCOMPARE(m_screen->edtRoomNo->text(), room);
+        QCOMPARE(m_screen->stbMessage->panelText(1),
+                 told ? room + QStringLiteral("호는 예약번호 90199 [하늘산악회]에 Assign된 객실입니다.") : QString());
+        if (night == 0 && told)
+            shoot(*m_screen, QStringLiteral("DAI020-assigned-room"));
+    }
+
     // Two workstations edit the same stay: the second save, on what it read before the
     // first was stored, is refused in words and the first save's data stay.
     void staleSaveRefused()

@@ -4,6 +4,7 @@
 #include "platform/ClientDataSet.h"
 #include "platform/QuickReport.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
@@ -72,6 +73,8 @@ struct Placing
     bool autoSize;
     QString text;
     bool wrapped = false; // over lines as wide as its cell, down to the band's foot
+    double points = 0;    // its size given in points (the report's font otherwise)
+    int pixels = 0;       // its size given in pixels
 };
 
 // The colour in the middle of a record's band, right of its text.
@@ -163,58 +166,77 @@ private slots:
         QTest::addColumn<double>("bandHeight");
         QTest::addColumn<QRectF>("frame");
         QTest::addColumn<QStringList>("told");
+        QTest::addColumn<double>("edge"); // of the paper the printer leaves unprinted, in mm
         const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight;
         const QString name = QStringLiteral("남궁가나다"), sum = QStringLiteral("9,999,999,999"),
                       approval = QStringLiteral("99999999999999999999"), date = QStringLiteral("2026-12-31");
         QTest::newRow("a figure grows left into the name before it")
             << QList<Placing>{{"name", 0, 2, 100, left, true, name}, {"sum", 60, 2, 60, right, true, sum}}
-            << 30.0 << QRectF() << QStringList{"name runs into sum"};
+            << 30.0 << QRectF() << QStringList{"name runs into sum"} << 0.0;
         QTest::newRow("the same figure ending further right")
             << QList<Placing>{{"name", 0, 2, 100, left, true, name}, {"sum", 140, 2, 100, right, true, sum}}
-            << 30.0 << QRectF() << QStringList{};
+            << 30.0 << QRectF() << QStringList{} << 0.0;
         QTest::newRow("a text sized to its value runs into the next")
             << QList<Placing>{{"approval", 0, 2, 0, left, true, approval},
                               {"time", 100, 2, 0, left, true, date}}
-            << 30.0 << QRectF() << QStringList{"approval runs into time"};
+            << 30.0 << QRectF() << QStringList{"approval runs into time"} << 0.0;
         QTest::newRow("a cell cut at its width is too narrow, its neighbour untouched")
             << QList<Placing>{{"approval", 0, 2, 60, left, false, approval},
                               {"time", 100, 2, 0, left, true, date}}
-            << 30.0 << QRectF() << QStringList{"approval does not fit"};
+            << 30.0 << QRectF() << QStringList{"approval does not fit"} << 0.0;
         QTest::newRow("texts on two lines") << QList<Placing>{{"approval", 0, 2, 0, left, true, approval},
                                                               {"time", 0, 22, 0, left, true, date}}
-                                            << 40.0 << QRectF() << QStringList{};
+                                            << 40.0 << QRectF() << QStringList{} << 0.0;
         QTest::newRow("a figure grows past the paper's left edge")
             << QList<Placing>{{"sum", -30, 2, 40, right, true, sum}} << 30.0 << QRectF()
-            << QStringList{"sum does not fit"};
+            << QStringList{"sum does not fit"} << 0.0;
         const double content = MmToDesign(297 - 2 * 10); // A4's printable height between the margins
         QTest::newRow("a text below the printable area's foot")
             << QList<Placing>{{"date", 0, content - 5, 0, left, true, date}} << content << QRectF()
-            << QStringList{"date does not fit"};
+            << QStringList{"date does not fit"} << 0.0;
         QTest::newRow("a value runs out of the ruled box it prints in")
             << QList<Placing>{{"approval", 10, 4, 0, left, true, approval}} << 30.0 << QRectF(0, 0, 120, 24)
-            << QStringList{"approval does not fit"};
+            << QStringList{"approval does not fit"} << 0.0;
         QTest::newRow("a value within its ruled box")
             << QList<Placing>{{"approval", 10, 4, 0, left, true, approval}} << 30.0 << QRectF(0, 0, 300, 24)
-            << QStringList{};
+            << QStringList{} << 0.0;
         QTest::newRow("a wrapped name without spaces breaks within its word")
             << QList<Placing>{{"name", 0, 2, 60, left, false, name + name + name, true}} << 100.0 << QRectF()
-            << QStringList{};
+            << QStringList{} << 0.0;
         QTest::newRow("a wrapped name taller than its cell")
             << QList<Placing>{{"name", 0, 2, 30, left, false, name + name + name, true}} << 40.0 << QRectF()
-            << QStringList{"name does not fit"};
+            << QStringList{"name does not fit"} << 0.0;
         // a frame with no width is a vertical rule between two columns
         QTest::newRow("a text sized to its value crosses the rule after it")
             << QList<Placing>{{"approval", 0, 2, 0, left, true, approval}} << 30.0 << QRectF(80, 0, 0, 24)
-            << QStringList{"approval crosses rule"};
+            << QStringList{"approval crosses rule"} << 0.0;
         QTest::newRow("a figure ending just before the rule")
             << QList<Placing>{{"sum", 0, 2, 99, right, true, sum}} << 30.0 << QRectF(100, 0, 0, 24)
-            << QStringList{};
+            << QStringList{} << 0.0;
         QTest::newRow("a rule under the text's line, at its letters' x")
             << QList<Placing>{{"approval", 0, 2, 0, left, true, approval}} << 50.0 << QRectF(80, 24, 0, 24)
-            << QStringList{};
+            << QStringList{} << 0.0;
         QTest::newRow("a text across a narrow box, both ends outside it")
             << QList<Placing>{{"approval", 0, 4, 0, left, true, approval}} << 30.0 << QRectF(40, 0, 30, 24)
-            << QStringList{"approval crosses box"};
+            << QStringList{"approval crosses box"} << 0.0;
+        // the paper takes a size in points as it is, the screen in whole pixels (7 points
+        // in 9): a text its screen pixels fit is too wide for its cell on paper
+        const double screenWide = QFontMetricsF(ReportFont(QStringLiteral("굴림"), 7)).horizontalAdvance(approval);
+        QTest::newRow("a text in points wider on paper than on the screen")
+            << QList<Placing>{{"approval", 0, 2, screenWide + 1, left, false, approval, false, 7}} << 30.0 << QRectF()
+            << QStringList{"approval does not fit"} << 0.0;
+        QTest::newRow("the same text in the screen's pixels")
+            << QList<Placing>{{"approval", 0, 2, screenWide + 1, left, false, approval, false, 0, 9}} << 30.0 << QRectF()
+            << QStringList{} << 0.0;
+        // within the report's margins (10 mm) but not within what the printer prints
+        QTest::newRow("a text above the printable area's top")
+            << QList<Placing>{{"date", 40, 2, 0, left, true, date}} << 30.0 << QRectF()
+            << QStringList{"date does not fit"} << 12.0;
+        QTest::newRow("a text within a printer's edge") << QList<Placing>{{"date", 40, 2, 0, left, true, date}} << 30.0
+                                                        << QRectF() << QStringList{} << 5.0;
+        QTest::newRow("a text beyond the printable area's side")
+            << QList<Placing>{{"date", 2, 40, 0, left, true, date}} << 60.0 << QRectF()
+            << QStringList{"date does not fit"} << 12.0;
     }
 
     void proofTellsWhatRunsOver()
@@ -223,6 +245,7 @@ private slots:
         QFETCH(double, bandHeight);
         QFETCH(QRectF, frame);
         QFETCH(QStringList, told);
+        QFETCH(double, edge);
         TQuickRep report(nullptr);
         report.setMargins(10, 10, 10, 10);
         auto *band = new TQRBand(&report, QStringLiteral("qrbDetail"), TQRBand::Type::Detail, bandHeight);
@@ -232,6 +255,10 @@ private slots:
             label->setAlignment(t.align);
             label->setAutoSize(t.autoSize);
             label->setWordWrap(t.wrapped);
+            if (t.points > 0)
+                label->setFontPoints(t.points);
+            if (t.pixels > 0)
+                label->setFontPixels(t.pixels);
         }
         if (frame.height() > 0) {
             auto *box = frame.width() > 0
@@ -253,8 +280,8 @@ private slots:
         };
         {
             QPdfWriter writer(m_dir.filePath(QStringLiteral("proof.pdf")));
-            writer.setPageLayout(
-                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(edge, edge, edge, edge), QPageLayout::Millimeter));
             report.print(writer);
         }
         proof = {};

@@ -3,6 +3,7 @@
 // is printed with every field at its widest (nine-digit amounts, ten-digit sums, full reservation
 // numbers, dates, the longest names) and every text measured against its cell; a text
 // that does not fit is named with what it needs and what it has.
+#include "PdfText.h"
 #include "ScreenCase.h"
 #include "TestDb.h"
 
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -228,9 +230,10 @@ QList<std::function<QList<PrintedForm>()>> printedForms()
         [] {
             // the header of the stay every receipt prints, at its widest
             const auto stay = [](TReceiptForm &form) {
-                for (const char *field : {"ROOM_NO", "GUEST_NAME", "CHECKOUT_DATE", "CHECKIN_DATE", "ROOM_RATE",
-                                          "TELEPHONE"})
+                for (const char *field : {"ROOM_NO", "CHECKOUT_DATE", "CHECKIN_DATE", "ROOM_RATE", "TELEPHONE"})
                     form.SetInfo(QLatin1String(field), widest(QLatin1String(field), -1, {}));
+                // the guest's name as long as the registration holds it
+                form.SetInfo(QStringLiteral("GUEST_NAME"), fullColumn(QStringLiteral("DA010MS"), QStringLiteral("GUEST_NAME")));
                 // the reservation as the receipt shows it: its serial and the stay; the
                 // type by its name
                 form.SetInfo(QStringLiteral("RSV_NO"), widest(QStringLiteral("TEMP_MANAGE_NO"), -1, {}));
@@ -332,6 +335,10 @@ void proveWhile(const QString &title, QStringList &clipped, const std::function<
     proof = {};
 }
 
+// The edge of the paper a printer leaves unprinted, in millimetres: the receipt printer's,
+// the narrowest of the workstation's printers, on every side.
+const QMarginsF kPrinterEdge(3, 3, 3, 3);
+
 // Prints a report with the widest values, the overflows to `clipped` under `title`; with
 // ROOM_LAYOUT_PDFS set, the pages as "<title>.pdf" in that folder, to look at.
 void prove(TQuickRep &report, const QString &title, QStringList &clipped, const Specimen &specimen = widest)
@@ -343,7 +350,11 @@ void prove(TQuickRep &report, const QString &title, QStringList &clipped, const 
         pdf.open(QIODevice::WriteOnly);
         {
             QPdfWriter writer(&pdf);
-            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), report.orientation(), QMarginsF(0, 0, 0, 0)));
+            // on the paper of a printer, which leaves an edge of it unprinted
+            const QPageSize paper = report.paperSizeMm().isEmpty()
+                                        ? QPageSize(QPageSize::A4)
+                                        : QPageSize(report.paperSizeMm(), QPageSize::Millimeter);
+            writer.setPageLayout(QPageLayout(paper, report.orientation(), kPrinterEdge, QPageLayout::Millimeter));
             report.print(writer);
         }
         if (const QString dir = qEnvironmentVariable("ROOM_LAYOUT_PDFS"); !dir.isEmpty()) {
@@ -468,6 +479,51 @@ private slots:
         QVERIFY2(failing.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit:\n").arg(failing.size()) +
                                               failing.join(u'\n')));
         QVERIFY2(mended.isEmpty(), qPrintable(QStringLiteral("now fitting, off the list: ") + mended.join(u' ')));
+    }
+
+    // The daily rooms report's occupancy is a figure as the counts before it: on paper it
+    // stands a column's gap clear of the departures, as each count does of the one before.
+    void dailyRoomsFiguresStandApart()
+    {
+        const QString night = AddDays(GetTaskDate(), -1);
+        QMap<QString, QString> params{{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1001")}};
+        for (const char *date : {"1", "2", "ATASK_DATE", "ASALE_DATE"})
+            params.insert(QLatin1String(date), night);
+        const std::unique_ptr<TQuickRep> report =
+            ServerReportLayouts().value(QStringLiteral("DailyRoomsReport(Des830).mrd"))(params);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("DES830.pdf"));
+        QStringList clipped;
+        proveWhile(QStringLiteral("DES830"), clipped, [&] {
+            QPdfWriter writer(file);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), report->orientation(), kPrinterEdge,
+                                             QPageLayout::Millimeter));
+            report->print(writer);
+        });
+        QCOMPARE(clipped, QStringList());
+        // the words of the first line of figures, left to right
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        QList<std::pair<double, double>> figures; // left and right of each, in points
+        double line = -1;
+        for (auto it = word.globalMatch(PdfText::tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file,
+                                                                                   QStringLiteral("-")}));
+             it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(4) != QLatin1String("99,999") && m.captured(4) != QLatin1String("100.0"))
+                continue;
+            if (line < 0)
+                line = m.captured(2).toDouble();
+            if (qAbs(m.captured(2).toDouble() - line) < 1)
+                figures << std::pair{m.captured(1).toDouble(), m.captured(3).toDouble()};
+        }
+        QCOMPARE(figures.size(), 9); // eight counts and the occupancy
+        double narrowest = 1e9;
+        for (int i = 1; i < figures.size() - 1; ++i)
+            narrowest = qMin(narrowest, figures[i].first - figures[i - 1].second);
+        const double beforeOccupancy = figures.last().first - figures[figures.size() - 2].second;
+        QVERIFY2(beforeOccupancy >= narrowest - 0.5,
+                 qPrintable(QStringLiteral("%1 pt before the occupancy, %2 between counts").arg(beforeOccupancy).arg(narrowest)));
     }
 };
 

@@ -29,7 +29,7 @@ ON CONFLICT (SALE_DATE, UPJANG_CODE, DIVISION) DO NOTHING;
 
 -- The month's stays: every room takes a two-night stay every five days, the start
 -- staggered by room; guest type, market segment and nation cycle, and every eleventh is a
--- V.I.P. House use (910) and complimentary (900) stays carry no charge.
+-- V.I.P. House use (910) and complimentary (900) stays are charged nought.
 CREATE TEMP TABLE DEMO_MONTH AS
 WITH P AS (SELECT TO_DATE(TASK_DATE, 'YYYYMMDD') - 33 AS FIRST_NIGHT FROM DZ010MS WHERE UPJANG_CODE = '1001'),
      R AS (SELECT UPJANG_CODE, ROOM_NO, ROOM_TYPE, (ROW_NUMBER() OVER (PARTITION BY UPJANG_CODE ORDER BY ROOM_NO))::INT AS RI
@@ -56,6 +56,18 @@ SELECT UPJANG_CODE, RSV_NO, 1, ROOM_NO, '월례객' || LPAD(RI::TEXT, 2, '0') ||
   FROM DEMO_MONTH
 ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO) DO NOTHING;
 
+-- the reservations the stays were booked under, every room of each registered (a walk-in
+-- has none), as the check-in leaves them
+INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE, NIGHTS, ROOM_CNT,
+                     CHECKIN_ROOM_CNT, GUEST_TYPE, ROOM_TYPE, STATUS_CODE, MARKET_SEGMENT, NATION_CODE, VIP_YN,
+                     I_EMP_NO, U_EMP_NO)
+SELECT RSV_NO, UPJANG_CODE, '월례객' || LPAD(RI::TEXT, 2, '0') || '-' || LPAD(DAY_NO::TEXT, 2, '0'),
+       '월례객' || LPAD(RI::TEXT, 2, '0') || '-' || LPAD(DAY_NO::TEXT, 2, '0'), CHECKIN_DATE, CHECKOUT_DATE, 2, 1, 1,
+       GUEST_TYPE, ROOM_TYPE, 'I', MARKET_SEGMENT, NATION_CODE, VIP_YN, '90002', '90002'
+  FROM DEMO_MONTH
+ WHERE DAY_NO % 7 <> 0
+ON CONFLICT (RSV_NO) DO NOTHING;
+
 -- the nightly rates and the posted room charges (tax included: net = rate / 1.1)
 INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, STANDARD_AMT, UNIT_AMT)
 SELECT M.UPJANG_CODE, M.RSV_NO, 1, TO_CHAR(TO_DATE(M.CHECKIN_DATE, 'YYYYMMDD') + K.N, 'YYYYMMDD'), 'D1001',
@@ -66,10 +78,12 @@ ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE) DO NOTHING;
 INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, MENU_CNT, SALE_AMT,
                      NET_AMT, VAT_AMT, SVC_AMT, AUTO_RAISE_YN, DONG_GUBUN, ITEM_STAT, I_EMP_NO, U_EMP_NO)
 SELECT M.UPJANG_CODE, M.RSV_NO, 1, TO_CHAR(TO_DATE(M.CHECKIN_DATE, 'YYYYMMDD') + K.N, 'YYYYMMDD'), 1 + K.N,
-       'D1001', M.RATE * 9 / 10, 1, M.RATE * 9 / 10, ROUND(M.RATE * 9 / 10 / 1.1),
-       M.RATE * 9 / 10 - ROUND(M.RATE * 9 / 10 / 1.1), 0, 'Y', SUBSTR(M.ROOM_NO, 1, 2), 'N', '90004', '90004'
-  FROM DEMO_MONTH M, generate_series(0, 1) AS K (N)
- WHERE M.GUEST_TYPE NOT IN ('900', '910')
+       'D1001', R.AMT, 1, R.AMT, ROUND(R.AMT / 1.1), R.AMT - ROUND(R.AMT / 1.1), 0, 'Y', SUBSTR(M.ROOM_NO, 1, 2),
+       'N', '90004', '90004'
+  FROM DEMO_MONTH M
+ -- the posting charges a house-use or complimentary night at its rate of nought
+ CROSS JOIN LATERAL (SELECT CASE WHEN M.GUEST_TYPE IN ('900', '910') THEN 0 ELSE M.RATE * 9 / 10 END AS AMT) R
+ CROSS JOIN generate_series(0, 1) AS K (N)
 ON CONFLICT DO NOTHING;
 
 -- a minibar (아펜호텔) or telephone (유스호스텔) charge on the first night of every third stay
@@ -85,8 +99,10 @@ ON CONFLICT DO NOTHING;
 DROP TABLE DEMO_MONTH;
 
 -- The nights closed one by one: the place's business date set to the night, the audit
--- started and the room charges marked posted, the day-close steps run as the night
--- auditor, and the date moved on; the business dates are put back at the end.
+-- started, the room charges of the stays in house that night posted by the posting itself
+-- (the month's own stays were written posted; the stays other files keep in house since an
+-- earlier night are charged here) and the posting recorded, the day-close steps run as the
+-- night auditor, and the date moved on; the business dates are put back at the end.
 DO $$
 DECLARE
     V_PLACE TEXT;
@@ -96,6 +112,9 @@ DECLARE
     V_MSG   TEXT;
     V_NIGHT INTEGER;
     V_SAVED TEXT;
+    V_RSVS  TEXT[];
+    V_MNGS  TEXT[];
+    V_ROW   INTEGER;
 BEGIN
     -- the set-up is the server's own: it binds the night auditor as his password would
     IF NOT EXISTS (SELECT 1 FROM DZ030MS WHERE EMP_NO = '90004' AND PASSWORD_CODE = SECURE.FN_PASSWORD_HASH('night04')) THEN
@@ -109,9 +128,22 @@ BEGIN
             CONTINUE WHEN EXISTS (SELECT 1 FROM DE030MS WHERE TASK_DATE = V_DATE AND UPJANG_CODE = V_PLACE);
             UPDATE DZ010MS SET TASK_DATE = V_DATE WHERE UPJANG_CODE = V_PLACE;
             INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW, NA_END)
-            VALUES (V_DATE, V_PLACE, 'Y', 'Y', 'N', 'N')
-            ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y', NA_2_SW = 'N',
+            VALUES (V_DATE, V_PLACE, 'Y', 'N', 'N', 'N')
+            ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = 'N', NA_2_SW = 'N',
                                                                NA_END = 'N';
+            SELECT ARRAY_AGG(A.RSV_NO ORDER BY A.ROOM_NO), ARRAY_AGG(CAST(A.MANAGE_NO AS TEXT) ORDER BY A.ROOM_NO)
+              INTO V_RSVS, V_MNGS
+              FROM DA010MS A
+             WHERE A.UPJANG_CODE = V_PLACE AND A.OUT_YN = 'N' AND A.CHECKIN_DATE <= V_DATE
+               AND A.CHECKOUT_DATE > V_DATE;
+            IF V_RSVS IS NOT NULL THEN
+                SELECT P.AERROR_MSG, P.AERROR_ROW INTO V_MSG, V_ROW
+                  FROM PR_DEI010_02(V_PLACE, V_DATE, V_RSVS, V_MNGS, NULL, NULL, '90004', '127.0.0.1') P;
+                IF V_MSG IS NOT NULL THEN
+                    RAISE EXCEPTION 'closing month: % % posting of %: %', V_PLACE, V_DATE, V_RSVS[V_ROW], V_MSG;
+                END IF;
+            END IF;
+            UPDATE DE010MS SET NA_1_SW = 'Y' WHERE TASK_DATE = V_DATE AND UPJANG_CODE = V_PLACE;
             FOREACH V_STEP IN ARRAY ARRAY['02', '03', '04', '05', '07', '08', '09', 'SA', '06', '11'] LOOP
                 CONTINUE WHEN V_STEP = '07' AND V_PLACE <> '1002';
                 V_MSG := CASE V_STEP
