@@ -574,8 +574,9 @@ private slots:
                                            << "280000|280000|840000" << "280000:20000" << "";
         QTest::newRow("three rooms, peak, no price") << "90102" << 0 << "S2" << "none" << ""
                                                      << "0|0|0" << "" << unpriced.arg("DX");
+        // the carried-over night is written but not posted: the totals count tonight's alone
         QTest::newRow("carried over, peak") << "90107" << -1 << "S2 S2" << "list" << ""
-                                            << "310000|620000|620000" << "310000:20000,310000:20000" << "";
+                                            << "310000|310000|310000" << "310000:20000,310000:20000" << "";
         QTest::newRow("carried over, peak, no price") << "90107" << -1 << "S2 S2" << "none" << ""
                                                       << "0|0|0" << "" << unpriced.arg("TW");
     }
