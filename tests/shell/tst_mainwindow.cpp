@@ -5,6 +5,9 @@
 #include "NightAudit.h"
 #include "ScreenCase.h"
 #include "TestDb.h"
+#include "ServerGone.h"
+#include <QAbstractButton>
+#include <QMessageBox>
 
 #include "shell/D0Main.h"
 #include "app/base/Dispatch.h"
@@ -426,6 +429,116 @@ private slots:
         }
         processDeletes();
         QVERIFY(script.shown().isEmpty() || told > 0);
+    }
+
+    // The server goes away under every real screen, opened from the menu: each F2 (once a
+    // search or a new row made the save usable) and each F3 is one try. A try tells the
+    // outage in one box at most (none when the screen's own checks stop it before the
+    // server: its one refusal), a popup it opens included, and where it tells it the
+    // completion of the save before is gone from every bar, under the box and after it.
+    void everyScreenTellsAnOutageOncePerTry()
+    {
+        const QString done = QStringLiteral("자료를 저장했습니다.");
+        const QString outage = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r");
+        const QStringList boxes{QStringLiteral("TfrmDZP910"), QStringLiteral("TfrmDZP911"),
+                                QStringLiteral("TfrmDZP912"), QStringLiteral("QMessageBox")};
+        ModalScript script;
+        QPointer<TfrmZZI000> bar;
+        QStringList under; // the bar while each box is up
+        // a box is read and closed, a question answered yes, a popup closed
+        const auto answerAll = [&] {
+            script.dropUnused();
+            for (int i = 0; i < 8; ++i)
+                script.expect().run([&](QDialog &d) {
+                    under << (bar ? bar->stbMessage->panelText(1) : QString());
+                    if (auto *box = qobject_cast<QMessageBox *>(&d); box && box->button(QMessageBox::Yes))
+                        box->button(QMessageBox::Yes)->click();
+                    else if (auto *yes = d.findChild<QAbstractButton *>(QStringLiteral("bbtYes")))
+                        yes->click();
+                    else
+                        d.reject();
+                });
+        };
+        Station st;
+        st.registry = ScreenRegistry();
+        RegisterAllScreens(st.registry);
+        st.openShown();
+        QStringList wrong;
+        int told = 0;
+        for (QMenu *menu : st.mw->programMenus()) {
+            for (QAction *item : menu->actions()) {
+                const QString id = TfrmD0Main::ProgramIdOf(item);
+                if (item->isSeparator() || id.isEmpty() || !st.registry.contains(id))
+                    continue;
+                answerAll();
+                item->trigger();
+                settle();
+                QCOMPARE(st.mw->tabCount(), 1);
+                QWidget *screen = st.mw->tabScreen(0);
+                bar = qobject_cast<TfrmZZI000 *>(screen);
+                const auto usable = [screen](const char *name) {
+                    auto *b = screen->findChild<QAbstractButton *>(QString::fromLatin1(name));
+                    return b && b->isEnabled() && b->isVisibleTo(screen);
+                };
+                const auto key = [screen](Qt::Key k) {
+                    QApplication::setActiveWindow(screen->window());
+                    QWidget *target = QApplication::focusWidget();
+                    QTest::keyClick(target && screen->isAncestorOf(target) ? target : screen, k);
+                    settle();
+                };
+                // a list to save, or a new row where the list is empty
+                if (usable("bbtSearch"))
+                    key(Qt::Key_F3);
+                if (!usable("bbtSave") && usable("bbtAdd"))
+                    key(Qt::Key_F4);
+                QList<std::pair<Qt::Key, QString>> tries;
+                if (usable("bbtSave"))
+                    tries.append({Qt::Key_F2, QStringLiteral("F2")});
+                if (usable("bbtSearch"))
+                    tries.append({Qt::Key_F3, QStringLiteral("F3")});
+                for (const auto &[k, name] : std::as_const(tries)) {
+                    if (bar)
+                        bar->ShowSaveStatus(done);
+                    ServerGone gone;
+                    for (int attempt = 1; attempt <= 2; ++attempt) {
+                        answerAll();
+                        script.clear();
+                        under.clear();
+                        key(k);
+                        const QString where = QStringLiteral("%1 %2 #%3: ").arg(id, name).arg(attempt);
+                        QStringList said;
+                        bool outageTold = false;
+                        for (int i = 0; i < script.dialogs().size(); ++i) {
+                            if (!boxes.contains(script.dialogs()[i]))
+                                continue;
+                            said << script.shown()[i];
+                            if (script.shown()[i].startsWith(outage)) {
+                                outageTold = true;
+                                if (under.value(i) == done)
+                                    wrong << where + QStringLiteral("under the box: ") + done;
+                            }
+                        }
+                        if (said.size() > 1)
+                            wrong << where + said.join(QStringLiteral(" / ")).replace(u'\r', u' ');
+                        if (outageTold) {
+                            ++told;
+                            if (bar && bar->stbMessage->panelText(1) == done)
+                                wrong << where + QStringLiteral("after the box: ") + done;
+                        }
+                    }
+                }
+                answerAll();
+                st.mw->CloseTab(0);
+                processDeletes();
+                QCOMPARE(st.mw->tabCount(), 0);
+            }
+        }
+        script.dropUnused();
+        for (const QString &w : std::as_const(wrong))
+            qWarning().noquote() << w;
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 tries (listed above)").arg(wrong.size())));
+        QVERIFY(told > 100);
+        qInfo("outage: told in %d tries", told);
     }
 
     // Every real screen, opened from the menu of a shown main window as a clerk opens
