@@ -5,11 +5,17 @@
 #include "NightAudit.h"
 #include "ScreenCase.h"
 #include "TestDb.h"
+#include "ScreenDriver.h"
 #include "ServerGone.h"
 #include <QAbstractButton>
 #include <QMessageBox>
 
 #include "shell/D0Main.h"
+#include "cashier/DCH030.h"
+#include "cashier/DZM000Form.h"
+#include "cashier/DZP010.h"
+#include "common/PopupWrappers.h"
+#include "frontdesk/DAH110.h"
 #include "app/base/Dispatch.h"
 #include "app/forms/Jumps.h"
 #include "shell/Launcher.h"
@@ -539,6 +545,98 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 tries (listed above)").arg(wrong.size())));
         QVERIFY(told > 100);
         qInfo("outage: told in %d tries", told);
+    }
+
+    // The server goes away while a popup of each kind that saves is open over a screen
+    // whose save before stands on its bar (the clerk's key on the screen opened the popup):
+    // each try of the popup's save tells the outage in one box, the confirmations on the
+    // way answered, and the screen under it shows no completion under the box or after it.
+    void everyPopupKindTellsAnOutageOncePerTry_data()
+    {
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("payment form popup") << "frmDZP010";
+        QTest::newRow("input popup") << "TfrmDAH110";
+        QTest::newRow("plain popup") << "TfrmDCH030";
+    }
+    void everyPopupKindTellsAnOutageOncePerTry()
+    {
+        QFETCH(QString, popup);
+        const QString done = QStringLiteral("자료를 저장했습니다.");
+        const QString outage = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r");
+        ReceiptPrinterName = PdfPrinterName;
+        ModalScript script;
+        Station st;
+        st.registry = ScreenRegistry();
+        RegisterAllScreens(st.registry);
+        st.openShown();
+        st.mw->FindProgramItem(QStringLiteral("DCI010"))->trigger();
+        settle();
+        auto *screen = qobject_cast<TfrmZZI000 *>(st.mw->tabScreen(0));
+        QVERIFY(screen);
+        screen->ShowSaveStatus(done);
+        QApplication::setActiveWindow(screen->window());
+        QTest::keyClick(screen, Qt::Key_Shift); // the clerk's key on the screen, as the one that opens a popup
+        QCOMPARE(screen->stbMessage->panelText(1), done);
+
+        QStringList said, under, after;
+        script.expect(popup).run([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QWidget *amount = nullptr;
+            if (auto *p = qobject_cast<TfrmDZP010 *>(&d))
+                typeInto(amount = p->payment->nedCash, QStringLiteral("30000"));
+            else if (auto *p = qobject_cast<TfrmDCH030 *>(&d))
+                typeInto(amount = p->nedTransAmount, QStringLiteral("30000"));
+            else
+                d.findChild<QPlainTextEdit *>(QStringLiteral("mmoRsvRemarks"))->setPlainText(QStringLiteral("늦은 도착"));
+            ServerGone gone;
+            for (int attempt = 1; attempt <= 2; ++attempt) {
+                const int before = script.dialogs().size();
+                if (qobject_cast<TfrmDZP010 *>(&d)) {
+                    amount->setFocus();
+                    QTest::keyClick(amount, Qt::Key_Return);
+                } else {
+                    d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                }
+                settle();
+                QStringList boxes;
+                for (int i = before; i < script.dialogs().size(); ++i)
+                    if (script.dialogs()[i] == u"TfrmDZP911")
+                        boxes << script.shown()[i];
+                said << QString::number(boxes.size()) + u':' + boxes.value(0).left(outage.size());
+                after << screen->stbMessage->panelText(1);
+            }
+        }).press(QStringLiteral("bbtClose"));
+        // the clerk's answers: his password, a reason, and the box once per try
+        for (int i = 0; i < 8; ++i)
+            script.expect().run([&](QDialog &d) {
+                const QLatin1String cls(d.metaObject()->className());
+                if (cls == "TfrmDZP040") {
+                    // the password cannot be checked either: the clerk closes the popup
+                    typeInto(d.findChild<QWidget *>(QStringLiteral("edtPassWord")), QStringLiteral("admin01"));
+                    d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                    if (d.isVisible())
+                        d.reject();
+                } else if (auto *reason = d.findChild<QWidget *>(QStringLiteral("edtReason"))) {
+                    typeInto(reason, QStringLiteral("합산 정산"));
+                    d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                } else if (cls == "TfrmDZP912") {
+                    d.findChild<QAbstractButton *>(QStringLiteral("bbtYes"))->click();
+                } else {
+                    if (cls == "TfrmDZP911")
+                        under << screen->stbMessage->panelText(1);
+                    d.reject();
+                }
+            });
+        if (popup == u"frmDZP010")
+            QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
+        else if (popup == u"TfrmDCH030")
+            ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), QStringLiteral("60302"), QString());
+        else
+            OpenRsvRemarks(QStringLiteral("80001"));
+        script.dropUnused();
+        QCOMPARE(said, QStringList(2, QStringLiteral("1:") + outage));
+        QCOMPARE(under, QStringList(2, QString()));
+        QCOMPARE(after, QStringList(2, QString()));
     }
 
     // Every real screen, opened from the menu of a shown main window as a clerk opens
