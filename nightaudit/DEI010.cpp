@@ -352,6 +352,7 @@ bool TfrmDEI010::CheckCloseFlags()
 
 bool TfrmDEI010::CheckBeforeStartMark()
 {
+    m_defectsToClose.clear();
     if (!CheckCloseFlags())
         return false;
     const QList<std::pair<QString, QString>> key{{QStringLiteral("ATASK_DATE"), TaskDate},
@@ -379,9 +380,17 @@ bool TfrmDEI010::CheckBeforeStartMark()
                                         " AND B.ROOM_NO = A.ROOM_NO AND B.UPJANG_CODE = :AUPJANG_CODE"
                                         " AND A.DATE_TO = :ATASK_DATE AND A.BROKEN_STATE = '1'"),
                          key);
-    if (!blocking.isEmpty())
-        return refuse(QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
-                      + rooms(blocking) + kCannotPost);
+    // Housekeeping closes a defect on its own screen, which is not the night auditor's: a
+    // defect whose period ends tonight is over with the night anyway, so he is asked to
+    // close it as done with the start mark (the record names him) instead of being stopped.
+    if (!blocking.isEmpty()) {
+        ShowTaskMessage({});
+        if (!AskDialog(QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
+                       + rooms(blocking)
+                       + QStringLiteral("\r\r처리완료로 해제하고 마감작업을 시작하시겠습니까?")))
+            return false;
+        m_defectsToClose = blocking;
+    }
 
     ShowTaskMessage(QStringLiteral("퇴실객실 밸런스체크중.."));
     Query balance(sharedConnection());
@@ -463,6 +472,14 @@ void TfrmDEI010::bbtOKClick()
     options.passwordProgram = stbMessage->panelText(0);
     options.onFailure = [this] { ShowTaskMessage({}); };
     const bool saved = RunSave(options, [this](const WriteAuthor &author) {
+        if (!m_defectsToClose.isEmpty()) {
+            StoredProc close(sharedConnection());
+            close.setProcName(QStringLiteral("PR_DEI010_12"));
+            close.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+            close.paramByName(u"ATASK_DATE").setValue(TaskDate);
+            close.paramByName(u"AROOMS").setValue(m_defectsToClose);
+            close.execChecked(author);
+        }
         StoredProc proc(sharedConnection());
         proc.setProcName(QStringLiteral("PR_DEI010_11"));
         proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);

@@ -278,11 +278,6 @@ private slots:
             << "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
                " ('1001', '%D', 1, '60301', '%D', '%D')"
             << "금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r객실번호 : 60301" + kCannot;
-        QTest::newRow("out of order ends today")
-            << "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES"
-               " ('%D', '60302', 1, '%D', '%D', '1'), ('%D', '60301', 1, '%D', '%D', '1'),"
-               " ('%D', '60303', 1, '%D', '%D', '3')"
-            << "금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r객실번호 : 60301, 60302" + kCannot;
         QTest::newRow("departure one won off")
             << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
                " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%Y', '%D', 'Y');"
@@ -331,6 +326,131 @@ private slots:
             QCOMPARE(gridRows(s->rgrBalace, {4, 10, 11, 12}), QStringList{"60309|100000|99999|1"});
             shoot(*s, QStringLiteral("DEI010-balance"));
         }
+    }
+
+    // A defect housekeeping left received whose period ends tonight: the night auditor's
+    // menu has no defects screen, so instead of a refusal he is asked, the rooms named.
+    // No leaves the night and the defects as they were; yes closes them as done in the
+    // start mark's transaction, in his name, and nothing else (a defect done already, one
+    // ending later, one of another place). A later check refusing, or the house changed
+    // since the question, writes neither.
+    void defectEndingTonightAsks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("meanwhile"); // written while the question is up
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no") << "bbtNo" << "" << false << "";
+        QTest::newRow("yes") << "bbtYes" << "" << true << "";
+        QTest::newRow("yes, a departure not out")
+            << "bbtYes" << "UPDATE DA010MS SET CHECKOUT_DATE = '%D' WHERE RSV_NO = '9900500002'" << false
+            << "아직 퇴실하지 않은 객실이 존재합니다.\r객실번호 : 60202" + kCannot;
+        QTest::newRow("yes, a defect entered meanwhile")
+            << "bbtYes"
+            << "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE)"
+               " VALUES ('%D', '60305', 1, '%D', '%D', '1')"
+            << false
+            << "오류가 발생되었습니다.\r\r금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
+        QTest::newRow("yes, one closed meanwhile")
+            << "bbtYes" << "UPDATE DG030MS SET BROKEN_STATE = '3' WHERE ROOM_NO = '60302'" << false
+            << "오류가 발생되었습니다.\r\r금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
+    }
+    void defectEndingTonightAsks()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, closed);
+        QFETCH(QString, refusal);
+        const auto dated = [this](QString sql) {
+            return sql.replace(QStringLiteral("%D"), m_date).replace(QStringLiteral("%N"), shifted(m_date, 1));
+        };
+        TestDb::write(dated(QStringLiteral(
+            "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE, U_EMP_NO) VALUES"
+            " ('%D', '60302', 1, '%D', '%D', '1', '90005'), ('%D', '60301', 1, '%D', '%D', '1', '90005'),"
+            " ('%D', '60303', 1, '%D', '%D', '3', '90005'), ('%D', '60304', 1, '%D', '%N', '1', '90005'),"
+            " ('%D', '08101', 1, '%D', '%D', '1', '90005')")));
+        const auto defects = [] {
+            return TestDb::rows(QStringLiteral("SELECT ROOM_NO, BROKEN_STATE, U_EMP_NO FROM DG030MS ORDER BY ROOM_NO"));
+        };
+        // the night auditor's level holds no defects screen
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM ZA140MS WHERE PROJECT_LEVEL = '40'"
+                                             " AND PROGRAM_ID = 'DGI030'")),
+                 QStringList{"0"});
+        const QStringList before = defects();
+        auto s = openScreen();
+        ModalScript script;
+        script.expect(kAsk)
+            .run([&](QDialog &) {
+                if (!meanwhile.isEmpty())
+                    TestDb::write(dated(meanwhile));
+            })
+            .press(answer);
+        const bool confirms = answer == u"bbtYes" && !refusal.endsWith(kCannot);
+        if (confirms)
+            expectOperatorPassword(script, QStringLiteral("night04"));
+        if (!refusal.isEmpty())
+            script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().value(0), QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 "
+                                                         "존재합니다.\r객실번호 : 60301, 60302\r\r처리완료로 해제하고 "
+                                                         "마감작업을 시작하시겠습니까?"));
+        QCOMPARE(script.shown().mid(confirms ? 2 : 1), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (closed) {
+            QCOMPARE(flags(m_date), QStringList{"Y|-"});
+            QCOMPARE(defects(), (QStringList{"08101|1|90005", "60301|3|90004", "60302|3|90004", "60303|3|90005",
+                                             "60304|1|90005"}));
+            QVERIFY(!s->bbtOK->isEnabled());
+        } else {
+            QCOMPARE(flags(m_date), QStringList());
+            if (meanwhile.isEmpty() || meanwhile.startsWith(u"UPDATE DA010MS"))
+                QCOMPARE(defects(), before);
+            QVERIFY(!s->bbtSave->isEnabled());
+        }
+    }
+
+    // The close of tonight's defects as the server takes it from the client role: only
+    // the night auditor's program's operator, only the rooms as the house has them, only
+    // before the start mark of the business date; a refusal writes nothing.
+    void defectCloseOnTheServer_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("rooms");
+        QTest::addColumn<int>("dayShift");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the night auditor") << "night04" << "60301, 60302" << 0 << false << "";
+        QTest::newRow("housekeeping") << "house05" << "60301, 60302" << 0 << false
+                                      << "정미경님은 '객실료발생[DEI010]' 프로그램의 권한이 없습니다.";
+        QTest::newRow("a room left out") << "night04" << "60301" << 0 << false
+                                         << "금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
+        QTest::newRow("none to close") << "night04" << "" << 0 << false
+                                       << "금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
+        QTest::newRow("another date") << "night04" << "60301, 60302" << -1 << false
+                                      << "영업일자가 변경되었습니다. 다시 조회하십시요.";
+        QTest::newRow("after the start mark") << "night04" << "60301, 60302" << 0 << true << kNightAudit;
+    }
+    void defectCloseOnTheServer()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, rooms);
+        QFETCH(int, dayShift);
+        QFETCH(bool, started);
+        QFETCH(QString, refusal);
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE, U_EMP_NO)"
+                          " VALUES ('%1', '60302', 1, '%1', '%1', '1', '90005'), ('%1', '60301', 1, '%1', '%1', '1', '90005')")
+                          .arg(m_date));
+        if (started)
+            TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
+                              .arg(m_date));
+        QCOMPARE(asClient(QStringLiteral("SELECT COALESCE(AERROR_MSG, '') FROM PR_DEI010_12('1001', $1, $2, NULL, NULL)"),
+                          {shifted(m_date, dayShift), rooms}, password),
+                 refusal);
+        const QStringList after = refusal.isEmpty() ? QStringList{"60301|3|90004", "60302|3|90004"}
+                                                    : QStringList{"60301|1|90005", "60302|1|90005"};
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT ROOM_NO, BROKEN_STATE, U_EMP_NO FROM DG030MS ORDER BY ROOM_NO")),
+                 after);
     }
 
     // A balanced departure and matching card and deferred sums pass; reservations not yet

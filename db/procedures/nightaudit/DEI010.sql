@@ -97,6 +97,67 @@ BEGIN
 END;
 $$;
 
+-- Before the start mark: the defects of the place whose period ends on the business date
+-- and that housekeeping left received (DG030MS, state '1') are closed as done by the night
+-- auditor, who was shown their rooms (AROOMS, as the start's check lists them: ', ' between
+-- rooms in their order) and said yes. Their period is over with the night, so nothing
+-- else changes for the rooms; the record says who closed them and when. A list that no
+-- longer matches the house (a defect entered or closed since) is refused and nothing is
+-- written; so is a night whose start is marked already.
+CREATE OR REPLACE FUNCTION PR_DEI010_12(
+    AUPJANG_CODE   TEXT,
+    ATASK_DATE     TEXT,
+    AROOMS         TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_TASK_DATE TEXT;
+    V_ROOMS     TEXT;
+BEGIN
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    AERROR_MSG := FN_DEI010_LOCK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    SELECT TASK_DATE INTO V_TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE FOR UPDATE;
+    IF NOT FOUND THEN
+        AERROR_MSG := '영업장 정보가 없습니다.';
+        RETURN;
+    END IF;
+    IF ATASK_DATE IS DISTINCT FROM V_TASK_DATE THEN
+        AERROR_MSG := '영업일자가 변경되었습니다. 다시 조회하십시요.';
+        RETURN;
+    END IF;
+    IF EXISTS (SELECT 1 FROM DE010MS WHERE TASK_DATE = ATASK_DATE AND UPJANG_CODE = AUPJANG_CODE
+                                       AND 'Y' IN (NA_START, NA_1_SW, NA_2_SW, NA_END)) THEN
+        AERROR_MSG := '마감작업이 이미 시작되었습니다.';
+        RETURN;
+    END IF;
+    -- the place's rooms' defects ending tonight, locked for the rest of the save
+    PERFORM 1 FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
+     WHERE G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1'
+       FOR UPDATE OF G;
+    SELECT STRING_AGG(DISTINCT G.ROOM_NO, ', ' ORDER BY G.ROOM_NO) INTO V_ROOMS
+      FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
+     WHERE G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1';
+    IF V_ROOMS IS NULL OR AROOMS IS DISTINCT FROM V_ROOMS THEN
+        AERROR_MSG := E'금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    UPDATE DG030MS G
+       SET BROKEN_STATE = '3', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+      FROM DZ020MS R
+     WHERE R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
+       AND G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1';
+END;
+$$;
+
 -- The room charges of the business date for a list of in-house registrations (the
 -- posting list of the screen, in its order): one charge line 'D1001' per stay of the
 -- night's rate (DA030MS) with its net and VAT parts (none for a stay without tax). Every
