@@ -15,7 +15,11 @@
 #include "cashier/DZM000Form.h"
 #include "cashier/DZP010.h"
 #include "common/PopupWrappers.h"
+#include "frontdesk/CouponPopup.h"
 #include "frontdesk/DAH110.h"
+#include "frontdesk/DAH140.h"
+#include "app/forms/GridFields.h"
+#include "platform/RealGrid.h"
 #include "app/base/Dispatch.h"
 #include "app/forms/Jumps.h"
 #include "shell/Launcher.h"
@@ -557,6 +561,7 @@ private slots:
         QTest::newRow("payment form popup") << "frmDZP010";
         QTest::newRow("input popup") << "TfrmDAH110";
         QTest::newRow("plain popup") << "TfrmDCH030";
+        QTest::newRow("grid editor popup") << "frmDAH140";
     }
     void everyPopupKindTellsAnOutageOncePerTry()
     {
@@ -578,11 +583,35 @@ private slots:
         QTest::keyClick(screen, Qt::Key_Shift); // the clerk's key on the screen, as the one that opens a popup
         QCOMPARE(screen->stbMessage->panelText(1), done);
 
+        if (popup == u"frmDAH140") {
+            // a night of a stay to put a free coupon on
+            st.sql(QStringLiteral(
+                "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, POST_NAME)"
+                " SELECT 'FC00000001', 'FC00000001', '무료숙박권', TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 5, 'YYYYMMDD'),"
+                " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 25, 'YYYYMMDD'), '1001' FROM DZ010MS WHERE UPJANG_CODE = '1001';"
+                " INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
+                " MASTER_NO) SELECT '1001', '9900098801', 1, '60401', '김쿠폰', TASK_DATE,"
+                " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), '9900098801-1' FROM DZ010MS"
+                " WHERE UPJANG_CODE = '1001';"
+                " INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, STANDARD_AMT, UNIT_AMT)"
+                " SELECT '1001', '9900098801', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), '402',"
+                " 150000, 150000 FROM DZ010MS, generate_series(0, 1) AS N WHERE UPJANG_CODE = '1001'"));
+        }
         QStringList said, under, after;
         script.expect(popup).run([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowActive(&d));
             QWidget *amount = nullptr;
-            if (auto *p = qobject_cast<TfrmDZP010 *>(&d))
+            auto *editor = d.findChild<TfrmDAH140 *>();
+            if (editor) {
+                const int coupon = GridColumn(*editor->rgrGrid, u"COUPON_NO");
+                clickCell(editor->rgrGrid, coupon - 1, 1);
+                clickCell(editor->rgrGrid, coupon, 1);
+                press(editor, Qt::Key_A, Qt::ControlModifier);
+                typeKeys(QStringLiteral("FC00000001"));
+                press(editor, Qt::Key_Return);
+                QCOMPARE(editor->rgrGrid->cellValue(GridColumn(*editor->rgrGrid, u"COUPON_NAME"), 1),
+                         QStringLiteral("무료숙박권"));
+            } else if (auto *p = qobject_cast<TfrmDZP010 *>(&d))
                 typeInto(amount = p->payment->nedCash, QStringLiteral("30000"));
             else if (auto *p = qobject_cast<TfrmDCH030 *>(&d))
                 typeInto(amount = p->nedTransAmount, QStringLiteral("30000"));
@@ -591,7 +620,9 @@ private slots:
             ServerGone gone;
             for (int attempt = 1; attempt <= 2; ++attempt) {
                 const int before = script.dialogs().size();
-                if (qobject_cast<TfrmDZP010 *>(&d)) {
+                if (editor) {
+                    press(editor, Qt::Key_F2);
+                } else if (qobject_cast<TfrmDZP010 *>(&d)) {
                     amount->setFocus();
                     QTest::keyClick(amount, Qt::Key_Return);
                 } else {
@@ -599,8 +630,8 @@ private slots:
                 }
                 settle();
                 QStringList boxes;
-                for (int i = before; i < script.dialogs().size(); ++i)
-                    if (script.dialogs()[i] == u"TfrmDZP911")
+                for (int i = before; i < script.shown().size(); ++i)
+                    if (script.dialogs()[i] == u"TfrmDZP911" || script.dialogs()[i] == u"QMessageBox")
                         boxes << script.shown()[i];
                 said << QString::number(boxes.size()) + u':' + boxes.value(0).left(outage.size());
                 after << screen->stbMessage->panelText(1);
@@ -621,8 +652,10 @@ private slots:
                     d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
                 } else if (cls == "TfrmDZP912") {
                     d.findChild<QAbstractButton *>(QStringLiteral("bbtYes"))->click();
+                } else if (auto *box = qobject_cast<QMessageBox *>(&d); box && box->button(QMessageBox::Yes)) {
+                    box->button(QMessageBox::Yes)->click();
                 } else {
-                    if (cls == "TfrmDZP911")
+                    if (cls == "TfrmDZP911" || cls == "QMessageBox")
                         under << screen->stbMessage->panelText(1);
                     d.reject();
                 }
@@ -631,6 +664,8 @@ private slots:
             QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         else if (popup == u"TfrmDCH030")
             ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), QStringLiteral("60302"), QString());
+        else if (popup == u"frmDAH140")
+            ShowFreeCoupons(QStringLiteral("9900098801"));
         else
             OpenRsvRemarks(QStringLiteral("80001"));
         script.dropUnused();
