@@ -24,6 +24,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const char *const kPostingSql =
@@ -352,6 +354,7 @@ bool TfrmDEI010::CheckCloseFlags()
 
 bool TfrmDEI010::CheckBeforeStartMark()
 {
+    m_holdsToRelease.clear();
     m_defectsToClose.clear();
     if (!CheckCloseFlags())
         return false;
@@ -370,9 +373,17 @@ bool TfrmDEI010::CheckBeforeStartMark()
                                                 " WHERE TASK_DATE > ' ' AND UPJANG_CODE = :AUPJANG_CODE"
                                                 " AND DATE_TO = :ATASK_DATE AND CANCEL_YN = 'N'"),
                                  key);
-    if (!blocking.isEmpty())
-        return refuse(QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
-                      + rooms(blocking) + kCannotPost);
+    // A hold and a defect are ended on the front desk's and housekeeping's own screens,
+    // neither of them the night auditor's: one whose period ends tonight is over with the
+    // night anyway, so he is asked to end it with the start mark (the record names him)
+    // instead of being stopped.
+    if (!blocking.isEmpty()) {
+        ShowTaskMessage({});
+        if (!AskDialog(QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
+                       + rooms(blocking) + QStringLiteral("\r\r해제하고 마감작업을 시작하시겠습니까?")))
+            return false;
+        m_holdsToRelease = blocking;
+    }
 
     ShowTaskMessage(QStringLiteral("OUT OF ORDER 내역체크중.."));
     blocking = readValue(QStringLiteral("SELECT STRING_AGG(DISTINCT A.ROOM_NO, ', ' ORDER BY A.ROOM_NO)"
@@ -380,9 +391,6 @@ bool TfrmDEI010::CheckBeforeStartMark()
                                         " AND B.ROOM_NO = A.ROOM_NO AND B.UPJANG_CODE = :AUPJANG_CODE"
                                         " AND A.DATE_TO = :ATASK_DATE AND A.BROKEN_STATE = '1'"),
                          key);
-    // Housekeeping closes a defect on its own screen, which is not the night auditor's: a
-    // defect whose period ends tonight is over with the night anyway, so he is asked to
-    // close it as done with the start mark (the record names him) instead of being stopped.
     if (!blocking.isEmpty()) {
         ShowTaskMessage({});
         if (!AskDialog(QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
@@ -472,12 +480,15 @@ void TfrmDEI010::bbtOKClick()
     options.passwordProgram = stbMessage->panelText(0);
     options.onFailure = [this] { ShowTaskMessage({}); };
     const bool saved = RunSave(options, [this](const WriteAuthor &author) {
-        if (!m_defectsToClose.isEmpty()) {
+        for (const auto &[procName, rooms] : {std::pair{QStringLiteral("PR_DEI010_13"), m_holdsToRelease},
+                                              std::pair{QStringLiteral("PR_DEI010_12"), m_defectsToClose}}) {
+            if (rooms.isEmpty())
+                continue;
             StoredProc close(sharedConnection());
-            close.setProcName(QStringLiteral("PR_DEI010_12"));
+            close.setProcName(procName);
             close.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
             close.paramByName(u"ATASK_DATE").setValue(TaskDate);
-            close.paramByName(u"AROOMS").setValue(m_defectsToClose);
+            close.paramByName(u"AROOMS").setValue(rooms);
             close.execChecked(author);
         }
         StoredProc proc(sharedConnection());

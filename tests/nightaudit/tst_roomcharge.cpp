@@ -274,10 +274,6 @@ private slots:
             << "영업회계 마감이 완료되었습니다." + kCannot;
         QTest::newRow("day closed") << "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_2_SW) VALUES ('%D', '1001', 'Y')"
                                     << "일마감작업이 완료되었습니다" + kCannot;
-        QTest::newRow("hold ends today")
-            << "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
-               " ('1001', '%D', 1, '60301', '%D', '%D')"
-            << "금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r객실번호 : 60301" + kCannot;
         QTest::newRow("departure one won off")
             << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
                " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%Y', '%D', 'Y');"
@@ -380,9 +376,11 @@ private slots:
         auto s = openScreen();
         ModalScript script;
         script.expect(kAsk)
-            .run([&](QDialog &) {
+            .run([&](QDialog &d) {
                 if (!meanwhile.isEmpty())
                     TestDb::write(dated(meanwhile));
+                if (answer == u"bbtNo")
+                    shoot(d, QStringLiteral("DEI010-defects"));
             })
             .press(answer);
         const bool confirms = answer == u"bbtYes" && !refusal.endsWith(kCannot);
@@ -409,47 +407,110 @@ private slots:
         }
     }
 
-    // The close of tonight's defects as the server takes it from the client role: only
-    // the night auditor's program's operator, only the rooms as the house has them, only
-    // before the start mark of the business date; a refusal writes nothing.
-    void defectCloseOnTheServer_data()
+    // An inventory hold the front desk left unreleased whose period ends tonight: the night
+    // auditor's menu has no hold screen either, so he is asked, the rooms named, before the
+    // defects; yes releases it in the start mark's transaction, in his name, and nothing
+    // else (a hold released already, one ending later, one of another place).
+    void holdEndingTonightAsks_data()
     {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("no") << "bbtNo";
+        QTest::newRow("yes") << "bbtYes";
+    }
+    void holdEndingTonightAsks()
+    {
+        QFETCH(QString, answer);
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO, CANCEL_YN,"
+                          " U_EMP_NO) VALUES ('1001', '%1', 1, '60301', '%1', '%1', 'N', '90002'),"
+                          " ('1001', '%1', 2, '60302', '%1', '%1', 'Y', '90002'), ('1001', '%1', 3, '60303', '%1', '%2',"
+                          " 'N', '90002'), ('1002', '%1', 1, '08101', '%1', '%1', 'N', '90002')")
+                          .arg(m_date, shifted(m_date, 1)));
+        TestDb::write(QStringLiteral("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE)"
+                                     " VALUES ('%1', '60304', 1, '%1', '%1', '1')")
+                          .arg(m_date));
+        const auto holds = [] {
+            return TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, ROOM_NO, CANCEL_YN, U_EMP_NO FROM DA070MS"
+                                               " ORDER BY UPJANG_CODE, ROOM_NO"));
+        };
+        const QStringList before = holds();
+        auto s = openScreen();
+        ModalScript script;
+        script.expect(kAsk).press(answer);
+        if (answer == u"bbtYes") {
+            script.expect(kAsk).press(QStringLiteral("bbtYes")); // the defect after it
+            expectOperatorPassword(script, QStringLiteral("night04"));
+        }
+        press(s.get(), Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().value(0), QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 "
+                                                         "존재합니다.\r객실번호 : 60301\r\r해제하고 마감작업을 "
+                                                         "시작하시겠습니까?"));
+        if (answer == u"bbtYes") {
+            QCOMPARE(flags(m_date), QStringList{"Y|-"});
+            QCOMPARE(holds(), (QStringList{"1001|60301|Y|90004", "1001|60302|Y|90002", "1001|60303|N|90002",
+                                           "1002|08101|N|90002"}));
+            QCOMPARE(TestDb::rows(QStringLiteral("SELECT BROKEN_STATE FROM DG030MS")), QStringList{"3"});
+        } else {
+            QCOMPARE(script.shown().size(), 1);
+            QCOMPARE(flags(m_date), QStringList());
+            QCOMPARE(holds(), before);
+        }
+    }
+
+    // The close of tonight's defects and holds as the server takes it from the client role:
+    // only the night auditor's program's operator, only the rooms as the house has them,
+    // only before the start mark of the business date; a refusal writes nothing.
+    void closeEndingTonightOnTheServer_data()
+    {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("rooms");
         QTest::addColumn<int>("dayShift");
         QTest::addColumn<bool>("started");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("the night auditor") << "night04" << "60301, 60302" << 0 << false << "";
-        QTest::newRow("housekeeping") << "house05" << "60301, 60302" << 0 << false
-                                      << "정미경님은 '객실료발생[DEI010]' 프로그램의 권한이 없습니다.";
-        QTest::newRow("a room left out") << "night04" << "60301" << 0 << false
-                                         << "금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
-        QTest::newRow("none to close") << "night04" << "" << 0 << false
-                                       << "금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
-        QTest::newRow("another date") << "night04" << "60301, 60302" << -1 << false
-                                      << "영업일자가 변경되었습니다. 다시 조회하십시요.";
-        QTest::newRow("after the start mark") << "night04" << "60301, 60302" << 0 << true << kNightAudit;
+        for (const QString kind : {QStringLiteral("ORDER"), QStringLiteral("INVENTORY")}) {
+            const QString changed = "금일 종료예정인 " + kind + " 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
+            const auto row = [&kind](const char *name) -> QTestData & { return QTest::addRow("%s: %s", qPrintable(kind), name) << kind; };
+            row("the night auditor") << "night04" << "60301, 60302" << 0 << false << "";
+            row("housekeeping") << "house05" << "60301, 60302" << 0 << false
+                                << "정미경님은 '객실료발생[DEI010]' 프로그램의 권한이 없습니다.";
+            row("a room left out") << "night04" << "60301" << 0 << false << changed;
+            row("none to close") << "night04" << "" << 0 << false << changed;
+            row("another date") << "night04" << "60301, 60302" << -1 << false
+                                << "영업일자가 변경되었습니다. 다시 조회하십시요.";
+            row("after the start mark") << "night04" << "60301, 60302" << 0 << true << kNightAudit;
+        }
     }
-    void defectCloseOnTheServer()
+    void closeEndingTonightOnTheServer()
     {
+        QFETCH(QString, kind);
         QFETCH(QString, password);
         QFETCH(QString, rooms);
         QFETCH(int, dayShift);
         QFETCH(bool, started);
         QFETCH(QString, refusal);
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE, U_EMP_NO)"
-                          " VALUES ('%1', '60302', 1, '%1', '%1', '1', '90005'), ('%1', '60301', 1, '%1', '%1', '1', '90005')")
+        const bool defect = kind == u"ORDER";
+        TestDb::write(QString::fromUtf8(defect ? "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO,"
+                                              " BROKEN_STATE, U_EMP_NO) VALUES ('%1', '60302', 1, '%1', '%1', '1', '90005'),"
+                                              " ('%1', '60301', 1, '%1', '%1', '1', '90005')"
+                                            : "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM,"
+                                              " DATE_TO, CANCEL_YN, U_EMP_NO) VALUES ('1001', '%1', 1, '60302', '%1', '%1',"
+                                              " 'N', '90005'), ('1001', '%1', 2, '60301', '%1', '%1', 'N', '90005')")
                           .arg(m_date));
         if (started)
             TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
                               .arg(m_date));
-        QCOMPARE(asClient(QStringLiteral("SELECT COALESCE(AERROR_MSG, '') FROM PR_DEI010_12('1001', $1, $2, NULL, NULL)"),
+        QCOMPARE(asClient(QStringLiteral("SELECT COALESCE(AERROR_MSG, '') FROM PR_DEI010_%1('1001', $1, $2, NULL, NULL)")
+                              .arg(defect ? 12 : 13),
                           {shifted(m_date, dayShift), rooms}, password),
                  refusal);
-        const QStringList after = refusal.isEmpty() ? QStringList{"60301|3|90004", "60302|3|90004"}
-                                                    : QStringList{"60301|1|90005", "60302|1|90005"};
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT ROOM_NO, BROKEN_STATE, U_EMP_NO FROM DG030MS ORDER BY ROOM_NO")),
+        const QString closed = defect ? QStringLiteral("3") : QStringLiteral("Y");
+        const QString open = defect ? QStringLiteral("1") : QStringLiteral("N");
+        const QStringList after = refusal.isEmpty() ? QStringList{"60301|" + closed + "|90004", "60302|" + closed + "|90004"}
+                                                    : QStringList{"60301|" + open + "|90005", "60302|" + open + "|90005"};
+        QCOMPARE(TestDb::rows(QString::fromUtf8(defect ? "SELECT ROOM_NO, BROKEN_STATE, U_EMP_NO FROM DG030MS ORDER BY ROOM_NO"
+                                                    : "SELECT ROOM_NO, CANCEL_YN, U_EMP_NO FROM DA070MS ORDER BY ROOM_NO")),
                  after);
     }
 
