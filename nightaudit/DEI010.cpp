@@ -24,8 +24,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include <utility>
-
 namespace {
 
 const char *const kPostingSql =
@@ -480,16 +478,14 @@ void TfrmDEI010::bbtOKClick()
     options.passwordProgram = stbMessage->panelText(0);
     options.onFailure = [this] { ShowTaskMessage({}); };
     const bool saved = RunSave(options, [this](const WriteAuthor &author) {
-        for (const auto &[procName, rooms] : {std::pair{QStringLiteral("PR_DEI010_13"), m_holdsToRelease},
-                                              std::pair{QStringLiteral("PR_DEI010_12"), m_defectsToClose}}) {
-            if (rooms.isEmpty())
-                continue;
-            StoredProc close(sharedConnection());
-            close.setProcName(procName);
-            close.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-            close.paramByName(u"ATASK_DATE").setValue(TaskDate);
-            close.paramByName(u"AROOMS").setValue(rooms);
-            close.execChecked(author);
+        if (!m_holdsToRelease.isEmpty() || !m_defectsToClose.isEmpty()) {
+            StoredProc end(sharedConnection());
+            end.setProcName(QStringLiteral("PR_DEI010_12"));
+            end.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+            end.paramByName(u"ATASK_DATE").setValue(TaskDate);
+            end.paramByName(u"AHOLD_ROOMS").setValue(m_holdsToRelease);
+            end.paramByName(u"ADEFECT_ROOMS").setValue(m_defectsToClose);
+            end.execChecked(author);
         }
         StoredProc proc(sharedConnection());
         proc.setProcName(QStringLiteral("PR_DEI010_11"));

@@ -501,9 +501,8 @@ private slots:
         if (started)
             TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
                               .arg(m_date));
-        QCOMPARE(asClient(QStringLiteral("SELECT COALESCE(AERROR_MSG, '') FROM PR_DEI010_%1('1001', $1, $2, NULL, NULL)")
-                              .arg(defect ? 12 : 13),
-                          {shifted(m_date, dayShift), rooms}, password),
+        QCOMPARE(asClient(QStringLiteral("SELECT COALESCE(AERROR_MSG, '') FROM PR_DEI010_12('1001', $1, $2, $3, NULL, NULL)"),
+                          {shifted(m_date, dayShift), defect ? QString() : rooms, defect ? rooms : QString()}, password),
                  refusal);
         const QString closed = defect ? QStringLiteral("3") : QStringLiteral("Y");
         const QString open = defect ? QStringLiteral("1") : QStringLiteral("N");
