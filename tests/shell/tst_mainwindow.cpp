@@ -473,7 +473,7 @@ private slots:
         st.registry = ScreenRegistry();
         RegisterAllScreens(st.registry);
         st.openShown();
-        QStringList wrong;
+        QStringList wrong, saves;
         int told = 0;
         for (QMenu *menu : st.mw->programMenus()) {
             for (QAction *item : menu->actions()) {
@@ -503,7 +503,7 @@ private slots:
                     key(Qt::Key_F4);
                 QList<std::pair<Qt::Key, QString>> tries;
                 if (usable("bbtSave"))
-                    tries.append({Qt::Key_F2, QStringLiteral("F2")});
+                    tries.append({Qt::Key_F2, QStringLiteral("F2")}), saves << id;
                 if (usable("bbtSearch"))
                     tries.append({Qt::Key_F3, QStringLiteral("F3")});
                 for (const auto &[k, name] : std::as_const(tries)) {
@@ -548,7 +548,8 @@ private slots:
             qWarning().noquote() << w;
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 tries (listed above)").arg(wrong.size())));
         QVERIFY(told > 100);
-        qInfo("outage: told in %d tries", told);
+        QVERIFY(saves.size() > 10);
+        qInfo("outage: told in %d tries; saves tried on %s", told, qPrintable(saves.join(u' ')));
     }
 
     // The server goes away while a popup of each kind that saves is open over a screen
