@@ -28,18 +28,22 @@ std::function<void()> &outageToldHook()
 
 bool outageShowing = false;
 
-// Shows the box `show` makes, unless it tells an outage the clerk has been told of in
-// this try, or while its box is up (what the box itself sets off, the field it takes the
-// focus from running its exit and reading the server, meets the same outage).
+// Shows the box `show` makes, unless it tells only an outage the clerk has been told of
+// in this try, or while its box is up (what the box itself sets off, the field it takes
+// the focus from running its exit and reading the server, meets the same outage). A text
+// that says more than the outage (what became of a card approved before it) is always
+// shown.
 template<class Show>
 void tellOnce(const QString &text, Show &&show)
 {
-    const bool outage = text.startsWith(OutageText(OutageStage::NoSave).section(u'\r', 0, 0));
-    if (!outage) {
+    if (!text.startsWith(OutageText(OutageStage::NoSave).section(u'\r', 0, 0))) {
         show();
         return;
     }
-    if (outageShowing || !FirstOutageOfTry())
+    const bool first = FirstOutageOfTry();
+    const bool plain = text == OutageText(OutageStage::NoSave) || text == OutageText(OutageStage::NothingSaved)
+                       || text == OutageText(OutageStage::OutcomeUnknown);
+    if (plain && (outageShowing || !first))
         return;
     if (outageToldHook())
         outageToldHook()();
