@@ -352,6 +352,8 @@ bool TfrmDEI010::CheckCloseFlags()
 
 bool TfrmDEI010::CheckBeforeStartMark()
 {
+    m_holdsToRelease.clear();
+    m_defectsToClose.clear();
     if (!CheckCloseFlags())
         return false;
     const QList<std::pair<QString, QString>> key{{QStringLiteral("ATASK_DATE"), TaskDate},
@@ -369,9 +371,17 @@ bool TfrmDEI010::CheckBeforeStartMark()
                                                 " WHERE TASK_DATE > ' ' AND UPJANG_CODE = :AUPJANG_CODE"
                                                 " AND DATE_TO = :ATASK_DATE AND CANCEL_YN = 'N'"),
                                  key);
-    if (!blocking.isEmpty())
-        return refuse(QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
-                      + rooms(blocking) + kCannotPost);
+    // A hold and a defect are ended on the front desk's and housekeeping's own screens,
+    // neither of them the night auditor's: one whose period ends tonight is over with the
+    // night anyway, so he is asked to end it with the start mark (the record names him)
+    // instead of being stopped.
+    if (!blocking.isEmpty()) {
+        ShowTaskMessage({});
+        if (!AskDialog(QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
+                       + rooms(blocking) + QStringLiteral("\r\r해제하고 마감작업을 시작하시겠습니까?")))
+            return false;
+        m_holdsToRelease = blocking;
+    }
 
     ShowTaskMessage(QStringLiteral("OUT OF ORDER 내역체크중.."));
     blocking = readValue(QStringLiteral("SELECT STRING_AGG(DISTINCT A.ROOM_NO, ', ' ORDER BY A.ROOM_NO)"
@@ -379,9 +389,14 @@ bool TfrmDEI010::CheckBeforeStartMark()
                                         " AND B.ROOM_NO = A.ROOM_NO AND B.UPJANG_CODE = :AUPJANG_CODE"
                                         " AND A.DATE_TO = :ATASK_DATE AND A.BROKEN_STATE = '1'"),
                          key);
-    if (!blocking.isEmpty())
-        return refuse(QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
-                      + rooms(blocking) + kCannotPost);
+    if (!blocking.isEmpty()) {
+        ShowTaskMessage({});
+        if (!AskDialog(QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
+                       + rooms(blocking)
+                       + QStringLiteral("\r\r처리완료로 해제하고 마감작업을 시작하시겠습니까?")))
+            return false;
+        m_defectsToClose = blocking;
+    }
 
     ShowTaskMessage(QStringLiteral("퇴실객실 밸런스체크중.."));
     Query balance(sharedConnection());
@@ -463,6 +478,15 @@ void TfrmDEI010::bbtOKClick()
     options.passwordProgram = stbMessage->panelText(0);
     options.onFailure = [this] { ShowTaskMessage({}); };
     const bool saved = RunSave(options, [this](const WriteAuthor &author) {
+        if (!m_holdsToRelease.isEmpty() || !m_defectsToClose.isEmpty()) {
+            StoredProc end(sharedConnection());
+            end.setProcName(QStringLiteral("PR_DEI010_12"));
+            end.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+            end.paramByName(u"ATASK_DATE").setValue(TaskDate);
+            end.paramByName(u"AHOLD_ROOMS").setValue(m_holdsToRelease);
+            end.paramByName(u"ADEFECT_ROOMS").setValue(m_defectsToClose);
+            end.execChecked(author);
+        }
         StoredProc proc(sharedConnection());
         proc.setProcName(QStringLiteral("PR_DEI010_11"));
         proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);

@@ -69,6 +69,10 @@ private:
     // message.
     bool CheckCloseFlags();
     bool CheckBeforeStartMark();
+    // The rooms of the holds and the defects ending tonight that the auditor agreed to
+    // end with the start mark, as the checks listed them; empty: none.
+    QString m_holdsToRelease;
+    QString m_defectsToClose;
     // Shows the progress panel with the text; an empty text hides it.
     void ShowTaskMessage(const QString &text);
 };

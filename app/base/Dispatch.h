@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageBoxes.h"
+#include "Modal.h"
 #include "platform/Errors.h"
 
 #include <exception>
@@ -16,10 +17,12 @@ QString OutageText(OutageStage stage);
 
 // The one entry of every action a user starts (button, key, menu, grid event):
 // refusals end silently or with the application's error box; nothing escapes into
-// the event loop. Returns true when the action ran to its end.
+// the event loop. Returns true when the action ran to its end. Each outermost action of a
+// window is one try of the clerk's (TryScope): an outage is told once in it.
 template<class F>
 bool RunAction(F &&action)
 {
+    const TryScope attempt;
     try {
         action();
         return true;

@@ -20,6 +20,37 @@ QString DisplayText(const QString &text)
 
 namespace {
 
+std::function<void()> &outageToldHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+bool outageShowing = false;
+
+// Shows the box `show` makes, unless it tells only an outage the clerk has been told of
+// in this try, or while its box is up (what the box itself sets off, the field it takes
+// the focus from running its exit and reading the server, meets the same outage). A text
+// that says more than the outage (what became of a card approved before it) is always
+// shown.
+template<class Show>
+void tellOnce(const QString &text, Show &&show)
+{
+    if (!text.startsWith(OutageText(OutageStage::NoSave).section(u'\r', 0, 0))) {
+        show();
+        return;
+    }
+    const bool first = FirstOutageOfTry();
+    const bool plain = text == OutageText(OutageStage::NoSave) || text == OutageText(OutageStage::NothingSaved)
+                       || text == OutageText(OutageStage::OutcomeUnknown);
+    if (plain && (outageShowing || !first))
+        return;
+    if (outageToldHook())
+        outageToldHook()();
+    const QScopedValueRollback<bool> shown(outageShowing, true);
+    show();
+}
+
 int standardBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
                 const QString &caption = AppTitle)
 {
@@ -38,7 +69,7 @@ void ShowInfo(const QString &text)
 
 void ShowError(const QString &text)
 {
-    standardBox(QMessageBox::Critical, text, QMessageBox::Ok);
+    tellOnce(text, [&] { standardBox(QMessageBox::Critical, text, QMessageBox::Ok); });
 }
 
 void ShowInfo(const QString &text, const QString &caption)
@@ -48,7 +79,7 @@ void ShowInfo(const QString &text, const QString &caption)
 
 void ShowError(const QString &text, const QString &caption)
 {
-    standardBox(QMessageBox::Critical, text, QMessageBox::Ok, caption);
+    tellOnce(text, [&] { standardBox(QMessageBox::Critical, text, QMessageBox::Ok, caption); });
 }
 
 void ShowErrorBox(const QString &text)
@@ -73,18 +104,17 @@ void ShowInfoDialog(const QString &text)
     RunModal(dialog);
 }
 
+void SetOutageToldHook(std::function<void()> hook)
+{
+    outageToldHook() = std::move(hook);
+}
+
 void ShowErrorDialog(const QString &text)
 {
-    // An outage is told once at a time: while its box is up, what the box itself sets off
-    // (the field it takes the focus from runs its exit and reads the server) meets the
-    // same outage, which the clerk is reading already.
-    static bool outageShown = false;
-    const bool outage = text.startsWith(OutageText(OutageStage::NoSave).section(u'\r', 0, 0));
-    if (outage && outageShown)
-        return;
-    const QScopedValueRollback<bool> shown(outageShown, outageShown || outage);
-    TfrmDZP911 dialog(text);
-    RunModal(dialog);
+    tellOnce(text, [&] {
+        TfrmDZP911 dialog(text);
+        RunModal(dialog);
+    });
 }
 
 bool AskDialog(const QString &text)

@@ -4,6 +4,7 @@
 #include "app/base/Settings.h"
 #include "app/base/ZZD000.h"
 #include "app/base/FieldKeys.h"
+#include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "platform/Colors.h"
 
@@ -396,6 +397,12 @@ TfrmZZI000::TfrmZZI000(QWidget *parent) : QWidget(parent), qryQuery(frmZZD000 ? 
         stbMessage->setPanelAlignment(i, Qt::AlignHCenter);
 
     m_frame->addWidget(stbMessage);
+    // an outage told anywhere: no completion of a screen stands beside its box
+    static const bool outageDropsCompletions = [] {
+        SetOutageToldHook(&TfrmZZI000::DropCompletions);
+        return true;
+    }();
+    (void)outageDropsCompletions;
 
     popHotkeyClose = FormKit::addHotkey(this, QStringLiteral("popHotkeyClose"), QStringLiteral("종료"),
                                         QKeySequence(Qt::Key_F12));
@@ -493,11 +500,12 @@ void TfrmZZI000::ShowDoneMessage(const QString &text)
 
 void TfrmZZI000::dropCompletion()
 {
-    if (!m_statusHold)
-        return;
     delete std::exchange(m_statusHold, nullptr);
-    if (stbMessage->panelText(1) == m_doneText)
+    // the text goes too while the bar still shows it, also once the clerk's next action
+    // ended its hold (the key that opened the popup whose save then failed)
+    if (!m_doneText.isEmpty() && stbMessage->panelText(1) == m_doneText)
         stbMessage->setPanelText(1, {});
+    m_doneText.clear();
 }
 
 void TfrmZZI000::ShowSaveStatus(const QString &text)

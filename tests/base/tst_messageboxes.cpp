@@ -9,8 +9,10 @@
 #include "app/base/Dispatch.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
+#include "platform/Errors.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -273,6 +275,70 @@ private slots:
         QVERIFY(!RunAction([] { throw EAppError(QStringLiteral("검색된 결과가 없습니다.")); }));
         QVERIFY(!RunAction([] { throw EAbort(); }));
         QCOMPARE(script.shown(), QStringList{QStringLiteral("검색된 결과가 없습니다.")});
+    }
+
+    // An outage is told once per try, the outermost action of the window the clerk works
+    // in, in either family of boxes: what the try sets off after its box (a failure passed
+    // on to the dispatcher, a read after the failed save) says nothing more; the next try,
+    // and a popup's own try inside the screen's, tell it again; a box that says more than
+    // the outage (what became of a card) is shown all the same.
+    void outageToldOncePerTry_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("save box, then the failure passed on") << "try(save,throw)" << 1;
+        QTest::newRow("standard box, then the program's") << "try(standard,search)" << 1;
+        QTest::newRow("two tries") << "try(save) try(save)" << 2;
+        QTest::newRow("a popup's try inside") << "try(save,popup(save),search)" << 2;
+        QTest::newRow("the card after the outage") << "try(save,card)" << 2;
+        QTest::newRow("outside any action") << "save save" << 2;
+    }
+    void outageToldOncePerTry()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, boxes);
+        const QString saved = OutageText(OutageStage::NothingSaved);
+        ModalScript script;
+        const auto tell = [&](const QString &step) {
+            if (step == u"save")
+                ShowErrorDialog(saved);
+            else if (step == u"search")
+                ShowErrorDialog(OutageText(OutageStage::NoSave));
+            else if (step == u"standard")
+                ShowError(saved);
+            else if (step == u"card")
+                ShowErrorDialog(saved + QStringLiteral("\r\r신용카드 승인번호 : 12345678\r\r전산실로 문의하십시요."));
+            else if (step == u"throw")
+                throw EDatabaseError(QStringLiteral("server closed the connection"), QStringLiteral("08006"), true);
+            else if (step == u"popup(save)") {
+                QDialog popup;
+                RunModal(popup);
+            }
+        };
+        // every box is answered; a popup runs one try of its own
+        for (int i = 0; i < 8; ++i)
+            script.expect().run([&](QDialog &d) {
+                if (!qobject_cast<TMessageDialog *>(&d) && !qobject_cast<QMessageBox *>(&d))
+                    RunAction([&] { tell(QStringLiteral("save")); });
+                d.reject();
+            });
+        for (const QString &part : steps.split(u' ')) {
+            if (part.startsWith(u"try(")) {
+                const QString inner = part.mid(4, part.size() - 5);
+                RunAction([&] {
+                    for (const QString &step : inner.split(u','))
+                        tell(step);
+                });
+            } else {
+                tell(part);
+            }
+        }
+        script.dropUnused();
+        int told = 0;
+        for (int i = 0; i < script.dialogs().size(); ++i)
+            if (script.shown()[i].startsWith(saved.section(u'\r', 0, 0)))
+                ++told;
+        QCOMPARE(told, boxes);
     }
 };
 

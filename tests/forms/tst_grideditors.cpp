@@ -253,11 +253,13 @@ private slots:
         editCell(*s, 5, 1, QStringLiteral("나"));
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Yes"));
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Ok"));
-        script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(s.get(), Qt::Key_F2);
-        // told once, in the system's words, without the client library's text
-        QCOMPARE(script.shown().value(1), QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
-                                                         "\r잠시 후 다시 시도하여 주십시요."));
+        // told once, in the system's words, without the client library's text: the failure
+        // the editor passes on to its caller is not told again
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown(), (QStringList{QStringLiteral("저장 하시겠습니까?"),
+                                              QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                                             "\r잠시 후 다시 시도하여 주십시요.")}));
         QCOMPARE(requests(), before);
 
         script.clear();

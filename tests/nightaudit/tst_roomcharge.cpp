@@ -274,15 +274,6 @@ private slots:
             << "영업회계 마감이 완료되었습니다." + kCannot;
         QTest::newRow("day closed") << "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_2_SW) VALUES ('%D', '1001', 'Y')"
                                     << "일마감작업이 완료되었습니다" + kCannot;
-        QTest::newRow("hold ends today")
-            << "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
-               " ('1001', '%D', 1, '60301', '%D', '%D')"
-            << "금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r객실번호 : 60301" + kCannot;
-        QTest::newRow("out of order ends today")
-            << "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES"
-               " ('%D', '60302', 1, '%D', '%D', '1'), ('%D', '60301', 1, '%D', '%D', '1'),"
-               " ('%D', '60303', 1, '%D', '%D', '3')"
-            << "금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r객실번호 : 60301, 60302" + kCannot;
         QTest::newRow("departure one won off")
             << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
                " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%Y', '%D', 'Y');"
@@ -331,6 +322,195 @@ private slots:
             QCOMPARE(gridRows(s->rgrBalace, {4, 10, 11, 12}), QStringList{"60309|100000|99999|1"});
             shoot(*s, QStringLiteral("DEI010-balance"));
         }
+    }
+
+    // A defect housekeeping left received whose period ends tonight: the night auditor's
+    // menu has no defects screen, so instead of a refusal he is asked, the rooms named.
+    // No leaves the night and the defects as they were; yes closes them as done in the
+    // start mark's transaction, in his name, and nothing else (a defect done already, one
+    // ending later, one of another place). A later check refusing, or the house changed
+    // since the question, writes neither.
+    void defectEndingTonightAsks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("meanwhile"); // written while the question is up
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no") << "bbtNo" << "" << false << "";
+        QTest::newRow("yes") << "bbtYes" << "" << true << "";
+        QTest::newRow("yes, a departure not out")
+            << "bbtYes" << "UPDATE DA010MS SET CHECKOUT_DATE = '%D' WHERE RSV_NO = '9900500002'" << false
+            << "아직 퇴실하지 않은 객실이 존재합니다.\r객실번호 : 60202" + kCannot;
+        QTest::newRow("yes, a defect entered meanwhile")
+            << "bbtYes"
+            << "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE)"
+               " VALUES ('%D', '60305', 1, '%D', '%D', '1')"
+            << false
+            << "오류가 발생되었습니다.\r\r금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
+        QTest::newRow("yes, one closed meanwhile")
+            << "bbtYes" << "UPDATE DG030MS SET BROKEN_STATE = '3' WHERE ROOM_NO = '60302'" << false
+            << "오류가 발생되었습니다.\r\r금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
+    }
+    void defectEndingTonightAsks()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, closed);
+        QFETCH(QString, refusal);
+        const auto dated = [this](QString sql) {
+            return sql.replace(QStringLiteral("%D"), m_date).replace(QStringLiteral("%N"), shifted(m_date, 1));
+        };
+        TestDb::write(dated(QStringLiteral(
+            "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE, U_EMP_NO) VALUES"
+            " ('%D', '60302', 1, '%D', '%D', '1', '90005'), ('%D', '60301', 1, '%D', '%D', '1', '90005'),"
+            " ('%D', '60303', 1, '%D', '%D', '3', '90005'), ('%D', '60304', 1, '%D', '%N', '1', '90005'),"
+            " ('%D', '08101', 1, '%D', '%D', '1', '90005')")));
+        const auto defects = [] {
+            return TestDb::rows(QStringLiteral("SELECT ROOM_NO, BROKEN_STATE, U_EMP_NO FROM DG030MS ORDER BY ROOM_NO"));
+        };
+        // the night auditor's level holds no defects screen
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM ZA140MS WHERE PROJECT_LEVEL = '40'"
+                                             " AND PROGRAM_ID = 'DGI030'")),
+                 QStringList{"0"});
+        const QStringList before = defects();
+        auto s = openScreen();
+        ModalScript script;
+        script.expect(kAsk)
+            .run([&](QDialog &d) {
+                if (!meanwhile.isEmpty())
+                    TestDb::write(dated(meanwhile));
+                if (answer == u"bbtNo")
+                    shoot(d, QStringLiteral("DEI010-defects"));
+            })
+            .press(answer);
+        const bool confirms = answer == u"bbtYes" && !refusal.endsWith(kCannot);
+        if (confirms)
+            expectOperatorPassword(script, QStringLiteral("night04"));
+        if (!refusal.isEmpty())
+            script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().value(0), QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 "
+                                                         "존재합니다.\r객실번호 : 60301, 60302\r\r처리완료로 해제하고 "
+                                                         "마감작업을 시작하시겠습니까?"));
+        QCOMPARE(script.shown().mid(confirms ? 2 : 1), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (closed) {
+            QCOMPARE(flags(m_date), QStringList{"Y|-"});
+            QCOMPARE(defects(), (QStringList{"08101|1|90005", "60301|3|90004", "60302|3|90004", "60303|3|90005",
+                                             "60304|1|90005"}));
+            QVERIFY(!s->bbtOK->isEnabled());
+        } else {
+            QCOMPARE(flags(m_date), QStringList());
+            if (meanwhile.isEmpty() || meanwhile.startsWith(u"UPDATE DA010MS"))
+                QCOMPARE(defects(), before);
+            QVERIFY(!s->bbtSave->isEnabled());
+        }
+    }
+
+    // An inventory hold the front desk left unreleased whose period ends tonight: the night
+    // auditor's menu has no hold screen either, so he is asked, the rooms named, before the
+    // defects; yes releases it in the start mark's transaction, in his name, and nothing
+    // else (a hold released already, one ending later, one of another place).
+    void holdEndingTonightAsks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("no") << "bbtNo";
+        QTest::newRow("yes") << "bbtYes";
+    }
+    void holdEndingTonightAsks()
+    {
+        QFETCH(QString, answer);
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO, CANCEL_YN,"
+                          " U_EMP_NO) VALUES ('1001', '%1', 1, '60301', '%1', '%1', 'N', '90002'),"
+                          " ('1001', '%1', 2, '60302', '%1', '%1', 'Y', '90002'), ('1001', '%1', 3, '60303', '%1', '%2',"
+                          " 'N', '90002'), ('1002', '%1', 1, '08101', '%1', '%1', 'N', '90002')")
+                          .arg(m_date, shifted(m_date, 1)));
+        TestDb::write(QStringLiteral("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE)"
+                                     " VALUES ('%1', '60304', 1, '%1', '%1', '1')")
+                          .arg(m_date));
+        const auto holds = [] {
+            return TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, ROOM_NO, CANCEL_YN, U_EMP_NO FROM DA070MS"
+                                               " ORDER BY UPJANG_CODE, ROOM_NO"));
+        };
+        const QStringList before = holds();
+        auto s = openScreen();
+        ModalScript script;
+        script.expect(kAsk).press(answer);
+        if (answer == u"bbtYes") {
+            script.expect(kAsk).press(QStringLiteral("bbtYes")); // the defect after it
+            expectOperatorPassword(script, QStringLiteral("night04"));
+        }
+        press(s.get(), Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.shown().value(0), QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 "
+                                                         "존재합니다.\r객실번호 : 60301\r\r해제하고 마감작업을 "
+                                                         "시작하시겠습니까?"));
+        if (answer == u"bbtYes") {
+            QCOMPARE(flags(m_date), QStringList{"Y|-"});
+            QCOMPARE(holds(), (QStringList{"1001|60301|Y|90004", "1001|60302|Y|90002", "1001|60303|N|90002",
+                                           "1002|08101|N|90002"}));
+            QCOMPARE(TestDb::rows(QStringLiteral("SELECT BROKEN_STATE FROM DG030MS")), QStringList{"3"});
+        } else {
+            QCOMPARE(script.shown().size(), 1);
+            QCOMPARE(flags(m_date), QStringList());
+            QCOMPARE(holds(), before);
+        }
+    }
+
+    // The close of tonight's defects and holds as the server takes it from the client role:
+    // only the night auditor's program's operator, only the rooms as the house has them,
+    // only before the start mark of the business date; a refusal writes nothing.
+    void closeEndingTonightOnTheServer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("rooms");
+        QTest::addColumn<int>("dayShift");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QString>("refusal");
+        for (const QString kind : {QStringLiteral("ORDER"), QStringLiteral("INVENTORY")}) {
+            const QString changed = "금일 종료예정인 " + kind + " 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
+            const auto row = [&kind](const char *name) -> QTestData & { return QTest::addRow("%s: %s", qPrintable(kind), name) << kind; };
+            row("the night auditor") << "night04" << "60301, 60302" << 0 << false << "";
+            row("housekeeping") << "house05" << "60301, 60302" << 0 << false
+                                << "정미경님은 '객실료발생[DEI010]' 프로그램의 권한이 없습니다.";
+            row("a room left out") << "night04" << "60301" << 0 << false << changed;
+            row("none to close") << "night04" << "" << 0 << false << changed;
+            row("another date") << "night04" << "60301, 60302" << -1 << false
+                                << "영업일자가 변경되었습니다. 다시 조회하십시요.";
+            row("after the start mark") << "night04" << "60301, 60302" << 0 << true << kNightAudit;
+        }
+    }
+    void closeEndingTonightOnTheServer()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, password);
+        QFETCH(QString, rooms);
+        QFETCH(int, dayShift);
+        QFETCH(bool, started);
+        QFETCH(QString, refusal);
+        const bool defect = kind == u"ORDER";
+        TestDb::write(QString::fromUtf8(defect ? "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO,"
+                                              " BROKEN_STATE, U_EMP_NO) VALUES ('%1', '60302', 1, '%1', '%1', '1', '90005'),"
+                                              " ('%1', '60301', 1, '%1', '%1', '1', '90005')"
+                                            : "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM,"
+                                              " DATE_TO, CANCEL_YN, U_EMP_NO) VALUES ('1001', '%1', 1, '60302', '%1', '%1',"
+                                              " 'N', '90005'), ('1001', '%1', 2, '60301', '%1', '%1', 'N', '90005')")
+                          .arg(m_date));
+        if (started)
+            TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')")
+                              .arg(m_date));
+        QCOMPARE(asClient(QStringLiteral("SELECT COALESCE(AERROR_MSG, '') FROM PR_DEI010_12('1001', $1, $2, $3, NULL, NULL)"),
+                          {shifted(m_date, dayShift), defect ? QString() : rooms, defect ? rooms : QString()}, password),
+                 refusal);
+        const QString closed = defect ? QStringLiteral("3") : QStringLiteral("Y");
+        const QString open = defect ? QStringLiteral("1") : QStringLiteral("N");
+        const QStringList after = refusal.isEmpty() ? QStringList{"60301|" + closed + "|90004", "60302|" + closed + "|90004"}
+                                                    : QStringList{"60301|" + open + "|90005", "60302|" + open + "|90005"};
+        QCOMPARE(TestDb::rows(QString::fromUtf8(defect ? "SELECT ROOM_NO, BROKEN_STATE, U_EMP_NO FROM DG030MS ORDER BY ROOM_NO"
+                                                    : "SELECT ROOM_NO, CANCEL_YN, U_EMP_NO FROM DA070MS ORDER BY ROOM_NO")),
+                 after);
     }
 
     // A balanced departure and matching card and deferred sums pass; reservations not yet

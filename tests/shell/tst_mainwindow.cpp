@@ -5,8 +5,21 @@
 #include "NightAudit.h"
 #include "ScreenCase.h"
 #include "TestDb.h"
+#include "ScreenDriver.h"
+#include "ServerGone.h"
+#include <QAbstractButton>
+#include <QMessageBox>
 
 #include "shell/D0Main.h"
+#include "cashier/DCH030.h"
+#include "cashier/DZM000Form.h"
+#include "cashier/DZP010.h"
+#include "common/PopupWrappers.h"
+#include "frontdesk/CouponPopup.h"
+#include "frontdesk/DAH110.h"
+#include "frontdesk/DAH140.h"
+#include "app/forms/GridFields.h"
+#include "platform/RealGrid.h"
 #include "app/base/Dispatch.h"
 #include "app/forms/Jumps.h"
 #include "shell/Launcher.h"
@@ -426,6 +439,240 @@ private slots:
         }
         processDeletes();
         QVERIFY(script.shown().isEmpty() || told > 0);
+    }
+
+    // The server goes away under every real screen, opened from the menu: each F2 (once a
+    // search or a new row made the save usable) and each F3 is one try. A try tells the
+    // outage in one box at most (none when the screen's own checks stop it before the
+    // server: its one refusal), a popup it opens included, and where it tells it the
+    // completion of the save before is gone from every bar, under the box and after it.
+    void everyScreenTellsAnOutageOncePerTry()
+    {
+        const QString done = QStringLiteral("자료를 저장했습니다.");
+        const QString outage = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r");
+        const QStringList boxes{QStringLiteral("TfrmDZP910"), QStringLiteral("TfrmDZP911"),
+                                QStringLiteral("TfrmDZP912"), QStringLiteral("QMessageBox")};
+        ModalScript script;
+        QPointer<TfrmZZI000> bar;
+        QStringList under; // the bar while each box is up
+        // a box is read and closed, a question answered yes, a popup closed
+        const auto answerAll = [&] {
+            script.dropUnused();
+            for (int i = 0; i < 8; ++i)
+                script.expect().run([&](QDialog &d) {
+                    under << (bar ? bar->stbMessage->panelText(1) : QString());
+                    if (auto *box = qobject_cast<QMessageBox *>(&d); box && box->button(QMessageBox::Yes))
+                        box->button(QMessageBox::Yes)->click();
+                    else if (auto *yes = d.findChild<QAbstractButton *>(QStringLiteral("bbtYes")))
+                        yes->click();
+                    else
+                        d.reject();
+                });
+        };
+        Station st;
+        st.registry = ScreenRegistry();
+        RegisterAllScreens(st.registry);
+        st.openShown();
+        QStringList wrong, saves;
+        int told = 0;
+        for (QMenu *menu : st.mw->programMenus()) {
+            for (QAction *item : menu->actions()) {
+                const QString id = TfrmD0Main::ProgramIdOf(item);
+                if (item->isSeparator() || id.isEmpty() || !st.registry.contains(id))
+                    continue;
+                answerAll();
+                item->trigger();
+                settle();
+                QCOMPARE(st.mw->tabCount(), 1);
+                QWidget *screen = st.mw->tabScreen(0);
+                bar = qobject_cast<TfrmZZI000 *>(screen);
+                const auto usable = [screen](const char *name) {
+                    auto *b = screen->findChild<QAbstractButton *>(QString::fromLatin1(name));
+                    return b && b->isEnabled() && b->isVisibleTo(screen);
+                };
+                const auto key = [screen](Qt::Key k) {
+                    QApplication::setActiveWindow(screen->window());
+                    QWidget *target = QApplication::focusWidget();
+                    QTest::keyClick(target && screen->isAncestorOf(target) ? target : screen, k);
+                    settle();
+                };
+                // a list to save, or a new row where the list is empty
+                if (usable("bbtSearch"))
+                    key(Qt::Key_F3);
+                if (!usable("bbtSave") && usable("bbtAdd"))
+                    key(Qt::Key_F4);
+                QList<std::pair<Qt::Key, QString>> tries;
+                if (usable("bbtSave"))
+                    tries.append({Qt::Key_F2, QStringLiteral("F2")}), saves << id;
+                if (usable("bbtSearch"))
+                    tries.append({Qt::Key_F3, QStringLiteral("F3")});
+                for (const auto &[k, name] : std::as_const(tries)) {
+                    if (bar)
+                        bar->ShowSaveStatus(done);
+                    ServerGone gone;
+                    for (int attempt = 1; attempt <= 2; ++attempt) {
+                        answerAll();
+                        script.clear();
+                        under.clear();
+                        key(k);
+                        const QString where = QStringLiteral("%1 %2 #%3: ").arg(id, name).arg(attempt);
+                        QStringList said;
+                        bool outageTold = false;
+                        for (int i = 0; i < script.dialogs().size(); ++i) {
+                            if (!boxes.contains(script.dialogs()[i]))
+                                continue;
+                            said << script.shown()[i];
+                            if (script.shown()[i].startsWith(outage)) {
+                                outageTold = true;
+                                if (under.value(i) == done)
+                                    wrong << where + QStringLiteral("under the box: ") + done;
+                            }
+                        }
+                        if (said.size() > 1)
+                            wrong << where + said.join(QStringLiteral(" / ")).replace(u'\r', u' ');
+                        if (outageTold) {
+                            ++told;
+                            if (bar && bar->stbMessage->panelText(1) == done)
+                                wrong << where + QStringLiteral("after the box: ") + done;
+                        }
+                    }
+                }
+                answerAll();
+                st.mw->CloseTab(0);
+                processDeletes();
+                QCOMPARE(st.mw->tabCount(), 0);
+            }
+        }
+        script.dropUnused();
+        for (const QString &w : std::as_const(wrong))
+            qWarning().noquote() << w;
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 tries (listed above)").arg(wrong.size())));
+        QVERIFY(told > 100);
+        QVERIFY(saves.size() > 10);
+        qInfo("outage: told in %d tries; saves tried on %s", told, qPrintable(saves.join(u' ')));
+    }
+
+    // The server goes away while a popup of each kind that saves is open over a screen
+    // whose save before stands on its bar (the clerk's key on the screen opened the popup):
+    // each try of the popup's save tells the outage in one box, the confirmations on the
+    // way answered, and the screen under it shows no completion under the box or after it.
+    void everyPopupKindTellsAnOutageOncePerTry_data()
+    {
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("payment form popup") << "frmDZP010";
+        QTest::newRow("input popup") << "TfrmDAH110";
+        QTest::newRow("plain popup") << "TfrmDCH030";
+        QTest::newRow("grid editor popup") << "frmDAH140";
+    }
+    void everyPopupKindTellsAnOutageOncePerTry()
+    {
+        QFETCH(QString, popup);
+        const QString done = QStringLiteral("자료를 저장했습니다.");
+        const QString outage = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r");
+        ReceiptPrinterName = PdfPrinterName;
+        ModalScript script;
+        Station st;
+        st.registry = ScreenRegistry();
+        RegisterAllScreens(st.registry);
+        st.openShown();
+        st.mw->FindProgramItem(QStringLiteral("DCI010"))->trigger();
+        settle();
+        auto *screen = qobject_cast<TfrmZZI000 *>(st.mw->tabScreen(0));
+        QVERIFY(screen);
+        screen->ShowSaveStatus(done);
+        QApplication::setActiveWindow(screen->window());
+        QTest::keyClick(screen, Qt::Key_Shift); // the clerk's key on the screen, as the one that opens a popup
+        QCOMPARE(screen->stbMessage->panelText(1), done);
+
+        if (popup == u"frmDAH140") {
+            // a night of a stay to put a free coupon on
+            st.sql(QStringLiteral(
+                "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, POST_NAME)"
+                " SELECT 'FC00000001', 'FC00000001', '무료숙박권', TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 5, 'YYYYMMDD'),"
+                " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 25, 'YYYYMMDD'), '1001' FROM DZ010MS WHERE UPJANG_CODE = '1001';"
+                " INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
+                " MASTER_NO) SELECT '1001', '9900098801', 1, '60401', '김쿠폰', TASK_DATE,"
+                " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), '9900098801-1' FROM DZ010MS"
+                " WHERE UPJANG_CODE = '1001';"
+                " INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, STANDARD_AMT, UNIT_AMT)"
+                " SELECT '1001', '9900098801', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), '402',"
+                " 150000, 150000 FROM DZ010MS, generate_series(0, 1) AS N WHERE UPJANG_CODE = '1001'"));
+        }
+        QStringList said, under, after;
+        script.expect(popup).run([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QWidget *amount = nullptr;
+            auto *editor = d.findChild<TfrmDAH140 *>();
+            if (editor) {
+                const int coupon = GridColumn(*editor->rgrGrid, u"COUPON_NO");
+                clickCell(editor->rgrGrid, coupon - 1, 1);
+                clickCell(editor->rgrGrid, coupon, 1);
+                press(editor, Qt::Key_A, Qt::ControlModifier);
+                typeKeys(QStringLiteral("FC00000001"));
+                press(editor, Qt::Key_Return);
+                QCOMPARE(editor->rgrGrid->cellValue(GridColumn(*editor->rgrGrid, u"COUPON_NAME"), 1),
+                         QStringLiteral("무료숙박권"));
+            } else if (auto *p = qobject_cast<TfrmDZP010 *>(&d))
+                typeInto(amount = p->payment->nedCash, QStringLiteral("30000"));
+            else if (auto *p = qobject_cast<TfrmDCH030 *>(&d))
+                typeInto(amount = p->nedTransAmount, QStringLiteral("30000"));
+            else
+                d.findChild<QPlainTextEdit *>(QStringLiteral("mmoRsvRemarks"))->setPlainText(QStringLiteral("늦은 도착"));
+            ServerGone gone;
+            for (int attempt = 1; attempt <= 2; ++attempt) {
+                const int before = script.dialogs().size();
+                if (editor) {
+                    press(editor, Qt::Key_F2);
+                } else if (qobject_cast<TfrmDZP010 *>(&d)) {
+                    amount->setFocus();
+                    QTest::keyClick(amount, Qt::Key_Return);
+                } else {
+                    d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                }
+                settle();
+                QStringList boxes;
+                for (int i = before; i < script.shown().size(); ++i)
+                    if (script.dialogs()[i] == u"TfrmDZP911" || script.dialogs()[i] == u"QMessageBox")
+                        boxes << script.shown()[i];
+                said << QString::number(boxes.size()) + u':' + boxes.value(0).left(outage.size());
+                after << screen->stbMessage->panelText(1);
+            }
+        }).press(QStringLiteral("bbtClose"));
+        // the clerk's answers: his password, a reason, and the box once per try
+        for (int i = 0; i < 8; ++i)
+            script.expect().run([&](QDialog &d) {
+                const QLatin1String cls(d.metaObject()->className());
+                if (cls == "TfrmDZP040") {
+                    // the password cannot be checked either: the clerk closes the popup
+                    typeInto(d.findChild<QWidget *>(QStringLiteral("edtPassWord")), QStringLiteral("admin01"));
+                    d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                    if (d.isVisible())
+                        d.reject();
+                } else if (auto *reason = d.findChild<QWidget *>(QStringLiteral("edtReason"))) {
+                    typeInto(reason, QStringLiteral("합산 정산"));
+                    d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                } else if (cls == "TfrmDZP912") {
+                    d.findChild<QAbstractButton *>(QStringLiteral("bbtYes"))->click();
+                } else if (auto *box = qobject_cast<QMessageBox *>(&d); box && box->button(QMessageBox::Yes)) {
+                    box->button(QMessageBox::Yes)->click();
+                } else {
+                    if (cls == "TfrmDZP911" || cls == "QMessageBox")
+                        under << screen->stbMessage->panelText(1);
+                    d.reject();
+                }
+            });
+        if (popup == u"frmDZP010")
+            QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
+        else if (popup == u"TfrmDCH030")
+            ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), QStringLiteral("60302"), QString());
+        else if (popup == u"frmDAH140")
+            ShowFreeCoupons(QStringLiteral("9900098801"));
+        else
+            OpenRsvRemarks(QStringLiteral("80001"));
+        script.dropUnused();
+        QCOMPARE(said, QStringList(2, QStringLiteral("1:") + outage));
+        QCOMPARE(under, QStringList(2, QString()));
+        QCOMPARE(after, QStringList(2, QString()));
     }
 
     // Every real screen, opened from the menu of a shown main window as a clerk opens

@@ -97,6 +97,82 @@ BEGIN
 END;
 $$;
 
+-- Before the start mark, what the start's checks stop at and the night auditor's own menu
+-- cannot change: the inventory holds the front desk left unreleased (DA070MS) and the
+-- defects of the place's rooms that housekeeping left received (DG030MS, state '1'), whose
+-- period ends on the business date. Their period is over with the night, so the auditor,
+-- shown their rooms and saying yes, ends them himself in the start mark's transaction: the
+-- holds released, the defects closed as done, nothing else changed for the rooms, and the
+-- records say who ended them and when. AHOLD_ROOMS and ADEFECT_ROOMS are the lists he was
+-- shown (', ' between rooms in their order, as the start's checks list them; empty: none);
+-- a list that no longer matches the house (one entered or ended since) is refused and
+-- nothing is written, and so is a night whose start is marked.
+CREATE OR REPLACE FUNCTION PR_DEI010_12(
+    AUPJANG_CODE   TEXT,
+    ATASK_DATE     TEXT,
+    AHOLD_ROOMS    TEXT,
+    ADEFECT_ROOMS  TEXT,
+    AU_EMP_NO      TEXT,
+    AU_IP          TEXT,
+    OUT AERROR_MSG TEXT)
+LANGUAGE plpgsql AS $$
+DECLARE
+    V_TASK_DATE TEXT;
+BEGIN
+    SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
+      FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    AERROR_MSG := FN_DEI010_LOCK(AUPJANG_CODE);
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    SELECT TASK_DATE INTO V_TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE FOR UPDATE;
+    IF NOT FOUND THEN
+        AERROR_MSG := '영업장 정보가 없습니다.';
+        RETURN;
+    END IF;
+    IF ATASK_DATE IS DISTINCT FROM V_TASK_DATE THEN
+        AERROR_MSG := '영업일자가 변경되었습니다. 다시 조회하십시요.';
+        RETURN;
+    END IF;
+    IF EXISTS (SELECT 1 FROM DE010MS WHERE TASK_DATE = ATASK_DATE AND UPJANG_CODE = AUPJANG_CODE
+                                       AND 'Y' IN (NA_START, NA_1_SW, NA_2_SW, NA_END)) THEN
+        AERROR_MSG := '마감작업이 이미 시작되었습니다.';
+        RETURN;
+    END IF;
+    -- tonight's holds and defects, locked for the rest of the save, as the checks list them
+    PERFORM 1 FROM DA070MS
+     WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE > ' ' AND DATE_TO = ATASK_DATE AND CANCEL_YN = 'N'
+       FOR UPDATE;
+    PERFORM 1 FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
+     WHERE G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1'
+       FOR UPDATE OF G;
+    IF COALESCE(AHOLD_ROOMS, '') <> COALESCE((
+           SELECT STRING_AGG(DISTINCT ROOM_NO, ', ' ORDER BY ROOM_NO) FROM DA070MS
+            WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE > ' ' AND DATE_TO = ATASK_DATE AND CANCEL_YN = 'N'), '') THEN
+        AERROR_MSG := E'금일 종료예정인 INVENTORY 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    IF COALESCE(ADEFECT_ROOMS, '') <> COALESCE((
+           SELECT STRING_AGG(DISTINCT G.ROOM_NO, ', ' ORDER BY G.ROOM_NO)
+             FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
+            WHERE G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1'), '') THEN
+        AERROR_MSG := E'금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.';
+        RETURN;
+    END IF;
+    UPDATE DA070MS
+       SET CANCEL_YN = 'Y', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+     WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE > ' ' AND DATE_TO = ATASK_DATE AND CANCEL_YN = 'N';
+    UPDATE DG030MS G
+       SET BROKEN_STATE = '3', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
+      FROM DZ020MS R
+     WHERE R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
+       AND G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1';
+END;
+$$;
+
 -- The room charges of the business date for a list of in-house registrations (the
 -- posting list of the screen, in its order): one charge line 'D1001' per stay of the
 -- night's rate (DA030MS) with its net and VAT parts (none for a stay without tax). Every
