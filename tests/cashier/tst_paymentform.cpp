@@ -786,21 +786,36 @@ private slots:
     void cardReferenceMaskedByTheServer()
     {
         QCOMPARE(ProveOperator(QStringLiteral("cash03")), OperatorProof::Proven); // the settlement confirmed him
-        DataSet ds;
-        // an EasyCheck line (masked as a card line is; a card line stands only beside its sale record)
+        const QString taskDate = GetTaskDate();
+        DataSet line, sale;
+        // an EasyCheck line (masked as a card line is), beside its sale record: a card line
+        // stands only beside the sale record of its own pay sequence
+        const int token = 0;
+        frmZZD000->dbsDB.startTransaction(&token);
         frmZZD000->dbsDB.exec(
             QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
                            " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
                            " APAY_CODE => '125', APAY_AMT => '1000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
-                           " AREFERENCE => '4012-3456-7890-1111', ASEQ_NO1 => '0', AREMARKS => NULL,"
+                           " AREFERENCE => '4012-3456-7890-1111', ASEQ_NO1 => '9001', AREMARKS => '12345678',"
                            " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
                            " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
                            " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
                            " AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '2',"
                            " ACLIENT_KEY => 'masked-ref')"),
-            {GetTaskDate()}, &ds);
-        QCOMPARE(ds.value(0, 0), QString());
-        QCOMPARE(newLines(), QStringList{"125|1000|30|401234******1111||N"});
+            {taskDate}, &line);
+        frmZZD000->dbsDB.exec(
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_02(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
+                           " ABILL_NO => $2, ASALE_YN => 'Y', APAY_SEQ => '9001', AAGREE_YN => 'Y', ASALE_AMT => '1000',"
+                           " ACARD_NO => NULL, AVALID_THRU => NULL, AHALBU_MONTH => '0', AAGREE_NO => '12345678',"
+                           " AORG_AGREE_NO => NULL, ACARD_COMPANY_CODE => NULL, ACARD_COMPANY_NAME => NULL,"
+                           " AISSUE_COMPANY_CODE => NULL, AISSUE_COMPANY_NAME => NULL, ACARD_JOIN_NO => NULL,"
+                           " AAGREE_DATE => $1, ANORMAL_AGREE_YN => 'N', ATRACK_TWO => NULL, AU_EMP_NO => NULL,"
+                           " AU_IP => 'x')"),
+            {taskDate, kRoom}, &sale);
+        frmZZD000->dbsDB.commit(&token);
+        QCOMPARE(line.value(0, 0), QString());
+        QCOMPARE(sale.value(0, 0), QString());
+        QCOMPARE(newLines(), QStringList{"125|1000|30|401234******1111|12345678|N"});
     }
 
     // Two workstations pay into one stay at once, 100 rounds each: every payment stored
