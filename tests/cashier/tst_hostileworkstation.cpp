@@ -756,6 +756,101 @@ private slots:
         }
     }
 
+    // The payment means walked from the server's own tables: every pay code of the code
+    // table has its row of payment means, and every row is held to, on a stay in house
+    // (60201, 50,000 of cash paid): its raise kinds, its sign, what must stand behind it
+    // and, for a refund, a bound. A code without a row, or a kind of backing this walk
+    // has no case for, fails.
+    void everyMeansHeldToItsRow()
+    {
+        sharedCopy();
+        Connection &c = as(QStringLiteral("cash03"));
+        const auto table = [&](const QString &sql) {
+            DataSet ds;
+            c.exec(sql, {}, &ds);
+            QList<QStringList> rows;
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                QStringList row;
+                for (int f = 0; f < ds.fieldCount(); ++f)
+                    row << ds.value(r, f);
+                rows << row;
+            }
+            return rows;
+        };
+        for (const QStringList &code :
+             table(QStringLiteral("SELECT Z.DETAIL FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL > ' '"
+                                  " AND NOT EXISTS (SELECT 1 FROM DZM000_MEANS M WHERE M.PAY_CODE = Z.DETAIL)")))
+            QFAIL(qPrintable(QStringLiteral("pay code %1 has no row of payment means").arg(code.value(0))));
+        // what a line lacking each kind of backing is refused with, at once or at the commit
+        const QHash<QString, QString> now{
+            {"DEPOSIT", "예약금이(가) 잘못 입력되었습니다."},
+            {"CREDIT", "외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"},
+            {"EVENT", "해당 단체에 대한 정보가 정확하지 않습니다."}};
+        const QHash<QString, QString> atCommit{{"CARD", "신용카드 승인내역이 없습니다."},
+                                               {"VOUCHER", "상품권 자료가 올바르지 않습니다."},
+                                               {"LOCKER", "락카 후불 자료가 올바르지 않습니다."},
+                                               {"PREPAID", "선수금 자료가 올바르지 않습니다."},
+                                               {"REQUEST", "환불 자료가 올바르지 않습니다."}};
+        const QStringList kinds{"11", "20", "21", "30"};
+        const auto pay = [](const QString &code, const QString &raise, qint64 amount) {
+            return QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                                  " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=%1 ARAISE_GUBUN=%2 APAY_AMT=%3"
+                                  " AREFERENCE=9999999999 ASEQ_NO1=999")
+                .arg(code, raise)
+                .arg(amount);
+        };
+        const QList<QStringList> means = table(QStringLiteral(
+            "SELECT PAY_CODE, array_to_string(RAISE_KINDS, ','), SIGN, BACKING,"
+            "       (SELECT COUNT(*) FROM DZM000_MEANS F WHERE M.PAY_CODE = ANY (F.FUNDS)),"
+            "       EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = M.PAY_CODE)"
+            "  FROM DZM000_MEANS M ORDER BY PAY_CODE"));
+        QVERIFY(!means.isEmpty());
+        for (const QStringList &row : means) {
+            const QString code = row[0], backing = row[3];
+            const QStringList raises = row[1].split(u',', Qt::SkipEmptyParts);
+            const int sign = row[2].toInt();
+            const QString where = QStringLiteral("pay code %1: ").arg(code);
+            QVERIFY2(row[5] == u"t", qPrintable(where + QStringLiteral("not in the code table")));
+            // a refund is bounded by the means that fund it: none is left without
+            QVERIFY2(sign > 0 || row[4].toInt() > 0, qPrintable(where + QStringLiteral("a refund nothing funds")));
+            const auto attempt = [&](const QStringList &steps) {
+                c.exec(QStringLiteral("BEGIN"));
+                const RollsBack ends{c};
+                QString answer;
+                try {
+                    for (const QString &step : steps) {
+                        answer = call(step);
+                        if (!answer.isEmpty())
+                            break;
+                    }
+                } catch (const EDatabaseError &e) {
+                    answer = QStringLiteral("raised: ") + primary(e);
+                }
+                return answer;
+            };
+            for (const QString &kind : kinds) {
+                if (!raises.contains(kind))
+                    QCOMPARE(attempt({pay(code, kind, sign * 1000)}), QStringLiteral("발생구분이 올바르지 않습니다."));
+            }
+            if (raises.isEmpty())
+                continue; // a page's code only: no line of its own
+            const QString raise = raises.contains(u"30") ? QStringLiteral("30") : raises.first();
+            QCOMPARE(attempt({pay(code, raise, -sign * 1000)}), QStringLiteral("입금금액이 올바르지 않습니다."));
+            if (sign < 0)
+                QCOMPARE(attempt({pay(code, raise, -99999999)}), QStringLiteral("환불금액이 입금금액보다 큽니다."));
+            const QString small = pay(code, raise, sign * 1000);
+            if (now.contains(backing)) {
+                QCOMPARE(attempt({small}), now[backing]);
+            } else if (atCommit.contains(backing)) {
+                QCOMPARE(attempt({small, QStringLiteral("COMMIT")}), atCommit[backing]);
+            } else if (backing == u"NONE" || backing == u"REFUND") {
+                QCOMPARE(attempt({small, QStringLiteral("COMMIT")}), QString());
+            } else {
+                QFAIL(qPrintable(where + QStringLiteral("no case for the backing ") + backing));
+            }
+        }
+    }
+
     // `behind` run on the session `second` in a thread while `first` holds its transaction;
     // once it waits on a lock (or has ended; at most 20 s), `first` commits. Its answer (a
     // raised error's text), and in `waited` whether it had to wait.
