@@ -32,6 +32,7 @@
 --   CASH_YN      cash at the desk: a cash receipt declares it, net of cash handed back
 --   ADJUST_YN    the payment adjustment of a closed date may move a settlement line to or
 --                from this code
+--   REVERSE_YN   the deposit popup may delete a line of it (its ledger moves back with it)
 CREATE TABLE IF NOT EXISTS DZM000_MEANS (
     PAY_CODE    VARCHAR(3)    PRIMARY KEY CHECK (PAY_CODE ~ '^[0-9]{3}$'),
     LINE_CODE   VARCHAR(3)    NOT NULL,
@@ -44,5 +45,6 @@ CREATE TABLE IF NOT EXISTS DZM000_MEANS (
     FUND_RAISE  VARCHAR(2)[],
     CASH_YN     VARCHAR(1)    NOT NULL DEFAULT 'N' CHECK (CASH_YN IN ('Y', 'N')),
     ADJUST_YN   VARCHAR(1)    NOT NULL DEFAULT 'N' CHECK (ADJUST_YN IN ('Y', 'N')),
+    REVERSE_YN  VARCHAR(1)    NOT NULL DEFAULT 'N' CHECK (REVERSE_YN IN ('Y', 'N')),
     REMARKS     VARCHAR(200)
 );

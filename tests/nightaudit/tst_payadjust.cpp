@@ -358,6 +358,10 @@ private slots:
         QTest::newRow("unknown banquet") << "150" << "5119999999" << "사유" << ""
                                          << "연회번호이(가) 잘못 입력되었습니다." << "edtMemberNo";
         QTest::newRow("no member") << "170" << "" << "사유" << "" << "회원번호을(를) 입력하여 주십시요." << "edtMemberNo";
+        // the server takes no credit line naming a customer not allowed credit
+        QTest::newRow("customer not allowed credit") << "170" << "5120000102" << "사유" << "참고"
+                                                     << "외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"
+                                                     << "edtMemberNo";
         QTest::newRow("credit without note") << "170" << "5120000101" << "사유" << ""
                                              << "조정참고사항을(를) 입력하여 주십시요." << "mmoRemarks";
         QTest::newRow("refund 2 without note") << "320" << "" << "사유" << ""
