@@ -851,6 +851,56 @@ private slots:
         }
     }
 
+    // The books' audit judges the means from the same table: each row plants, as the
+    // administrator, what a writer must never leave, and the audit of the place names it
+    // (the lines written by the transaction reading it, the date read on).
+    void auditNamesAMeansWithoutItsBacking_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<QString>("named");
+        const auto line = [](const QString &raise, const QString &code, const QString &amount, const QString &reference) {
+            return QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
+                                  " PAY_CODE, PAY_AMT, REFERENCE) SELECT '1001', 'R100000001', 1, TASK_DATE, 50, '%1',"
+                                  " '%2', %3, %4 FROM DZ010MS WHERE UPJANG_CODE = '1001'")
+                .arg(raise, code, amount, reference);
+        };
+        QTest::newRow("credit naming nobody")
+            << line("30", "170", "100000", "NULL") << "means credit naming nobody, not allowed credit";
+        QTest::newRow("credit of a customer not allowed credit")
+            << line("30", "170", "100000", "'5120000102'") << "means credit naming 5120000102, not allowed credit";
+        QTest::newRow("group billing naming no event")
+            << line("30", "150", "100000", "'5119999999'") << "means group billing naming 5119999999, no open event";
+        QTest::newRow("carried deposit the reservation never paid")
+            << line("21", "115", "100000", "NULL") << "means carried deposit beyond the reservation's deposits";
+        QTest::newRow("a raise kind its means does not stand under")
+            << line("21", "170", "100000", "'5120000101'") << "state state N, raise kind 21, pay code 170";
+        QTest::newRow("refund at the desk beyond the cash")
+            << line("30", "310", "-60000", "NULL")
+            << "bound refund 310 beyond its means by 10000;bound refund 320 beyond its means by 10000;"
+               "bound refund 330 beyond its means by 10000;bound refund 340 beyond its means by 10000";
+        QTest::newRow("refund by the finance team after credit")
+            << line("30", "170", "100000", "'5120000101'") + "; " + line("30", "320", "-60000", "NULL").replace("50,", "51,")
+            << "bound refund 320 beyond its means by 10000;bound refund 330 beyond its means by 10000;"
+               "bound refund 340 beyond its means by 10000";
+        QTest::newRow("a pay code without a row of payment means")
+            << "DELETE FROM DZM000_MEANS WHERE PAY_CODE = '170'; " + line("30", "170", "100000", "'5120000101'")
+            << "state state N, raise kind 30, pay code 170;state state N, raise kind 30, pay code 170";
+    }
+    void auditNamesAMeansWithoutItsBacking()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, named);
+        ownCopy();
+        as(QStringLiteral("cash03"));
+        // one implicit transaction: the audit reads the planted lines as its own
+        const QString found = TestDb::adminExec(
+            planted + QStringLiteral("; SELECT string_agg(KIND || ' ' || DETAIL, ';' ORDER BY KIND, DETAIL)"
+                                     " FROM test_books_audit('1001', '%1')")
+                          .arg(resolve(QStringLiteral("{T}"))),
+            m_service);
+        QCOMPARE(found, named);
+    }
+
     // `behind` run on the session `second` in a thread while `first` holds its transaction;
     // once it waits on a lock (or has ended; at most 20 s), `first` commits. Its answer (a
     // raised error's text), and in `waited` whether it had to wait.
