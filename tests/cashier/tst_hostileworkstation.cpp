@@ -496,6 +496,10 @@ private slots:
                            pay("120", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678")
                                .replace("R100000001", "R100000002")}
             << "COMMIT" << noCard;
+        QTest::newRow("second card line of one stay on one card sale")
+            << QStringList{pay("120", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678"), cardSale,
+                           "COMMIT", pay("120", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678")}
+            << "COMMIT" << noCard;
         // an item moves within its business place; a fixed-price item is its menu's price
         QTest::newRow("item transfer to another place's stay")
             << QStringList()
