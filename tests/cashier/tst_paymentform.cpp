@@ -27,6 +27,7 @@
 #include <QMap>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -301,6 +302,45 @@ private slots:
             QCOMPARE(h.form->CurrentPayCode(), reaches ? code : pages.first());
         }
         shoot(h.widget, QStringLiteral("paymentform_") + QString(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+
+    // The form takes what a kind's line is from the server's payment means: a code without
+    // its row is no page, a means whose row lets it stand under a deposit is offered by the
+    // deposit popup, and the line is written with the code, sign and raise kind of its row.
+    void pagesFollowThePaymentMeans()
+    {
+        const QStringList all{"110", "120", "125", "140", "150", "160", "170", "210", "310", "320", "340", "430"};
+        configure(all);
+        struct Restore
+        {
+            ~Restore()
+            {
+                QFile seed(TestDb::sourceDir() + QStringLiteral("/db/seed/15_payment_means.sql"));
+                if (seed.open(QIODevice::ReadOnly))
+                    TestDb::write(QString::fromUtf8(seed.readAll()));
+            }
+        } restore;
+        TestDb::write(QStringLiteral("DELETE FROM DZM000_MEANS WHERE PAY_CODE = '170'"));
+        TestDb::write(QStringLiteral("UPDATE DZM000_MEANS SET RAISE_KINDS = '{21,30}' WHERE PAY_CODE = '140'"));
+        {
+            Host h(QStringLiteral("frmDCI010"), TfrmDZM000::Mode::Settlement);
+            QStringList pages = all;
+            pages.removeOne(QStringLiteral("170"));
+            QCOMPARE(h.form->PayCodes(), pages);
+        }
+        {
+            Host h(QStringLiteral("frmDZP010"), TfrmDZM000::Mode::Deposit);
+            QCOMPARE(h.form->PayCodes(), (QStringList{"110", "120", "125", "140"}));
+        }
+        // Refund1 written as the finance team's refund: its page's line takes its row's code
+        TestDb::write(QStringLiteral("UPDATE DZM000_MEANS SET LINE_CODE = '320' WHERE PAY_CODE = '310'"));
+        auto h = settlement(QStringLiteral("310"));
+        ModalScript script;
+        expectCashReceiptOffer(script, openCash());
+        typeInto(h->form->nedRefund1, QStringLiteral("10000"));
+        press(&h->widget, Qt::Key_Return);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(newLines(), QStringList{"320|-10000|30|||N"});
     }
 
     // F9 steps the page while a payment input has the focus, round from the last to the
