@@ -343,6 +343,45 @@ private slots:
         QCOMPARE(newLines(), QStringList{"320|-10000|30|||N"});
     }
 
+    // Cash handed back at the desk is the cash the stay paid (50,000 deposited), whatever
+    // else it paid: after a credit payment, Refund1 of the credit's amount is refused in the
+    // server's words and nothing of it is written; within the cash it is taken.
+    void refundAtTheDeskWithinTheCash()
+    {
+        configure({"110", "170", "310"});
+        auto h = settlement(QStringLiteral("170"));
+        {
+            ModalScript script;
+            expectCashReceiptOffer(script, openCash());
+            typeInto(h->form->edtTrustMemberNo, QStringLiteral("5120000101"));
+            press(&h->widget, Qt::Key_Return);
+            typeInto(h->form->nedTrust, QStringLiteral("1000000"));
+            press(&h->widget, Qt::Key_Return);
+            press(&h->widget, Qt::Key_Return);
+            QCOMPARE(script.pending(), 0);
+        }
+        QCOMPARE(newLines().size(), 1);
+        QVERIFY(h->form->ShowPayPage(QStringLiteral("310")));
+        h->form->PageControl1Change();
+        {
+            ModalScript script;
+            script.answer(QStringLiteral("bbtOk"), kError);
+            expectCashReceiptOffer(script, openCash());
+            typeInto(h->form->nedRefund1, QStringLiteral("1000000"));
+            press(&h->widget, Qt::Key_Return);
+            QCOMPARE(said(script), QStringList{QStringLiteral("오류가 발생되었습니다.\r\r환불금액이 입금금액보다 큽니다.")});
+        }
+        QCOMPARE(newLines().size(), 1);
+        {
+            ModalScript script;
+            expectCashReceiptOffer(script, openCash() - 50000);
+            typeInto(h->form->nedRefund1, QStringLiteral("50000"));
+            press(&h->widget, Qt::Key_Return);
+            QCOMPARE(said(script), QStringList());
+        }
+        QCOMPARE(newLines().last(), QStringLiteral("310|-50000|30|||N"));
+    }
+
     // F9 steps the page while a payment input has the focus, round from the last to the
     // first; Shift+F9 back; from outside the form F9 only focuses the page's first input.
     void stepping()
