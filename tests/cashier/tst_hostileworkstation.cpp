@@ -643,7 +643,8 @@ private slots:
             << QStringLiteral("사용할 수 없는 상품권입니다.")
             << "SELECT USE_AMT FROM KD010MS WHERE PUB_NO = '5000000001'" << "=";
         QTest::newRow("voucher past its validity paying")
-            << cashier << QStringList{"UPDATE KD010MS SET VALID_TO = '20000101' WHERE PUB_NO = '5000000001'"}
+            << cashier << QStringList{"UPDATE KD010MS SET VALID_TO = TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') FROM DZ010MS"
+                           " WHERE UPJANG_CODE = '1001' AND PUB_NO = '5000000001'"}
             << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1")} << voucherUse
             << QStringLiteral("유효기간이 지난 상품권입니다.")
             << "SELECT USE_AMT FROM KD010MS WHERE PUB_NO = '5000000001'" << "=";
