@@ -17,12 +17,13 @@
 --           carried deposit beyond the reservation's deposits paid in; or a means whose
 --           backing this audit has no rule for ("no rule to judge it")
 -- transfer  an amount transfer's half without its other half for the opposite amount
--- locker    a locker line (140) and the golf payments (HA030MS) by date and pay sequence,
---           and the locker charged (HA090MS) by date and locker
--- voucher   a voucher line (160) and the voucher uses (KD030MS) by date and pay sequence
--- prepaid   a prepaid line (430) and the account's lines (VG090DT) by account and date, or
+-- locker    a locker line (a means backed by LOCKER, 140) and the golf payments (HA030MS) by
+--           date and pay sequence, and the locker charged (HA090MS) by date and locker
+-- voucher   a voucher line (backed by VOUCHER, 160) and the voucher uses (KD030MS) by date and
+--           pay sequence
+-- prepaid   a prepaid line (backed by PREPAID, 430) and the account's lines (VG090DT) by account and date, or
 --           a line naming no prepaid company under contract on its date
--- refund    a deposit refund line (210, 211) and the live refund requests (DC031MS) of
+-- refund    a deposit refund line (backed by REQUEST, 211) and the live refund requests (DC031MS) of
 --           the stay and date, or requests above the deposits the stay took
 -- outlet    a package sale posted to the room (DC040MS, POS 99) and the outlet's side of it
 --           (IA020MS, pay code 130)
@@ -130,7 +131,7 @@ UNION ALL
 SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledger ' || COALESCE(X.USE_AMT::TEXT, 'none')
   FROM (SELECT 'locker' AS KIND, COALESCE(A.UPJANG_CODE, B.UPJANG_CODE) || ' ' || COALESCE(A.TASK_DATE, B.SALE_DATE)
                || ' ' || COALESCE(A.SEQ_NO1, B.SEQ_NO) AS KEY, A.AMT AS LINE_AMT, B.AMT AS USE_AMT
-          FROM (SELECT UPJANG_CODE, TASK_DATE, SEQ_NO1, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE = '140'
+          FROM (SELECT UPJANG_CODE, TASK_DATE, SEQ_NO1, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'LOCKER')
                  GROUP BY 1, 2, 3) A
           FULL JOIN (SELECT UPJANG_CODE, SALE_DATE, SEQ_NO, SUM(PAY_AMT) AS AMT FROM HA030MS
                       WHERE POS_NO = '01' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS) GROUP BY 1, 2, 3) B
@@ -138,7 +139,7 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
         UNION ALL
         SELECT 'voucher', COALESCE(A.UPJANG_CODE, B.UPJANG_CODE) || ' ' || COALESCE(A.TASK_DATE, B.SALE_DATE)
                || ' ' || COALESCE(A.SEQ_NO1, B.PAY_SEQ), A.AMT, B.AMT
-          FROM (SELECT UPJANG_CODE, TASK_DATE, SEQ_NO1, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE = '160'
+          FROM (SELECT UPJANG_CODE, TASK_DATE, SEQ_NO1, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'VOUCHER')
                  GROUP BY 1, 2, 3) A
           FULL JOIN (SELECT UPJANG_CODE, SALE_DATE, PAY_SEQ, SUM(PAY_AMT) AS AMT FROM KD030MS
                       WHERE POS_NO = '01' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS) GROUP BY 1, 2, 3) B
@@ -149,8 +150,8 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
         SELECT 'prepaid', A.REFERENCE || ' ' || A.TASK_DATE, A.AMT,
                (SELECT SUM(D.DEAL_AMT) FROM VG090DT D WHERE D.ID_CODE = A.REFERENCE AND D.DEAL_DATE = A.TASK_DATE)
           FROM (SELECT REFERENCE, TASK_DATE, SUM(PAY_AMT) AS AMT FROM DC030MS
-                 WHERE PAY_CODE = '430' AND (REFERENCE, TASK_DATE) IN
-                       (SELECT REFERENCE, TASK_DATE FROM PAYS WHERE PAY_CODE = '430')
+                 WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'PREPAID') AND (REFERENCE, TASK_DATE) IN
+                       (SELECT REFERENCE, TASK_DATE FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'PREPAID'))
                  GROUP BY 1, 2) A
         UNION ALL
         -- and a live locker line's locker is charged on its date for what the lines paid
@@ -159,19 +160,19 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
                (SELECT SUM(H.SALE_AMT) FROM HA090MS H
                  WHERE H.SALE_DATE = A.TASK_DATE AND H.LOCKER_NO || '-' || H.LOCKER_SEQ = A.REFERENCE)
           FROM (SELECT REFERENCE, TASK_DATE, SUM(PAY_AMT) AS AMT FROM PAYS
-                 WHERE PAY_CODE = '140' AND TASK_DATE >= COALESCE(ASINCE, '')
+                 WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'LOCKER') AND TASK_DATE >= COALESCE(ASINCE, '')
                  GROUP BY 1, 2 HAVING SUM(PAY_AMT) <> 0) A
         UNION ALL
         -- and a live prepaid line names a prepaid company under contract on its date
         SELECT 'prepaid', A.REFERENCE || ' ' || A.TASK_DATE || ' no account under contract', A.AMT, NULL
-          FROM (SELECT REFERENCE, TASK_DATE, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE = '430'
+          FROM (SELECT REFERENCE, TASK_DATE, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'PREPAID')
                  GROUP BY 1, 2 HAVING SUM(PAY_AMT) <> 0) A
          WHERE NOT EXISTS (SELECT 1 FROM KB010MS K JOIN BB010MS B ON B.MEMBER_NO = K.MEMBER_NO
                             WHERE K.MEMBER_NO = A.REFERENCE AND A.TASK_DATE BETWEEN K.DATE_FROM AND K.DATE_TO)
         UNION ALL
         SELECT 'refund', COALESCE(A.K, B.K), A.AMT, B.AMT
           FROM (SELECT UPJANG_CODE || ' ' || RSV_NO || '-' || MANAGE_NO || ' ' || TASK_DATE AS K, -SUM(PAY_AMT) AS AMT
-                  FROM PAYS WHERE PAY_CODE IN ('210', '211') GROUP BY 1) A
+                  FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'REQUEST') GROUP BY 1) A
           FULL JOIN (SELECT UPJANG_CODE || ' ' || RSV_NO || '-' || MANAGE_NO || ' ' || TASK_DATE AS K,
                             SUM(REFUND_AMT) AS AMT
                        FROM DC031MS WHERE CANCEL_YN = 'N' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS)
@@ -204,7 +205,7 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
  WHERE X.LINE_AMT IS DISTINCT FROM X.USE_AMT
 UNION ALL
 SELECT 'prepaid', P.REFERENCE, 'no such account'
-  FROM (SELECT DISTINCT REFERENCE FROM PAYS WHERE PAY_CODE = '430') P
+  FROM (SELECT DISTINCT REFERENCE FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'PREPAID')) P
  WHERE NOT EXISTS (SELECT 1 FROM VG090MS V WHERE V.ID_CODE = P.REFERENCE)
 UNION ALL
 -- refund requests within the deposits the stay took
