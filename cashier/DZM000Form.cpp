@@ -19,6 +19,7 @@
 #include "card/DWCard.h"
 #include "card/DZM000.h"
 #include "common/MasterLookup.h"
+#include "common/PaymentMeans.h"
 #include "common/Numbering.h"
 #include "platform/Errors.h"
 #include "platform/Transaction.h"
@@ -184,8 +185,9 @@ struct TfrmDZM000::PayField
     bool has(Flag f) const { return flags & f; }
 };
 
-// One payment kind: how it is reached, its page, what its line carries, its sequence,
-// its record and its sign.
+// One payment kind as the screen lays it out: how it is reached, its page, what its line
+// carries and its sequence. What its line is written as (pay code, sign, raise kind) and
+// the record written beside it come from the kind's row of payment means (DZM000_MEANS).
 struct TfrmDZM000::PayKind
 {
     enum class Seq {
@@ -195,7 +197,6 @@ struct TfrmDZM000::PayKind
         OfReference, // the kind's sequence of the day and the reference
         Guard        // drawn as OfReference to lock the account; the line's SEQ_NO1 stays 0
     };
-    enum class Record { None, CardSale, LockerCharge, VoucherUse, PrepaidUse, DepositRefund };
     struct Row
     {
         QString caption;
@@ -212,21 +213,14 @@ struct TfrmDZM000::PayKind
     QString title;
     QStringList notes;
     QList<Row> rows;
-    int writtenAs = 0;     // the line's pay code; 0: the page's
-    int sign = 1;          // a refund's line is written negative
-    bool depositRefund = false; // raised as a reservation deposit's refund ("20")
-    bool deposit = false;  // offered by the deposit popup too
     bool terminal = false; // approved at the card terminal before its save
     Seq seq = Seq::None;
-    Record record = Record::None;
     // What the line carries beside the page's Reference and Remarks fields, when the
     // kind composes it.
     QString (*reference)(const TfrmDZM000 &form, const Page &page) = nullptr;
     QString (*remarks)(const TfrmDZM000 &form, const Page &page) = nullptr;
     // After its payment, once the page is emptied.
     void (*cleared)(TfrmDZM000 &form, const Page &page) = nullptr;
-
-    QString payCode() const { return QString::number(writtenAs ? writtenAs : code); }
 };
 
 struct TfrmDZM000::Page
@@ -280,8 +274,7 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
          .page = "tshCash", .title = "현금", .notes = {"현금으로 입금처리를 합니다."},
          .rows = {{"입 금 금 액", {F::AmountOf(&T::nedCash, "nedCash", "현금 입금금액")}},
                   {{}, {F::Of(F::Check, &T::PreCardCheck, "PreCardCheck").Titled("선불카드 번호").Set(F::Aside),
-                        F::Of(F::Text, &T::PreCardNum, "PreCardNum", 20).Keyed(F::CardTrack).Set(F::Aside)}}},
-         .deposit = true},
+                        F::Of(F::Text, &T::PreCardNum, "PreCardNum", 20).Keyed(F::CardTrack).Set(F::Aside)}}}},
         {.code = 120, .reachName = "sbtCard", .reachText = "신용카드", .button = &T::sbtCard,
          .page = "tshCard", .title = "신용카드",
          .notes = {"프로그램을 통하여 신용카드 승인을 요청합니다.\n카드 Reading 후 잠시 기다리십시요."},
@@ -292,7 +285,7 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                   {"카 드 사", {F::Of(F::Label, &T::wlbCardCompName, "wlbCardCompName"),
                               F::Of(F::Label, &T::wlbCardJoinNo, "wlbCardJoinNo")}},
                   {"승 인 번 호", {F::Of(F::Label, &T::wlbAgreeNo, "wlbAgreeNo")}}},
-         .deposit = true, .terminal = true, .seq = K::Seq::Card, .record = K::Record::CardSale, .reference = card,
+         .terminal = true, .seq = K::Seq::Card, .reference = card,
          .remarks = [](const T &f, const Page &) { return f.m_card.AGREE_NO; }, .cleared = cardCleared},
         {.code = 170, .reachName = "sbtTrust", .reachText = "외상", .button = &T::sbtTrust,
          .page = "tshTrust", .title = "외상",
@@ -312,8 +305,7 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
          }},
         {.code = 310, .reachName = "sbtRefund1", .reachText = "Refund1", .button = &T::sbtRefund1,
          .page = "tshRefund1", .title = "Refund 1", .notes = {"현장 환불처리를 합니다."},
-         .rows = {{"환 불 금 액", {F::AmountOf(&T::nedRefund1, "nedRefund1", "Refund1 입금금액")}}},
-         .sign = -1},
+         .rows = {{"환 불 금 액", {F::AmountOf(&T::nedRefund1, "nedRefund1", "Refund1 입금금액")}}}},
         {.code = 125, .reachName = "N1", .reachText = "이지체크",
          .page = "tshCard2", .title = "이지체크",
          .notes = {"이지체크(전화선)기를 통하여 승인된 내역을 입력합니다.", "실제로 승인처리는 이루어지지 않습니다."},
@@ -327,7 +319,7 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                                      .Required("카드대체 승인번호")}},
                   {"카 드 사", {F::Of(F::Label, &T::wlbCardCompName2, "wlbCardCompName2"),
                               F::Of(F::Label, &T::wlbCardJoinNo2, "wlbCardJoinNo2")}}},
-         .writtenAs = 120, .deposit = true, .seq = K::Seq::Card, .record = K::Record::CardSale, .reference = card,
+         .seq = K::Seq::Card, .reference = card,
          .remarks = [](const T &f, const Page &) { return f.edtAgreeNo2->text().trimmed(); }, .cleared = cardCleared},
         {.code = 140, .reachName = "N2", .reachText = "락카후불",
          .page = "tshGolfDefer", .title = "락카후불", .notes = {"현재 내장중인 골프장의 락카를 대상으로 후불처리를 합니다."},
@@ -337,7 +329,7 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                   {"내 장 객", {F::Of(F::Label, &T::wlbComeName, "wlbComeName"),
                               F::Of(F::Label, &T::wlbLockerSeq, "wlbLockerSeq")}},
                   {"입 금 금 액", {F::AmountOf(&T::nedGolfDefer, "nedGolfDefer", "락카후불 입금금액")}}},
-         .seq = K::Seq::OfKind, .record = K::Record::LockerCharge,
+         .seq = K::Seq::OfKind,
          .reference = [](const T &f, const Page &) { return f.lockerKey(); },
          .remarks = [](const T &f, const Page &) { return f.lockerKey(); }},
         {.code = 150, .reachName = "N3", .reachText = "단체후불",
@@ -360,19 +352,17 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                   {"발행/잔여금액", {F::Of(F::NumberLabel, &T::nlbPubAmt, "nlbPubAmt"),
                                   F::Of(F::NumberLabel, &T::nlbRestAmt, "nlbRestAmt")}},
                   {"입 금 금 액", {F::AmountOf(&T::nedTicket, "nedTicket", "상품권 입금금액").Rule(&T::checkVoucherLeft)}}},
-         .seq = K::Seq::OfKind, .record = K::Record::VoucherUse,
+         .seq = K::Seq::OfKind,
          .cleared = [](T &f, const Page &) { f.ticketKindChanged(); }},
         {.code = 210, .reachName = "N4", .reachText = "예약금환불",
          .page = "tshRefundRsvAmt", .title = "예약금 환불",
          .notes = {"재무팀으로 예약금 환불신청을 합니다.", "재입실시 환불된 예약금은  반영되지 않습니다."},
          .rows = {{"* 환 불 금 액", {F::AmountOf(&T::nedRefundRsvAmt, "nedRefundRsvAmt", "예약금 환불금액")}},
-                  {"참 고 사 항", {memo(&T::mmoRefundRsvAmt, "mmoRefundRsvAmt")}}},
-         .writtenAs = 211, .sign = -1, .depositRefund = true, .record = K::Record::DepositRefund},
+                  {"참 고 사 항", {memo(&T::mmoRefundRsvAmt, "mmoRefundRsvAmt")}}}},
         {.code = 320, .reachName = "Refund21", .reachText = "Package",
          .page = "tshRefund2", .title = "Refund 2", .notes = {"재무팀 환불처리를 합니다."},
          .rows = {{"환 불 금 액", {F::AmountOf(&T::nedRefund2, "nedRefund2", "Refund2 입금금액").Set(F::ReadOnly)}},
-                  {"참 고 사 항", {memo(&T::mmoRefund2, "mmoRefund2").Set(F::ReadOnly)}}},
-         .sign = -1},
+                  {"참 고 사 항", {memo(&T::mmoRefund2, "mmoRefund2").Set(F::ReadOnly)}}}},
         {.code = 430, .reachName = "N5", .reachText = "선수금대체",
          .page = "tshChangeDeposit", .title = "선수금대체", .notes = {"선납사 업체의 선수금을 대상으로 입금처리를 합니다."},
          .rows = {{"회 원 번 호", {F::Of(F::Text, &T::edtDepositMemberNo, "edtDepositMemberNo", 10).Keyed(F::Digits)
@@ -385,17 +375,15 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                   {{}, {F::Of(F::Info, &T::lblChangeDepositInfo, "lblChangeDepositInfo")}},
                   {"입 금 금 액", {F::AmountOf(&T::nedTransperDeposit, "nedTransperDeposit", "선수금대체 입금금액")
                                      .Rule(&T::checkPrepaidBalance)}}},
-         .seq = K::Seq::Guard, .record = K::Record::PrepaidUse},
+         .seq = K::Seq::Guard},
         {.code = 340, .reachName = "Corin", .reachText = "CR 휴",
          .page = "tshCorin", .title = "CR 휴", .notes = {},
          .rows = {{"* 금 액", {F::AmountOf(&T::nedCorin, "nedCorin", "패키지 입금금액")}},
-                  {"참 고 사 항", {memo(&T::Memo1, "Memo1")}}},
-         .sign = -1},
+                  {"참 고 사 항", {memo(&T::Memo1, "Memo1")}}}},
         {.code = 330, .reachName = "CR1", .reachText = "Package", .hiddenEntry = true,
          .page = "tshPakage", .title = "Pakage", .notes = {"패키지 금액을 등록합니다."},
          .rows = {{"* 금 액", {F::AmountOf(&T::nedPakage, "nedPakage", "패키지 입금금액")}},
-                  {"참 고 사 항", {memo(&T::mmoPakage, "mmoPakage")}}},
-         .sign = -1},
+                  {"참 고 사 항", {memo(&T::mmoPakage, "mmoPakage")}}}},
     };
     return kinds;
 }
@@ -404,12 +392,13 @@ TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
     : QWidget(owner), m_depositMode(mode == Mode::Deposit), m_programId(programId)
 {
     setObjectName(QStringLiteral("frmDZM000"));
+    m_means = GetPaymentMeans();
     buildUi();
     ApplyFormStyle(this);
     m_taskDate = GetTaskDate();
 
-    // the configured pay codes; the others' pages go, and in the deposit popup those of
-    // the kinds it does not take
+    // the configured pay codes; the others' pages go, those the payment means do not
+    // write, and in the deposit popup those of the kinds it does not take
     QStringList configured;
     {
         LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :APAY_CODE"
@@ -420,7 +409,9 @@ TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
     }
     for (int i = int(m_pages.size()) - 1; i >= 0; --i) {
         const Page *p = m_pages[size_t(i)];
-        if (configured.contains(p->code()) && (!m_depositMode || p->kind->deposit))
+        const TPaymentMeans *m = lineMeans(*p->kind);
+        if (configured.contains(p->code()) && m && !m->raiseKinds.isEmpty()
+            && (!m_depositMode || takesDeposits(*p->kind)))
             continue;
         PageControl1->removeWidget(p->panel);
         p->panel->hide();
@@ -429,7 +420,7 @@ TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
     }
     if (m_depositMode) {
         for (const PayKind &k : payKinds())
-            if (k.button && !k.deposit)
+            if (k.button && !takesDeposits(k))
                 (this->*k.button)->setEnabled(false);
         for (QAction *a : PopupMenu1->actions())
             a->setEnabled(a->property("deposit").toBool());
@@ -438,6 +429,27 @@ TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
     }
     if (!m_pages.empty())
         PageControl1->setCurrentWidget(m_pages.front()->panel);
+}
+
+// The row of payment means a kind's line is written by: the one its page's code names.
+const TPaymentMeans *TfrmDZM000::lineMeans(const PayKind &kind) const
+{
+    const TPaymentMeans *page = FindPaymentMeans(m_means, QString::number(kind.code));
+    return page ? FindPaymentMeans(m_means, page->lineCode) : nullptr;
+}
+
+// Whether the deposit popup takes the kind: its line stands under a deposit.
+bool TfrmDZM000::takesDeposits(const PayKind &kind) const
+{
+    const TPaymentMeans *m = lineMeans(kind);
+    return m && m->raiseKinds.contains(QStringLiteral("21"));
+}
+
+// What stands behind the kind's line, and so the record written beside it.
+QString TfrmDZM000::recordOf(const PayKind &kind) const
+{
+    const TPaymentMeans *m = lineMeans(kind);
+    return m ? m->backing : QString();
 }
 
 // The voucher kinds in use: an empty kind first ("상품권 선택"), then the goods vouchers.
@@ -537,7 +549,7 @@ void TfrmDZM000::buildBar(QWidget *bar)
         QAction *a = PopupMenu1->addAction(k.reachText);
         a->setObjectName(QString::fromLatin1(k.reachName));
         a->setData(k.code);
-        a->setProperty("deposit", k.deposit);
+        a->setProperty("deposit", takesDeposits(k));
         a->setVisible(!k.hiddenEntry);
         connect(a, &QAction::triggered, this, showsPage(k.code));
     }
@@ -1445,7 +1457,7 @@ void TfrmDZM000::savePayment(bool &reached)
     } flag{m_saving};
 
     m_taskDate = GetTaskDate();
-    if (kind.record == PayKind::Record::CardSale) {
+    if (recordOf(kind) == u"CARD") {
         m_card.DONG = CurDongCode;
         m_card.BILL_NO = m_stay.roomNo;
     }
@@ -1520,7 +1532,8 @@ TfrmDZM000::PayLine TfrmDZM000::lineOf(const Page &page) const
 {
     const PayKind &kind = *page.kind;
     PayLine line;
-    line.payCode = kind.payCode();
+    const TPaymentMeans *means = lineMeans(kind);
+    line.payCode = means ? means->payCode : QString::number(kind.code);
     line.reference = kind.reference ? kind.reference(*this, page) : enteredText(page.role(PayField::Reference));
     if (kind.remarks)
         line.remarks = kind.remarks(*this, page);
@@ -1532,8 +1545,12 @@ TfrmDZM000::PayLine TfrmDZM000::lineOf(const Page &page) const
         line.reference = PreCardNum->text();
     // a card approved through the terminal posts what the card network granted
     line.amount = kind.terminal ? m_grantedAmount : amountOf(page.amount);
-    line.signedAmount = (kind.sign < 0 ? QStringLiteral("-") : QString()) + decimalText(line.amount);
-    line.raise = kind.depositRefund ? QStringLiteral("20") : (m_depositMode ? QStringLiteral("21") : QStringLiteral("30"));
+    line.signedAmount = (means && means->sign < 0 ? QStringLiteral("-") : QString()) + decimalText(line.amount);
+    // the deposit popup raises a deposit, the settlement a settlement, where the means
+    // stands under it; a means of one raise kind (the deposit refund request) under its own
+    const QStringList kinds = means ? means->raiseKinds : QStringList();
+    const QString wanted = m_depositMode ? QStringLiteral("21") : QStringLiteral("30");
+    line.raise = kinds.contains(wanted) || kinds.isEmpty() ? wanted : kinds.first();
     return line;
 }
 
@@ -1571,10 +1588,8 @@ void TfrmDZM000::writeRecord(const Page &page, const PayLine &line, const QStrin
 {
     const QString amount = decimalText(line.amount);
     StoredProc proc(&frmZZD000->dbsDB);
-    switch (page.kind->record) {
-    case PayKind::Record::None:
-        break;
-    case PayKind::Record::CardSale:
+    const QString record = recordOf(*page.kind);
+    if (record == u"CARD") {
         // the card number is kept enciphered (a deletion cancels the approval with it); the
         // expiry is stored nowhere; the approval number is the line's remarks
         writeAs(proc, QStringLiteral("PR_DZM000_02"),
@@ -1592,16 +1607,14 @@ void TfrmDZM000::writeRecord(const Page &page, const PayLine &line, const QStrin
             signLost = !SaveCardSale(m_taskDate, m_stay.upjang, QStringLiteral("01"), m_card.BILL_NO,
                                      QStringLiteral("Y"), paySeq, amount, page.cardNo->text(), m_card.AGREE_NO,
                                      m_card.SIGN_IMAGE);
-        break;
-    case PayKind::Record::LockerCharge:
+    } else if (record == u"LOCKER") {
         writeAs(proc, QStringLiteral("PR_DZM000_03"),
                 {{u"ASALE_DATE", m_taskDate}, {u"AUPJANG_CODE", m_stay.upjang}, {u"ARSV_NO", m_stay.rsvNo},
                  {u"AMANAGE_NO", m_stay.manageNo}, {u"ASEQ_NO", seqNo}, {u"ASEQ_NO1", paySeq},
                  {u"ALOCKER_NO", edtLockerNo->text().trimmed()}, {u"ALOCKER_SEQ", wlbLockerSeq->text()},
                  {u"ABILL_NO", m_stay.roomNo}, {u"ASALE_YN", "Y"}, {u"ASALE_AMT", amount}},
                 author);
-        break;
-    case PayKind::Record::VoucherUse: {
+    } else if (record == u"VOUCHER") {
         const int k = cboTicketKind->currentIndex();
         const TTicket t = k >= 0 && k < int(m_tickets.size()) ? m_tickets[size_t(k)] : TTicket{};
         writeAs(proc, QStringLiteral("PR_DZM000_05"),
@@ -1610,21 +1623,17 @@ void TfrmDZM000::writeRecord(const Page &page, const PayLine &line, const QStrin
                  {u"APUB_AMT", t.SELF_YN == QLatin1String("Y") ? nlbPubAmt->valueText() : amount},
                  {u"AUSE_AMT", amount}, {u"AEDITSTATUS", "2"}},
                 author);
-        break;
-    }
-    case PayKind::Record::PrepaidUse:
+    } else if (record == u"PREPAID") {
         writeAs(proc, QStringLiteral("PR_DZM000_06"),
                 {{u"ACODE_TYPE", line.reference}, {u"AID_CODE", line.reference}, {u"AIPGUM_DATE", m_taskDate},
                  {u"ASEQ_NO", "0"}, {u"AIPGUM_AMT", amount}, {u"AEDITSTATUS", "2"}, {u"AUPJANG_CODE", m_stay.upjang}},
                 author);
-        break;
-    case PayKind::Record::DepositRefund:
+    } else if (record == u"REQUEST") {
         writeAs(proc, QStringLiteral("PR_DZM000_07"),
                 {{u"AUPJANG_CODE", m_stay.upjang}, {u"ARSV_NO", m_stay.rsvNo}, {u"AMANAGE_NO", m_stay.manageNo},
                  {u"ATASK_DATE", m_taskDate}, {u"AREMARKS", line.remarks}, {u"AREFUND_AMT", amount},
                  {u"ASEQ_NO1", "0"}, {u"AEDITSTATUS", "2"}},
                 author);
-        break;
     }
 }
 

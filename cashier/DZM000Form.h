@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/DZM000.h"
+#include "common/PaymentMeans.h"
 #include "app/base/Session.h"
 #include "platform/ClientKey.h"
 #include "platform/Decimal.h"
@@ -119,6 +120,11 @@ private:
     struct Page;
     // The table of payment kinds, in the order of the speed buttons and the "기타" menu.
     static const std::vector<PayKind> &payKinds();
+    // A kind's line as the payment means have it: its row, whether the deposit popup
+    // takes it, and what stands behind it (the record beside its line).
+    const TPaymentMeans *lineMeans(const PayKind &kind) const;
+    bool takesDeposits(const PayKind &kind) const;
+    QString recordOf(const PayKind &kind) const;
     // A field's own check: passed, refused (the check stops), or refused with the
     // checks after it still made (a locker refused, its amount still checked).
     enum class Verdict { Pass, Stop, Refused };
@@ -229,6 +235,7 @@ public:
 private:
     std::vector<Page *> m_pages; // the configured pages, in page order
     std::vector<TTicket> m_tickets;
+    std::vector<TPaymentMeans> m_means; // the server's payment means, read at creation
     bool m_depositMode = false;
     QString m_programId;
     int m_activeInputPage = -1;

@@ -10,6 +10,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "common/PaymentMeans.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
@@ -280,10 +281,11 @@ void TfrmDZP010::DeleteMoney()
     if (!bbtDeleteMoney->isEnabled())
         return;
     const QString payCode = line(u"PAY_CODE");
-    // lines this popup cannot reverse are refused before any question
-    static const QStringList deletable{"110", "120", "125", "140", "150", "160", "170", "210", "211",
-                                       "310", "320", "340", "430"};
-    if (!deletable.contains(payCode)) {
+    // lines this popup cannot reverse are refused before any question: the payment means
+    // say which (DZM000_MEANS)
+    const std::vector<TPaymentMeans> means = GetPaymentMeans();
+    const TPaymentMeans *m = FindPaymentMeans(means, payCode);
+    if (!m || !m->reversible) {
         ShowErrorDialog(QStringLiteral("프로그램에 반영되지 않은 입금수단입니다."));
         return;
     }
@@ -292,7 +294,7 @@ void TfrmDZP010::DeleteMoney()
                    + QStringLiteral("입금금액 : ") + line(u"PAY_AMT") + QStringLiteral("\r\r\r")
                    + QStringLiteral("입금된 항목을 삭제하시겠습니까.?")))
         return;
-    const bool easyCheck = payCode == QLatin1String("120") && line(u"NORMAL_AGREE_YN") == QLatin1String("N");
+    const bool easyCheck = m->backing == u"CARD" && line(u"NORMAL_AGREE_YN") == QLatin1String("N");
     m_typedAgreeNo.clear();
     if (easyCheck) {
         QString no;
@@ -308,7 +310,7 @@ void TfrmDZP010::DeleteMoney()
         ShowInfo(QStringLiteral("입금취소된 예약금은 재입실시 재사용됩니다. \r\r예약금 환불시에는 '퇴실정산'의 예약금환불 "
                                 "계정을 사용하십시요."));
     }
-    if (payCode == QLatin1String("110")) {
+    if (m->cash && m->sign > 0) {
         const qint64 open = GetCashPaidAmount(line(u"UPJANG_CODE"), line(u"RSV_NO"), line(u"MANAGE_NO"),
                                               QStringLiteral("01"), wlbRoomNo->text());
         if (Decimal::fromInt(open) < Decimal::fromString(line(u"PAY_AMT"))) {
@@ -334,8 +336,13 @@ void TfrmDZP010::DeleteMoney()
 void TfrmDZP010::deletePayment()
 {
     const QString payCode = line(u"PAY_CODE");
-    const bool programCard = payCode == QLatin1String("120") && line(u"NORMAL_AGREE_YN") != QLatin1String("N");
-    const bool cardLine = payCode == QLatin1String("120") || payCode == QLatin1String("125");
+    const std::vector<TPaymentMeans> means = GetPaymentMeans();
+    const TPaymentMeans *m = FindPaymentMeans(means, payCode);
+    const QString backing = m ? m->backing : QString();
+    // a card line stands on its card sale: its deletion records the cancellation, and one
+    // approved through the program is cancelled at the terminal first
+    const bool cardLine = backing == u"CARD";
+    const bool programCard = cardLine && line(u"NORMAL_AGREE_YN") == QLatin1String("Y");
     const QString lineAmt = line(u"PAY_AMT");
     const QString reference = line(u"REFERENCE");
     const QString room = wlbRoomNo->text();
@@ -378,7 +385,7 @@ void TfrmDZP010::deletePayment()
                 paySeq = GetNextPaySeq();
                 if (paySeq.isEmpty())
                     seqFailed();
-            } else if (payCode == QLatin1String("150")) {
+            } else if (backing == u"EVENT") {
                 if (!GetNextPaySeqByPayCode(payCode, m_taskDate, reference, paySeq) || paySeq == u"-1"
                     || paySeq.isEmpty())
                     seqFailed();

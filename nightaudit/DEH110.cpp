@@ -8,6 +8,7 @@
 #include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
+#include "common/PaymentMeans.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
 #include "common/Numbering.h"
@@ -26,9 +27,28 @@
 
 namespace {
 
-// The payment means a payment may be changed from and to.
-const QStringList kAdjustablePayCodes{QStringLiteral("110"), QStringLiteral("150"), QStringLiteral("170"),
-                                      QStringLiteral("310"), QStringLiteral("320")};
+// What the payment means say of a pay code (DZM000_MEANS): whether a payment may be
+// changed from and to it, and what stands behind its line (a group event, a credit
+// customer); empty for a code without a row.
+struct MeansOf
+{
+    bool adjustable = false;
+    QString backing;
+};
+MeansOf meansOf(const QString &code)
+{
+    const std::vector<TPaymentMeans> means = GetPaymentMeans();
+    const TPaymentMeans *m = FindPaymentMeans(means, code);
+    return m ? MeansOf{m->adjustable, m->backing} : MeansOf{};
+}
+bool isGroup(const QString &code)
+{
+    return meansOf(code).backing == u"EVENT";
+}
+bool isCredit(const QString &code)
+{
+    return meansOf(code).backing == u"CREDIT";
+}
 
 const char *const kPaymentSql =
     "SELECT  B.ROOM_NO, B.GUEST_NAME, B.CHECKIN_DATE, B.CHECKOUT_DATE,"
@@ -283,7 +303,8 @@ void TfrmDEH110::bbtSearchClick()
 void TfrmDEH110::SetMemberField()
 {
     const QString code = edtPayCode->text().trimmed();
-    const bool group = code == QLatin1String("150"), credit = code == QLatin1String("170");
+    const MeansOf m = meansOf(code);
+    const bool group = m.backing == u"EVENT", credit = m.backing == u"CREDIT";
     const bool on = group || credit;
     lblMemberNo->setText(group ? QStringLiteral("연 회 번 호") : QStringLiteral("회 원 번 호"));
     for (QWidget *w : std::initializer_list<QWidget *>{lblMemberNo, edtMemberNo, sbtSearchMemberNo, wlbMemberName}) {
@@ -302,9 +323,9 @@ bool TfrmDEH110::ShowMemberName()
     const QString number = edtMemberNo->text().trimmed();
     QString name, kind, payKind, tel, remarks;
     bool found = false;
-    if (code == QLatin1String("150"))
+    if (isGroup(code))
         found = GetGroupInfo(number, name, kind, payKind);
-    else if (code == QLatin1String("170"))
+    else if (isCredit(code))
         found = GetCreditCustomer(number, name, tel, remarks);
     wlbMemberName->setText(found ? name : QString());
     return found;
@@ -347,9 +368,9 @@ void TfrmDEH110::sbtSearchMemberNoClick()
     const QString code = edtPayCode->text().trimmed();
     QString number, name, kind, payKind, tel, remarks;
     bool picked = false;
-    if (code == QLatin1String("150"))
+    if (isGroup(code))
         picked = PickGroup(m_taskDate, number, name, kind, payKind);
-    else if (code == QLatin1String("170"))
+    else if (isCredit(code))
         picked = PickCreditCustomer(m_taskDate, number, name, tel, remarks);
     edtMemberNo->setText(picked ? number : QString());
     wlbMemberName->setText(picked ? name : QString());
@@ -360,7 +381,8 @@ bool TfrmDEH110::adjustmentReady()
 {
     const QString code = edtPayCode->text().trimmed();
     edtPayCode->setText(code);
-    if (!kAdjustablePayCodes.contains(code))
+    const MeansOf means = meansOf(code);
+    if (!means.adjustable)
         return RefuseField(edtPayCode,
                            QStringLiteral("입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r"
                                           " * 현    금\r * 단체후불\r * 외    상\r * Refund 1\r * Refund 2"));
@@ -368,21 +390,22 @@ bool TfrmDEH110::adjustmentReady()
     SetMemberField();
     if (mmoDeleteRemarks->toPlainText().trimmed().isEmpty())
         return RefuseField(mmoDeleteRemarks, QStringLiteral("조정사유을(를) 입력하여 주십시요."));
-    if (code == QLatin1String("150")) {
+    if (means.backing == u"EVENT") {
         edtMemberNo->setText(edtMemberNo->text().trimmed());
         if (edtMemberNo->text().isEmpty())
             return RefuseField(edtMemberNo, QStringLiteral("연회번호을(를) 입력하여 주십시요."));
         if (!ShowMemberName())
             return RefuseField(edtMemberNo, QStringLiteral("연회번호이(가) 잘못 입력되었습니다."));
     }
-    if (code == QLatin1String("170")) {
+    if (means.backing == u"CREDIT") {
         edtMemberNo->setText(edtMemberNo->text().trimmed());
         if (edtMemberNo->text().isEmpty())
             return RefuseField(edtMemberNo, QStringLiteral("회원번호을(를) 입력하여 주십시요."));
-        // a customer not (or no longer) allowed credit is told, and the adjustment goes on
+        // a customer not (or no longer) allowed credit: the server takes no credit line
+        // naming him, so it is refused here
         if (!ShowMemberName()) {
-            ShowInfoDialog(QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
             wlbMemberName->clear();
+            return RefuseField(edtMemberNo, QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
         }
         if (mmoRemarks->toPlainText().trimmed().isEmpty())
             return RefuseField(mmoRemarks, QStringLiteral("조정참고사항을(를) 입력하여 주십시요."));
@@ -412,16 +435,16 @@ void TfrmDEH110::Adjust()
     const QString note = mmoRemarks->toPlainText();
     const QString amount = nlbPayAmt->value().toString();
     QString newRemarks = reason;
-    if (code == QLatin1String("150"))
+    if (isGroup(code))
         newRemarks = QStringLiteral("[입금조정] ") + note;
-    else if (code == QLatin1String("170"))
+    else if (isCredit(code))
         newRemarks = stayBracket(m_rsvNo, m_manageNo) + note;
 
     SavePopupChanges(this, [&] {
         // the event's payment sequence, drawn under a lock on the event and date that
         // lasts to the commit
         const auto eventSeq = [&] {
-            if (code != QLatin1String("150"))
+            if (!isGroup(code))
                 return QStringLiteral("0");
             QString seq;
             if (!GetNextPaySeqByPayCode(code, m_taskDate, member, seq) || seq == QLatin1String("-1")

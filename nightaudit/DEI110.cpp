@@ -13,6 +13,7 @@
 #include "app/forms/SaveRunner.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
+#include "common/PaymentMeans.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 
@@ -25,8 +26,6 @@
 
 namespace {
 
-const QStringList kAdjustableCodes{QStringLiteral("110"), QStringLiteral("150"), QStringLiteral("170"),
-                                   QStringLiteral("310"), QStringLiteral("320")};
 
 // The settlement payments of the date; deposits are not adjusted here.
 const char *const kPaymentListSql =
@@ -333,7 +332,11 @@ void TfrmDEI110::rgrGridRowEnter()
         SetActions(false, true);
         return;
     }
-    const bool adjustable = kAdjustableCodes.contains(Cell(u"PAY_CODE", r));
+    // a payment the payment means let the adjustment move (DZM000_MEANS)
+    if (m_means.empty())
+        m_means = GetPaymentMeans();
+    const TPaymentMeans *m = FindPaymentMeans(m_means, Cell(u"PAY_CODE", r));
+    const bool adjustable = m && m->adjustable;
     SetActions(adjustable, adjustable);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PaymentMeans.h"
+
 #include "app/forms/DZI020.h"
 #include "nightaudit/TaskPanel.h"
 
@@ -59,6 +61,7 @@ private:
     bool CheckClose();
 
     bool m_adjustable = false;
+    std::vector<TPaymentMeans> m_means; // the payment means, read once
     QString m_upjang; // the business place and date of the last search
     QString m_date;
 };

@@ -26,6 +26,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -427,6 +428,104 @@ private slots:
             << QStringList() << pay("211", "-10000000", "ARAISE_GUBUN=20") << beyondPaid;
         QTest::newRow("refund at the desk beyond what was paid")
             << QStringList() << pay("310", "-50001", "") << beyondPaid;
+        QTest::newRow("finance team's refund beyond what was paid")
+            << QStringList() << pay("320", "-50001", "") << beyondPaid;
+        // a refund is bounded by what the means that fund it paid: cash at the desk by the
+        // cash, the finance team's by cash and cards; credit, vouchers and the like fund none
+        QTest::newRow("Refund1 in cash after a credit line")
+            << QStringList{pay("170", "1000000", "AREFERENCE=5120000101")} << pay("310", "-1000000", "") << beyondPaid;
+        QTest::newRow("Refund2 after a credit line")
+            << QStringList{pay("170", "1000000", "AREFERENCE=5120000101")} << pay("320", "-100000", "") << beyondPaid;
+        QTest::newRow("Package refund after a voucher line")
+            << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1"), voucher("2", "5000000001", "30000")}
+            << pay("330", "-80000", "") << beyondPaid;
+        QTest::newRow("CR refund beyond what was paid") << QStringList() << pay("340", "-50001", "") << beyondPaid;
+        // a refund request, a deletion and a cash receipt never give one sum back twice
+        const auto request = [](const QString &amt) {
+            return QStringLiteral("PR_DZM000_07 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                                  " AREFUND_AMT=%1 ASEQ_NO1=0 AEDITSTATUS=2")
+                .arg(amt);
+        };
+        const QStringList depositRequested{pay("110", "10000000", "ARAISE_GUBUN=21"),
+                                           pay("211", "-10000000", "ARAISE_GUBUN=20"), request("10000000")};
+        QTest::newRow("Refund1 of a deposit the finance team is asked to refund")
+            << depositRequested << pay("310", "-10000000", "") << beyondPaid;
+        QTest::newRow("deletion of a deposit the finance team is asked to refund")
+            << depositRequested << unpay(stay1, first("1001", "R100000001", "1", "{T}", "2"), "") << beyondPaid;
+        const auto receipt = [](const QString &saleYn, const QString &amt) {
+            return QStringLiteral("PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=%1"
+                                  " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000001"
+                                  " AAGREE_AMT=%2 AAGREE_NO=C0000001 AAGREE_DATE={T}")
+                .arg(saleYn, amt);
+        };
+        QTest::newRow("Refund1 of cash a cash receipt declares")
+            << QStringList{pay("110", "10000000", ""), receipt("Y", "10000000")} << pay("310", "-10000000", "")
+            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
+                              "현금 취소금액 > 0");
+        QTest::newRow("cash receipt sent as no sale")
+            << QStringList() << receipt("N", "50000") << QStringLiteral("승인구분이 올바르지 않습니다.");
+        // every means stands on what it names
+        const QString noCredit = QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요");
+        QTest::newRow("credit line naming nobody") << QStringList() << pay("170", "100000", "") << noCredit;
+        QTest::newRow("credit line of a customer not allowed credit")
+            << QStringList() << pay("170", "100000", "AREFERENCE=5120000102") << noCredit;
+        QTest::newRow("credit line of a customer whose contract ended")
+            << QStringList() << pay("170", "100000", "AREFERENCE=5120000105") << noCredit;
+        const QString noEvent = QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다.");
+        QTest::newRow("group billing naming no event")
+            << QStringList() << pay("150", "50000", "AREFERENCE=5119999999 ASEQ_NO1=1") << noEvent;
+        QTest::newRow("group billing of an event without a payment kind")
+            << QStringList() << pay("150", "50000", "AREFERENCE=5110000003 ASEQ_NO1=1") << noEvent;
+        QTest::newRow("carried deposit the reservation never paid")
+            << QStringList() << pay("115", "50000", "ARAISE_GUBUN=21")
+            << QStringLiteral("예약금이(가) 잘못 입력되었습니다.");
+        QTest::newRow("voucher number the resort never issued, as its own kind")
+            << QStringList{pay("160", "30000", "AREFERENCE=5999999999 ASEQ_NO1=1")}
+            << voucher("2", "5999999999", "30000") << QStringLiteral("자사에서 발행한 상품권이 아닙니다.");
+        const QString noCard = QStringLiteral("신용카드 승인내역이 없습니다.");
+        QTest::newRow("card-deposit line without its card record")
+            << QStringList{pay("125", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77")} << "COMMIT" << noCard;
+        QTest::newRow("card line without its card record")
+            << QStringList{pay("120", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77")} << "COMMIT" << noCard;
+        const QString cardSale = QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                                                " APAY_SEQ=77 AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"
+                                                " ANORMAL_AGREE_YN=N");
+        QTest::newRow("second stay's card line on the first stay's card sale")
+            << QStringList{pay("120", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678"), cardSale,
+                           "COMMIT",
+                           pay("120", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678")
+                               .replace("R100000001", "R100000002")}
+            << "COMMIT" << noCard;
+        QTest::newRow("second card line of one stay on one card sale")
+            << QStringList{pay("120", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678"), cardSale,
+                           "COMMIT", pay("120", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678")}
+            << "COMMIT" << noCard;
+        // an item moves within its business place; a fixed-price item is its menu's price
+        QTest::newRow("item transfer to another place's stay")
+            << QStringList()
+            << "PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000001 AFROM_MANAGE=1"
+               " AFROM_TASK_DATE={T-1} AFROM_SEQ=1 ATO_UPJANG=1004 ATO_RSV=R400000001 ATO_MANAGE=1"
+            << notInHouse;
+        QTest::newRow("fixed-price item posted at 1 won")
+            << QStringList()
+            << "PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+               " ASEQ_NO={DC020MS:1004:R400000001:1:+1} AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0"
+               " AMENU_ITEM4=0 AMENU_ITEM5=0 AUNIT_AMT=1 AMENU_CNT=1 ASALE_AMT=1 ANET_AMT=1 AVAT_AMT=0 ASVC_AMT=0"
+               " ADONG_GUBUN=60 AEDITSTATUS=2"
+            << QStringLiteral("판매단가가 설정되어있는 항목은 단가를 변경할 수 없습니다.");
+        QTest::newRow("fixed-price item posted at twice its count")
+            << QStringList()
+            << "PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+               " ASEQ_NO={DC020MS:1004:R400000001:1:+1} AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0"
+               " AMENU_ITEM4=0 AMENU_ITEM5=0 AUNIT_AMT=5000 AMENU_CNT=1 ASALE_AMT=10000 ANET_AMT=8264 AVAT_AMT=910"
+               " ASVC_AMT=826 ADONG_GUBUN=60 AEDITSTATUS=2"
+            << QStringLiteral("판매단가가 설정되어있는 항목은 단가를 변경할 수 없습니다.");
+        // a use settles a live line of its means only
+        QTest::newRow("prepaid account used for a line already deleted")
+            << QStringList{pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0"),
+                           unpay(stay1, first("1001", "R100000001", "1", "{T}", "2"), "")}
+            << prepaid("2", "350000") << noPayment;
         // the pay code is one of the code table, the raise kind the one the code allows
         const QString badCode = QStringLiteral("입금구분이 올바르지 않습니다.");
         const QString badKind = QStringLiteral("발생구분이 올바르지 않습니다.");
@@ -535,6 +634,21 @@ private slots:
                " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"
             << "" << "SELECT PAY_SEQ, PAY_AMT FROM KD030MS WHERE SALE_DATE = '{T}' AND UPJANG_CODE = '1001'"
             << "1|30000";
+        // a voucher pays while the resort's record of it allows: not cancelled, not expired
+        const QString voucherUse = QStringLiteral("PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201"
+                                                  " ASALE_YN=Y APAY_SEQ=1 APUB_NO=5000000001 ATICKET_KIND=01"
+                                                  " APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2");
+        QTest::newRow("cancelled voucher paying")
+            << cashier << QStringList{"UPDATE KD010MS SET CANCEL_YN = 'Y' WHERE PUB_NO = '5000000001'"}
+            << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1")} << voucherUse
+            << QStringLiteral("사용할 수 없는 상품권입니다.")
+            << "SELECT USE_AMT FROM KD010MS WHERE PUB_NO = '5000000001'" << "=";
+        QTest::newRow("voucher past its validity paying")
+            << cashier << QStringList{"UPDATE KD010MS SET VALID_TO = TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') FROM DZ010MS"
+                           " WHERE UPJANG_CODE = '1001' AND PUB_NO = '5000000001'"}
+            << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1")} << voucherUse
+            << QStringLiteral("유효기간이 지난 상품권입니다.")
+            << "SELECT USE_AMT FROM KD010MS WHERE PUB_NO = '5000000001'" << "=";
         // a charge posted by a clerk is never the night audit's automatic one
         QTest::newRow("room charge posted with the automatic mark")
             << cashier << QStringList() << QStringList()
@@ -649,6 +763,265 @@ private slots:
         } catch (const std::exception &e) {
             QFAIL(e.what());
         }
+    }
+
+    // The payment means walked from the server's own tables: every pay code of the code
+    // table has its row of payment means, and every row is held to, on a stay in house
+    // (60201, 50,000 of cash paid): its raise kinds, its sign, what must stand behind it
+    // and, for a refund, a bound. A code without a row, or a kind of backing this walk
+    // has no case for, fails.
+    void everyMeansHeldToItsRow()
+    {
+        sharedCopy();
+        Connection &c = as(QStringLiteral("cash03"));
+        const auto table = [&](const QString &sql) {
+            DataSet ds;
+            c.exec(sql, {}, &ds);
+            QList<QStringList> rows;
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                QStringList row;
+                for (int f = 0; f < ds.fieldCount(); ++f)
+                    row << ds.value(r, f);
+                rows << row;
+            }
+            return rows;
+        };
+        for (const QStringList &code :
+             table(QStringLiteral("SELECT Z.DETAIL FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL > ' '"
+                                  " AND NOT EXISTS (SELECT 1 FROM DZM000_MEANS M WHERE M.PAY_CODE = Z.DETAIL)")))
+            QFAIL(qPrintable(QStringLiteral("pay code %1 has no row of payment means").arg(code.value(0))));
+        // what a line lacking each kind of backing is refused with, at once or at the commit
+        const QHash<QString, QString> now{
+            {"DEPOSIT", "예약금이(가) 잘못 입력되었습니다."},
+            {"CREDIT", "외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"},
+            {"EVENT", "해당 단체에 대한 정보가 정확하지 않습니다."}};
+        const QHash<QString, QString> atCommit{{"CARD", "신용카드 승인내역이 없습니다."},
+                                               {"VOUCHER", "상품권 자료가 올바르지 않습니다."},
+                                               {"LOCKER", "락카 후불 자료가 올바르지 않습니다."},
+                                               {"PREPAID", "선수금 자료가 올바르지 않습니다."},
+                                               {"REQUEST", "환불 자료가 올바르지 않습니다."}};
+        const QStringList kinds{"11", "20", "21", "30"};
+        const auto pay = [](const QString &code, const QString &raise, qint64 amount) {
+            return QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                                  " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=%1 ARAISE_GUBUN=%2 APAY_AMT=%3"
+                                  " AREFERENCE=9999999999 ASEQ_NO1=999")
+                .arg(code, raise)
+                .arg(amount);
+        };
+        const QList<QStringList> means = table(QStringLiteral(
+            "SELECT PAY_CODE, array_to_string(RAISE_KINDS, ','), SIGN, BACKING,"
+            "       (SELECT COUNT(*) FROM DZM000_MEANS F WHERE M.PAY_CODE = ANY (F.FUNDS)),"
+            "       EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = M.PAY_CODE)"
+            "  FROM DZM000_MEANS M ORDER BY PAY_CODE"));
+        QVERIFY(!means.isEmpty());
+        for (const QStringList &row : means) {
+            const QString code = row[0], backing = row[3];
+            const QStringList raises = row[1].split(u',', Qt::SkipEmptyParts);
+            const int sign = row[2].toInt();
+            const QString where = QStringLiteral("pay code %1: ").arg(code);
+            QVERIFY2(row[5] == u"t", qPrintable(where + QStringLiteral("not in the code table")));
+            // a refund is bounded by the means that fund it: none is left without
+            QVERIFY2(sign > 0 || row[4].toInt() > 0, qPrintable(where + QStringLiteral("a refund nothing funds")));
+            const auto attempt = [&](const QStringList &steps) {
+                c.exec(QStringLiteral("BEGIN"));
+                const RollsBack ends{c};
+                QString answer;
+                try {
+                    for (const QString &step : steps) {
+                        answer = call(step);
+                        if (!answer.isEmpty())
+                            break;
+                    }
+                } catch (const EDatabaseError &e) {
+                    answer = QStringLiteral("raised: ") + primary(e);
+                }
+                return answer;
+            };
+            for (const QString &kind : kinds) {
+                if (!raises.contains(kind))
+                    QCOMPARE(attempt({pay(code, kind, sign * 1000)}), QStringLiteral("발생구분이 올바르지 않습니다."));
+            }
+            if (raises.isEmpty())
+                continue; // a page's code only: no line of its own
+            const QString raise = raises.contains(u"30") ? QStringLiteral("30") : raises.first();
+            QCOMPARE(attempt({pay(code, raise, -sign * 1000)}), QStringLiteral("입금금액이 올바르지 않습니다."));
+            if (sign < 0)
+                QCOMPARE(attempt({pay(code, raise, -99999999)}), QStringLiteral("환불금액이 입금금액보다 큽니다."));
+            const QString small = pay(code, raise, sign * 1000);
+            if (now.contains(backing)) {
+                QCOMPARE(attempt({small}), now[backing]);
+            } else if (atCommit.contains(backing)) {
+                QCOMPARE(attempt({small, QStringLiteral("COMMIT")}), atCommit[backing]);
+            } else if (backing == u"NONE" || backing == u"REFUND") {
+                QCOMPARE(attempt({small, QStringLiteral("COMMIT")}), QString());
+            } else {
+                QFAIL(qPrintable(where + QStringLiteral("no case for the backing ") + backing));
+            }
+        }
+    }
+
+    // The books' audit judges the means from the same table: each row plants, as the
+    // administrator, what a writer must never leave, and the audit of the place names it
+    // (the lines written by the transaction reading it, the date read on).
+    void auditNamesAMeansWithoutItsBacking_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<QString>("named");
+        const auto line = [](const QString &raise, const QString &code, const QString &amount, const QString &reference) {
+            return QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
+                                  " PAY_CODE, PAY_AMT, REFERENCE) SELECT '1001', 'R100000001', 1, TASK_DATE, 50, '%1',"
+                                  " '%2', %3, %4 FROM DZ010MS WHERE UPJANG_CODE = '1001'")
+                .arg(raise, code, amount, reference);
+        };
+        QTest::newRow("credit naming nobody")
+            << line("30", "170", "100000", "NULL") << "means credit naming nobody, not allowed credit";
+        QTest::newRow("credit of a customer not allowed credit")
+            << line("30", "170", "100000", "'5120000102'") << "means credit naming 5120000102, not allowed credit";
+        QTest::newRow("group billing naming no event")
+            << line("30", "150", "100000", "'5119999999'") << "means group billing naming 5119999999, no open event";
+        QTest::newRow("carried deposit the reservation never paid")
+            << line("21", "115", "100000", "NULL") << "means carried deposit beyond the reservation's deposits";
+        QTest::newRow("a raise kind its means does not stand under")
+            << line("21", "170", "100000", "'5120000101'") << "state state N, raise kind 21, pay code 170";
+        QTest::newRow("refund at the desk beyond the cash")
+            << line("30", "310", "-60000", "NULL")
+            << "bound refund 310 beyond its means by 10000;bound refund 320 beyond its means by 10000;"
+               "bound refund 330 beyond its means by 10000;bound refund 340 beyond its means by 10000";
+        QTest::newRow("refund by the finance team after credit")
+            << line("30", "170", "100000", "'5120000101'") + "; " + line("30", "320", "-60000", "NULL").replace("50,", "51,")
+            << "bound refund 320 beyond its means by 10000;bound refund 330 beyond its means by 10000;"
+               "bound refund 340 beyond its means by 10000";
+        QTest::newRow("a pay code without a row of payment means")
+            << "DELETE FROM DZM000_MEANS WHERE PAY_CODE = '170'; " + line("30", "170", "100000", "'5120000101'")
+            << "state state N, raise kind 30, pay code 170;state state N, raise kind 30, pay code 170";
+    }
+    void auditNamesAMeansWithoutItsBacking()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, named);
+        ownCopy();
+        as(QStringLiteral("cash03"));
+        // one implicit transaction: the audit reads the planted lines as its own
+        const QString found = TestDb::adminExec(
+            planted + QStringLiteral("; SELECT string_agg(KIND || ' ' || DETAIL, ';' ORDER BY KIND, DETAIL)"
+                                     " FROM test_books_audit('1001', '%1')")
+                          .arg(resolve(QStringLiteral("{T}"))),
+            m_service);
+        QCOMPARE(found, named);
+    }
+
+    // `behind` run on the session `second` in a thread while `first` holds its transaction;
+    // once it waits on a lock (or has ended; at most 20 s), `first` commits. Its answer (a
+    // raised error's text), and in `waited` whether it had to wait.
+    QString behindCommit(Connection &first, Connection &second, const std::function<QString()> &behind, bool &waited)
+    {
+        const QString pid = firstValue(second, QStringLiteral("SELECT pg_backend_pid()"));
+        std::atomic<bool> done = false;
+        QString answer;
+        std::thread t([&] {
+            try {
+                answer = behind();
+            } catch (const EDatabaseError &e) {
+                answer = primary(e);
+            }
+            done = true;
+        });
+        waited = false;
+        QDeadlineTimer deadline(20000);
+        while (!done && !waited && !deadline.hasExpired()) {
+            waited = TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
+                                                      " AND wait_event_type = 'Lock'").arg(pid),
+                                       m_service) == u"1";
+            if (!waited)
+                QThread::msleep(20);
+        }
+        first.exec(QStringLiteral("COMMIT"));
+        t.join();
+        return answer;
+    }
+
+    // Two stays spend one balance-checked prepaid account (800,000 left) at once, each
+    // within the balance alone and beyond it together: the second waits for the first's
+    // account rows and is refused; the account never goes below nought.
+    void prepaidBalanceSpentOnceByTwoStays()
+    {
+        ownCopy();
+        Connection &first = as(QStringLiteral("cash03"));
+        auto second = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
+        const auto line = [](const QString &rsv) {
+            return QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=%1 AMANAGE_NO=1 ATASK_DATE={T} ARAISE_GUBUN=30"
+                                  " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=430 APAY_AMT=600000"
+                                  " AREFERENCE=5120000103 ASEQ_NO1=0")
+                .arg(rsv);
+        };
+        const QString use = QStringLiteral("PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T}"
+                                           " ASEQ_NO=0 AIPGUM_AMT=600000 AEDITSTATUS=2 AUPJANG_CODE=1001");
+        first.exec(QStringLiteral("BEGIN"));
+        QCOMPARE(call(line(QStringLiteral("R100000001"))), QString());
+        QCOMPARE(call(use), QString());
+        m_c = second.get();
+        second->exec(QStringLiteral("BEGIN"));
+        QCOMPARE(call(line(QStringLiteral("R100000002"))), QString());
+        bool waited = false;
+        const QString answer = behindCommit(first, *second, [&] { return call(use); }, waited);
+        second->exec(QStringLiteral("ROLLBACK"));
+        QVERIFY(waited);
+        QCOMPARE(answer, QStringLiteral("입금금액이 선수금잔액보다 큽니다."));
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT SUM(BAL_AMOUNT) FROM VG090MS WHERE ID_CODE = '5120000103'"),
+                                   m_service),
+                 QStringLiteral("200000"));
+    }
+
+    // Two workstations give back the cash of one stay (50,000 paid) at once, each within
+    // it alone: the second waits for the first and is refused, whether it is a second
+    // refund or the deletion of the cash line the first refund gives back.
+    void cashGivenBackOnceByTwoWorkstations_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("behind");
+        QTest::addColumn<QString>("refusal");
+        const QString beyondPaid = QStringLiteral("환불금액이 입금금액보다 큽니다.");
+        const QString line = QStringLiteral(
+            "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001', AMANAGE_NO => '1',"
+            " ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30', APAY_CODE => '%1', APAY_AMT => '%2',"
+            " AITEM_STAT => 'N', ADONG_GUBUN => '60', AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
+            " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
+            " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => %3, AFIRST_RSV_NO => 'R100000001', AFIRST_MANAGE_NO => '1',"
+            " AFIRST_TASK_DATE => $1, AFIRST_SEQ_NO => '1', AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '%4',"
+            " ACLIENT_KEY => gen_random_uuid()::TEXT)");
+        const QString refund1 = line.arg(QStringLiteral("310"), QStringLiteral("-30000"), QStringLiteral("NULL"),
+                                         QStringLiteral("2"));
+        const QString refund2 = line.arg(QStringLiteral("320"), QStringLiteral("-30000"), QStringLiteral("NULL"),
+                                         QStringLiteral("2"));
+        const QString deletion = line.arg(QStringLiteral("110"), QStringLiteral("0"), QStringLiteral("'1001'"),
+                                          QStringLiteral("3"));
+        QTest::newRow("two refunds at the desk") << refund1 << refund1 << beyondPaid;
+        QTest::newRow("a refund at the desk and one by the finance team") << refund1 << refund2 << beyondPaid;
+        QTest::newRow("a refund and the deletion of its cash")
+            << refund1 << deletion
+            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
+                              "현금 취소금액 > 0");
+    }
+    void cashGivenBackOnceByTwoWorkstations()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, behind);
+        QFETCH(QString, refusal);
+        ownCopy();
+        Connection &first = as(QStringLiteral("cash03"));
+        auto second = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
+        const QString date = resolve(QStringLiteral("{T}"));
+        first.exec(QStringLiteral("BEGIN"));
+        QCOMPARE(firstValue(first, held, {date}), QString());
+        bool waited = false;
+        const QString answer = behindCommit(first, *second, [&] { return firstValue(*second, behind, {date}); }, waited);
+        QVERIFY(waited);
+        QCOMPARE(answer, refusal);
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT SUM(PAY_AMT) FROM DC030MS WHERE RSV_NO = 'R100000001'"
+                                                  " AND ITEM_STAT = 'N'"),
+                                   m_service),
+                 QStringLiteral("20000"));
     }
 
     // A night's rate takes the stay's row as every money writer of the stay does: behind a

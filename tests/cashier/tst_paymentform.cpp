@@ -27,6 +27,7 @@
 #include <QMap>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -301,6 +302,84 @@ private slots:
             QCOMPARE(h.form->CurrentPayCode(), reaches ? code : pages.first());
         }
         shoot(h.widget, QStringLiteral("paymentform_") + QString(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+
+    // The form takes what a kind's line is from the server's payment means: a code without
+    // its row is no page, a means whose row lets it stand under a deposit is offered by the
+    // deposit popup, and the line is written with the code, sign and raise kind of its row.
+    void pagesFollowThePaymentMeans()
+    {
+        const QStringList all{"110", "120", "125", "140", "150", "160", "170", "210", "310", "320", "340", "430"};
+        configure(all);
+        struct Restore
+        {
+            ~Restore()
+            {
+                QFile seed(TestDb::sourceDir() + QStringLiteral("/db/seed/15_payment_means.sql"));
+                if (seed.open(QIODevice::ReadOnly))
+                    TestDb::write(QString::fromUtf8(seed.readAll()));
+            }
+        } restore;
+        TestDb::write(QStringLiteral("DELETE FROM DZM000_MEANS WHERE PAY_CODE = '170'"));
+        TestDb::write(QStringLiteral("UPDATE DZM000_MEANS SET RAISE_KINDS = '{21,30}' WHERE PAY_CODE = '140'"));
+        {
+            Host h(QStringLiteral("frmDCI010"), TfrmDZM000::Mode::Settlement);
+            QStringList pages = all;
+            pages.removeOne(QStringLiteral("170"));
+            QCOMPARE(h.form->PayCodes(), pages);
+        }
+        {
+            Host h(QStringLiteral("frmDZP010"), TfrmDZM000::Mode::Deposit);
+            QCOMPARE(h.form->PayCodes(), (QStringList{"110", "120", "125", "140"}));
+        }
+        // Refund1 written as the finance team's refund: its page's line takes its row's code
+        TestDb::write(QStringLiteral("UPDATE DZM000_MEANS SET LINE_CODE = '320' WHERE PAY_CODE = '310'"));
+        auto h = settlement(QStringLiteral("310"));
+        ModalScript script;
+        expectCashReceiptOffer(script, openCash());
+        typeInto(h->form->nedRefund1, QStringLiteral("10000"));
+        press(&h->widget, Qt::Key_Return);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(newLines(), QStringList{"320|-10000|30|||N"});
+    }
+
+    // Cash handed back at the desk is the cash the stay paid (50,000 deposited), whatever
+    // else it paid: after a credit payment, Refund1 of the credit's amount is refused in the
+    // server's words and nothing of it is written; within the cash it is taken.
+    void refundAtTheDeskWithinTheCash()
+    {
+        configure({"110", "170", "310"});
+        auto h = settlement(QStringLiteral("170"));
+        {
+            ModalScript script;
+            expectCashReceiptOffer(script, openCash());
+            typeInto(h->form->edtTrustMemberNo, QStringLiteral("5120000101"));
+            press(&h->widget, Qt::Key_Return);
+            typeInto(h->form->nedTrust, QStringLiteral("1000000"));
+            press(&h->widget, Qt::Key_Return);
+            press(&h->widget, Qt::Key_Return);
+            QCOMPARE(script.pending(), 0);
+        }
+        QCOMPARE(newLines().size(), 1);
+        QVERIFY(h->form->ShowPayPage(QStringLiteral("310")));
+        h->form->PageControl1Change();
+        {
+            ModalScript script;
+            script.answer(QStringLiteral("bbtOk"), kError);
+            expectCashReceiptOffer(script, openCash());
+            typeInto(h->form->nedRefund1, QStringLiteral("1000000"));
+            press(&h->widget, Qt::Key_Return);
+            QCOMPARE(said(script), QStringList{QStringLiteral("오류가 발생되었습니다.\r\r환불금액이 입금금액보다 큽니다.")});
+        }
+        QCOMPARE(newLines().size(), 1);
+        {
+            ModalScript script;
+            expectCashReceiptOffer(script, openCash() - 50000);
+            typeInto(h->form->nedRefund1, QStringLiteral("50000"));
+            press(&h->widget, Qt::Key_Return);
+            QCOMPARE(said(script), QStringList());
+        }
+        QCOMPARE(newLines().last(), QStringLiteral("310|-50000|30|||N"));
     }
 
     // F9 steps the page while a payment input has the focus, round from the last to the
@@ -802,21 +881,36 @@ private slots:
     void cardReferenceMaskedByTheServer()
     {
         QCOMPARE(ProveOperator(QStringLiteral("cash03")), OperatorProof::Proven); // the settlement confirmed him
-        DataSet ds;
-        // an EasyCheck line (masked as a card line is; a card line stands only beside its sale record)
+        const QString taskDate = GetTaskDate();
+        DataSet line, sale;
+        // an EasyCheck line (masked as a card line is), beside its sale record: a card line
+        // stands only beside the sale record of its own pay sequence
+        const int token = 0;
+        frmZZD000->dbsDB.startTransaction(&token);
         frmZZD000->dbsDB.exec(
             QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
                            " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
                            " APAY_CODE => '125', APAY_AMT => '1000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
-                           " AREFERENCE => '4012-3456-7890-1111', ASEQ_NO1 => '0', AREMARKS => NULL,"
+                           " AREFERENCE => '4012-3456-7890-1111', ASEQ_NO1 => '9001', AREMARKS => '12345678',"
                            " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
                            " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
                            " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
                            " AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '2',"
                            " ACLIENT_KEY => 'masked-ref')"),
-            {GetTaskDate()}, &ds);
-        QCOMPARE(ds.value(0, 0), QString());
-        QCOMPARE(newLines(), QStringList{"125|1000|30|401234******1111||N"});
+            {taskDate}, &line);
+        frmZZD000->dbsDB.exec(
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_02(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
+                           " ABILL_NO => $2, ASALE_YN => 'Y', APAY_SEQ => '9001', AAGREE_YN => 'Y', ASALE_AMT => '1000',"
+                           " ACARD_NO => NULL, AVALID_THRU => NULL, AHALBU_MONTH => '0', AAGREE_NO => '12345678',"
+                           " AORG_AGREE_NO => NULL, ACARD_COMPANY_CODE => NULL, ACARD_COMPANY_NAME => NULL,"
+                           " AISSUE_COMPANY_CODE => NULL, AISSUE_COMPANY_NAME => NULL, ACARD_JOIN_NO => NULL,"
+                           " AAGREE_DATE => $1, ANORMAL_AGREE_YN => 'N', ATRACK_TWO => NULL, AU_EMP_NO => NULL,"
+                           " AU_IP => 'x')"),
+            {taskDate, kRoom}, &sale);
+        frmZZD000->dbsDB.commit(&token);
+        QCOMPARE(line.value(0, 0), QString());
+        QCOMPARE(sale.value(0, 0), QString());
+        QCOMPARE(newLines(), QStringList{"125|1000|30|401234******1111|12345678|N"});
     }
 
     // Two workstations pay into one stay at once, 100 rounds each: every payment stored

@@ -8,20 +8,28 @@
 --           its live lines ('N', 'XR') as the folio lists read them: a deleted or moved
 --           line ('D', 'XS') stands without the line that cancels it
 -- state     a line in a state, or a payment line with a raise kind or pay code, the server
---           never writes: states N/D/XS/XR, raise kinds of DC003, pay codes of Z0016 and
---           the amount transfer's own ('11' with '900', and only it)
+--           never writes: states N/D/XS/XR, raise kinds of DC003, pay codes with a row of
+--           the payment means (DZM000_MEANS) and the amount transfer's own ('11' with '900',
+--           and only it); from the date read on, a raise kind its means does not stand under
+-- means     a live payment line from the date read on, written by the transaction reading,
+--           whose means has nothing behind it: a credit line naming no customer allowed
+--           credit on its date, a group line naming no open event with a payment kind, a
+--           carried deposit beyond the reservation's deposits paid in; or a means whose
+--           backing this audit has no rule for ("no rule to judge it")
 -- transfer  an amount transfer's half without its other half for the opposite amount
--- locker    a locker line (140) and the golf payments (HA030MS) by date and pay sequence,
---           and the locker charged (HA090MS) by date and locker
--- voucher   a voucher line (160) and the voucher uses (KD030MS) by date and pay sequence
--- prepaid   a prepaid line (430) and the account's lines (VG090DT) by account and date, or
+-- locker    a locker line (a means backed by LOCKER, 140) and the golf payments (HA030MS) by
+--           date and pay sequence, and the locker charged (HA090MS) by date and locker
+-- voucher   a voucher line (backed by VOUCHER, 160) and the voucher uses (KD030MS) by date and
+--           pay sequence
+-- prepaid   a prepaid line (backed by PREPAID, 430) and the account's lines (VG090DT) by account and date, or
 --           a line naming no prepaid company under contract on its date
--- refund    a deposit refund line (210, 211) and the live refund requests (DC031MS) of
+-- refund    a deposit refund line (backed by REQUEST, 211) and the live refund requests (DC031MS) of
 --           the stay and date, or requests above the deposits the stay took
 -- outlet    a package sale posted to the room (DC040MS, POS 99) and the outlet's side of it
 --           (IA020MS, pay code 130)
--- card      a card line (120) and its sale record (IA030MS 'Y'), a card reversal and its
---           cancellation record ('N'), each by date and pay sequence, for the same amount
+-- card      a card line (a means backed by a card sale) and its sale record (IA030MS 'Y'), a
+--           card reversal and its cancellation record ('N'), each by date and pay sequence,
+--           for the same amount
 -- cash      cash receipts (IA035MS) declaring more than the stay's cash
 -- night     an automatic room charge not at its night's rate, or a stay in house on a
 --           closed night with a rate and no posted night
@@ -35,7 +43,7 @@
 -- bound     an amount outside what its kind allows: charges and rates of nought or more,
 --           payments of their kind's sign, discounts 0-100 %, a voucher used within its
 --           face, a balance-checked account not below nought, a stay's refunds within what
---           it paid, no amount or sequence past
+--           the means that fund them paid (FN_DZM000_REFUND_ROOM), no amount or sequence past
 --           what the day's sums and the next draw can hold
 CREATE OR REPLACE FUNCTION test_books_audit(APLACE TEXT DEFAULT NULL, ASINCE TEXT DEFAULT NULL)
 RETURNS TABLE (KIND TEXT, KEY TEXT, DETAIL TEXT) LANGUAGE sql STABLE AS $$
@@ -72,7 +80,38 @@ SELECT 'state', L.T || ' ' || L.UPJANG_CODE || ' ' || L.RSV_NO || '-' || L.MANAG
         AND (NOT EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'DC003' AND Z.DETAIL = L.RAISE_GUBUN)
              OR (L.RAISE_GUBUN = '11') <> (L.PAY_CODE = '900')
              OR (L.PAY_CODE <> '900'
-                 AND NOT EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = L.PAY_CODE))))
+                 AND NOT EXISTS (SELECT 1 FROM DZM000_MEANS M WHERE M.PAY_CODE = L.PAY_CODE))
+             OR (L.PAY_CODE <> '900' AND L.TASK_DATE >= COALESCE(ASINCE, '') AND L.ITEM_STAT = 'N'
+                 AND NOT EXISTS (SELECT 1 FROM DZM000_MEANS M
+                                  WHERE M.PAY_CODE = L.PAY_CODE AND L.RAISE_GUBUN = ANY (M.RAISE_KINDS)))))
+UNION ALL
+-- means: what stands behind a line the transaction reading wrote
+SELECT 'means', 'DC030MS ' || P.UPJANG_CODE || ' ' || P.RSV_NO || '-' || P.MANAGE_NO || ' ' || P.TASK_DATE || ' '
+       || P.SEQ_NO,
+       CASE M.BACKING WHEN 'CREDIT' THEN 'credit naming ' || COALESCE(P.REFERENCE, 'nobody') || ', not allowed credit'
+                      WHEN 'EVENT' THEN 'group billing naming ' || COALESCE(P.REFERENCE, 'nobody') || ', no open event'
+                      WHEN 'DEPOSIT' THEN 'carried deposit beyond the reservation''s deposits'
+                      ELSE 'pay code ' || P.PAY_CODE || ' backed by ' || M.BACKING || ': no rule to judge it' END
+  FROM DC030MS P JOIN DZM000_MEANS M ON M.PAY_CODE = P.PAY_CODE
+ WHERE (APLACE IS NULL OR P.UPJANG_CODE = APLACE)
+   AND P.ITEM_STAT = 'N' AND P.OWN_YN = 'Y' AND P.TASK_DATE >= COALESCE(ASINCE, '')
+   AND P.xmin = pg_current_xact_id()::XID
+   AND CASE M.BACKING
+       WHEN 'CREDIT' THEN NOT EXISTS (SELECT 1 FROM KB010MS K JOIN BB010MS B ON B.MEMBER_NO = K.MEMBER_NO
+                                       WHERE K.MEMBER_NO = P.REFERENCE AND K.TRUST_YN = 'Y'
+                                         AND P.TASK_DATE BETWEEN COALESCE(K.DATE_FROM, '00000000')
+                                                             AND COALESCE(K.DATE_TO, '99999999'))
+       WHEN 'EVENT' THEN NOT EXISTS (SELECT 1 FROM FA010MS E
+                                      WHERE E.EVENT_NO = P.REFERENCE AND NULLIF(TRIM(E.CHARGE_CODE), '') IS NOT NULL
+                                        AND P.TASK_DATE <= COALESCE(E.DATE_TO, '99999999'))
+       WHEN 'DEPOSIT' THEN (SELECT COALESCE(SUM(D.PAY_AMT), 0) FROM DC030MS D
+                             WHERE D.RSV_NO = P.RSV_NO AND D.PAY_CODE = P.PAY_CODE AND D.ITEM_STAT = 'N')
+                           > (SELECT COALESCE(SUM(C.RSV_AMT), 0) FROM CB010MS C
+                               WHERE C.RSV_NO = P.RSV_NO AND C.PAY_CODE = P.PAY_CODE AND C.IPGUM_YN = 'Y')
+       -- judged by the ledgers' rules below (card, locker, voucher, prepaid, refund, bound)
+       WHEN 'NONE' THEN FALSE WHEN 'CARD' THEN FALSE WHEN 'LOCKER' THEN FALSE WHEN 'VOUCHER' THEN FALSE
+       WHEN 'PREPAID' THEN FALSE WHEN 'REQUEST' THEN FALSE WHEN 'REFUND' THEN FALSE
+       ELSE TRUE END
 UNION ALL
 -- transfer: each half names the other, for the opposite amount
 SELECT 'transfer', 'DC030MS ' || P.UPJANG_CODE || ' ' || P.RSV_NO || '-' || P.MANAGE_NO || ' ' || P.TASK_DATE || ' '
@@ -92,7 +131,7 @@ UNION ALL
 SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledger ' || COALESCE(X.USE_AMT::TEXT, 'none')
   FROM (SELECT 'locker' AS KIND, COALESCE(A.UPJANG_CODE, B.UPJANG_CODE) || ' ' || COALESCE(A.TASK_DATE, B.SALE_DATE)
                || ' ' || COALESCE(A.SEQ_NO1, B.SEQ_NO) AS KEY, A.AMT AS LINE_AMT, B.AMT AS USE_AMT
-          FROM (SELECT UPJANG_CODE, TASK_DATE, SEQ_NO1, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE = '140'
+          FROM (SELECT UPJANG_CODE, TASK_DATE, SEQ_NO1, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'LOCKER')
                  GROUP BY 1, 2, 3) A
           FULL JOIN (SELECT UPJANG_CODE, SALE_DATE, SEQ_NO, SUM(PAY_AMT) AS AMT FROM HA030MS
                       WHERE POS_NO = '01' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS) GROUP BY 1, 2, 3) B
@@ -100,7 +139,7 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
         UNION ALL
         SELECT 'voucher', COALESCE(A.UPJANG_CODE, B.UPJANG_CODE) || ' ' || COALESCE(A.TASK_DATE, B.SALE_DATE)
                || ' ' || COALESCE(A.SEQ_NO1, B.PAY_SEQ), A.AMT, B.AMT
-          FROM (SELECT UPJANG_CODE, TASK_DATE, SEQ_NO1, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE = '160'
+          FROM (SELECT UPJANG_CODE, TASK_DATE, SEQ_NO1, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'VOUCHER')
                  GROUP BY 1, 2, 3) A
           FULL JOIN (SELECT UPJANG_CODE, SALE_DATE, PAY_SEQ, SUM(PAY_AMT) AS AMT FROM KD030MS
                       WHERE POS_NO = '01' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS) GROUP BY 1, 2, 3) B
@@ -111,8 +150,8 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
         SELECT 'prepaid', A.REFERENCE || ' ' || A.TASK_DATE, A.AMT,
                (SELECT SUM(D.DEAL_AMT) FROM VG090DT D WHERE D.ID_CODE = A.REFERENCE AND D.DEAL_DATE = A.TASK_DATE)
           FROM (SELECT REFERENCE, TASK_DATE, SUM(PAY_AMT) AS AMT FROM DC030MS
-                 WHERE PAY_CODE = '430' AND (REFERENCE, TASK_DATE) IN
-                       (SELECT REFERENCE, TASK_DATE FROM PAYS WHERE PAY_CODE = '430')
+                 WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'PREPAID') AND (REFERENCE, TASK_DATE) IN
+                       (SELECT REFERENCE, TASK_DATE FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'PREPAID'))
                  GROUP BY 1, 2) A
         UNION ALL
         -- and a live locker line's locker is charged on its date for what the lines paid
@@ -121,19 +160,19 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
                (SELECT SUM(H.SALE_AMT) FROM HA090MS H
                  WHERE H.SALE_DATE = A.TASK_DATE AND H.LOCKER_NO || '-' || H.LOCKER_SEQ = A.REFERENCE)
           FROM (SELECT REFERENCE, TASK_DATE, SUM(PAY_AMT) AS AMT FROM PAYS
-                 WHERE PAY_CODE = '140' AND TASK_DATE >= COALESCE(ASINCE, '')
+                 WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'LOCKER') AND TASK_DATE >= COALESCE(ASINCE, '')
                  GROUP BY 1, 2 HAVING SUM(PAY_AMT) <> 0) A
         UNION ALL
         -- and a live prepaid line names a prepaid company under contract on its date
         SELECT 'prepaid', A.REFERENCE || ' ' || A.TASK_DATE || ' no account under contract', A.AMT, NULL
-          FROM (SELECT REFERENCE, TASK_DATE, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE = '430'
+          FROM (SELECT REFERENCE, TASK_DATE, SUM(PAY_AMT) AS AMT FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'PREPAID')
                  GROUP BY 1, 2 HAVING SUM(PAY_AMT) <> 0) A
          WHERE NOT EXISTS (SELECT 1 FROM KB010MS K JOIN BB010MS B ON B.MEMBER_NO = K.MEMBER_NO
                             WHERE K.MEMBER_NO = A.REFERENCE AND A.TASK_DATE BETWEEN K.DATE_FROM AND K.DATE_TO)
         UNION ALL
         SELECT 'refund', COALESCE(A.K, B.K), A.AMT, B.AMT
           FROM (SELECT UPJANG_CODE || ' ' || RSV_NO || '-' || MANAGE_NO || ' ' || TASK_DATE AS K, -SUM(PAY_AMT) AS AMT
-                  FROM PAYS WHERE PAY_CODE IN ('210', '211') GROUP BY 1) A
+                  FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'REQUEST') GROUP BY 1) A
           FULL JOIN (SELECT UPJANG_CODE || ' ' || RSV_NO || '-' || MANAGE_NO || ' ' || TASK_DATE AS K,
                             SUM(REFUND_AMT) AS AMT
                        FROM DC031MS WHERE CANCEL_YN = 'N' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS)
@@ -157,7 +196,7 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
                || COALESCE(A.SEQ_NO1, B.PAY_SEQ) || ' ' || COALESCE(A.SALE_YN, B.SALE_YN), A.AMT, B.AMT
           FROM (SELECT UPJANG_CODE, TASK_DATE, SEQ_NO1, CASE OWN_YN WHEN 'Y' THEN 'Y' ELSE 'N' END AS SALE_YN,
                        SUM(PAY_AMT) AS AMT
-                  FROM PAYS WHERE PAY_CODE = '120' OR (PAY_CODE = '125' AND OWN_YN = 'N')
+                  FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'CARD')
                  GROUP BY 1, 2, 3, 4) A
           FULL JOIN (SELECT UPJANG_CODE, SALE_DATE, PAY_SEQ, SALE_YN, SUM(SALE_AMT) AS AMT FROM IA030MS
                       WHERE POS_NO = '01' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS) GROUP BY 1, 2, 3, 4) B
@@ -166,7 +205,7 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
  WHERE X.LINE_AMT IS DISTINCT FROM X.USE_AMT
 UNION ALL
 SELECT 'prepaid', P.REFERENCE, 'no such account'
-  FROM (SELECT DISTINCT REFERENCE FROM PAYS WHERE PAY_CODE = '430') P
+  FROM (SELECT DISTINCT REFERENCE FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'PREPAID')) P
  WHERE NOT EXISTS (SELECT 1 FROM VG090MS V WHERE V.ID_CODE = P.REFERENCE)
 UNION ALL
 -- refund requests within the deposits the stay took
@@ -257,17 +296,17 @@ SELECT 'bound', L.T || ' ' || L.UPJANG_CODE || ' ' || L.RSV_NO || '-' || L.MANAG
                   WHERE (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE, C.SEQ_NO)
                         = (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO) AND C.AUTO_RAISE_YN = 'Y')))
     OR (L.OWN_YN = 'Y' AND L.ITEM_STAT = 'N' AND L.T = 'DC030MS' AND L.RAISE_GUBUN <> '11'
-        AND (L.AMT < 0) = (L.PAY_CODE IN ('210', '211', '310', '320', '330', '340')))
+        AND (L.AMT < 0) = (SELECT M.SIGN < 0 FROM DZM000_MEANS M WHERE M.PAY_CODE = L.PAY_CODE))
 UNION ALL
--- a stay that gave back at the desk or through the finance team (310, 320) more than it
--- paid: its live payment lines below nought (refunds of the date read on)
-SELECT 'bound', 'DC030MS ' || P.UPJANG_CODE || ' ' || P.RSV_NO || '-' || P.MANAGE_NO,
-       'paid less refunds ' || SUM(P.PAY_AMT)
-  FROM PAYS P
- WHERE P.ITEM_STAT = 'N'
- GROUP BY P.UPJANG_CODE, P.RSV_NO, P.MANAGE_NO
-HAVING SUM(P.PAY_AMT) < 0
-   AND COUNT(*) FILTER (WHERE P.PAY_CODE IN ('310', '320') AND P.TASK_DATE >= COALESCE(ASINCE, '')) > 0
+-- a stay that gave back by a refund more than the means that fund it paid (a stay with
+-- refunds of the date read on): every refund of the payment means, none left out
+SELECT 'bound', 'DC030MS ' || S.UPJANG_CODE || ' ' || S.RSV_NO || '-' || S.MANAGE_NO,
+       'refund ' || R.PAY_CODE || ' beyond its means by '
+       || -FN_DZM000_REFUND_ROOM(S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, R.PAY_CODE)
+  FROM (SELECT DISTINCT P.UPJANG_CODE, P.RSV_NO, P.MANAGE_NO FROM PAYS P JOIN DZM000_MEANS M ON M.PAY_CODE = P.PAY_CODE
+         WHERE P.ITEM_STAT = 'N' AND M.SIGN < 0 AND P.TASK_DATE >= COALESCE(ASINCE, '')) S,
+       DZM000_MEANS R
+ WHERE R.SIGN < 0 AND FN_DZM000_REFUND_ROOM(S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, R.PAY_CODE) < 0
 UNION ALL
 SELECT 'bound', 'DA030MS ' || R.UPJANG_CODE || ' ' || R.RSV_NO || '-' || R.MANAGE_NO || ' ' || R.USE_DATE,
        'rate ' || R.UNIT_AMT || ', list ' || R.STANDARD_AMT || ', discount ' || R.HALIN_RATE

@@ -275,23 +275,23 @@ private slots:
                 QCOMPARE(popup.wlbPayCode->text(), QStringLiteral("110"));
                 QCOMPARE(popup.nlbNewAmt->text(), QStringLiteral("50,000"));
                 QVERIFY(!popup.edtMemberNo->isVisible());
-                fillPopup(d, QStringLiteral("170"), QStringLiteral("5120000102"), QStringLiteral("결제수단 착오"),
+                fillPopup(d, QStringLiteral("170"), QStringLiteral("5120000101"), QStringLiteral("결제수단 착오"),
                           QStringLiteral("재무팀 확인 요청"));
                 QCOMPARE(popup.lblMemberNo->text(), QStringLiteral("회 원 번 호"));
                 QCOMPARE(popup.wlbNewPayName->text(), QStringLiteral("외상"));
                 shoot(d, QStringLiteral("DEH110-credit"));
             }).press(QStringLiteral("bbtOK"));
-            script.answer(QStringLiteral("bbtOk"), kInfo);
             expectOperatorPassword(script, kNightAuditor);
             press(s.get(), Qt::Key_F2);
             QCOMPARE(script.pending(), 0);
-            QVERIFY(script.shown().contains(QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요")));
+            // a customer allowed credit: nothing to tell (the server refuses one who is not)
+            QVERIFY(!script.shown().contains(QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요")));
             QVERIFY(!script.dialogs().contains(kError));
         }
         QCOMPARE(lines(QStringLiteral("9900600001")),
                  (QStringList{"1|30|110|50000|D|-|0|-|1|90004", "2|30|120|30000|N|4518-****-****-1234|0|-|2|90002",
                               "3|30|110|-50000|D|-|0|[입금조정]결제수단 착오|1|90004",
-                              "4|30|170|50000|N|5120000102|0|[600001-1] 재무팀 확인 요청|4|90004"}));
+                              "4|30|170|50000|N|5120000101|0|[600001-1] 재무팀 확인 요청|4|90004"}));
         // the list shows the payment by its new means
         QCOMPARE(gridRows(s->rgrGrid, {GridColumn(*s->rgrGrid, u"ROOM_NO"), GridColumn(*s->rgrGrid, u"PAY_CODE"),
                                        GridColumn(*s->rgrGrid, u"PAY_AMT")}),
@@ -358,6 +358,10 @@ private slots:
         QTest::newRow("unknown banquet") << "150" << "5119999999" << "사유" << ""
                                          << "연회번호이(가) 잘못 입력되었습니다." << "edtMemberNo";
         QTest::newRow("no member") << "170" << "" << "사유" << "" << "회원번호을(를) 입력하여 주십시요." << "edtMemberNo";
+        // the server takes no credit line naming a customer not allowed credit
+        QTest::newRow("customer not allowed credit") << "170" << "5120000102" << "사유" << "참고"
+                                                     << "외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"
+                                                     << "edtMemberNo";
         QTest::newRow("credit without note") << "170" << "5120000101" << "사유" << ""
                                              << "조정참고사항을(를) 입력하여 주십시요." << "mmoRemarks";
         QTest::newRow("refund 2 without note") << "320" << "" << "사유" << ""
@@ -476,11 +480,13 @@ private slots:
     void adjustmentByTheProvenOperatorOnly()
     {
         const QStringList before = lines(QStringLiteral("9900600001"));
-        const auto call = [&](Connection &c, const QString &status, const QString &payCode, const QString &empNo) {
+        const auto call = [&](Connection &c, const QString &status, const QString &payCode, const QString &empNo,
+                              const QString &reference = QString()) {
             DataSet ds;
-            c.exec(adjustCall(),
+            // the new line names the reference given
+            c.exec(adjustCall().replace(QStringLiteral("AREFERENCE => NULL"), QStringLiteral("AREFERENCE => NULLIF($8, '')")),
                    {m_yesterday, payCode, m_yesterday, status == QLatin1String("3") ? QStringLiteral("1") : QString(),
-                    empNo, status, QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                    empNo, status, QUuid::createUuid().toString(QUuid::WithoutBraces), reference},
                    &ds);
             return ds.field(0).asString();
         };
@@ -518,7 +524,14 @@ private slots:
         {
             Transaction tx(auditor, &owner);
             QCOMPARE(call(auditor, QStringLiteral("3"), QStringLiteral("110"), QString()), QString());
-            QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("150"), QString()), QString());
+            // the new means stands on what it names: credit on a customer allowed credit, group
+            // billing on a group event
+            QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("170"), QString(), QStringLiteral("5120000102")),
+                     QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
+            QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("150"), QString()),
+                     QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다."));
+            QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("150"), QString(), QStringLiteral("5110000001")),
+                     QString());
             tx.commit();
         }
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, ITEM_STAT, U_EMP_NO FROM DC030MS"

@@ -56,7 +56,9 @@ BEGIN
         AERROR_MSG := '발행구분이 올바르지 않습니다.';
         RETURN;
     END IF;
-    IF NVL(AAGREE_YN, 'Y') NOT IN ('Y', 'N') OR NVL(ASALE_YN, 'Y') NOT IN ('Y', 'N') THEN
+    -- every receipt declares a sale: one sent as anything else would declare cash the open
+    -- cash never counts
+    IF NVL(AAGREE_YN, 'Y') NOT IN ('Y', 'N') OR NVL(ASALE_YN, 'Y') <> 'Y' THEN
         AERROR_MSG := '승인구분이 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -246,10 +248,12 @@ BEGIN
 END;
 $$;
 
--- A card line a workstation writes (pay code 120) goes with its card sale record: when the
--- transaction that wrote it ends, the approvals hold the sale of its pay sequence on its
--- date for its amount (PR_DZM000_02), so no card payment stands on a folio that the card
--- settlement never sees. Lines the set-up and the administrator write are their own.
+-- A card line a workstation writes (a means backed by a card sale, DZM000_MEANS) goes with
+-- its card sale record: when the transaction that wrote it ends, the approvals hold the sale
+-- of its pay sequence on its date for its amount, on the stay's room (PR_DZM000_02), and no
+-- other live card line stands on that sale, so no card payment stands on a folio that the
+-- card settlement never sees and no stay borrows another's. A line deleted in the same
+-- transaction stands on nothing. Lines the set-up and the administrator write are their own.
 CREATE OR REPLACE FUNCTION TG_DZM000_CARD_SALE() RETURNS TRIGGER LANGUAGE plpgsql
 SET search_path = public, oracle, pg_temp
 AS $$
@@ -257,14 +261,24 @@ BEGIN
     IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = session_user AND rolsuper) THEN
         RETURN NULL;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM DC030MS L
-                    WHERE (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO)
-                          = (NEW.UPJANG_CODE, NEW.RSV_NO, NEW.MANAGE_NO, NEW.TASK_DATE, NEW.SEQ_NO)) THEN
+    IF NOT EXISTS (SELECT 1 FROM DZM000_MEANS WHERE PAY_CODE = NEW.PAY_CODE AND BACKING = 'CARD')
+       OR NOT EXISTS (SELECT 1 FROM DC030MS L
+                       WHERE (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO)
+                             = (NEW.UPJANG_CODE, NEW.RSV_NO, NEW.MANAGE_NO, NEW.TASK_DATE, NEW.SEQ_NO)
+                         AND L.ITEM_STAT = 'N') THEN
         RETURN NULL;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM IA030MS
-                    WHERE SALE_DATE = NEW.TASK_DATE AND UPJANG_CODE = NEW.UPJANG_CODE AND POS_NO = '01'
-                      AND PAY_SEQ = NEW.SEQ_NO1 AND SALE_YN = 'Y' AND SALE_AMT = NEW.PAY_AMT) THEN
+    IF NOT EXISTS (SELECT 1 FROM IA030MS C
+                    WHERE C.SALE_DATE = NEW.TASK_DATE AND C.UPJANG_CODE = NEW.UPJANG_CODE AND C.POS_NO = '01'
+                      AND C.PAY_SEQ = NEW.SEQ_NO1 AND C.SALE_YN = 'Y' AND C.SALE_AMT = NEW.PAY_AMT
+                      AND C.BILL_NO = (SELECT S.ROOM_NO FROM DA010MS S
+                                        WHERE (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO)
+                                              = (NEW.UPJANG_CODE, NEW.RSV_NO, NEW.MANAGE_NO)))
+       OR EXISTS (SELECT 1 FROM DC030MS O
+                   WHERE O.UPJANG_CODE = NEW.UPJANG_CODE AND O.TASK_DATE = NEW.TASK_DATE AND O.SEQ_NO1 = NEW.SEQ_NO1
+                     AND O.ITEM_STAT = 'N' AND O.PAY_AMT > 0
+                     AND O.PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'CARD')
+                     AND (O.RSV_NO, O.MANAGE_NO, O.SEQ_NO) IS DISTINCT FROM (NEW.RSV_NO, NEW.MANAGE_NO, NEW.SEQ_NO)) THEN
         RAISE EXCEPTION '신용카드 승인내역이 없습니다.';
     END IF;
     RETURN NULL;
@@ -273,5 +287,5 @@ $$;
 DROP TRIGGER IF EXISTS TG_DC030MS_CARD_SALE ON DC030MS;
 CREATE CONSTRAINT TRIGGER TG_DC030MS_CARD_SALE AFTER INSERT ON DC030MS
     DEFERRABLE INITIALLY DEFERRED FOR EACH ROW
-    WHEN (NEW.PAY_CODE = '120' AND NEW.PAY_AMT > 0 AND NEW.ITEM_STAT = 'N')
+    WHEN (NEW.PAY_AMT > 0 AND NEW.ITEM_STAT = 'N')
     EXECUTE FUNCTION TG_DZM000_CARD_SALE();

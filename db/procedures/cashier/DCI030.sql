@@ -72,6 +72,12 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    -- an item moves between two folios of one business place (its menu and the day's sums
+    -- are that place's); money reaches another place by the amount transfer alone
+    IF ATO_UPJANG IS DISTINCT FROM AFROM_UPJANG THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
+        RETURN;
+    END IF;
     AERROR_MSG := FN_DCI030_CHECK(ATASK_DATE, AFROM_UPJANG, AFROM_RSV, AFROM_MANAGE, ATO_UPJANG, ATO_RSV, ATO_MANAGE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
@@ -149,6 +155,12 @@ BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AFROM_UPJANG, 'DCI030');
     IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    -- an item moves between two folios of one business place (its menu and the day's sums
+    -- are that place's); money reaches another place by the amount transfer alone
+    IF ATO_UPJANG IS DISTINCT FROM AFROM_UPJANG THEN
+        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
         RETURN;
     END IF;
     AERROR_MSG := FN_DCI030_CHECK(ATASK_DATE, AFROM_UPJANG, AFROM_RSV, AFROM_MANAGE, ATO_UPJANG, ATO_RSV, ATO_MANAGE);

@@ -13,21 +13,130 @@
 -- back. True for a means without a ledger of its own.
 CREATE OR REPLACE FUNCTION FN_DZM000_LINE_USED(L DC030MS) RETURNS BOOLEAN
 LANGUAGE sql STABLE AS $$
-    SELECT CASE L.PAY_CODE
-        WHEN '140' THEN EXISTS (SELECT 1 FROM HA030MS
+    SELECT CASE (SELECT BACKING FROM DZM000_MEANS WHERE PAY_CODE = L.PAY_CODE)
+        WHEN 'LOCKER' THEN EXISTS (SELECT 1 FROM HA030MS
                                  WHERE SALE_DATE = L.TASK_DATE AND UPJANG_CODE = L.UPJANG_CODE AND POS_NO = '01'
                                    AND SEQ_NO = L.SEQ_NO1 AND PAY_AMT = L.PAY_AMT)
-        WHEN '160' THEN EXISTS (SELECT 1 FROM KD030MS
+        WHEN 'VOUCHER' THEN EXISTS (SELECT 1 FROM KD030MS
                                  WHERE SALE_DATE = L.TASK_DATE AND UPJANG_CODE = L.UPJANG_CODE AND POS_NO = '01'
                                    AND PAY_SEQ = L.SEQ_NO1 AND PAY_AMT = L.PAY_AMT)
-        WHEN '430' THEN (SELECT COUNT(*) FILTER (WHERE DEAL_AMT = L.PAY_AMT)
+        WHEN 'PREPAID' THEN (SELECT COUNT(*) FILTER (WHERE DEAL_AMT = L.PAY_AMT)
                                 - COUNT(*) FILTER (WHERE DEAL_AMT = -L.PAY_AMT)
                            FROM VG090DT WHERE ID_CODE = L.REFERENCE AND DEAL_DATE = L.TASK_DATE) > 0
         ELSE TRUE END
 $$;
 
--- A payment line of a means with a ledger (locker 140, voucher 160, prepaid account 430,
--- deposit refund request 211) is written with its use: PR_DZM000_01 records the use as due
+-- What a refused line of a means lacks, in the words its screen uses.
+CREATE OR REPLACE FUNCTION FN_DZM000_BACKING_TEXT(ABACKING TEXT) RETURNS TEXT
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE ABACKING
+        WHEN 'CARD' THEN '신용카드 승인내역이 없습니다.'
+        WHEN 'DEPOSIT' THEN '예약금이(가) 잘못 입력되었습니다.'
+        WHEN 'CREDIT' THEN '외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요'
+        WHEN 'EVENT' THEN '해당 단체에 대한 정보가 정확하지 않습니다.'
+        WHEN 'VOUCHER' THEN '상품권 자료가 올바르지 않습니다.'
+        WHEN 'LOCKER' THEN '락카 후불 자료가 올바르지 않습니다.'
+        WHEN 'PREPAID' THEN '선수금 자료가 올바르지 않습니다.'
+        WHEN 'REQUEST' THEN '환불 자료가 올바르지 않습니다.'
+        WHEN 'REFUND' THEN '환불금액이 입금금액보다 큽니다.'
+        ELSE '입금구분이 올바르지 않습니다.' END
+$$;
+
+-- Whether a means's use is written beside its line in the same transaction (its ledger's
+-- procedure settles it, DZM000_USE_DUE).
+CREATE OR REPLACE FUNCTION FN_DZM000_USE_WRITTEN(ABACKING TEXT) RETURNS BOOLEAN
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT ABACKING IN ('VOUCHER', 'LOCKER', 'PREPAID', 'REQUEST')
+$$;
+
+-- What a stay may still hand back by the refund AREFUND: the live lines of the means that
+-- fund it (under the raise kinds it takes them from), less every live refund that draws
+-- only on those lines (the refund itself among them). A refund no means funds has nothing.
+-- Every refund of the stay keeps this at nought or more, so no two refunds, nor a refund
+-- and the deletion of the line that paid for it, give the same money back twice.
+-- AGONE_*: a line counted as deleted already; ANEW_*: a line counted as written already.
+CREATE OR REPLACE FUNCTION FN_DZM000_REFUND_ROOM(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC, AREFUND TEXT,
+                                                 AGONE_DATE TEXT DEFAULT NULL, AGONE_SEQ NUMERIC DEFAULT NULL,
+                                                 ANEW_CODE TEXT DEFAULT NULL, ANEW_RAISE TEXT DEFAULT NULL,
+                                                 ANEW_AMT NUMERIC DEFAULT 0)
+RETURNS NUMERIC LANGUAGE sql STABLE AS $$
+    WITH LIVE AS (
+        SELECT PAY_CODE::TEXT AS PAY_CODE, RAISE_GUBUN::TEXT AS RAISE_GUBUN, PAY_AMT FROM DC030MS
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = AMANAGE_NO AND ITEM_STAT = 'N'
+           AND (AGONE_SEQ IS NULL OR (TASK_DATE, SEQ_NO) IS DISTINCT FROM (AGONE_DATE, AGONE_SEQ))
+        UNION ALL
+        SELECT ANEW_CODE, ANEW_RAISE, ANEW_AMT WHERE ANEW_CODE IS NOT NULL),
+    R AS (
+        SELECT M.PAY_CODE, M.FUND_RAISE,
+               ARRAY(SELECT F.PAY_CODE FROM DZM000_MEANS F WHERE M.PAY_CODE = ANY (F.FUNDS))::TEXT[] AS FUNDERS
+          FROM DZM000_MEANS M WHERE M.SIGN < 0),
+    POOL AS (SELECT * FROM R WHERE PAY_CODE = AREFUND),
+    INSIDE AS (
+        SELECT R.PAY_CODE FROM R, POOL
+         WHERE R.FUNDERS <@ POOL.FUNDERS AND (POOL.FUND_RAISE IS NULL OR R.FUND_RAISE <@ POOL.FUND_RAISE))
+    SELECT COALESCE(SUM(P.PAY_AMT), 0)
+      FROM LIVE P, POOL
+     WHERE ((P.PAY_CODE = ANY (POOL.FUNDERS) AND (POOL.FUND_RAISE IS NULL OR P.RAISE_GUBUN = ANY (POOL.FUND_RAISE)))
+            OR P.PAY_CODE IN (SELECT PAY_CODE FROM INSIDE))
+$$;
+
+-- The first refund of the stay that would hand back more than its means paid, or NULL.
+CREATE OR REPLACE FUNCTION FN_DZM000_REFUND_OVER(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC,
+                                                 AGONE_DATE TEXT DEFAULT NULL, AGONE_SEQ NUMERIC DEFAULT NULL,
+                                                 ANEW_CODE TEXT DEFAULT NULL, ANEW_RAISE TEXT DEFAULT NULL,
+                                                 ANEW_AMT NUMERIC DEFAULT 0)
+RETURNS TEXT LANGUAGE sql STABLE AS $$
+    SELECT M.PAY_CODE FROM DZM000_MEANS M
+     WHERE M.SIGN < 0
+       AND FN_DZM000_REFUND_ROOM(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, M.PAY_CODE, AGONE_DATE, AGONE_SEQ, ANEW_CODE,
+                                 ANEW_RAISE, ANEW_AMT) < 0
+     ORDER BY M.PAY_CODE LIMIT 1
+$$;
+
+-- What stands behind a new live line, checked as it is written: the reservation's deposit
+-- for a carried deposit, a credit customer under contract for credit, an open group event
+-- for group billing (the means with a ledger settle their use before the commit, a card
+-- line its sale record at the commit). L is the line about to be written. The refusal, or
+-- NULL. The caller holds the stay.
+CREATE OR REPLACE FUNCTION FN_DZM000_BACKED_NOW(L DC030MS, M DZM000_MEANS) RETURNS TEXT
+LANGUAGE plpgsql AS $$
+BEGIN
+    CASE M.BACKING
+    WHEN 'DEPOSIT' THEN
+        -- the reservation's stays carry its deposits of the code once: one at a time
+        PERFORM pg_advisory_xact_lock(46, hashtext(concat_ws('|', 'CB010MS', L.RSV_NO, L.PAY_CODE)));
+        IF (SELECT COALESCE(SUM(RSV_AMT), 0) FROM CB010MS
+             WHERE RSV_NO = L.RSV_NO AND PAY_CODE = L.PAY_CODE AND IPGUM_YN = 'Y')
+           < L.PAY_AMT + (SELECT COALESCE(SUM(PAY_AMT), 0) FROM DC030MS
+                           WHERE RSV_NO = L.RSV_NO AND PAY_CODE = L.PAY_CODE AND ITEM_STAT = 'N') THEN
+            RETURN FN_DZM000_BACKING_TEXT(M.BACKING);
+        END IF;
+    WHEN 'CREDIT' THEN
+        PERFORM 1 FROM KB010MS K
+         WHERE K.MEMBER_NO = L.REFERENCE AND K.TRUST_YN = 'Y'
+           AND L.TASK_DATE BETWEEN COALESCE(K.DATE_FROM, '00000000') AND COALESCE(K.DATE_TO, '99999999')
+           AND EXISTS (SELECT 1 FROM BB010MS B WHERE B.MEMBER_NO = K.MEMBER_NO)
+           FOR SHARE OF K;
+        IF NOT FOUND THEN
+            RETURN FN_DZM000_BACKING_TEXT(M.BACKING);
+        END IF;
+    WHEN 'EVENT' THEN
+        PERFORM 1 FROM FA010MS E
+         WHERE E.EVENT_NO = L.REFERENCE AND NULLIF(TRIM(E.CHARGE_CODE), '') IS NOT NULL
+           AND L.TASK_DATE <= COALESCE(E.DATE_TO, '99999999')
+           FOR SHARE OF E;
+        IF NOT FOUND THEN
+            RETURN FN_DZM000_BACKING_TEXT(M.BACKING);
+        END IF;
+    ELSE
+        NULL;
+    END CASE;
+    RETURN NULL;
+END;
+$$;
+
+-- A payment line of a means with a ledger (backed by a locker, a voucher, a prepaid account
+-- or a refund request: 140, 160, 430, 211) is written with its use: PR_DZM000_01 records the use as due
 -- (DZM000_USE_DUE), the use's procedure settles it, once (FN_DZM000_USE_SETTLE: true when
 -- a line of the means, reference, pay sequence and amount owed it), and when the
 -- transaction ends nothing may be due. So no line pays the folio with nothing taken from
@@ -35,7 +144,7 @@ $$;
 -- (savepoints or not: the record is a row, not the transaction's id).
 -- FN_DZM000_USE_OWED: the line owed that use (its key), none when no line is; it writes
 -- nothing, so a use may ask before its first write.
-CREATE OR REPLACE FUNCTION FN_DZM000_USE_OWED(AUPJANG_CODE TEXT, ATASK_DATE TEXT, APAY_CODE TEXT, AREFERENCE TEXT,
+CREATE OR REPLACE FUNCTION FN_DZM000_USE_OWED(AUPJANG_CODE TEXT, ATASK_DATE TEXT, ABACKING TEXT, AREFERENCE TEXT,
                                               ASEQ_NO1 NUMERIC, AAMT NUMERIC, ARSV_NO TEXT DEFAULT NULL,
                                               AMANAGE_NO NUMERIC DEFAULT NULL)
 RETURNS TABLE (UPJANG_CODE TEXT, RSV_NO TEXT, MANAGE_NO NUMERIC, TASK_DATE TEXT, SEQ_NO NUMERIC)
@@ -44,7 +153,8 @@ LANGUAGE sql STABLE AS $$
       FROM DC030MS L, DZM000_USE_DUE D
      WHERE D.UPJANG_CODE = L.UPJANG_CODE AND D.RSV_NO = L.RSV_NO AND D.MANAGE_NO = L.MANAGE_NO
        AND D.TASK_DATE = L.TASK_DATE AND D.SEQ_NO = L.SEQ_NO
-       AND L.UPJANG_CODE = AUPJANG_CODE AND L.TASK_DATE = ATASK_DATE AND L.PAY_CODE = APAY_CODE
+       AND L.UPJANG_CODE = AUPJANG_CODE AND L.TASK_DATE = ATASK_DATE
+       AND L.PAY_CODE IN (SELECT M.PAY_CODE FROM DZM000_MEANS M WHERE M.BACKING = ABACKING)
        AND (AREFERENCE IS NULL OR L.REFERENCE = AREFERENCE)
        AND (ASEQ_NO1 IS NULL OR L.SEQ_NO1 = ASEQ_NO1)
        AND (ARSV_NO IS NULL OR (L.RSV_NO = ARSV_NO AND L.MANAGE_NO = AMANAGE_NO))
@@ -53,14 +163,14 @@ LANGUAGE sql STABLE AS $$
      LIMIT 1
 $$;
 
-CREATE OR REPLACE FUNCTION FN_DZM000_USE_SETTLE(AUPJANG_CODE TEXT, ATASK_DATE TEXT, APAY_CODE TEXT, AREFERENCE TEXT,
+CREATE OR REPLACE FUNCTION FN_DZM000_USE_SETTLE(AUPJANG_CODE TEXT, ATASK_DATE TEXT, ABACKING TEXT, AREFERENCE TEXT,
                                                 ASEQ_NO1 NUMERIC, AAMT NUMERIC, ARSV_NO TEXT DEFAULT NULL,
                                                 AMANAGE_NO NUMERIC DEFAULT NULL)
 RETURNS BOOLEAN LANGUAGE sql AS $$
     WITH SETTLED AS (
         DELETE FROM DZM000_USE_DUE U
          WHERE (U.UPJANG_CODE, U.RSV_NO, U.MANAGE_NO, U.TASK_DATE, U.SEQ_NO) IN
-               (SELECT * FROM FN_DZM000_USE_OWED(AUPJANG_CODE, ATASK_DATE, APAY_CODE, AREFERENCE, ASEQ_NO1, AAMT,
+               (SELECT * FROM FN_DZM000_USE_OWED(AUPJANG_CODE, ATASK_DATE, ABACKING, AREFERENCE, ASEQ_NO1, AAMT,
                                                  ARSV_NO, AMANAGE_NO))
         RETURNING 1)
     SELECT EXISTS (SELECT 1 FROM SETTLED)
@@ -77,10 +187,7 @@ BEGIN
         SELECT PAY_CODE INTO V_CODE FROM DC030MS
          WHERE UPJANG_CODE = NEW.UPJANG_CODE AND RSV_NO = NEW.RSV_NO AND MANAGE_NO = NEW.MANAGE_NO
            AND TASK_DATE = NEW.TASK_DATE AND SEQ_NO = NEW.SEQ_NO;
-        RAISE EXCEPTION '%', CASE V_CODE WHEN '140' THEN '락카 후불 자료가 올바르지 않습니다.'
-                                         WHEN '160' THEN '상품권 자료가 올바르지 않습니다.'
-                                         WHEN '211' THEN '환불 자료가 올바르지 않습니다.'
-                                         ELSE '선수금 자료가 올바르지 않습니다.' END;
+        RAISE EXCEPTION '%', FN_DZM000_BACKING_TEXT((SELECT BACKING FROM DZM000_MEANS WHERE PAY_CODE = V_CODE));
     END IF;
     RETURN NULL;
 END;
@@ -109,8 +216,8 @@ BEGIN
     IF NOT FN_DZM000_LINE_USED(L) THEN
         RETURN;
     END IF;
-    CASE L.PAY_CODE
-    WHEN '140' THEN
+    CASE (SELECT BACKING FROM DZM000_MEANS WHERE PAY_CODE = L.PAY_CODE)
+    WHEN 'LOCKER' THEN
         APAY_SEQ := FN_DZD000_NEXT_PAY_SEQ('140', ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE, AU_EMP_NO, AU_IP);
         INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
         VALUES (ATASK_DATE, L.UPJANG_CODE, '01', APAY_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
@@ -120,7 +227,7 @@ BEGIN
          WHERE LOCKER_NO = SPLIT_PART(L.REFERENCE, '-', 1)
            AND LOCKER_SEQ = SUBSTR(L.REFERENCE, LENGTH(SPLIT_PART(L.REFERENCE, '-', 1)) + 2)
            AND SALE_DATE = L.TASK_DATE AND SALE_AMT = L.PAY_AMT;
-    WHEN '160' THEN
+    WHEN 'VOUCHER' THEN
         SELECT * INTO V FROM KD010MS WHERE PUB_NO = L.REFERENCE FOR UPDATE;
         IF FOUND AND V.USE_AMT < L.PAY_AMT THEN
             AERROR_MSG := '상품권 입금금액이(가) 잘못 입력되었습니다.';
@@ -132,14 +239,14 @@ BEGIN
         APAY_SEQ := FN_DZD000_NEXT_PAY_SEQ('160', ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE, AU_EMP_NO, AU_IP);
         INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
         VALUES (ATASK_DATE, L.UPJANG_CODE, '01', APAY_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
-    WHEN '430' THEN
+    WHEN 'PREPAID' THEN
         PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', '430', ATASK_DATE, L.REFERENCE)));
         V_SEQ := (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM VG090DT WHERE DEAL_DATE = ATASK_DATE AND ID_CODE = L.REFERENCE);
         INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
         VALUES (L.REFERENCE, ATASK_DATE, V_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
         UPDATE VG090MS SET BAL_AMOUNT = BAL_AMOUNT + L.PAY_AMT
          WHERE ID_CODE = L.REFERENCE AND SEQ_NO = (SELECT MAX(SEQ_NO) FROM VG090MS WHERE ID_CODE = L.REFERENCE);
-    WHEN '210', '211' THEN
+    WHEN 'REQUEST' THEN
         UPDATE DC031MS SET CANCEL_YN = 'Y', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
          WHERE (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ) =
                (SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ FROM DC031MS
@@ -200,6 +307,8 @@ DECLARE
     V_IN_HOUSE BOOLEAN;
     V_PAY_SEQ NUMERIC;
     L        DC030MS%ROWTYPE;
+    M        DZM000_MEANS%ROWTYPE;
+    N        DC030MS%ROWTYPE;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DCI010,DZP010,DEI110');
@@ -272,7 +381,8 @@ BEGIN
             RETURN;
         END IF;
         -- cash already declared by cash receipts stays until those receipts are cancelled
-        IF L.PAY_CODE = '110' AND NOT V_ADJUST
+        SELECT * INTO M FROM DZM000_MEANS WHERE PAY_CODE = L.PAY_CODE;
+        IF M.CASH_YN = 'Y' AND M.SIGN > 0 AND NOT V_ADJUST
            AND FN_DZM000_CASH_OPEN(L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, '01',
                                    (SELECT ROOM_NO FROM DA010MS WHERE UPJANG_CODE = L.UPJANG_CODE
                                        AND RSV_NO = L.RSV_NO AND MANAGE_NO = L.MANAGE_NO)) < L.PAY_AMT THEN
@@ -281,9 +391,16 @@ BEGIN
                           || '현금 취소금액 > 0';
             RETURN;
         END IF;
-        IF V_ADJUST AND (L.RAISE_GUBUN <> '30' OR L.PAY_CODE NOT IN ('110', '150', '170', '310', '320')
+        IF V_ADJUST AND (L.RAISE_GUBUN <> '30' OR M.ADJUST_YN IS DISTINCT FROM 'Y'
                          OR L.UPJANG_CODE <> AUPJANG_CODE OR L.RSV_NO <> ARSV_NO OR L.MANAGE_NO <> V_MANAGE) THEN
             AERROR_MSG := '입금조정을 할 수 없는 입금내역입니다.';
+            RETURN;
+        END IF;
+        -- the refunds of the stay stay within what its other lines paid (an adjustment puts
+        -- a line of the same amount in its place)
+        IF NOT V_ADJUST AND L.PAY_AMT > 0
+           AND FN_DZM000_REFUND_OVER(L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO) IS NOT NULL THEN
+            AERROR_MSG := '환불금액이 입금금액보다 큽니다.';
             RETURN;
         END IF;
         -- the ledger of the line's means moves back with it, by what the line holds
@@ -319,14 +436,13 @@ BEGIN
     -- a pay code of the code table of payment means; the raise kind the code allows: the
     -- deposit refund request a reservation deposit's, the deposit popup's means a deposit
     -- or a settlement, every other a settlement (a transfer is the amount transfer's own)
-    IF NOT EXISTS (SELECT 1 FROM ZX010MS WHERE HEAD = 'Z0016' AND DETAIL = APAY_CODE) THEN
+    -- (its row of the payment means says the rest: DZM000_MEANS)
+    SELECT * INTO M FROM DZM000_MEANS WHERE PAY_CODE = APAY_CODE;
+    IF NOT FOUND OR NOT EXISTS (SELECT 1 FROM ZX010MS WHERE HEAD = 'Z0016' AND DETAIL = APAY_CODE) THEN
         AERROR_MSG := '입금구분이 올바르지 않습니다.';
         RETURN;
     END IF;
-    IF ARAISE_GUBUN IS NULL
-       OR (APAY_CODE IN ('210', '211')) <> (ARAISE_GUBUN = '20')
-       OR (ARAISE_GUBUN = '21' AND APAY_CODE NOT IN ('110', '120', '125'))
-       OR ARAISE_GUBUN NOT IN ('20', '21', '30') THEN
+    IF ARAISE_GUBUN IS NULL OR NOT (ARAISE_GUBUN = ANY (M.RAISE_KINDS)) THEN
         AERROR_MSG := '발생구분이 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -334,7 +450,7 @@ BEGIN
         -- the new line of an adjustment: a settlement payment by an adjustable means, the
         -- counterpart of a reversal of the same amount made in this transaction and not
         -- matched yet, so an adjustment never changes what the guest has paid
-        IF ARAISE_GUBUN <> '30' OR APAY_CODE NOT IN ('110', '150', '170', '310', '320')
+        IF ARAISE_GUBUN <> '30' OR M.ADJUST_YN <> 'Y'
            OR (SELECT COUNT(*) FROM DC030MS
                 WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
                   AND TASK_DATE = ATASK_DATE AND ITEM_STAT = 'D' AND PAY_AMT = -V_AMT
@@ -353,19 +469,36 @@ BEGIN
     END IF;
     -- an amount of its kind's sign: the refunds take money back, every other kind brings it
     -- (an adjustment's new line keeps the amount of the line it replaces)
-    IF NOT V_ADJUST AND (V_AMT < 0) <> (APAY_CODE IN ('210', '211', '310', '320', '330', '340')) THEN
+    IF NOT V_ADJUST AND SIGN(V_AMT) <> M.SIGN THEN
         AERROR_MSG := '입금금액이 올바르지 않습니다.';
         RETURN;
     END IF;
-    -- a refund gives back no more than was paid: a deposit refund request no more than the
-    -- deposits the stay holds, a refund at the desk or by the finance team no more than the
-    -- stay has paid
-    IF NOT V_ADJUST AND APAY_CODE IN ('211', '310', '320')
-       AND V_AMT + (SELECT COALESCE(SUM(PAY_AMT), 0) FROM DC030MS
-                     WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
-                       AND ITEM_STAT = 'N'
-                       AND (APAY_CODE <> '211' OR RAISE_GUBUN IN ('20', '21'))) < 0 THEN
+    -- a refund gives back no more than the means that fund it paid the stay, less what
+    -- the stay's other refunds drawing on them gave back (FN_DZM000_REFUND_ROOM): cash at
+    -- the desk no more than the cash kept, the finance team's refunds no more than what
+    -- was paid by the means they refund, the deposit refund request no more than the
+    -- deposits
+    IF NOT V_ADJUST AND M.SIGN < 0
+       AND FN_DZM000_REFUND_OVER(AUPJANG_CODE, ARSV_NO, V_MANAGE, NULL, NULL, APAY_CODE, ARAISE_GUBUN, V_AMT)
+           IS NOT NULL THEN
         AERROR_MSG := '환불금액이 입금금액보다 큽니다.';
+        RETURN;
+    END IF;
+    -- cash handed back at the desk is cash no cash receipt declares
+    IF NOT V_ADJUST AND M.CASH_YN = 'Y' AND M.SIGN < 0
+       AND FN_DZM000_CASH_OPEN(AUPJANG_CODE, ARSV_NO, V_MANAGE, '01',
+                               (SELECT ROOM_NO FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE
+                                   AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE)) + V_AMT < 0 THEN
+        AERROR_MSG := E'입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 '
+                      || E'현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - '
+                      || '현금 취소금액 > 0';
+        RETURN;
+    END IF;
+    -- what stands behind the line, where it stands already
+    N.UPJANG_CODE := AUPJANG_CODE; N.RSV_NO := ARSV_NO; N.MANAGE_NO := V_MANAGE; N.TASK_DATE := ATASK_DATE;
+    N.RAISE_GUBUN := ARAISE_GUBUN; N.PAY_CODE := APAY_CODE; N.PAY_AMT := V_AMT; N.REFERENCE := AREFERENCE;
+    AERROR_MSG := FN_DZM000_BACKED_NOW(N, M);
+    IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
     -- the line is its own: its counter and first keys are its own key, whatever was sent;
@@ -375,12 +508,12 @@ BEGIN
     VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, ARAISE_GUBUN, APAY_CODE, V_AMT,
             COALESCE(CAST(ASEQ_NO1 AS NUMERIC), 0),
             -- a card line keeps the card number masked, whatever the workstation sent
-            CASE WHEN APAY_CODE IN ('120', '125') AND REGEXP_REPLACE(AREFERENCE, '[^0-9]', '', 'g') ~ '^[0-9]{13,}$'
+            CASE WHEN M.BACKING = 'CARD' AND REGEXP_REPLACE(AREFERENCE, '[^0-9]', '', 'g') ~ '^[0-9]{13,}$'
                  THEN FN_DCH010_MASK_CARD(AREFERENCE) ELSE AREFERENCE END,
             AREMARKS, ADONG_GUBUN, 'N',
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
     -- a means with a ledger owes its use before the transaction ends
-    IF APAY_CODE IN ('140', '160', '211', '430') THEN
+    IF FN_DZM000_USE_WRITTEN(M.BACKING) THEN
         INSERT INTO DZM000_USE_DUE (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
         VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ);
     END IF;
@@ -411,7 +544,8 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
                                        WHERE S.UPJANG_CODE = P.UPJANG_CODE AND S.RSV_NO = P.RSV_NO
                                          AND S.MANAGE_NO = P.MANAGE_NO AND S.ROOM_NO = ABILL_NO))), 0) AS BILL_AMT
           FROM DC030MS P
-         WHERE P.PAY_CODE IN ('110', '310') AND P.UPJANG_CODE = AUPJANG_CODE AND P.RSV_NO = ARSV_NO),
+         WHERE P.PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE CASH_YN = 'Y')
+           AND P.UPJANG_CODE = AUPJANG_CODE AND P.RSV_NO = ARSV_NO),
     RECEIPTS AS (
         SELECT COALESCE(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END), 0) AS RSV_AMT,
                COALESCE(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END)
@@ -518,7 +652,8 @@ BEGIN
     END IF;
     IF NVL(ASALE_YN, 'Y') = 'Y' THEN
         SELECT P.PAY_AMT INTO V_LINE_AMT FROM DC030MS P
-         WHERE P.UPJANG_CODE = AUPJANG_CODE AND P.TASK_DATE = ASALE_DATE AND P.PAY_CODE = '120'
+         WHERE P.UPJANG_CODE = AUPJANG_CODE AND P.TASK_DATE = ASALE_DATE
+           AND P.PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'CARD')
            AND P.ITEM_STAT = 'N' AND P.SEQ_NO1 = CAST(APAY_SEQ AS NUMERIC) AND TRIM(P.REMARKS) = TRIM(AAGREE_NO)
            AND EXISTS (SELECT 1 FROM DA010MS S
                         WHERE S.UPJANG_CODE = P.UPJANG_CODE AND S.RSV_NO = P.RSV_NO AND S.MANAGE_NO = P.MANAGE_NO
@@ -537,7 +672,8 @@ BEGIN
     -- this transaction under this pay sequence, for this amount, recorded once
     IF NVL(ASALE_YN, 'Y') <> 'Y'
        AND (NOT EXISTS (SELECT 1 FROM DC030MS
-                         WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ASALE_DATE AND PAY_CODE IN ('120', '125')
+                         WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ASALE_DATE
+                           AND PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'CARD')
                            AND ITEM_STAT = 'D' AND OWN_YN = 'N' AND SEQ_NO1 = CAST(APAY_SEQ AS NUMERIC)
                            AND PAY_AMT = CAST(ASALE_AMT AS NUMERIC) AND xmin = pg_current_xact_id()::xid)
             OR EXISTS (SELECT 1 FROM IA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
@@ -598,7 +734,7 @@ BEGIN
     END IF;
     IF EXISTS (SELECT 1 FROM HA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
                   AND SEQ_NO = CAST(ASEQ_NO1 AS NUMERIC))
-       OR NOT EXISTS (SELECT 1 FROM FN_DZM000_USE_OWED(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
+       OR NOT EXISTS (SELECT 1 FROM FN_DZM000_USE_OWED(AUPJANG_CODE, ASALE_DATE, 'LOCKER', ALOCKER_NO || '-' || ALOCKER_SEQ,
                                                        CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC))) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
@@ -613,7 +749,7 @@ BEGIN
         RETURN;
     END IF;
     -- owed, as read above: the line is this transaction's own
-    PERFORM FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '140', ALOCKER_NO || '-' || ALOCKER_SEQ,
+    PERFORM FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, 'LOCKER', ALOCKER_NO || '-' || ALOCKER_SEQ,
                                  CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC));
     INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (ASALE_DATE, AUPJANG_CODE, '01', CAST(ASEQ_NO1 AS NUMERIC), CAST(ASALE_AMT AS NUMERIC),
@@ -686,11 +822,26 @@ BEGIN
     END IF;
     SELECT * INTO V FROM KD010MS WHERE PUB_NO = APUB_NO FOR UPDATE;
     V_ISSUED := FOUND;
+    -- a voucher the resort sold pays while it is not cancelled and within its validity; a
+    -- number the resort did not issue only as another company's voucher kind in use
+    IF V_ISSUED AND V.CANCEL_YN = 'Y' THEN
+        AERROR_MSG := '사용할 수 없는 상품권입니다.';
+        RETURN;
+    END IF;
+    IF V_ISSUED AND V.VALID_TO IS NOT NULL AND V.VALID_TO < ASALE_DATE THEN
+        AERROR_MSG := '유효기간이 지난 상품권입니다.';
+        RETURN;
+    END IF;
+    IF NOT V_ISSUED AND NOT EXISTS (SELECT 1 FROM ZX010MS WHERE HEAD = 'K0006' AND DETAIL = ATICKET_KIND
+                                       AND ITEM1 = 'Y' AND ITEM2 = 'N') THEN
+        AERROR_MSG := '자사에서 발행한 상품권이 아닙니다.';
+        RETURN;
+    END IF;
     IF V_ISSUED AND V.USE_AMT + V_USE > V.PUB_AMT THEN
         AERROR_MSG := '상품권 입금금액이(가) 잘못 입력되었습니다.';
         RETURN;
     END IF;
-    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, '160', APUB_NO, CAST(APAY_SEQ AS NUMERIC), V_USE) THEN
+    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ASALE_DATE, 'VOUCHER', APUB_NO, CAST(APAY_SEQ AS NUMERIC), V_USE) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
@@ -758,7 +909,7 @@ BEGIN
         AERROR_MSG := '입금금액이 선수금잔액보다 큽니다.';
         RETURN;
     END IF;
-    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, AIPGUM_DATE, '430', AID_CODE, NULL, V_AMT) THEN
+    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, AIPGUM_DATE, 'PREPAID', AID_CODE, NULL, V_AMT) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
@@ -820,7 +971,7 @@ BEGIN
         AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
-    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ATASK_DATE, '211', NULL, NULL, -V_AMT, ARSV_NO, V_MANAGE) THEN
+    IF NOT FN_DZM000_USE_SETTLE(AUPJANG_CODE, ATASK_DATE, 'REQUEST', NULL, NULL, -V_AMT, ARSV_NO, V_MANAGE) THEN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;

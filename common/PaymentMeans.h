@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The payment means as the server keeps them (DZM000_MEANS, one row per pay code of
+// Z0016): what a line of a code is written as and what the server holds it to. The
+// payment form, the deposit popup's deletion and the payment adjustment take their codes
+// and rules from here; none spells a kind of its own.
+struct TPaymentMeans
+{
+    QString payCode;
+    QString lineCode;       // the code the form's page of this code writes its line with
+    QStringList raiseKinds; // the raise kinds (DC003) a line of it may stand under
+    int sign = 1;           // -1: money handed back
+    QString backing;        // NONE, CARD, DEPOSIT, CREDIT, EVENT, VOUCHER, LOCKER, PREPAID, REQUEST, REFUND
+    bool cash = false;      // cash at the desk, declared by cash receipts
+    bool adjustable = false; // the payment adjustment may move a settlement line to or from it
+    bool reversible = false; // the deposit popup may delete a line of it
+};
+
+// Every row, by pay code; read from the server at each call.
+std::vector<TPaymentMeans> GetPaymentMeans();
+// The row of one pay code in `means`, or null.
+const TPaymentMeans *FindPaymentMeans(const std::vector<TPaymentMeans> &means, const QString &payCode);
