@@ -6,7 +6,7 @@
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
 #include "card/DZM000.h"

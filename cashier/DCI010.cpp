@@ -13,7 +13,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "common/DZH030.h"
 #include "common/DZP020.h"
 #include "common/DZP021.h"

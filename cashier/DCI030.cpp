@@ -11,7 +11,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/GridFields.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"

@@ -8,7 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/DateEdit.h"
 #include "common/CodeLookup.h"

@@ -5,7 +5,6 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/GridFields.h"
 #include "app/forms/SaveRunner.h"

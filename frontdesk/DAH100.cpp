@@ -1,6 +1,6 @@
 #include "DAH100.h"
 
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DateEdit.h"
 #include "app/forms/PickerButton.h"
 #include "common/CodeLookup.h"

@@ -7,7 +7,6 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
 #include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/WControls.h"

@@ -5,7 +5,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/TextCodec.h"

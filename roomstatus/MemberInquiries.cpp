@@ -7,7 +7,7 @@
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "common/MasterLookup.h"
 #include "common/PlaceCriteria.h"
 #include "common/PopupWrappers.h"

@@ -7,7 +7,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/Jumps.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"

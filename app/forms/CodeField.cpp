@@ -1,9 +1,9 @@
 #include "CodeField.h"
 
-#include "DZI000.h"
 #include "ZZI000.h"
 
 #include "app/base/Dispatch.h"
+#include "app/base/RefuseField.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,7 +1,6 @@
 #include "CriteriaPanel.h"
 
 #include "CodeField.h"
-#include "DZI000.h"
 #include "DateEdit.h"
 
 #include "app/base/CommonFuncs.h"
@@ -9,6 +8,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
+#include "app/base/RefuseField.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
 #include "platform/WControls.h"

@@ -95,16 +95,6 @@ void TfrmDZI000::edtExit(QWidget *sender)
     SetFocusColor(sender, false);
 }
 
-bool RefuseField(QWidget *field, const QString &text, QLabel *cleared)
-{
-    ShowErrorDialog(text);
-    if (cleared)
-        cleared->clear();
-    if (field && field->isEnabled())
-        field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 bool TfrmDZI000::edtKeyDown(QWidget *sender, QKeyEvent *e)
 {
     return FormKit::navigateFields(this, sender, e, bbtSearch);

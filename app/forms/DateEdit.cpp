@@ -1,8 +1,7 @@
 #include "DateEdit.h"
 
-#include "DZI000.h"
-
 #include "app/base/Helpers.h"
+#include "app/base/RefuseField.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 

@@ -2,7 +2,6 @@
 
 #include "DateEdit.h"
 
-#include "DZI000.h"
 
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
