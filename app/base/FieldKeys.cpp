@@ -1,6 +1,7 @@
 #include "FieldKeys.h"
 
 #include "AppStyle.h"
+#include "FieldNames.h"
 #include "platform/Errors.h"
 
 #include <QAbstractButton>
@@ -184,10 +185,10 @@ void FocusLastInGroup(QWidget *control)
 
 bool PressSearchButton(QWidget *control)
 {
-    const QString wanted = QStringLiteral("Search") + control->objectName().mid(3);
+    const QString wanted = FieldNames::pickerOf(control->objectName());
     bool pressed = false;
     for (QAbstractButton *b : control->window()->findChildren<QAbstractButton *>())
-        if (b->objectName().mid(3) == wanted && b->isEnabled() && b->isVisibleTo(b->window())) {
+        if (b->objectName() == wanted && b->isEnabled() && b->isVisibleTo(b->window())) {
             b->click();
             pressed = true;
         }

@@ -62,8 +62,8 @@ QWidget *NextTabStop(const QWidget *control, bool forward = true);
 //   Down   likewise, without the search button; not in a combo or such a memo
 //   Up     previous field of the group, else its last one; not in a combo or memo
 //   Left   combos only, as Up;  Right  combos only, as Down
-//   F1     presses the button named "sbtSearch" + the field's name from its fourth
-//          character on (edtRoomNo -> sbtSearchRoomNo), when there is one
+//   F1     presses the field's picker (FieldNames::pickerOf: edtRoomNo -> sbtSearchRoomNo),
+//          when there is one
 bool NavigateField(QWidget *control, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The F1 step alone; true when a button was pressed.
 bool PressSearchButton(QWidget *control);

@@ -4,6 +4,7 @@
 
 #include "app/base/CommonFuncs.h"
 #include "DZI000.h"
+#include "app/base/FieldNames.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
@@ -186,7 +187,7 @@ void TfrmZZI080::edtChange(QWidget *sender)
     auto *mask = qobject_cast<TwMaskEdit *>(sender);
     if (!mask || sender->objectName().size() <= 3)
         return;
-    if (auto *label = findChild<QLabel *>(QStringLiteral("wlb") + sender->objectName().mid(3)))
+    if (auto *label = findChild<QLabel *>(FieldNames::labelOf(sender->objectName())))
         label->setText(GetDayOfWeekName(mask->value()));
 }
 
