@@ -129,6 +129,6 @@ bool TfrmDXI010::CheckRecord()
 
 void TfrmDXI010::bbtSaveClick()
 {
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(edtUpjang->text().trimmed());
+    prcDProc.bind(u"AUPJANG_CODE", edtUpjang->text().trimmed());
     TfrmDZI010::bbtSaveClick();
 }

@@ -128,6 +128,6 @@ void TfrmDXI020::SaveChanges()
     TfrmDZI020::SaveChanges();
     StoredProc summary(qryQuery.connection());
     summary.setProcName(QStringLiteral("PR_DXI020_02"));
-    summary.paramByName(u"AUPJANG_CODE").setValue(SearchedPlace());
+    summary.bind(u"AUPJANG_CODE", SearchedPlace());
     summary.execChecked(SaveAuthor());
 }

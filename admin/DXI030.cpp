@@ -195,9 +195,9 @@ void TfrmDXI030::releasePasswordCount(const QString &empNo, const QString &addre
     if (!RunSave(save, [&](const WriteAuthor &author) {
             StoredProc proc(&frmZZD000->dbsDB);
             proc.setProcName(QStringLiteral("PR_DXI030_02"));
-            proc.paramByName(u"AEMP_NO").setValue(empNo);
-            proc.paramByName(u"ACLIENT_IP").setValue(address);
-            proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+            proc.bind(u"AEMP_NO", empNo);
+            proc.bind(u"ACLIENT_IP", address);
+            proc.bind(u"AUPJANG_CODE", CurUpjangCode);
             proc.execChecked(author);
         }))
         return;

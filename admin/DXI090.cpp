@@ -261,11 +261,11 @@ void TfrmDXI090::bbt1Click()
     const bool sent = RunSave(save, [&](const WriteAuthor &author) {
         StoredProc proc(&frmZZD000->dbsDB);
         proc.setProcName(QStringLiteral("PR_DXI090_01"));
-        proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-        proc.paramByName(u"ADEST_PHONE").setValue(dest);
-        proc.paramByName(u"ACALL_BACK").setValue(ed_cbNo->text().trimmed());
-        proc.paramByName(u"AMSG_TXT").setValue(text);
-        proc.paramByName(u"AMSG_TYPE").setValue(m_type);
+        proc.bind(u"AUPJANG_CODE", CurUpjangCode);
+        proc.bind(u"ADEST_PHONE", dest);
+        proc.bind(u"ACALL_BACK", ed_cbNo->text().trimmed());
+        proc.bind(u"AMSG_TXT", text);
+        proc.bind(u"AMSG_TYPE", m_type);
         proc.execChecked(author);
     });
     if (sent)

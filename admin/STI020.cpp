@@ -244,15 +244,15 @@ void TfrmSTI020::btnSave1Click()
             proc.setProcName(QStringLiteral("PR_STI010MS_01"));
             proc.paramByName(u"ATARGET")
                 .setValue(m_visits ? QStringLiteral("JH010MS") : QStringLiteral("JH020MS"));
-            proc.paramByName(u"AWORK_MONTH").setValue(month);
-            proc.paramByName(u"AWORK_UPJANG").setValue(upjang);
-            proc.paramByName(u"AU_EMP_NO").setValue(author.empNo);
-            proc.paramByName(u"AU_IP").setValue(author.ip);
+            proc.bind(u"AWORK_MONTH", month);
+            proc.bind(u"AWORK_UPJANG", upjang);
+            proc.bind(u"AU_EMP_NO", author.empNo);
+            proc.bind(u"AU_IP", author.ip);
             for (int r : which) {
                 for (const char16_t *field : kTargetFields)
-                    proc.paramByName(u'A' + QString::fromUtf16(field)).setValue(GridCell(*rgrGrid, field, r));
-                proc.paramByName(u"AVISIT_QTY").setValue(m_visits ? GridCell(*rgrGrid, u"VISIT_QTY", r) : QString());
-                proc.paramByName(u"AREMARKS").setValue(GridCell(*rgrGrid, u"REMARKS", r));
+                    proc.bind(u'A' + QString::fromUtf16(field), GridCell(*rgrGrid, field, r));
+                proc.bind(u"AVISIT_QTY", m_visits ? GridCell(*rgrGrid, u"VISIT_QTY", r) : QString());
+                proc.bind(u"AREMARKS", GridCell(*rgrGrid, u"REMARKS", r));
                 proc.execProc();
                 const QString refusal = proc.errorMsg();
                 if (refusal.isEmpty())

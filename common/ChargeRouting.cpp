@@ -133,7 +133,7 @@ void TChargeRoutingPopup::execRouting(const QString &procName, const Binds &valu
     prcProc.setProcName(procName);
     prcProc.clearParams();
     for (const auto &[name, value] : values)
-        prcProc.paramByName(name).setValue(value);
+        prcProc.bind(name, value);
     prcProc.setEditStatus(editStatus);
     prcProc.execChecked(OperatorAuthor());
 }

@@ -706,7 +706,7 @@ void TfrmDAH100::bbtOKClick()
             {QStringLiteral("AROOM_CNT"), plainNumber(rooms)},
             {QStringLiteral("AEDITSTATUS"), editStatus}};
         for (const auto &[name, value] : values)
-            proc.paramByName(name).setValue(value);
+            proc.bind(name, value);
         proc.execChecked(OperatorAuthor());
         if (proc.paramByName(u"AMSGCODE").asString() != u"0000") {
             const QString msg = proc.paramByName(u"AMSG").asString();

@@ -581,10 +581,10 @@ void TfrmDAI040::bbtSaveClick()
         auto call = [&](const QString &room, const QString &remarks, const QString &status) {
             proc.setProcName(QStringLiteral("PR_DAI040_01"));
             proc.clearParams();
-            proc.paramByName(u"AROOM_NO").setValue(room);
-            proc.paramByName(u"ARSV_NO").setValue(rsvNo);
-            proc.paramByName(u"AREMARKS").setValue(remarks);
-            proc.paramByName(u"AEDITSTATUS").setValue(status);
+            proc.bind(u"AROOM_NO", room);
+            proc.bind(u"ARSV_NO", rsvNo);
+            proc.bind(u"AREMARKS", remarks);
+            proc.bind(u"AEDITSTATUS", status);
             proc.execChecked(author);
         };
         call({}, {}, QStringLiteral("3"));

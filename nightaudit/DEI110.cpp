@@ -389,8 +389,8 @@ void TfrmDEI110::bbtTransProjectKClick()
         proc.setProcName(QStringLiteral("PR_DEI020_06"));
         for (const QString &date : dates) {
             panTask->ShowTaskMessage(FormatDate8(date) + QStringLiteral(" 집계 중.."));
-            proc.paramByName(u"AUPJANG_CODE").setValue(m_upjang);
-            proc.paramByName(u"ATASK_DATE").setValue(date);
+            proc.bind(u"AUPJANG_CODE", m_upjang);
+            proc.bind(u"ATASK_DATE", date);
             proc.execChecked(author);
             panTask->Step();
         }

@@ -168,8 +168,8 @@ bool TfrmDFI010::CheckData()
 
 void TfrmDFI010::SaveChanges()
 {
-    prcDProc.paramByName(u"ATASK_DATE").setValue(TaskDate);
-    prcDProc.paramByName(u"AFORCE_YN").setValue(QStringLiteral("N"));
+    prcDProc.bind(u"ATASK_DATE", TaskDate);
+    prcDProc.bind(u"AFORCE_YN", QStringLiteral("N"));
     TfrmDZI020::SaveChanges();
 }
 

@@ -135,7 +135,7 @@ void TfrmDFTariff::bbtSearchClick()
 
 void TfrmDFTariff::SaveChanges()
 {
-    prcDProc.paramByName(u"ASAUPJANGCD").setValue(QStringLiteral("01"));
+    prcDProc.bind(u"ASAUPJANGCD", QStringLiteral("01"));
     TfrmDZI020::SaveChanges();
 }
 

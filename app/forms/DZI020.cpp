@@ -1479,7 +1479,7 @@ void TfrmDZI020::SaveChanges()
     if (params.isEmpty())
         return;
     if (PlaceCriterion() && params.contains(QStringLiteral("AUPJANG_CODE")))
-        prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_searchedPlace);
+        prcDProc.bind(u"AUPJANG_CODE", m_searchedPlace);
     // the parameter each snapshot field fills, found by name once for the whole save
     QList<QPair<int, QString>> fields;
     for (int c = 0; c < ChangeGrid->fieldCount(); ++c) {
@@ -1492,7 +1492,7 @@ void TfrmDZI020::SaveChanges()
         if (status == RowStatus::Unchanged)
             continue; // not a change
         for (const auto &[c, name] : std::as_const(fields))
-            prcDProc.paramByName(name).setValue(ChangeGrid->value(r, c));
+            prcDProc.bind(name, ChangeGrid->value(r, c));
         prcDProc.setEditStatus(status);
         try {
             prcDProc.execChecked(m_author);

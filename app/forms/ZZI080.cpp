@@ -496,7 +496,7 @@ void TfrmZZI080::SaveGridRows(TCustomRealGrid *grid, TClientDataSet *source, Sto
     const int idCol = source->fieldIndex(u"ROWID");
     for (int r = 0; r < source->recordCount(); ++r) {
         for (const auto &[c, name] : std::as_const(fields))
-            proc.paramByName(name).setValue(source->value(r, c));
+            proc.bind(name, source->value(r, c));
         const RowStatus status = source->rowStatus(r);
         // a row posted without a status of its own is a new one
         proc.setEditStatus(status == RowStatus::Unchanged ? RowStatus::Inserted : status);
