@@ -2,6 +2,7 @@
 
 #include "AnyPlace.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/forms/CriteriaPanel.h"
@@ -76,7 +77,7 @@ TfrmDXI020::TfrmDXI020(QWidget *parent) : TfrmDZI020(parent)
 {
     Declare(roomsPage(*this));
     for (TwEdit *code : {edtRoomType, edtRoomView})
-        code->setTag(13); // letters
+        code->setTag(FieldTag::Letters); // letters
 }
 
 void TfrmDXI020::FormCreate()

@@ -2,6 +2,7 @@
 
 #include "AnyPlace.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
@@ -78,7 +79,7 @@ TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent)
     page.below = [this](PanelRows &rows) { addReleasePanel(rows); };
     Declare(page);
     for (TwEdit *yn : {edtAdminYN, edtUseYN})
-        yn->setTag(14); // Y or N
+        yn->setTag(FieldTag::YesNo); // Y or N
     edtPassWord->setEchoMode(QLineEdit::Password);
     // a new user's first password is his employee number; the operator popup refuses
     // it until he has changed it

@@ -1,5 +1,6 @@
 #include "DXI090.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
@@ -125,11 +126,11 @@ TfrmDXI090::TfrmDXI090(QWidget *parent) : TfrmZZI010(parent)
     ed_cbNo = new TwEdit(phone);
     ed_cbNo->setObjectName(QStringLiteral("ed_cbNo"));
     ed_cbNo->setMaxLength(20);
-    ed_cbNo->setTag(12);
+    ed_cbNo->setTag(FieldTag::DigitsDash);
     ed_cbNo1 = new TwEdit(phone);
     ed_cbNo1->setObjectName(QStringLiteral("ed_cbNo1"));
     ed_cbNo1->setMaxLength(11);
-    ed_cbNo1->setTag(11);
+    ed_cbNo1->setTag(FieldTag::Digits);
     mm_msg = new QPlainTextEdit(phone);
     mm_msg->setObjectName(QStringLiteral("mm_msg"));
     mm_msg->setMinimumSize(300, 320);

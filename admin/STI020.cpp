@@ -3,6 +3,7 @@
 #include "SheetReader.h"
 
 #include "app/base/CommonFuncs.h"
+#include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
@@ -54,7 +55,7 @@ TfrmSTI020::TfrmSTI020(const QString &programId, bool visits, QWidget *parent)
     edt_Upjang_No = new TwEdit(criteria);
     edt_Upjang_No->setObjectName(QStringLiteral("edt_Upjang_No"));
     edt_Upjang_No->setMaxLength(4);
-    edt_Upjang_No->setTag(11);
+    edt_Upjang_No->setTag(FieldTag::Digits);
     edt_Upjang_No->setMinimumWidth(50);
     edt_Upjang_No->setMaximumWidth(60);
     bbt_Upjang_No = new QToolButton(criteria);

@@ -90,7 +90,7 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
         e = new TwEdit(criteria);
         e->setObjectName(QString::fromLatin1(edit));
         e->setMaxLength(10);
-        e->setTag(11);
+        e->setTag(FieldTag::Digits);
         e->setMinimumWidth(70);
         e->setMaximumWidth(90);
         l = new TwLabel(criteria);

@@ -144,7 +144,7 @@ void TfrmDCI090::buildDateCriteria()
     edtRoomNo = new TwEdit(criteria);
     edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
     edtRoomNo->setMaxLength(5);
-    edtRoomNo->setTag(11);
+    edtRoomNo->setTag(FieldTag::Digits);
     edtRoomNo->setFixedWidth(70);
     row->addWidget(edtRoomNo);
     row->addStretch(1);

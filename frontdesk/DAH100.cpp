@@ -1,5 +1,6 @@
 #include "DAH100.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/RefuseField.h"
 #include "app/forms/DateEdit.h"
 #include "app/forms/PickerButton.h"
@@ -73,7 +74,7 @@ void TfrmDAH100::buildControls()
     crow->addWidget(new QLabel(QStringLiteral("예약번호"), criteria));
     edtRsvNo = new TwEdit(criteria);
     edtRsvNo->setObjectName(QStringLiteral("edtRsvNo"));
-    edtRsvNo->setTag(11);
+    edtRsvNo->setTag(FieldTag::Digits);
     edtRsvNo->setMaxLength(10);
     edtRsvNo->setFixedWidth(110);
     crow->addWidget(edtRsvNo);
@@ -208,7 +209,7 @@ void TfrmDAH100::buildControls()
     auto dateRow = [&](const QString &caption, const QString &name) {
         right->addWidget(new QLabel(caption, panRight), r, 0);
         TwMaskEdit *m = NewDateEdit(panRight, name, 90);
-        m->setTag(11);
+        m->setTag(FieldTag::Digits);
         right->addWidget(m, r++, 1, Qt::AlignLeft);
         return m;
     };
@@ -241,7 +242,7 @@ void TfrmDAH100::buildControls()
     cancel->addWidget(new QLabel(QStringLiteral("연  락  처"), panCancelRsvInfo), 1, 0);
     edtAcceptTelNo = new TwEdit(panCancelRsvInfo);
     edtAcceptTelNo->setObjectName(QStringLiteral("edtAcceptTelNo"));
-    edtAcceptTelNo->setTag(12);
+    edtAcceptTelNo->setTag(FieldTag::DigitsDash);
     edtAcceptTelNo->setMaxLength(20);
     cancel->addWidget(edtAcceptTelNo, 1, 1);
     cancel->addWidget(new QLabel(QStringLiteral("참 고 사 항"), panCancelRsvInfo), 2, 0, Qt::AlignTop);

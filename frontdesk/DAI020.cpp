@@ -441,7 +441,7 @@ void TfrmDAI020::buildData()
     edtMobileTel = edit(page2, "edtMobileTel", Col(u"MOBILE_TEL"), 20, 12);
     line(g2, 0, QStringLiteral("자택/핸드폰"), {edtHomeTel, edtMobileTel});
     medZipCode = mask(page2, "medZipCode", Col(u"ZIP_CODE"), QStringLiteral("999-999;0; "));
-    medZipCode->setTag(11);
+    medZipCode->setTag(FieldTag::Digits);
     sbtSearchZipCode = picker(page2, "sbtSearchZipCode");
     wlbAddress1 = label(page2, "wlbAddress1", Col(u"ADDRESS1"));
     wlbAddress1->setMinimumWidth(220);

@@ -1,6 +1,7 @@
 #include "DAI040.h"
 
 #include "DAH010.h"
+#include "app/base/FieldKeys.h"
 #include "common/DBP140.h"
 #include "TwoLists.h"
 
@@ -97,7 +98,7 @@ void TfrmDAI040::buildCriteria()
         crow->addWidget(new QLabel(caption, criteria));
         edit = new TwEdit(criteria);
         edit->setObjectName(QStringLiteral("edt") + field);
-        edit->setTag(11);
+        edit->setTag(FieldTag::Digits);
         edit->setMaxLength(10);
         edit->setFixedWidth(90);
         crow->addWidget(edit);

@@ -1,5 +1,6 @@
 #include "DEH110.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
@@ -161,7 +162,7 @@ TfrmDEH110::TfrmDEH110(QWidget *owner, const QString &upjang, const QString &rsv
     wlbNewRaiseGubunName = paymentLabel(change, QStringLiteral("wlbNewRaiseGubunName"));
     edtPayCode = new TwEdit(change);
     edtPayCode->setObjectName(QStringLiteral("edtPayCode"));
-    edtPayCode->setTag(11);
+    edtPayCode->setTag(FieldTag::Digits);
     edtPayCode->setMaxLength(3);
     edtPayCode->setFixedWidth(50);
     sbtSearchPayCode = paymentPicker(change, QStringLiteral("sbtSearchPayCode"));
@@ -170,7 +171,7 @@ TfrmDEH110::TfrmDEH110(QWidget *owner, const QString &upjang, const QString &rsv
     lblMemberNo->setObjectName(QStringLiteral("lblMemberNo"));
     edtMemberNo = new TwEdit(change);
     edtMemberNo->setObjectName(QStringLiteral("edtMemberNo"));
-    edtMemberNo->setTag(11);
+    edtMemberNo->setTag(FieldTag::Digits);
     edtMemberNo->setMaxLength(10);
     edtMemberNo->setFixedWidth(100);
     sbtSearchMemberNo = paymentPicker(change, QStringLiteral("sbtSearchMemberNo"));

@@ -3,6 +3,7 @@
 #include "DEH110.h"
 
 #include "app/base/CommonFuncs.h"
+#include "app/base/FieldKeys.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
@@ -74,7 +75,7 @@ TwEdit *codeEdit(QWidget *parent, const QString &name, int maxLength, int width)
 {
     auto *e = new TwEdit(parent);
     e->setObjectName(name);
-    e->setTag(11);
+    e->setTag(FieldTag::Digits);
     e->setMaxLength(maxLength);
     e->setFixedWidth(width);
     return e;

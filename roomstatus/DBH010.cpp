@@ -1,5 +1,6 @@
 #include "DBH010.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/Modal.h"
@@ -49,7 +50,7 @@ TfrmDBH010::TfrmDBH010(QWidget *owner, const QString &upjang, const QString &dat
     edtUpjang = new TwEdit(criteria);
     edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
     edtUpjang->setMaxLength(4);
-    edtUpjang->setTag(11);
+    edtUpjang->setTag(FieldTag::Digits);
     edtUpjang->setFixedWidth(50);
     row->addWidget(edtUpjang);
     sbtSearchUpjang = new QToolButton(criteria);

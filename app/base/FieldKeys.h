@@ -24,6 +24,7 @@ QChar FilterUpperKey(QChar key, QStringView extra);
 // The Tag table: 11 digits, 12 digits and "-", 13 letters, 14 "Y"/"N", 15 letters,
 // digits and "-"; other tags pass every key.
 namespace FieldTag {
+constexpr int Latin = 10; // Latin input, any key
 constexpr int Digits = 11;
 constexpr int DigitsDash = 12;
 constexpr int Letters = 13;
@@ -39,7 +40,7 @@ bool FilterFieldKey(QWidget *control, QKeyEvent *event);
 bool FilterFieldInput(QWidget *control, QInputMethodEvent *event);
 // The control's Tag: its "tag" property (0 when it has none).
 int ControlTag(const QObject *control);
-// Tags 10 to 15 take Latin input only.
+// Tags Latin to Code (10 to 15) take Latin input only.
 bool IsAlphaInputTag(int tag);
 // Switches the control's input method to Latin (alphanumeric) input.
 void SetImeAlpha(QWidget *control);

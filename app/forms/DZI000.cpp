@@ -71,7 +71,7 @@ void TfrmDZI000::FormCreate()
     TfrmZZI010::FormCreate();
     for (QWidget *w : FormKit::formControls(this)) {
         const int tag = FormKit::tagOf(w);
-        if (FormKit::isInputControl(w) && tag >= 10 && tag <= 15) // Latin input, no Hangul composition
+        if (FormKit::isInputControl(w) && IsAlphaInputTag(tag)) // Latin input, no Hangul composition
             w->setInputMethodHints(w->inputMethodHints() | Qt::ImhLatinOnly | Qt::ImhPreferLatin);
     }
     TaskDate = GetTaskDate();

@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 
 
+#include "app/base/FieldKeys.h"
 #include "app/base/FieldNames.h"
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
@@ -29,7 +30,7 @@ void bindTo(QWidget *w, const QString &field)
 
 void digitsOnly(TwEdit *e)
 {
-    e->setTag(11); // Latin input
+    e->setTag(FieldTag::Digits); // Latin input
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
 }
 
