@@ -1,6 +1,7 @@
 #include "DAH100.h"
 
 #include "app/base/FieldKeys.h"
+#include "app/base/FieldNames.h"
 #include "app/base/RefuseField.h"
 #include "app/forms/DateEdit.h"
 #include "app/forms/PickerButton.h"
@@ -179,7 +180,7 @@ void TfrmDAH100::buildControls()
         edit->setTag(tag);
         edit->setFixedWidth(90);
         picker = new QToolButton(panRight);
-        picker->setObjectName(QStringLiteral("sbtSearch") + field);
+        picker->setObjectName(FieldNames::pickerOfStem(field));
         picker->setText(QStringLiteral("…"));
         picker->setFocusPolicy(Qt::NoFocus);
         name = label(panRight, nameField);

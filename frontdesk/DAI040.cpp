@@ -2,6 +2,7 @@
 
 #include "DAH010.h"
 #include "app/base/FieldKeys.h"
+#include "app/base/FieldNames.h"
 #include "common/DBP140.h"
 #include "TwoLists.h"
 
@@ -103,7 +104,7 @@ void TfrmDAI040::buildCriteria()
         edit->setFixedWidth(90);
         crow->addWidget(edit);
         picker = new QToolButton(criteria);
-        picker->setObjectName(QStringLiteral("sbtSearch") + field);
+        picker->setObjectName(FieldNames::pickerOfStem(field));
         picker->setText(QStringLiteral("…"));
         picker->setFocusPolicy(Qt::NoFocus);
         crow->addWidget(picker);
