@@ -40,7 +40,7 @@ namespace {
 TwMaskEdit *periodEdit(QWidget *parent, const QString &name, TwLabel *&weekday)
 {
     TwMaskEdit *date = NewDateEdit(parent, name);
-    date->setTag(FieldTag::Digits); // Latin input
+    date->setTag(FieldTag::Digits); // digits, typed in Latin
     weekday = NewWeekdayLabel(parent, FieldNames::labelOf(name));
     FollowWeekday(date, weekday);
     return date;

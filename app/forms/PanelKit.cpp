@@ -30,7 +30,7 @@ void bindTo(QWidget *w, const QString &field)
 
 void digitsOnly(TwEdit *e)
 {
-    e->setTag(FieldTag::Digits); // Latin input
+    e->setTag(FieldTag::Digits); // digits, typed in Latin
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
 }
 
