@@ -1,6 +1,7 @@
 #include "DXI010.h"
 
 #include "app/base/Dispatch.h"
+#include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
@@ -64,7 +65,7 @@ TfrmDXI010::TfrmDXI010(QWidget *parent) : TfrmDZI010(parent)
         e->setObjectName(QLatin1String(name));
         e->setHint(QLatin1String(column));
         e->setMaxLength(1);
-        e->setTag(14); // "Y" or "N", upper case
+        e->setTag(FieldTag::YesNo); // "Y" or "N", upper case
         e->setMaximumWidth(40);
         return e;
     };
@@ -129,6 +130,6 @@ bool TfrmDXI010::CheckRecord()
 
 void TfrmDXI010::bbtSaveClick()
 {
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(edtUpjang->text().trimmed());
+    prcDProc.bind(u"AUPJANG_CODE", edtUpjang->text().trimmed());
     TfrmDZI010::bbtSaveClick();
 }

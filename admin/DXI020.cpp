@@ -2,6 +2,7 @@
 
 #include "AnyPlace.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/forms/CriteriaPanel.h"
@@ -76,7 +77,7 @@ TfrmDXI020::TfrmDXI020(QWidget *parent) : TfrmDZI020(parent)
 {
     Declare(roomsPage(*this));
     for (TwEdit *code : {edtRoomType, edtRoomView})
-        code->setTag(13); // letters
+        code->setTag(FieldTag::Letters); // letters
 }
 
 void TfrmDXI020::FormCreate()
@@ -128,6 +129,6 @@ void TfrmDXI020::SaveChanges()
     TfrmDZI020::SaveChanges();
     StoredProc summary(qryQuery.connection());
     summary.setProcName(QStringLiteral("PR_DXI020_02"));
-    summary.paramByName(u"AUPJANG_CODE").setValue(SearchedPlace());
+    summary.bind(u"AUPJANG_CODE", SearchedPlace());
     summary.execChecked(SaveAuthor());
 }

@@ -2,12 +2,13 @@
 
 #include "AnyPlace.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
 #include "common/MasterLookup.h"
@@ -78,7 +79,7 @@ TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent)
     page.below = [this](PanelRows &rows) { addReleasePanel(rows); };
     Declare(page);
     for (TwEdit *yn : {edtAdminYN, edtUseYN})
-        yn->setTag(14); // Y or N
+        yn->setTag(FieldTag::YesNo); // Y or N
     edtPassWord->setEchoMode(QLineEdit::Password);
     // a new user's first password is his employee number; the operator popup refuses
     // it until he has changed it
@@ -195,9 +196,9 @@ void TfrmDXI030::releasePasswordCount(const QString &empNo, const QString &addre
     if (!RunSave(save, [&](const WriteAuthor &author) {
             StoredProc proc(&frmZZD000->dbsDB);
             proc.setProcName(QStringLiteral("PR_DXI030_02"));
-            proc.paramByName(u"AEMP_NO").setValue(empNo);
-            proc.paramByName(u"ACLIENT_IP").setValue(address);
-            proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+            proc.bind(u"AEMP_NO", empNo);
+            proc.bind(u"ACLIENT_IP", address);
+            proc.bind(u"AUPJANG_CODE", CurUpjangCode);
             proc.execChecked(author);
         }))
         return;

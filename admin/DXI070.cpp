@@ -4,6 +4,7 @@
 
 #include "DXH070.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
@@ -47,7 +48,7 @@ TfrmDXI070::TfrmDXI070(QWidget *parent) : TfrmDZI020(parent)
         .panelWidth = 330,
         .place = AnyPlace(),
     });
-    edtMenuCode->setTag(15); // letters, digits and '-', typed in Latin
+    edtMenuCode->setTag(FieldTag::Code); // letters, digits and '-', typed in Latin
 
     auto *note = new QLabel(
         QStringLiteral("* 등록된 메뉴코드 또는 식음료업장은 입실등록 시 자동으로 매출이체설정에 등록됩니다."),

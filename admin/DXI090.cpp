@@ -1,5 +1,6 @@
 #include "DXI090.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
@@ -125,11 +126,11 @@ TfrmDXI090::TfrmDXI090(QWidget *parent) : TfrmZZI010(parent)
     ed_cbNo = new TwEdit(phone);
     ed_cbNo->setObjectName(QStringLiteral("ed_cbNo"));
     ed_cbNo->setMaxLength(20);
-    ed_cbNo->setTag(12);
+    ed_cbNo->setTag(FieldTag::DigitsDash);
     ed_cbNo1 = new TwEdit(phone);
     ed_cbNo1->setObjectName(QStringLiteral("ed_cbNo1"));
     ed_cbNo1->setMaxLength(11);
-    ed_cbNo1->setTag(11);
+    ed_cbNo1->setTag(FieldTag::Digits);
     mm_msg = new QPlainTextEdit(phone);
     mm_msg->setObjectName(QStringLiteral("mm_msg"));
     mm_msg->setMinimumSize(300, 320);
@@ -261,11 +262,11 @@ void TfrmDXI090::bbt1Click()
     const bool sent = RunSave(save, [&](const WriteAuthor &author) {
         StoredProc proc(&frmZZD000->dbsDB);
         proc.setProcName(QStringLiteral("PR_DXI090_01"));
-        proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-        proc.paramByName(u"ADEST_PHONE").setValue(dest);
-        proc.paramByName(u"ACALL_BACK").setValue(ed_cbNo->text().trimmed());
-        proc.paramByName(u"AMSG_TXT").setValue(text);
-        proc.paramByName(u"AMSG_TYPE").setValue(m_type);
+        proc.bind(u"AUPJANG_CODE", CurUpjangCode);
+        proc.bind(u"ADEST_PHONE", dest);
+        proc.bind(u"ACALL_BACK", ed_cbNo->text().trimmed());
+        proc.bind(u"AMSG_TXT", text);
+        proc.bind(u"AMSG_TYPE", m_type);
         proc.execChecked(author);
     });
     if (sent)

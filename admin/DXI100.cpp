@@ -257,8 +257,8 @@ void TfrmDXI100::bbtSaveClick()
         SetCell(u"EMP_NAME", LoginUserName, r);
         SetCell(u"RSV_YN", QStringLiteral("N"), r);
     }
-    prcDProc.paramByName(u"AI_EMP_NO").setValue(LoginEmpNo);
-    prcDProc.paramByName(u"AI_IP").setValue(ClientIP);
+    prcDProc.bind(u"AI_EMP_NO", LoginEmpNo);
+    prcDProc.bind(u"AI_IP", ClientIP);
     m_refused = false;
     const bool saved = SaveGrid();
     if (m_refused) {

@@ -267,8 +267,8 @@ void TfrmDXI999::bbtMainSearchClick()
     if (!RunSave(save, [&](const WriteAuthor &author) {
             StoredProc proc(&frmZZD000->dbsDB);
             proc.setProcName(QStringLiteral("PR_DXI999_01"));
-            proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-            proc.paramByName(u"ASQL_TEXT").setValue(sql);
+            proc.bind(u"AUPJANG_CODE", CurUpjangCode);
+            proc.bind(u"ASQL_TEXT", sql);
             proc.execChecked(author);
         })) {
         m_confirmed = false;

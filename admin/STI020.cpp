@@ -3,12 +3,13 @@
 #include "SheetReader.h"
 
 #include "app/base/CommonFuncs.h"
+#include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/GridFields.h"
 #include "common/MasterLookup.h"
 #include "platform/Errors.h"
@@ -54,7 +55,7 @@ TfrmSTI020::TfrmSTI020(const QString &programId, bool visits, QWidget *parent)
     edt_Upjang_No = new TwEdit(criteria);
     edt_Upjang_No->setObjectName(QStringLiteral("edt_Upjang_No"));
     edt_Upjang_No->setMaxLength(4);
-    edt_Upjang_No->setTag(11);
+    edt_Upjang_No->setTag(FieldTag::Digits);
     edt_Upjang_No->setMinimumWidth(50);
     edt_Upjang_No->setMaximumWidth(60);
     bbt_Upjang_No = new QToolButton(criteria);
@@ -244,15 +245,15 @@ void TfrmSTI020::btnSave1Click()
             proc.setProcName(QStringLiteral("PR_STI010MS_01"));
             proc.paramByName(u"ATARGET")
                 .setValue(m_visits ? QStringLiteral("JH010MS") : QStringLiteral("JH020MS"));
-            proc.paramByName(u"AWORK_MONTH").setValue(month);
-            proc.paramByName(u"AWORK_UPJANG").setValue(upjang);
-            proc.paramByName(u"AU_EMP_NO").setValue(author.empNo);
-            proc.paramByName(u"AU_IP").setValue(author.ip);
+            proc.bind(u"AWORK_MONTH", month);
+            proc.bind(u"AWORK_UPJANG", upjang);
+            proc.bind(u"AU_EMP_NO", author.empNo);
+            proc.bind(u"AU_IP", author.ip);
             for (int r : which) {
                 for (const char16_t *field : kTargetFields)
-                    proc.paramByName(u'A' + QString::fromUtf16(field)).setValue(GridCell(*rgrGrid, field, r));
-                proc.paramByName(u"AVISIT_QTY").setValue(m_visits ? GridCell(*rgrGrid, u"VISIT_QTY", r) : QString());
-                proc.paramByName(u"AREMARKS").setValue(GridCell(*rgrGrid, u"REMARKS", r));
+                    proc.bind(u'A' + QString::fromUtf16(field), GridCell(*rgrGrid, field, r));
+                proc.bind(u"AVISIT_QTY", m_visits ? GridCell(*rgrGrid, u"VISIT_QTY", r) : QString());
+                proc.bind(u"AREMARKS", GridCell(*rgrGrid, u"REMARKS", r));
                 proc.execProc();
                 const QString refusal = proc.errorMsg();
                 if (refusal.isEmpty())

@@ -6,7 +6,7 @@
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
 #include "card/DZM000.h"
@@ -224,11 +224,11 @@ TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &
     try {
         StoredProc read(&frmZZD000->dbsDB);
         read.setProcName(QStringLiteral("PR_DZM000_22"));
-        read.paramByName(u"ASALE_DATE").setValue(record.saleDate);
-        read.paramByName(u"AUPJANG_CODE").setValue(c.upjang);
-        read.paramByName(u"APOS_NO").setValue(c.posNo);
-        read.paramByName(u"ABILL_NO").setValue(c.roomNo);
-        read.paramByName(u"APAY_SEQ").setValue(record.paySeq);
+        read.bind(u"ASALE_DATE", record.saleDate);
+        read.bind(u"AUPJANG_CODE", c.upjang);
+        read.bind(u"APOS_NO", c.posNo);
+        read.bind(u"ABILL_NO", c.roomNo);
+        read.bind(u"APAY_SEQ", record.paySeq);
         read.execChecked(OperatorAuthor());
         record.identification = read.paramByName(u"AIDENTIFICATION").asString();
     } catch (const std::exception &e) {

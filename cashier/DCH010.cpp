@@ -251,9 +251,9 @@ void TfrmDCH010::rebuildBill()
             StoredProc &proc = frmZZD000->prcProc;
             proc.setProcName(QStringLiteral("PR_DCH010_01"));
             proc.clearParams();
-            proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-            proc.paramByName(u"ARSV_NO").setValue(m_rsvNo);
-            proc.paramByName(u"AMANAGE_NO").setValue(m_manageNo);
+            proc.bind(u"AUPJANG_CODE", CurUpjangCode);
+            proc.bind(u"ARSV_NO", m_rsvNo);
+            proc.bind(u"AMANAGE_NO", m_manageNo);
             proc.execChecked(OperatorAuthor());
             tx.commit();
         } catch (const std::exception &e) {
@@ -324,13 +324,13 @@ void TfrmDCH010::SavePrintFlags()
             const auto cell = [&](QStringView field) { return GridCell(*rgrDetail, field, r); };
             proc.setProcName(QStringLiteral("PR_DCH010_02"));
             proc.clearParams();
-            proc.paramByName(u"ATASK_GUBUN").setValue(cell(u"TASK_GUBUN"));
-            proc.paramByName(u"AUPJANG_CODE").setValue(cell(u"UPJANG_CODE"));
-            proc.paramByName(u"ARSV_NO").setValue(cell(u"RSV_NO"));
-            proc.paramByName(u"AMANAGE_NO").setValue(cell(u"MANAGE_NO"));
-            proc.paramByName(u"ATASK_DATE").setValue(cell(u"TASK_DATE"));
-            proc.paramByName(u"ASEQ_NO").setValue(cell(u"SEQ_NO"));
-            proc.paramByName(u"ASEQ_NO1").setValue(cell(u"SEQ_NO1"));
+            proc.bind(u"ATASK_GUBUN", cell(u"TASK_GUBUN"));
+            proc.bind(u"AUPJANG_CODE", cell(u"UPJANG_CODE"));
+            proc.bind(u"ARSV_NO", cell(u"RSV_NO"));
+            proc.bind(u"AMANAGE_NO", cell(u"MANAGE_NO"));
+            proc.bind(u"ATASK_DATE", cell(u"TASK_DATE"));
+            proc.bind(u"ASEQ_NO", cell(u"SEQ_NO"));
+            proc.bind(u"ASEQ_NO1", cell(u"SEQ_NO1"));
             proc.execChecked(OperatorAuthor());
         }
         tx.commit();

@@ -1,6 +1,6 @@
 #include "DCH011.h"
 
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/base/AppStyle.h"
 #include "app/base/FieldKeys.h"
 #include "app/base/Lookup.h"

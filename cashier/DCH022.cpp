@@ -1,6 +1,6 @@
 #include "DCH022.h"
 
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"

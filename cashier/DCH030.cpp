@@ -1,6 +1,7 @@
 #include "DCH030.h"
 
-#include "app/forms/DZI000.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/RefuseField.h"
 #include "app/base/AppStyle.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
@@ -32,7 +33,7 @@ TfrmDCH030::TfrmDCH030(QWidget *owner) : TfrmZZH010(owner)
         e = new TwEdit(criteria);
         e->setObjectName(QString::fromLatin1(edit));
         e->setMaxLength(10);
-        e->setTag(11);
+        e->setTag(FieldTag::Digits);
         e->setMinimumWidth(60);
         e->setMaximumWidth(70);
         l = new TwLabel(criteria);

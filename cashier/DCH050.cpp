@@ -4,7 +4,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DateEdit.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"

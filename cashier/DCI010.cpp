@@ -13,7 +13,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "common/DZH030.h"
 #include "common/DZP020.h"
 #include "common/DZP021.h"
@@ -715,11 +715,11 @@ void WriteCheckout(StoredProc &proc, const QList<TCheckoutStay> &stays, const QS
                    const QString &reason, const WriteAuthor &author)
 {
     for (const TCheckoutStay &stay : stays) {
-        proc.paramByName(u"ATASK_DATE").setValue(taskDate);
-        proc.paramByName(u"AUPJANG_CODE").setValue(stay.upjang);
-        proc.paramByName(u"ARSV_NO").setValue(stay.rsvNo);
-        proc.paramByName(u"AMANAGE_NO").setValue(stay.manageNo);
-        proc.paramByName(u"AREMARKS").setValue(reason);
+        proc.bind(u"ATASK_DATE", taskDate);
+        proc.bind(u"AUPJANG_CODE", stay.upjang);
+        proc.bind(u"ARSV_NO", stay.rsvNo);
+        proc.bind(u"AMANAGE_NO", stay.manageNo);
+        proc.bind(u"AREMARKS", reason);
         proc.execChecked(author);
     }
 }

@@ -12,7 +12,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/GridFields.h"
 #include "common/DZP020.h"
@@ -481,12 +481,12 @@ void TfrmDCI020::RecomputeLine(const QString &field)
         } else {
             StoredProc proc(&frmZZD000->dbsDB);
             proc.setProcName(QStringLiteral("PR_DCI020_02"));
-            proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-            proc.paramByName(u"AMENU_CODE").setValue(newCell(u"MENU_CODE", r));
+            proc.bind(u"AUPJANG_CODE", CurUpjangCode);
+            proc.bind(u"AMENU_CODE", newCell(u"MENU_CODE", r));
             for (int i = 0; i < 5; ++i)
-                proc.paramByName(u'A' + menuItemField(i)).setValue(newCell(menuItemField(i), r));
-            proc.paramByName(u"ATAX_YN").setValue(m_stay.taxYn);
-            proc.paramByName(u"ASALE_AMT").setValue(wholeWon(newCell(u"UNIT_AMT", r)).toString());
+                proc.bind(u'A' + menuItemField(i), newCell(menuItemField(i), r));
+            proc.bind(u"ATAX_YN", m_stay.taxYn);
+            proc.bind(u"ASALE_AMT", wholeWon(newCell(u"UNIT_AMT", r)).toString());
             try {
                 stbStatus->setText(QStringLiteral("세금 계산 중.."));
                 proc.execProc();
@@ -685,7 +685,7 @@ void TfrmDCI020::bbtSaveClick()
             proc.setProcName(QStringLiteral("PR_DCI020_01"));
             proc.clearParams();
             for (const auto &[name, value] : values)
-                proc.paramByName(QString::fromLatin1(name)).setValue(value);
+                proc.bind(QString::fromLatin1(name), value);
             proc.execChecked(author);
             // the line's number, drawn by the server under a lock on the stay's day
             const QString seqNo = proc.paramByName(u"ASEQ_NO").asString();
@@ -694,19 +694,19 @@ void TfrmDCI020::bbtSaveClick()
             const QString code = cell(u"MENU_CODE");
             const auto detailKeys = [&] {
                 proc.clearParams();
-                proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-                proc.paramByName(u"ARSV_NO").setValue(m_stay.rsvNo);
-                proc.paramByName(u"AMANAGE_NO").setValue(m_stay.manageNo);
-                proc.paramByName(u"ATASK_DATE").setValue(taskDate);
-                proc.paramByName(u"ASEQ_NO").setValue(seqNo);
+                proc.bind(u"AUPJANG_CODE", CurUpjangCode);
+                proc.bind(u"ARSV_NO", m_stay.rsvNo);
+                proc.bind(u"AMANAGE_NO", m_stay.manageNo);
+                proc.bind(u"ATASK_DATE", taskDate);
+                proc.bind(u"ASEQ_NO", seqNo);
             };
             const auto amounts = [&](const auto &e) {
-                proc.paramByName(u"AUNIT_AMT").setValue(e.UNIT_AMT);
-                proc.paramByName(u"AMENU_CNT").setValue(e.MENU_CNT);
-                proc.paramByName(u"ASALE_AMT").setValue(e.SALE_AMT);
-                proc.paramByName(u"ANET_AMT").setValue(e.NET_AMT);
-                proc.paramByName(u"AVAT_AMT").setValue(e.VAT_AMT);
-                proc.paramByName(u"ASVC_AMT").setValue(e.SVC_AMT);
+                proc.bind(u"AUNIT_AMT", e.UNIT_AMT);
+                proc.bind(u"AMENU_CNT", e.MENU_CNT);
+                proc.bind(u"ASALE_AMT", e.SALE_AMT);
+                proc.bind(u"ANET_AMT", e.NET_AMT);
+                proc.bind(u"AVAT_AMT", e.VAT_AMT);
+                proc.bind(u"ASVC_AMT", e.SVC_AMT);
                 proc.execChecked(author);
             };
             if (code == u"D1007" || code == u"D1009") {
@@ -715,18 +715,17 @@ void TfrmDCI020::bbtSaveClick()
                 for (const TMiniBar &e : list) {
                     proc.setProcName(QStringLiteral("PR_DCI020_11"));
                     detailKeys();
-                    proc.paramByName(u"AFIXTURE_GUBUN").setValue(code == u"D1007" ? QStringLiteral("16")
-                                                                                  : QStringLiteral("17"));
-                    proc.paramByName(u"AFIXTURE_CODE").setValue(e.FIXTURE_CODE);
+                    proc.bind(u"AFIXTURE_GUBUN", code == u"D1007" ? QStringLiteral("16") : QStringLiteral("17"));
+                    proc.bind(u"AFIXTURE_CODE", e.FIXTURE_CODE);
                     amounts(e);
                 }
             } else if (code == u"D1008") {
                 for (const TLaundry &e : std::as_const(LaundryList)) {
                     proc.setProcName(QStringLiteral("PR_DCI020_12"));
                     detailKeys();
-                    proc.paramByName(u"ALAUN_SVC_GUBUN").setValue(e.LAUN_SVC_GUBUN);
-                    proc.paramByName(u"ACUSTOMER_GUBUN").setValue(e.CUSTOMER_GUBUN);
-                    proc.paramByName(u"ALAUN_SVC_MENU").setValue(e.LAUN_SVC_MENU);
+                    proc.bind(u"ALAUN_SVC_GUBUN", e.LAUN_SVC_GUBUN);
+                    proc.bind(u"ACUSTOMER_GUBUN", e.CUSTOMER_GUBUN);
+                    proc.bind(u"ALAUN_SVC_MENU", e.LAUN_SVC_MENU);
                     amounts(e);
                 }
             }
@@ -789,20 +788,20 @@ void TfrmDCI020::bbtDeleteMaechulClick()
         if (cell(u"SOURCE") == u"DC040MS") {
             proc.setProcName(QStringLiteral("PR_DCH022_01"));
             proc.clearParams();
-            proc.paramByName(u"AFNB_UPJANG_CODE").setValue(cell(u"MENU_CODE"));
-            proc.paramByName(u"ASALE_AMT").setValue(cell(u"SALE_AMT"));
+            proc.bind(u"AFNB_UPJANG_CODE", cell(u"MENU_CODE"));
+            proc.bind(u"ASALE_AMT", cell(u"SALE_AMT"));
         } else {
             proc.setProcName(QStringLiteral("PR_DCI020_01"));
             proc.clearParams();
-            proc.paramByName(u"ADONG_GUBUN").setValue(CurDongCode);
-            proc.paramByName(u"AREMARKS").setValue(reason);
+            proc.bind(u"ADONG_GUBUN", CurDongCode);
+            proc.bind(u"AREMARKS", reason);
         }
-        proc.paramByName(u"AUPJANG_CODE").setValue(cell(u"UPJANG_CODE"));
-        proc.paramByName(u"ARSV_NO").setValue(cell(u"RSV_NO"));
-        proc.paramByName(u"AMANAGE_NO").setValue(cell(u"MANAGE_NO"));
-        proc.paramByName(u"ATASK_DATE").setValue(cell(u"TASK_DATE").remove(u'-'));
-        proc.paramByName(u"ASEQ_NO").setValue(cell(u"SEQ_NO"));
-        proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
+        proc.bind(u"AUPJANG_CODE", cell(u"UPJANG_CODE"));
+        proc.bind(u"ARSV_NO", cell(u"RSV_NO"));
+        proc.bind(u"AMANAGE_NO", cell(u"MANAGE_NO"));
+        proc.bind(u"ATASK_DATE", cell(u"TASK_DATE").remove(u'-'));
+        proc.bind(u"ASEQ_NO", cell(u"SEQ_NO"));
+        proc.bind(u"AEDITSTATUS", QStringLiteral("3"));
         proc.execChecked(author);
     });
     if (saved)

@@ -11,7 +11,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/GridFields.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "common/StayLookup.h"
 #include "platform/Errors.h"
@@ -90,7 +90,7 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
         e = new TwEdit(criteria);
         e->setObjectName(QString::fromLatin1(edit));
         e->setMaxLength(10);
-        e->setTag(11);
+        e->setTag(FieldTag::Digits);
         e->setMinimumWidth(70);
         e->setMaximumWidth(90);
         l = new TwLabel(criteria);
@@ -291,18 +291,18 @@ void TfrmDCI030::bbtSaveClick()
             const bool otherOutlet = cell(u"RAISE_UPJANG_CODE") != CurUpjangCode;
             proc.setProcName(otherOutlet ? QStringLiteral("PR_DCI030_02") : QStringLiteral("PR_DCI030_01"));
             proc.clearParams();
-            proc.paramByName(u"ATASK_DATE").setValue(taskDate);
-            proc.paramByName(u"AFROM_UPJANG").setValue(cell(u"UPJANG_CODE"));
-            proc.paramByName(u"AFROM_RSV").setValue(cell(u"RSV_NO"));
-            proc.paramByName(u"AFROM_MANAGE").setValue(cell(u"MANAGE_NO"));
-            proc.paramByName(u"AFROM_TASK_DATE").setValue(cell(u"TASK_DATE"));
-            proc.paramByName(u"AFROM_SEQ").setValue(cell(u"SEQ_NO"));
-            proc.paramByName(u"ATO_UPJANG").setValue(CurUpjangCode);
-            proc.paramByName(u"ATO_RSV").setValue(m_to.rsvNo);
-            proc.paramByName(u"ATO_MANAGE").setValue(m_to.manageNo);
+            proc.bind(u"ATASK_DATE", taskDate);
+            proc.bind(u"AFROM_UPJANG", cell(u"UPJANG_CODE"));
+            proc.bind(u"AFROM_RSV", cell(u"RSV_NO"));
+            proc.bind(u"AFROM_MANAGE", cell(u"MANAGE_NO"));
+            proc.bind(u"AFROM_TASK_DATE", cell(u"TASK_DATE"));
+            proc.bind(u"AFROM_SEQ", cell(u"SEQ_NO"));
+            proc.bind(u"ATO_UPJANG", CurUpjangCode);
+            proc.bind(u"ATO_RSV", m_to.rsvNo);
+            proc.bind(u"ATO_MANAGE", m_to.manageNo);
             if (otherOutlet)
-                proc.paramByName(u"ARAISE_UPJANG_CODE").setValue(cell(u"RAISE_UPJANG_CODE"));
-            proc.paramByName(u"ATRANS_REASON").setValue(QString());
+                proc.bind(u"ARAISE_UPJANG_CODE", cell(u"RAISE_UPJANG_CODE"));
+            proc.bind(u"ATRANS_REASON", QString());
             proc.execChecked(author);
         }
     });

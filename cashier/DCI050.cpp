@@ -534,11 +534,11 @@ void TfrmDCI050::bbtSaveClick()
     };
     save.showStatus = [this](const QString &text) { ShowSaveStatus(text); };
     const bool saved = RunSave(save, [&](const WriteAuthor &author) {
-        prcDProc.paramByName(u"ATASK_DATE").setValue(GetTaskDate());
-        prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-        prcDProc.paramByName(u"ARSV_NO").setValue(m_rsvNo);
-        prcDProc.paramByName(u"AMANAGE_NO").setValue(m_manageNo);
-        prcDProc.paramByName(u"AREMARKS").setValue(reason);
+        prcDProc.bind(u"ATASK_DATE", GetTaskDate());
+        prcDProc.bind(u"AUPJANG_CODE", CurUpjangCode);
+        prcDProc.bind(u"ARSV_NO", m_rsvNo);
+        prcDProc.bind(u"AMANAGE_NO", m_manageNo);
+        prcDProc.bind(u"AREMARKS", reason);
         prcDProc.execChecked(author);
     });
     if (!saved)

@@ -8,7 +8,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/DateEdit.h"
 #include "common/CodeLookup.h"
@@ -144,7 +144,7 @@ void TfrmDCI090::buildDateCriteria()
     edtRoomNo = new TwEdit(criteria);
     edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
     edtRoomNo->setMaxLength(5);
-    edtRoomNo->setTag(11);
+    edtRoomNo->setTag(FieldTag::Digits);
     edtRoomNo->setFixedWidth(70);
     row->addWidget(edtRoomNo);
     row->addStretch(1);
@@ -355,12 +355,12 @@ void TfrmDCI090::bbtSearchClick()
             RefuseField(d, QStringLiteral("영업일자이(가) 잘못 입력되었습니다."));
             throw EAbort();
         }
-    qryQuery.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-    qryQuery.paramByName(u"ADATE_FROM").setValue(medDateFrom->value());
-    qryQuery.paramByName(u"ADATE_TO").setValue(medDateTo->value());
-    qryQuery.paramByName(u"AROOM_NO").setValue(edtRoomNo->text().trimmed());
-    qryQuery.paramByName(u"AITEM_STAT_NORMAL").setValue(QStringLiteral("N"));
-    qryQuery.paramByName(u"APAY_CODE_CASH").setValue(QStringLiteral("110"));
+    qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
+    qryQuery.bind(u"ADATE_FROM", medDateFrom->value());
+    qryQuery.bind(u"ADATE_TO", medDateTo->value());
+    qryQuery.bind(u"AROOM_NO", edtRoomNo->text().trimmed());
+    qryQuery.bind(u"AITEM_STAT_NORMAL", QStringLiteral("N"));
+    qryQuery.bind(u"APAY_CODE_CASH", QStringLiteral("110"));
     rgrSummary->clearRows();
     m_historyRow = -1;
     TfrmDZI020::bbtSearchClick();
@@ -390,10 +390,10 @@ void TfrmDCI090::rgrGridRowEnter()
     m_historyRow = -1;
     const TCashReceiptContext c = rowContext();
     AG_CASH_AMT->setValue(OpenCashOf(c));
-    qrySummary.paramByName(u"ASALE_DATE").setValue(c.saleDate);
-    qrySummary.paramByName(u"AUPJANG_CODE").setValue(c.upjang);
-    qrySummary.paramByName(u"ARSV_NO").setValue(c.rsvNo);
-    qrySummary.paramByName(u"ABILL_NO").setValue(c.roomNo);
+    qrySummary.bind(u"ASALE_DATE", c.saleDate);
+    qrySummary.bind(u"AUPJANG_CODE", c.upjang);
+    qrySummary.bind(u"ARSV_NO", c.rsvNo);
+    qrySummary.bind(u"ABILL_NO", c.roomNo);
     FillGridByField(*rgrSummary, qrySummary);
 }
 

@@ -12,7 +12,7 @@
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/PanelKit.h"
 #include "app/forms/SaveRunner.h"

@@ -5,7 +5,6 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/GridFields.h"
 #include "app/forms/SaveRunner.h"
@@ -134,7 +133,7 @@ void TChargeRoutingPopup::execRouting(const QString &procName, const Binds &valu
     prcProc.setProcName(procName);
     prcProc.clearParams();
     for (const auto &[name, value] : values)
-        prcProc.paramByName(name).setValue(value);
+        prcProc.bind(name, value);
     prcProc.setEditStatus(editStatus);
     prcProc.execChecked(OperatorAuthor());
 }

@@ -2,7 +2,7 @@
 
 #include "app/base/AppStyle.h"
 #include "app/base/MessageBoxes.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 #include "ui_DAH120.h"

@@ -2,7 +2,7 @@
 
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 #include "ui_DZP050.h"

@@ -24,7 +24,7 @@ QString drawNumber(StoredProc &proc, const char *output, bool withUpjang)
             proc.close();
             proc.clearParams();
             if (withUpjang)
-                proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+                proc.bind(u"AUPJANG_CODE", CurUpjangCode);
             try {
                 proc.execChecked(OperatorAuthor());
                 number = proc.paramByName(QString::fromLatin1(output)).asString();
@@ -100,7 +100,7 @@ bool GetCardCompanyInfo(const QString &cardNo, QString &companyCode, QString &co
         if (prefix.size() == 6)
             break;
     }
-    proc.paramByName(u"ACARD_NO").setValue(prefix);
+    proc.bind(u"ACARD_NO", prefix);
     proc.execProc();
     companyCode = proc.paramByName(u"ACARD_COMPANY_CODE").asString();
     companyName = proc.paramByName(u"ACARD_COMPANY_NAME").asString();

@@ -18,6 +18,6 @@ void ExecPopupProc(const QString &procName, const QList<std::pair<QString, QStri
     proc.setProcName(procName);
     proc.clearParams();
     for (const auto &[name, value] : values)
-        proc.paramByName(name).setValue(value);
+        proc.bind(name, value);
     proc.execChecked(OperatorAuthor());
 }

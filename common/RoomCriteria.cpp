@@ -2,6 +2,7 @@
 
 #include "StayLookup.h"
 
+#include "app/base/FieldNames.h"
 #include "app/base/Helpers.h"
 #include "app/forms/CodeField.h"
 #include "platform/Errors.h"
@@ -14,7 +15,7 @@ namespace {
 // "wlbGuestName", or for "edtSRoomNo" "wlbSGuestName"
 QString guestLabel(const QString &name)
 {
-    return QStringLiteral("wlb") + name.mid(3).chopped(6) + QStringLiteral("GuestName");
+    return FieldNames::labelOfStem(FieldNames::stem(name).chopped(6) + QStringLiteral("GuestName"));
 }
 
 } // namespace

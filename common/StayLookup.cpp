@@ -423,7 +423,7 @@ void ShowMemberUseDates(const QString &memberNo, TRealGrid &grid)
     RequireConnection();
     StoredProc &proc = frmDZD000->prcUseDate;
     proc.clearParams();
-    proc.paramByName(u"AMEMBER_NO").setValue(memberNo);
+    proc.bind(u"AMEMBER_NO", memberNo);
     proc.execProc();
     // Six groups of six outputs, one group per row; the grid's columns take them in order.
     static const char *const rows[] = {"AHANDO_", "AUSE_", "ARSV_", "AREMAIN_", "AMOM_USE_", "AMOM_RSV_"};
@@ -442,8 +442,8 @@ bool CheckExclusiveRoomMember(const QString &roomNo, const QString &memberNo)
     RequireConnection();
     StoredProc &proc = frmDZD000->prcCheckExclusiveRoomMember;
     proc.clearParams();
-    proc.paramByName(u"AROOM_NO").setValue(roomNo);
-    proc.paramByName(u"AMEMBER_NO").setValue(memberNo);
+    proc.bind(u"AROOM_NO", roomNo);
+    proc.bind(u"AMEMBER_NO", memberNo);
     proc.execProc();
     const bool other = proc.paramByName(u"AOTHER_MEMBER").asString() == QLatin1String("Y");
     proc.close();

@@ -6,7 +6,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/GridFields.h"
 #include "common/CodeLookup.h"
 #include "platform/Errors.h"

@@ -5,7 +5,7 @@
 #include "app/base/AppStyle.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/GridFields.h"
 #include "common/StayLookup.h"

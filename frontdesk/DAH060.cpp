@@ -4,7 +4,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/FieldKeys.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/GridFields.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"

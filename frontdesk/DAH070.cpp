@@ -358,7 +358,7 @@ void TfrmDAH070::saveRates()
                 {"ACHANGE_RATE_REASON", QString()},
             };
             for (const auto &[name, value] : values)
-                proc.paramByName(QString::fromLatin1(name)).setValue(value);
+                proc.bind(QString::fromLatin1(name), value);
             proc.execChecked(author);
         }
     });

@@ -7,7 +7,7 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
@@ -111,10 +111,10 @@ void TfrmDAH080::bbtOKClick()
         StoredProc &proc = frmZZD000->prcProc;
         proc.setProcName(QStringLiteral("PR_DAH080_01"));
         proc.clearParams();
-        proc.paramByName(u"ATASK_DATE").setValue(GetTaskDate());
-        proc.paramByName(u"AUPJANG_CODE").setValue(upjang);
-        proc.paramByName(u"ARSV_NO").setValue(rsvNo);
-        proc.paramByName(u"AMANAGE_NO").setValue(manageNo);
+        proc.bind(u"ATASK_DATE", GetTaskDate());
+        proc.bind(u"AUPJANG_CODE", upjang);
+        proc.bind(u"ARSV_NO", rsvNo);
+        proc.bind(u"AMANAGE_NO", manageNo);
         proc.execChecked(author);
     });
     // the link servers learn of the room again; their answers change nothing

@@ -1,6 +1,8 @@
 #include "DAH100.h"
 
-#include "app/forms/DZI000.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/FieldNames.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DateEdit.h"
 #include "app/forms/PickerButton.h"
 #include "common/CodeLookup.h"
@@ -73,7 +75,7 @@ void TfrmDAH100::buildControls()
     crow->addWidget(new QLabel(QStringLiteral("예약번호"), criteria));
     edtRsvNo = new TwEdit(criteria);
     edtRsvNo->setObjectName(QStringLiteral("edtRsvNo"));
-    edtRsvNo->setTag(11);
+    edtRsvNo->setTag(FieldTag::Digits);
     edtRsvNo->setMaxLength(10);
     edtRsvNo->setFixedWidth(110);
     crow->addWidget(edtRsvNo);
@@ -178,7 +180,7 @@ void TfrmDAH100::buildControls()
         edit->setTag(tag);
         edit->setFixedWidth(90);
         picker = new QToolButton(panRight);
-        picker->setObjectName(QStringLiteral("sbtSearch") + field);
+        picker->setObjectName(FieldNames::pickerOfStem(field));
         picker->setText(QStringLiteral("…"));
         picker->setFocusPolicy(Qt::NoFocus);
         name = label(panRight, nameField);
@@ -208,7 +210,7 @@ void TfrmDAH100::buildControls()
     auto dateRow = [&](const QString &caption, const QString &name) {
         right->addWidget(new QLabel(caption, panRight), r, 0);
         TwMaskEdit *m = NewDateEdit(panRight, name, 90);
-        m->setTag(11);
+        m->setTag(FieldTag::Digits);
         right->addWidget(m, r++, 1, Qt::AlignLeft);
         return m;
     };
@@ -241,7 +243,7 @@ void TfrmDAH100::buildControls()
     cancel->addWidget(new QLabel(QStringLiteral("연  락  처"), panCancelRsvInfo), 1, 0);
     edtAcceptTelNo = new TwEdit(panCancelRsvInfo);
     edtAcceptTelNo->setObjectName(QStringLiteral("edtAcceptTelNo"));
-    edtAcceptTelNo->setTag(12);
+    edtAcceptTelNo->setTag(FieldTag::DigitsDash);
     edtAcceptTelNo->setMaxLength(20);
     cancel->addWidget(edtAcceptTelNo, 1, 1);
     cancel->addWidget(new QLabel(QStringLiteral("참 고 사 항"), panCancelRsvInfo), 2, 0, Qt::AlignTop);
@@ -706,7 +708,7 @@ void TfrmDAH100::bbtOKClick()
             {QStringLiteral("AROOM_CNT"), plainNumber(rooms)},
             {QStringLiteral("AEDITSTATUS"), editStatus}};
         for (const auto &[name, value] : values)
-            proc.paramByName(name).setValue(value);
+            proc.bind(name, value);
         proc.execChecked(OperatorAuthor());
         if (proc.paramByName(u"AMSGCODE").asString() != u"0000") {
             const QString msg = proc.paramByName(u"AMSG").asString();

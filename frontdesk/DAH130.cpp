@@ -1,7 +1,7 @@
 #include "DAH130.h"
 
 #include "app/base/LookupQuery.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "common/PopupSave.h"
 
 #include "app/base/GridFill.h"

@@ -75,6 +75,6 @@ void TfrmDAH170::bbtSaveClick()
 
 void TfrmDAH170::ExecRowProc()
 {
-    prcProc.paramByName(u"ACHANGE_YN").setValue(m_changeYn);
+    prcProc.bind(u"ACHANGE_YN", m_changeYn);
     TCouponPopup::ExecRowProc();
 }

@@ -1599,19 +1599,19 @@ bool TfrmDAI010::CheckMomOver(const QString &stayKind, const QString &acceptNo, 
     QString rsvYn, msgCode, msg;
     try {
         p.clearParams();
-        p.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-        p.paramByName(u"AUPJANG_SEQ").setValue(stayKind);
-        p.paramByName(u"AACCEPT_NO").setValue(acceptNo);
-        p.paramByName(u"AGUBUN_CODE1").setValue(roomType);
-        p.paramByName(u"AGUBUN_CODE2").setValue(roomView);
-        p.paramByName(u"AGUBUN_CODE3").setValue(exclusiveCode);
-        p.paramByName(u"AGUBUN_CODE4").setValue(checkinDate);
-        p.paramByName(u"AGUBUN_CODE5").setValue(nights);
-        p.paramByName(u"AGUBUN_CODE6").setValue(roomCount);
-        p.paramByName(u"AGUBUN_CODE7").setValue(userCode);
-        p.paramByName(u"AGUBUN_CODE8").setValue(guestType);
-        p.paramByName(u"ATEMP_IN1").setValue(LoginEmpNo);
-        p.paramByName(u"ATEMP_IN2").setValue(QString());
+        p.bind(u"AUPJANG_CODE", CurUpjangCode);
+        p.bind(u"AUPJANG_SEQ", stayKind);
+        p.bind(u"AACCEPT_NO", acceptNo);
+        p.bind(u"AGUBUN_CODE1", roomType);
+        p.bind(u"AGUBUN_CODE2", roomView);
+        p.bind(u"AGUBUN_CODE3", exclusiveCode);
+        p.bind(u"AGUBUN_CODE4", checkinDate);
+        p.bind(u"AGUBUN_CODE5", nights);
+        p.bind(u"AGUBUN_CODE6", roomCount);
+        p.bind(u"AGUBUN_CODE7", userCode);
+        p.bind(u"AGUBUN_CODE8", guestType);
+        p.bind(u"ATEMP_IN1", LoginEmpNo);
+        p.bind(u"ATEMP_IN2", QString());
         p.execProc();
         rsvYn = p.paramByName(u"ARSV_YN").asString();
         msgCode = p.paramByName(u"AMSGCODE").asString();
@@ -1974,8 +1974,8 @@ void TfrmDAI010::bbt_MobilePackageNoClick()
                 ShowTask(QStringLiteral("데이타 저장 중.."));
                 m_ui->panCheckInfo->setEnabled(false);
                 prcMobilePkgNumInsert.clearParams();
-                prcMobilePkgNumInsert.paramByName(u"ARSV_NO").setValue(rsvNo);
-                prcMobilePkgNumInsert.paramByName(u"AGUEST_TYPE").setValue(gt);
+                prcMobilePkgNumInsert.bind(u"ARSV_NO", rsvNo);
+                prcMobilePkgNumInsert.bind(u"AGUEST_TYPE", gt);
                 prcMobilePkgNumInsert.execChecked(author);
             }))
             return;

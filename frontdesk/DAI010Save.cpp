@@ -31,7 +31,7 @@ public:
     }
     CheckInCall &set(QStringView name, const QString &value)
     {
-        m_proc.paramByName(name).setValue(value);
+        m_proc.bind(name, value);
         return *this;
     }
     void run()

@@ -442,7 +442,7 @@ void TfrmDAI020::buildData()
     edtMobileTel = edit(page2, "edtMobileTel", Col(u"MOBILE_TEL"), 20, 12);
     line(g2, 0, QStringLiteral("자택/핸드폰"), {edtHomeTel, edtMobileTel});
     medZipCode = mask(page2, "medZipCode", Col(u"ZIP_CODE"), QStringLiteral("999-999;0; "));
-    medZipCode->setTag(11);
+    medZipCode->setTag(FieldTag::Digits);
     sbtSearchZipCode = picker(page2, "sbtSearchZipCode");
     wlbAddress1 = label(page2, "wlbAddress1", Col(u"ADDRESS1"));
     wlbAddress1->setMinimumWidth(220);
@@ -1509,20 +1509,20 @@ bool TfrmDAI020::CheckMomOver()
     QString rsvYn, msgCode, msg;
     try {
         p.clearParams();
-        p.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-        p.paramByName(u"AUPJANG_SEQ").setValue(QStringLiteral("23"));
-        p.paramByName(u"AACCEPT_NO").setValue(cell(Col(u"RSV_NO")));
-        p.paramByName(u"AGUBUN_CODE1").setValue(wlbRoomType->text());
-        p.paramByName(u"AGUBUN_CODE2").setValue(wlbRoomView->text());
-        p.paramByName(u"AGUBUN_CODE3").setValue(wlbExclusiveCode->text());
-        p.paramByName(u"AGUBUN_CODE4").setValue(medCheckInDate->value());
+        p.bind(u"AUPJANG_CODE", CurUpjangCode);
+        p.bind(u"AUPJANG_SEQ", QStringLiteral("23"));
+        p.bind(u"AACCEPT_NO", cell(Col(u"RSV_NO")));
+        p.bind(u"AGUBUN_CODE1", wlbRoomType->text());
+        p.bind(u"AGUBUN_CODE2", wlbRoomView->text());
+        p.bind(u"AGUBUN_CODE3", wlbExclusiveCode->text());
+        p.bind(u"AGUBUN_CODE4", medCheckInDate->value());
         p.paramByName(u"AGUBUN_CODE5")
             .setValue(QString::number(DaysBetween(medCheckInDate->value(), medCheckOutDate->value())));
-        p.paramByName(u"AGUBUN_CODE6").setValue(QStringLiteral("1"));
-        p.paramByName(u"AGUBUN_CODE7").setValue(edtUserCode->text());
-        p.paramByName(u"AGUBUN_CODE8").setValue(edtGuestType->text());
-        p.paramByName(u"ATEMP_IN1").setValue(LoginEmpNo);
-        p.paramByName(u"ATEMP_IN2").setValue(cell(Col(u"MANAGE_NO")));
+        p.bind(u"AGUBUN_CODE6", QStringLiteral("1"));
+        p.bind(u"AGUBUN_CODE7", edtUserCode->text());
+        p.bind(u"AGUBUN_CODE8", edtGuestType->text());
+        p.bind(u"ATEMP_IN1", LoginEmpNo);
+        p.bind(u"ATEMP_IN2", cell(Col(u"MANAGE_NO")));
         p.execProc();
         rsvYn = p.paramByName(u"ARSV_YN").asString();
         msgCode = p.paramByName(u"AMSGCODE").asString();
@@ -1730,7 +1730,7 @@ void TfrmDAI020::bbtSaveClick()
             const QString rsvGubun = FGroupMember ? QStringLiteral("03") : edtYaeyakWay->text();
             StoredProc &p = prcDProc;
             p.clearParams();
-            auto set = [&p](const char16_t *name, const QString &value) { p.paramByName(name).setValue(value); };
+            auto set = [&p](const char16_t *name, const QString &value) { p.bind(name, value); };
             set(u"ATASK_DATE", FTaskDate);
             set(u"AUPJANG_CODE", cellAt(Col(u"UPJANG_CODE")));
             set(u"ARSV_NO", cellAt(Col(u"RSV_NO")));
@@ -1779,30 +1779,30 @@ void TfrmDAI020::bbtSaveClick()
             for (const TRoomRate &r : std::as_const(RoomRateList)) {
                 StoredProc &n = prcSetRoomAmt;
                 n.clearParams();
-                n.paramByName(u"ATASK_DATE").setValue(r.USE_DATE);
-                n.paramByName(u"AUPJANG_CODE").setValue(cellAt(Col(u"UPJANG_CODE")));
-                n.paramByName(u"ARSV_NO").setValue(cellAt(Col(u"RSV_NO")));
-                n.paramByName(u"AMANAGE_NO").setValue(cellAt(Col(u"MANAGE_NO")));
-                n.paramByName(u"ACHECKIN_TYPE").setValue(QStringLiteral("0"));
-                n.paramByName(u"AMENU_CODE").setValue(r.MENU_CODE);
-                n.paramByName(u"AMENU_ITEM1").setValue(r.MENU_ITEM1);
-                n.paramByName(u"AMENU_ITEM2").setValue(r.MENU_ITEM2);
-                n.paramByName(u"AMENU_ITEM3").setValue(r.MENU_ITEM3);
-                n.paramByName(u"AMENU_ITEM4").setValue(r.MENU_ITEM4);
-                n.paramByName(u"AMENU_ITEM5").setValue(r.MENU_ITEM5);
-                n.paramByName(u"AMOM_OVER_YN").setValue(r.MOM_OVER);
-                n.paramByName(u"ASTANDARD_AMT").setValue(r.STANDARD_AMT);
-                n.paramByName(u"AHALIN_RATE").setValue(r.HALIN_RATE);
-                n.paramByName(u"AUNIT_AMT").setValue(r.UNIT_AMT);
-                n.paramByName(u"AFNB_AMT").setValue(r.FNB_AMT);
-                n.paramByName(u"ACHANGE_RATE_REASON").setValue(m_rateReason);
+                n.bind(u"ATASK_DATE", r.USE_DATE);
+                n.bind(u"AUPJANG_CODE", cellAt(Col(u"UPJANG_CODE")));
+                n.bind(u"ARSV_NO", cellAt(Col(u"RSV_NO")));
+                n.bind(u"AMANAGE_NO", cellAt(Col(u"MANAGE_NO")));
+                n.bind(u"ACHECKIN_TYPE", QStringLiteral("0"));
+                n.bind(u"AMENU_CODE", r.MENU_CODE);
+                n.bind(u"AMENU_ITEM1", r.MENU_ITEM1);
+                n.bind(u"AMENU_ITEM2", r.MENU_ITEM2);
+                n.bind(u"AMENU_ITEM3", r.MENU_ITEM3);
+                n.bind(u"AMENU_ITEM4", r.MENU_ITEM4);
+                n.bind(u"AMENU_ITEM5", r.MENU_ITEM5);
+                n.bind(u"AMOM_OVER_YN", r.MOM_OVER);
+                n.bind(u"ASTANDARD_AMT", r.STANDARD_AMT);
+                n.bind(u"AHALIN_RATE", r.HALIN_RATE);
+                n.bind(u"AUNIT_AMT", r.UNIT_AMT);
+                n.bind(u"AFNB_AMT", r.FNB_AMT);
+                n.bind(u"ACHANGE_RATE_REASON", m_rateReason);
                 n.execChecked(author);
             }
 
             if (edtYaeyakWay->text() == QLatin1String("03") && wlbMainYn->text() == QLatin1String("Y")) {
                 StoredProc &g = prcChangeMainInfo;
                 g.clearParams();
-                auto gset = [&g](const char16_t *name, const QString &value) { g.paramByName(name).setValue(value); };
+                auto gset = [&g](const char16_t *name, const QString &value) { g.bind(name, value); };
                 gset(u"ATASK_DATE", FTaskDate);
                 gset(u"AUPJANG_CODE", firstRow(Col(u"UPJANG_CODE")));
                 gset(u"ARSV_NO", firstRow(Col(u"RSV_NO")));
@@ -1834,30 +1834,30 @@ void TfrmDAI020::bbtSaveClick()
             for (const TCarInfo &c : cars) {
                 StoredProc &k = prcCarInfo;
                 k.clearParams();
-                k.paramByName(u"AUPJANG_CODE").setValue(cellAt(Col(u"UPJANG_CODE")));
-                k.paramByName(u"ARSV_NO").setValue(cellAt(Col(u"RSV_NO")));
-                k.paramByName(u"AMANAGE_NO").setValue(cellAt(Col(u"MANAGE_NO")));
-                k.paramByName(u"ASEQ_NO").setValue(c.SEQ_NO);
-                k.paramByName(u"ACAR_NO").setValue(c.CAR_NO);
-                k.paramByName(u"ATEL_NO").setValue(c.TEL_NO);
-                k.paramByName(u"APRINT_YN").setValue(c.PRINT_YN);
-                k.paramByName(u"AEDITSTATUS").setValue(c.EDITSTATUS);
+                k.bind(u"AUPJANG_CODE", cellAt(Col(u"UPJANG_CODE")));
+                k.bind(u"ARSV_NO", cellAt(Col(u"RSV_NO")));
+                k.bind(u"AMANAGE_NO", cellAt(Col(u"MANAGE_NO")));
+                k.bind(u"ASEQ_NO", c.SEQ_NO);
+                k.bind(u"ACAR_NO", c.CAR_NO);
+                k.bind(u"ATEL_NO", c.TEL_NO);
+                k.bind(u"APRINT_YN", c.PRINT_YN);
+                k.bind(u"AEDITSTATUS", c.EDITSTATUS);
                 k.execChecked(author);
             }
 
             StoredProc &m = prcEmail;
             m.clearParams();
-            m.paramByName(u"ATASK_DATE").setValue(FTaskDate);
+            m.bind(u"ATASK_DATE", FTaskDate);
             // the notice is kept under the main room, which may be another place's
-            m.paramByName(u"AUPJANG_CODE").setValue(firstRow(Col(u"UPJANG_CODE")));
-            m.paramByName(u"ARSV_NO").setValue(firstRow(Col(u"RSV_NO")));
-            m.paramByName(u"AMANAGE_NO").setValue(firstRow(Col(u"MANAGE_NO")));
-            m.paramByName(u"AROOM_NO").setValue(edtRoomNo->text());
-            m.paramByName(u"AROOM_TYPE").setValue(wlbRoomType->text());
-            m.paramByName(u"AGUEST_NAME").setValue(edtGuestName->text());
-            m.paramByName(u"ACHECKIN_DATE").setValue(medCheckInDate->value());
-            m.paramByName(u"ACHECKOUT_DATE").setValue(medCheckOutDate->value());
-            m.paramByName(u"AEMAIL").setValue(edtEmail->text());
+            m.bind(u"AUPJANG_CODE", firstRow(Col(u"UPJANG_CODE")));
+            m.bind(u"ARSV_NO", firstRow(Col(u"RSV_NO")));
+            m.bind(u"AMANAGE_NO", firstRow(Col(u"MANAGE_NO")));
+            m.bind(u"AROOM_NO", edtRoomNo->text());
+            m.bind(u"AROOM_TYPE", wlbRoomType->text());
+            m.bind(u"AGUEST_NAME", edtGuestName->text());
+            m.bind(u"ACHECKIN_DATE", medCheckInDate->value());
+            m.bind(u"ACHECKOUT_DATE", medCheckOutDate->value());
+            m.bind(u"AEMAIL", edtEmail->text());
             m.execChecked(author);
         });
     }

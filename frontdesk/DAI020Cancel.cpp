@@ -74,7 +74,7 @@ void runCancelProc(const QString &name, const QList<std::pair<QString, QString>>
     proc.setProcName(name);
     proc.clearParams();
     for (const auto &[param, value] : values)
-        proc.paramByName(param).setValue(value);
+        proc.bind(param, value);
     proc.execChecked(author);
 }
 

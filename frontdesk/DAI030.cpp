@@ -359,7 +359,7 @@ void TfrmDAI030::bbtSaveClick()
             proc.setProcName(name);
             proc.clearParams();
             for (const auto &[n, v] : values)
-                proc.paramByName(n).setValue(v);
+                proc.bind(n, v);
             proc.execChecked(author);
         };
         const bool grouped = m_rsvNo + u'-' + m_manageNo != m_masterNo;

@@ -1,6 +1,8 @@
 #include "DAI040.h"
 
 #include "DAH010.h"
+#include "app/base/FieldKeys.h"
+#include "app/base/FieldNames.h"
 #include "common/DBP140.h"
 #include "TwoLists.h"
 
@@ -97,12 +99,12 @@ void TfrmDAI040::buildCriteria()
         crow->addWidget(new QLabel(caption, criteria));
         edit = new TwEdit(criteria);
         edit->setObjectName(QStringLiteral("edt") + field);
-        edit->setTag(11);
+        edit->setTag(FieldTag::Digits);
         edit->setMaxLength(10);
         edit->setFixedWidth(90);
         crow->addWidget(edit);
         picker = new QToolButton(criteria);
-        picker->setObjectName(QStringLiteral("sbtSearch") + field);
+        picker->setObjectName(FieldNames::pickerOfStem(field));
         picker->setText(QStringLiteral("…"));
         picker->setFocusPolicy(Qt::NoFocus);
         crow->addWidget(picker);
@@ -582,10 +584,10 @@ void TfrmDAI040::bbtSaveClick()
         auto call = [&](const QString &room, const QString &remarks, const QString &status) {
             proc.setProcName(QStringLiteral("PR_DAI040_01"));
             proc.clearParams();
-            proc.paramByName(u"AROOM_NO").setValue(room);
-            proc.paramByName(u"ARSV_NO").setValue(rsvNo);
-            proc.paramByName(u"AREMARKS").setValue(remarks);
-            proc.paramByName(u"AEDITSTATUS").setValue(status);
+            proc.bind(u"AROOM_NO", room);
+            proc.bind(u"ARSV_NO", rsvNo);
+            proc.bind(u"AREMARKS", remarks);
+            proc.bind(u"AEDITSTATUS", status);
             proc.execChecked(author);
         };
         call({}, {}, QStringLiteral("3"));

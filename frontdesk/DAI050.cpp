@@ -201,8 +201,8 @@ void TfrmDAI050::bbtSaveClick()
     if (!CheckRoom())
         throw EAbort();
     // each row sends its own registration date
-    prcDProc.paramByName(u"ATASK_DATE").setValue(TaskDate);
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+    prcDProc.bind(u"ATASK_DATE", TaskDate);
+    prcDProc.bind(u"AUPJANG_CODE", CurUpjangCode);
     if (!SaveGrid())
         return; // what was typed stays for another try
     TfrmDZI020::bbtCancelClick();

@@ -175,10 +175,10 @@ void TfrmDAI060::bbtSaveClick()
     if (!bbtSave->isVisible() || !bbtSave->isEnabled())
         return;
     PrintedFiles.clear();
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-    prcDProc.paramByName(u"ARSV_NO").setValue(m_stay.rsvNo);
-    prcDProc.paramByName(u"AMANAGE_NO").setValue(m_stay.manageNo);
-    prcDProc.paramByName(u"ATEL_NO2").setValue(QString());
+    prcDProc.bind(u"AUPJANG_CODE", CurUpjangCode);
+    prcDProc.bind(u"ARSV_NO", m_stay.rsvNo);
+    prcDProc.bind(u"AMANAGE_NO", m_stay.manageNo);
+    prcDProc.bind(u"ATEL_NO2", QString());
     if (!SaveGrid())
         return; // nothing was stored, so nothing is printed: the ticks stay for another try
     // the cars the committed save counted a permit for, in grid order

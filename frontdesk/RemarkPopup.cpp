@@ -1,6 +1,6 @@
 #include "RemarkPopup.h"
 
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "common/PopupSave.h"
 
 #include "app/base/AppStyle.h"

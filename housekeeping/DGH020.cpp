@@ -8,7 +8,7 @@
 #include "app/base/Modal.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/CodeField.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/PanelKit.h"
 #include "app/forms/SaveRunner.h"

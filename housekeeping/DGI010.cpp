@@ -337,7 +337,7 @@ void TfrmDGI010::SaveChanges()
 {
     // a morning's board changes hundreds of rooms: the calls go together, in order, and
     // the first refusal rolls the whole save back
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(SearchedPlace());
+    prcDProc.bind(u"AUPJANG_CODE", SearchedPlace());
     // each room goes with its status as the board showed it: the server refuses a room
     // another workstation changed since
     const QList<QPair<int, QString>> fields{{ChangeGrid->fieldIndex(QStringLiteral("ROOM_NO")), QStringLiteral("AROOM_NO")},
@@ -349,7 +349,7 @@ void TfrmDGI010::SaveChanges()
         if (ChangeGrid->rowStatus(r) == RowStatus::Unchanged)
             continue;
         for (const auto &[c, name] : fields)
-            prcDProc.paramByName(name).setValue(ChangeGrid->value(r, c));
+            prcDProc.bind(name, ChangeGrid->value(r, c));
         prcDProc.queueChecked(SaveAuthor());
     }
     try {

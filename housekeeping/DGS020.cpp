@@ -7,7 +7,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/forms/CodeField.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
 #include "common/PlaceCriteria.h"

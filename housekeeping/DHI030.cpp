@@ -224,11 +224,11 @@ void TfrmDHI030::bbtSaveClick()
 
 void TfrmDHI030::SaveChanges()
 {
-    prcDProc.paramByName(u"ATASK_DATE").setValue(medTaskDate->value());
-    prcDProc.paramByName(u"AROOM_NO").setValue(room());
-    prcDProc.paramByName(u"AFIXTURE_GUBUN").setValue(m_loadedKind);
-    prcDProc.paramByName(u"ASEQ_NO").setValue(QString());
-    prcDProc.paramByName(u"AMAID_NO").setValue(maid->code());
+    prcDProc.bind(u"ATASK_DATE", medTaskDate->value());
+    prcDProc.bind(u"AROOM_NO", room());
+    prcDProc.bind(u"AFIXTURE_GUBUN", m_loadedKind);
+    prcDProc.bind(u"ASEQ_NO", QString());
+    prcDProc.bind(u"AMAID_NO", maid->code());
     TfrmDZI020::SaveChanges();
 }
 

@@ -183,6 +183,6 @@ bool TfrmDXI050::CheckData()
 
 void TfrmDXI050::SaveChanges()
 {
-    prcDProc.paramByName(u"AFIXTURE_GUBUN").setValue(m_searchedGubun);
+    prcDProc.bind(u"AFIXTURE_GUBUN", m_searchedGubun);
     TfrmDZI020::SaveChanges();
 }

@@ -125,6 +125,6 @@ bool TfrmDXI060::CheckData()
 
 void TfrmDXI060::SaveChanges()
 {
-    prcDProc.paramByName(u"ACUSTOMER_GUBUN").setValue(kCustomer);
+    prcDProc.bind(u"ACUSTOMER_GUBUN", kCustomer);
     TfrmDZI020::SaveChanges();
 }

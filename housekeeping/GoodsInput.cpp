@@ -157,7 +157,7 @@ void TGoodsInput::bbtCancelClick()
 
 void TGoodsInput::SaveChanges()
 {
-    prcDProc.paramByName(u"AUPJANG_CODE").setValue(Upjang->code());
+    prcDProc.bind(u"AUPJANG_CODE", Upjang->code());
     try {
         TfrmDZI020::SaveChanges();
     } catch (const EProcRefusal &e) {

@@ -346,12 +346,12 @@ void TfrmDJI020::bbtSaveClick()
 
 void TfrmDJI020::SaveChanges()
 {
-    prcDProc.paramByName(u"ATASK_DATE").setValue(medTaskDate->value());
-    prcDProc.paramByName(u"AFIXTURE_GUBUN").setValue(currentKind());
-    prcDProc.paramByName(u"AACCEPT_GUBUN").setValue(m_acceptKind->code());
-    prcDProc.paramByName(u"ASEQ_NO").setValue(QString());
-    prcDProc.paramByName(u"ADONG_GUBUN").setValue(cboDong->value());
-    prcDProc.paramByName(u"AREMARKS").setValue(QString());
+    prcDProc.bind(u"ATASK_DATE", medTaskDate->value());
+    prcDProc.bind(u"AFIXTURE_GUBUN", currentKind());
+    prcDProc.bind(u"AACCEPT_GUBUN", m_acceptKind->code());
+    prcDProc.bind(u"ASEQ_NO", QString());
+    prcDProc.bind(u"ADONG_GUBUN", cboDong->value());
+    prcDProc.bind(u"AREMARKS", QString());
     TGoodsInput::SaveChanges();
 }
 

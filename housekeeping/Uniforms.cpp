@@ -270,10 +270,10 @@ void TfrmDII030::bbtSaveClick()
 
 void TfrmDII030::SaveChanges()
 {
-    prcDProc.paramByName(u"ATASK_DATE").setValue(medTaskDate->value());
-    prcDProc.paramByName(u"ARECEIVE_EMP_NO").setValue(employee->code());
-    prcDProc.paramByName(u"AUNIFORM_INOUT").setValue(acceptKind->code());
-    prcDProc.paramByName(u"ASEQ_NO").setValue(QString());
-    prcDProc.paramByName(u"AREMARKS").setValue(QString());
+    prcDProc.bind(u"ATASK_DATE", medTaskDate->value());
+    prcDProc.bind(u"ARECEIVE_EMP_NO", employee->code());
+    prcDProc.bind(u"AUNIFORM_INOUT", acceptKind->code());
+    prcDProc.bind(u"ASEQ_NO", QString());
+    prcDProc.bind(u"AREMARKS", QString());
     TGoodsInput::SaveChanges();
 }

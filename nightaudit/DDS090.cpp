@@ -605,13 +605,13 @@ void TfrmDDS180::bbtPrint2Click()
     report.qryQuery.setSql(kDDP181.sql);
     for (const QString &name : report.qryQuery.paramNames())
         if (Param *p = qryQuery.findParam(name))
-            report.qryQuery.paramByName(name).setValue(p->value());
+            report.qryQuery.bind(name, p->value());
         else if (name == QLatin1String("ADATE_FROM"))
-            report.qryQuery.paramByName(name).setValue(medDateFrom->value());
+            report.qryQuery.bind(name, medDateFrom->value());
         else if (name == QLatin1String("ADATE_TO"))
-            report.qryQuery.paramByName(name).setValue(medDateTo->value());
+            report.qryQuery.bind(name, medDateTo->value());
         else if (name == QLatin1String("AUPJANG") || name == QLatin1String("ADONG"))
-            report.qryQuery.paramByName(name).setValue(QStringLiteral("%"));
+            report.qryQuery.bind(name, QStringLiteral("%"));
     report.qrpReport->setPrintIfEmpty(true);
     WaitCursor wait;
     report.cdsQuery.open();

@@ -1,11 +1,12 @@
 #include "DEH110.h"
 
+#include "app/base/FieldKeys.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
 #include "common/PaymentMeans.h"
@@ -181,7 +182,7 @@ TfrmDEH110::TfrmDEH110(QWidget *owner, const QString &upjang, const QString &rsv
     wlbNewRaiseGubunName = paymentLabel(change, QStringLiteral("wlbNewRaiseGubunName"));
     edtPayCode = new TwEdit(change);
     edtPayCode->setObjectName(QStringLiteral("edtPayCode"));
-    edtPayCode->setTag(11);
+    edtPayCode->setTag(FieldTag::Digits);
     edtPayCode->setMaxLength(3);
     edtPayCode->setFixedWidth(50);
     sbtSearchPayCode = paymentPicker(change, QStringLiteral("sbtSearchPayCode"));
@@ -190,7 +191,7 @@ TfrmDEH110::TfrmDEH110(QWidget *owner, const QString &upjang, const QString &rsv
     lblMemberNo->setObjectName(QStringLiteral("lblMemberNo"));
     edtMemberNo = new TwEdit(change);
     edtMemberNo->setObjectName(QStringLiteral("edtMemberNo"));
-    edtMemberNo->setTag(11);
+    edtMemberNo->setTag(FieldTag::Digits);
     edtMemberNo->setMaxLength(10);
     edtMemberNo->setFixedWidth(100);
     sbtSearchMemberNo = paymentPicker(change, QStringLiteral("sbtSearchMemberNo"));
@@ -456,28 +457,28 @@ void TfrmDEH110::Adjust()
                               const QString &remarks, const QString &seq1, ClientKey &key) {
             StoredProc proc(&frmZZD000->dbsDB);
             proc.setProcName(QStringLiteral("PR_DZM000_01"));
-            proc.paramByName(u"AUPJANG_CODE").setValue(m_upjang);
-            proc.paramByName(u"ARSV_NO").setValue(m_rsvNo);
-            proc.paramByName(u"AMANAGE_NO").setValue(m_manageNo);
-            proc.paramByName(u"ATASK_DATE").setValue(m_taskDate); // the line's number is the server's
-            proc.paramByName(u"ARAISE_GUBUN").setValue(wlbRaiseGubun->text());
-            proc.paramByName(u"APAY_CODE").setValue(payCode);
-            proc.paramByName(u"APAY_AMT").setValue(amount);
-            proc.paramByName(u"AITEM_STAT").setValue(itemStat);
-            proc.paramByName(u"ADONG_GUBUN").setValue(m_dongGubun);
-            proc.paramByName(u"AREFERENCE").setValue(member);
-            proc.paramByName(u"ASEQ_NO1").setValue(seq1);
-            proc.paramByName(u"AREMARKS").setValue(remarks);
+            proc.bind(u"AUPJANG_CODE", m_upjang);
+            proc.bind(u"ARSV_NO", m_rsvNo);
+            proc.bind(u"AMANAGE_NO", m_manageNo);
+            proc.bind(u"ATASK_DATE", m_taskDate); // the line's number is the server's
+            proc.bind(u"ARAISE_GUBUN", wlbRaiseGubun->text());
+            proc.bind(u"APAY_CODE", payCode);
+            proc.bind(u"APAY_AMT", amount);
+            proc.bind(u"AITEM_STAT", itemStat);
+            proc.bind(u"ADONG_GUBUN", m_dongGubun);
+            proc.bind(u"AREFERENCE", member);
+            proc.bind(u"ASEQ_NO1", seq1);
+            proc.bind(u"AREMARKS", remarks);
             if (editStatus == QLatin1String("3")) {
                 // the reversal names the adjusted payment as its first line
-                proc.paramByName(u"AFIRST_UPJANG_CODE").setValue(m_upjang);
-                proc.paramByName(u"AFIRST_RSV_NO").setValue(m_rsvNo);
-                proc.paramByName(u"AFIRST_MANAGE_NO").setValue(m_manageNo);
-                proc.paramByName(u"AFIRST_TASK_DATE").setValue(m_taskDate);
-                proc.paramByName(u"AFIRST_SEQ_NO").setValue(m_seqNo);
+                proc.bind(u"AFIRST_UPJANG_CODE", m_upjang);
+                proc.bind(u"AFIRST_RSV_NO", m_rsvNo);
+                proc.bind(u"AFIRST_MANAGE_NO", m_manageNo);
+                proc.bind(u"AFIRST_TASK_DATE", m_taskDate);
+                proc.bind(u"AFIRST_SEQ_NO", m_seqNo);
             }
-            proc.paramByName(u"AEDITSTATUS").setValue(editStatus);
-            proc.paramByName(u"ACLIENT_KEY").setValue(key.key());
+            proc.bind(u"AEDITSTATUS", editStatus);
+            proc.bind(u"ACLIENT_KEY", key.key());
             proc.execChecked(OperatorAuthor());
             return proc.paramByName(u"AALREADY_YN").asString() != QLatin1String("Y");
         };

@@ -118,12 +118,12 @@ void PostRoomCharges(Connection &connection, const QList<TRoomChargeStay> &stays
         }
         StoredProc post(&connection);
         post.setProcName(QStringLiteral("PR_DEI010_02"));
-        post.paramByName(u"AUPJANG_CODE").setValue(upjang);
-        post.paramByName(u"ATASK_DATE").setValue(taskDate);
-        post.paramByName(u"ARSV_NOS").setValue(textArray(rsvNos));
-        post.paramByName(u"AMANAGE_NOS").setValue(textArray(manageNos));
-        post.paramByName(u"ADONG_GUBUN").setValue(dong);
-        post.paramByName(u"AREMARKS").setValue(QString());
+        post.bind(u"AUPJANG_CODE", upjang);
+        post.bind(u"ATASK_DATE", taskDate);
+        post.bind(u"ARSV_NOS", textArray(rsvNos));
+        post.bind(u"AMANAGE_NOS", textArray(manageNos));
+        post.bind(u"ADONG_GUBUN", dong);
+        post.bind(u"AREMARKS", QString());
         try {
             post.execChecked(author);
         } catch (const EProcRefusal &e) {
@@ -137,9 +137,9 @@ void PostRoomCharges(Connection &connection, const QList<TRoomChargeStay> &stays
     }
     StoredProc mark(&connection);
     mark.setProcName(QStringLiteral("PR_DEI010_11"));
-    mark.paramByName(u"AUPJANG_CODE").setValue(upjang);
-    mark.paramByName(u"ATASK_DATE").setValue(taskDate);
-    mark.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
+    mark.bind(u"AUPJANG_CODE", upjang);
+    mark.bind(u"ATASK_DATE", taskDate);
+    mark.bind(u"AEDITSTATUS", QStringLiteral("1"));
     mark.execChecked(author);
 }
 
@@ -489,9 +489,9 @@ void TfrmDEI010::bbtOKClick()
         }
         StoredProc proc(sharedConnection());
         proc.setProcName(QStringLiteral("PR_DEI010_11"));
-        proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-        proc.paramByName(u"ATASK_DATE").setValue(TaskDate);
-        proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("2"));
+        proc.bind(u"AUPJANG_CODE", CurUpjangCode);
+        proc.bind(u"ATASK_DATE", TaskDate);
+        proc.bind(u"AEDITSTATUS", QStringLiteral("2"));
         proc.execChecked(author);
     });
     if (!saved)

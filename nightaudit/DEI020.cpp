@@ -60,18 +60,18 @@ void RunDayCloseSteps(const TDayCloseInput &input, const WriteAuthor &author,
         StoredProc proc(dayCloseConnection());
         proc.setProcName(name);
         if (name == QLatin1String("PR_SA010MS_01")) {
-            proc.paramByName(u"ASALE_DATE").setValue(input.taskDate);
-            proc.paramByName(u"AWEATHER").setValue(input.weather);
-            proc.paramByName(u"ALOW_TEMP").setValue(input.lowTemp);
-            proc.paramByName(u"AHIGH_TEMP").setValue(input.highTemp);
-            proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
+            proc.bind(u"ASALE_DATE", input.taskDate);
+            proc.bind(u"AWEATHER", input.weather);
+            proc.bind(u"ALOW_TEMP", input.lowTemp);
+            proc.bind(u"AHIGH_TEMP", input.highTemp);
+            proc.bind(u"AEDITSTATUS", QStringLiteral("1"));
         } else {
-            proc.paramByName(u"ATASK_DATE").setValue(input.taskDate);
+            proc.bind(u"ATASK_DATE", input.taskDate);
             if (name != QLatin1String("PR_DEI020_07"))
-                proc.paramByName(u"AUPJANG_CODE").setValue(input.upjang);
+                proc.bind(u"AUPJANG_CODE", input.upjang);
             if (name == QLatin1String("PR_DEI020_09")) {
-                proc.paramByName(u"AKEY_RMS").setValue(input.keyRooms);
-                proc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
+                proc.bind(u"AKEY_RMS", input.keyRooms);
+                proc.bind(u"AEDITSTATUS", QStringLiteral("1"));
             }
         }
         proc.execChecked(author);

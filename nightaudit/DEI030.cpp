@@ -187,16 +187,16 @@ void TfrmDEI030::bbtSaveClick()
             ShowTaskMessage(QString::fromUtf16(step.text));
             StoredProc proc(&frmZZD000->dbsDB);
             proc.setProcName(name);
-            proc.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
+            proc.bind(u"AUPJANG_CODE", CurUpjangCode);
             if (name == QLatin1String("PR_DEI030_01")) {
-                proc.paramByName(u"ACURRENT_DATE").setValue(m_currentDate);
-                proc.paramByName(u"ANEXT_DATE").setValue(m_nextDate);
+                proc.bind(u"ACURRENT_DATE", m_currentDate);
+                proc.bind(u"ANEXT_DATE", m_nextDate);
             } else if (name == QLatin1String("PR_DEI030_02")) {
-                proc.paramByName(u"ACURRENT_DATE").setValue(m_currentDate);
+                proc.bind(u"ACURRENT_DATE", m_currentDate);
             } else if (name == QLatin1String("PR_DEI030_03")) {
-                proc.paramByName(u"ANEXT_DATE").setValue(m_nextDate);
+                proc.bind(u"ANEXT_DATE", m_nextDate);
             } else {
-                proc.paramByName(u"ATASK_DATE").setValue(m_currentDate);
+                proc.bind(u"ATASK_DATE", m_currentDate);
             }
             proc.execChecked(author);
             panTask->Step();

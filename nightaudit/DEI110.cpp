@@ -3,6 +3,7 @@
 #include "DEH110.h"
 
 #include "app/base/CommonFuncs.h"
+#include "app/base/FieldKeys.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/LookupQuery.h"
@@ -73,7 +74,7 @@ TwEdit *codeEdit(QWidget *parent, const QString &name, int maxLength, int width)
 {
     auto *e = new TwEdit(parent);
     e->setObjectName(name);
-    e->setTag(11);
+    e->setTag(FieldTag::Digits);
     e->setMaxLength(maxLength);
     e->setFixedWidth(width);
     return e;
@@ -392,8 +393,8 @@ void TfrmDEI110::bbtTransProjectKClick()
         proc.setProcName(QStringLiteral("PR_DEI020_06"));
         for (const QString &date : dates) {
             panTask->ShowTaskMessage(FormatDate8(date) + QStringLiteral(" 집계 중.."));
-            proc.paramByName(u"AUPJANG_CODE").setValue(m_upjang);
-            proc.paramByName(u"ATASK_DATE").setValue(date);
+            proc.bind(u"AUPJANG_CODE", m_upjang);
+            proc.bind(u"ATASK_DATE", date);
             proc.execChecked(author);
             panTask->Step();
         }

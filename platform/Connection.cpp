@@ -530,6 +530,44 @@ void takeFields(const PGresult *res, DataSet &into)
     into.setFields(std::move(defs));
 }
 
+// Built on QArrayDataPointer and QTypedArrayData, Qt's internal array classes: written
+// for Qt 6 (checked with 6.4), where a QString is one such pointer. Another major version
+// reads each value as its own text (plainText below).
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0) && QT_VERSION < QT_VERSION_CHECK(7, 0, 0)
+#define ROOM_BLOCK_TEXTS 1
+#else
+#define ROOM_BLOCK_TEXTS 0
+#endif
+
+#if ROOM_BLOCK_TEXTS
+bool g_blockTexts = true;
+#else
+bool g_blockTexts = false;
+#endif
+
+// A numeric value's fraction without its trailing zeros (the original server kept no
+// scale: 12.50 reads as 12.5): the length that is left of [begin, end).
+template <class Char> qsizetype numericLength(const Char *begin, const Char *end)
+{
+    if (std::find(begin, end, Char('.')) == end)
+        return end - begin;
+    while (end > begin && end[-1] == Char('0'))
+        --end;
+    if (end > begin && end[-1] == Char('.'))
+        --end;
+    return end - begin;
+}
+
+// A value as its own text: its UTF-8 bytes as QString::fromUtf8 reads them.
+QString plainText(const char *v, int len, bool numeric)
+{
+    QString s = QString::fromUtf8(v, len);
+    if (numeric)
+        s.truncate(numericLength(s.constData(), s.constData() + s.size()));
+    return s;
+}
+
+#if ROOM_BLOCK_TEXTS
 // The texts of one row's new values in one block: each value a QString over its part of
 // the block (ended by a zero, as a QString's text is), sharing the block as copies of one
 // text share it. A row costs two allocations (its cells and this block) whatever its
@@ -567,12 +605,8 @@ public:
             end = reinterpret_cast<char16_t *>(
                 m_decoder->appendToBuffer(reinterpret_cast<QChar *>(begin), QByteArrayView(v, len)));
         }
-        if (numeric && std::find(begin, end, u'.') != end) {
-            while (end > begin && end[-1] == u'0')
-                --end;
-            if (end > begin && end[-1] == u'.')
-                --end;
-        }
+        if (numeric)
+            end = begin + numericLength(begin, end);
         *end = u'\0';
         m_free = end + 1;
         QArrayDataPointer<char16_t> text(m_block); // one more holder of the block
@@ -586,6 +620,7 @@ private:
     char16_t *m_free = nullptr;
     std::optional<QStringDecoder> m_decoder;
 };
+#endif
 
 void appendRows(const PGresult *res, DataSet &into, RowAbove &above)
 {
@@ -615,12 +650,22 @@ void appendRows(const PGresult *res, DataSet &into, RowAbove &above)
             units += len + 1; // UTF-16 takes no more units than UTF-8 takes bytes
         }
         if (units > 0) {
-            RowTexts texts(units);
+#if ROOM_BLOCK_TEXTS
+            std::optional<RowTexts> texts;
+            if (g_blockTexts)
+                texts.emplace(units);
+#endif
             for (int c = 0; c < cols; ++c) {
                 if (!fresh[c])
                     continue;
-                QString s = texts.take(PQgetvalue(res, r, c), PQgetlength(res, r, c),
-                                       into.fields()[size_t(c)].type == FieldType::Numeric);
+                const char *v = PQgetvalue(res, r, c);
+                const int len = PQgetlength(res, r, c);
+                const bool numeric = into.fields()[size_t(c)].type == FieldType::Numeric;
+#if ROOM_BLOCK_TEXTS
+                QString s = texts ? texts->take(v, len, numeric) : plainText(v, len, numeric);
+#else
+                QString s = plainText(v, len, numeric);
+#endif
                 above.text[size_t(c)] = s;
                 row[size_t(c)] = std::move(s);
             }
@@ -630,6 +675,16 @@ void appendRows(const PGresult *res, DataSet &into, RowAbove &above)
 }
 
 } // namespace
+
+void Connection::setBlockTexts(bool on)
+{
+    g_blockTexts = ROOM_BLOCK_TEXTS && on;
+}
+
+bool Connection::blockTexts()
+{
+    return g_blockTexts;
+}
 
 int Connection::readResult(PGresult *res, DataSet *into)
 {

@@ -96,6 +96,13 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
+    // How results' texts are read: a row's new values into one block (Qt 6's own array
+    // classes, as 6.0 to 6.x lay them out; the default there), or each value its own
+    // text (the plain reading, the only one under any other Qt). Both read the same
+    // texts; the suites read with each.
+    static void setBlockTexts(bool on);
+    static bool blockTexts();
+
     // Login values; "DATABASE" is a libpq service name.
     void setParams(const QString &service, const QString &user, const QString &password);
     // The parameters of another connection, for a second session of the same login.

@@ -91,6 +91,12 @@ public:
     const QString &procName() const { return m_name; }
     // Inputs are created on first use; after execProc outputs are found here too.
     Param &paramByName(QStringView name);
+    // An input's value, as a query binds one; chained, a call's inputs read as one list.
+    StoredProc &bind(QStringView name, const QString &value)
+    {
+        paramByName(name).setValue(value);
+        return *this;
+    }
     void clearParams() { m_params.clear(); }
 
     void execProc();

@@ -1,5 +1,7 @@
 #include "DBH010.h"
 
+#include "app/base/FieldKeys.h"
+#include "app/base/FieldNames.h"
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/Modal.h"
@@ -49,7 +51,7 @@ TfrmDBH010::TfrmDBH010(QWidget *owner, const QString &upjang, const QString &dat
     edtUpjang = new TwEdit(criteria);
     edtUpjang->setObjectName(QStringLiteral("edtUpjang"));
     edtUpjang->setMaxLength(4);
-    edtUpjang->setTag(11);
+    edtUpjang->setTag(FieldTag::Digits);
     edtUpjang->setFixedWidth(50);
     row->addWidget(edtUpjang);
     sbtSearchUpjang = new QToolButton(criteria);
@@ -69,7 +71,7 @@ TfrmDBH010::TfrmDBH010(QWidget *owner, const QString &upjang, const QString &dat
         TwMaskEdit *e = NewDateEdit(criteria, name, 86);
         row->addWidget(e);
         weekday = new TwLabel(criteria);
-        weekday->setObjectName(QStringLiteral("wlb") + name.mid(3));
+        weekday->setObjectName(FieldNames::labelOf(name));
         weekday->setFixedWidth(36);
         weekday->setAlignment(Qt::AlignCenter);
         row->addWidget(weekday);

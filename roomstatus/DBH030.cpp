@@ -7,7 +7,6 @@
 #include "app/base/Modal.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
 #include "app/forms/DateEdit.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/WControls.h"
@@ -123,18 +122,18 @@ void RecountForecast(const QString &upjang, const QString &from, const QString &
             progress(period, done, steps * 3);
         proc.setProcName(QStringLiteral("PR_CXI021_02"));
         proc.clearParams();
-        proc.paramByName(u"AUPJANG_CODE").setValue(upjang);
-        proc.paramByName(u"AFROM_DATE").setValue(stepFrom);
-        proc.paramByName(u"ATO_DATE").setValue(stepTo);
+        proc.bind(u"AUPJANG_CODE", upjang);
+        proc.bind(u"AFROM_DATE", stepFrom);
+        proc.bind(u"ATO_DATE", stepTo);
         proc.execChecked(author);
         if (progress)
             progress(period, ++done, steps * 3);
         for (const QString name : {QStringLiteral("PR_DBH030_01"), QStringLiteral("PR_DBH030_02")}) {
             proc.setProcName(name);
             proc.clearParams();
-            proc.paramByName(u"AUPJANG_CODE").setValue(upjang);
-            proc.paramByName(u"ADATE_FROM").setValue(stepFrom);
-            proc.paramByName(u"ADATE_TO").setValue(stepTo);
+            proc.bind(u"AUPJANG_CODE", upjang);
+            proc.bind(u"ADATE_FROM", stepFrom);
+            proc.bind(u"ADATE_TO", stepTo);
             proc.execChecked(author);
             if (progress)
                 progress(period, ++done, steps * 3);

@@ -5,7 +5,7 @@
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/SaveRunner.h"
 #include "platform/Errors.h"
 #include "platform/TextCodec.h"
@@ -417,13 +417,13 @@ void TfrmDBP041RF::handleResult(const QString &result)
     steps.afterFailure = SaveOptions::AfterFailure::KeepScreen;
     const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
         prcRfSave.clearParams();
-        prcRfSave.paramByName(u"ARSV_NO").setValue(key.KeyRsvNo);
-        prcRfSave.paramByName(u"AMANAGE_NO").setValue(key.KeyManageNo);
-        prcRfSave.paramByName(u"AROOM_NO").setValue(key.KeyRoomNo);
-        prcRfSave.paramByName(u"APRINT_CODE1").setValue(m_sentKind);
-        prcRfSave.paramByName(u"APRINT_CODE2").setValue(QStringLiteral("추가발급"));
-        prcRfSave.paramByName(u"APRINT_CNT").setValue(m_sentCount);
-        prcRfSave.paramByName(u"AREMARKS").setValue(key.KeyRsvNo);
+        prcRfSave.bind(u"ARSV_NO", key.KeyRsvNo);
+        prcRfSave.bind(u"AMANAGE_NO", key.KeyManageNo);
+        prcRfSave.bind(u"AROOM_NO", key.KeyRoomNo);
+        prcRfSave.bind(u"APRINT_CODE1", m_sentKind);
+        prcRfSave.bind(u"APRINT_CODE2", QStringLiteral("추가발급"));
+        prcRfSave.bind(u"APRINT_CNT", m_sentCount);
+        prcRfSave.bind(u"AREMARKS", key.KeyRsvNo);
         prcRfSave.execChecked(author);
     });
     // the card is encoded either way; a linked reservation served this attempt

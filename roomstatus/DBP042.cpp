@@ -181,14 +181,14 @@ void TfrmDBP042::recordDesktopIssue(int row)
     steps.afterFailure = SaveOptions::AfterFailure::KeepScreen;
     const bool saved = RunSave(steps, [&](const WriteAuthor &author) {
         prcProc1.clearParams();
-        prcProc1.paramByName(u"ARSV_NO").setValue(GridCell(*rgrGrid, u"RSV_NO", row));
-        prcProc1.paramByName(u"AMANAGE_NO").setValue(GridCell(*rgrGrid, u"MANAGE_NO", row));
+        prcProc1.bind(u"ARSV_NO", GridCell(*rgrGrid, u"RSV_NO", row));
+        prcProc1.bind(u"AMANAGE_NO", GridCell(*rgrGrid, u"MANAGE_NO", row));
         // the room as stored, as the RF path logs it: a shown "305" is "0305"
-        prcProc1.paramByName(u"AROOM_NO").setValue(key.KeyRoomNo);
-        prcProc1.paramByName(u"APRINT_CODE1").setValue(QStringLiteral("신규"));
-        prcProc1.paramByName(u"APRINT_CODE2").setValue(key.KeyReissueReason);
-        prcProc1.paramByName(u"APRINT_CNT").setValue(key.KeyCardCount);
-        prcProc1.paramByName(u"AREMARKS").setValue(key.KeyLinkedRsvNo);
+        prcProc1.bind(u"AROOM_NO", key.KeyRoomNo);
+        prcProc1.bind(u"APRINT_CODE1", QStringLiteral("신규"));
+        prcProc1.bind(u"APRINT_CODE2", key.KeyReissueReason);
+        prcProc1.bind(u"APRINT_CNT", key.KeyCardCount);
+        prcProc1.bind(u"AREMARKS", key.KeyLinkedRsvNo);
         prcProc1.execChecked(author);
     });
     if (saved)

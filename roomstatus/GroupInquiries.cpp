@@ -6,7 +6,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/Jumps.h"
 #include "common/ArrivalsPicker.h"
 #include "common/CodeLookup.h"
@@ -20,8 +20,6 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-#include <QBoxLayout>
-#include <QSplitter>
 
 using namespace col;
 
@@ -378,22 +376,6 @@ constexpr TColor kDateShade = 0xCCFFCC;
 
 } // namespace
 
-void StackWithGrid(TInquiryPage &page, QWidget *above, QWidget *below)
-{
-    auto *row = qobject_cast<QBoxLayout *>(page.panMain->layout());
-    if (!row)
-        return;
-    const int at = row->indexOf(page.rgrGrid);
-    auto *split = new QSplitter(Qt::Vertical, page.panMain);
-    split->setObjectName(QStringLiteral("splGrid"));
-    row->removeWidget(page.rgrGrid);
-    for (QWidget *w : {above, static_cast<QWidget *>(page.rgrGrid), below})
-        if (w)
-            split->addWidget(w);
-    split->setStretchFactor(above ? 1 : 0, 1);
-    row->insertWidget(at, split, 1);
-}
-
 void OpenStayByState(const InquiryRow &row)
 {
     const QString outYn = row[u"OUT_YN"];
@@ -443,17 +425,7 @@ TfrmDBS140::TfrmDBS140(QWidget *parent) : TInquiryPage(parent)
     for (TRealGrid *g : {rgrRoomType, rgrRooms})
         g->setOptions(TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoRowSelect);
     // the three lists side by side, each narrowing the next
-    if (auto *row = qobject_cast<QBoxLayout *>(panMain->layout())) {
-        const int at = row->indexOf(rgrGrid);
-        auto *split = new QSplitter(Qt::Horizontal, panMain);
-        split->setObjectName(QStringLiteral("splLists"));
-        row->removeWidget(rgrGrid);
-        split->addWidget(rgrGrid);
-        split->addWidget(rgrRoomType);
-        split->addWidget(rgrRooms);
-        split->setStretchFactor(2, 1);
-        row->insertWidget(at, split, 1);
-    }
+    ShareGridPlace(Qt::Horizontal, {}, {rgrRoomType, rgrRooms}, 2);
     rgrGrid->OnRowChange = [this](int) { showRoomTypes(); };
     rgrRoomType->OnRowChange = [this](int) { showRooms(); };
 }

@@ -105,10 +105,6 @@ CodeSource MemberCodes(bool widened);
 // (`walkInsOf` on DA010MS); binds :ASTAY_HEAD, :ARSV_HEAD and :AWALK_IN.
 QString GroupStaysSql(const QString &reservationsOf, const QString &walkInsOf, const QString &order);
 
-// Puts panels above and below the result grid (either may be null), one column that
-// the clerk can divide.
-void StackWithGrid(TInquiryPage &page, QWidget *above, QWidget *below);
-
 // A row's program by the state of its stay: in house the registration edit, departed the
 // check-out reversal, not yet arrived ("XX", or anything else) the check-in.
 void OpenStayByState(const InquiryRow &row);

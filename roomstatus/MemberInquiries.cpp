@@ -7,7 +7,7 @@
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "common/MasterLookup.h"
 #include "common/PlaceCriteria.h"
 #include "common/PopupWrappers.h"
@@ -407,7 +407,7 @@ TfrmDBS160::TfrmDBS160(QWidget *parent) : TInquiryPage(parent)
     scbFamily->setMinimumWidth(3 * 150 + 40);
     across->addWidget(scbFamily, 1);
     top->setMinimumHeight(230);
-    StackWithGrid(*this, top, nullptr);
+    ShareGridPlace(Qt::Vertical, {top}, {}, 1);
 
     bbtReceipt = FormKit::createButton(this, QStringLiteral("bbtReceipt"), QStringLiteral("영수증(F5)"));
     buttonRow()->insertWidget(0, bbtReceipt);
@@ -578,7 +578,7 @@ TfrmDBS170::TfrmDBS170(QWidget *parent) : TInquiryPage(parent)
     };
     memRsvRemarks = memo("memRsvRemarks", QStringLiteral("예약참고"));
     memRegRemarks = memo("memRegRemarks", QStringLiteral("등록참고"));
-    StackWithGrid(*this, nullptr, memos);
+    ShareGridPlace(Qt::Vertical, {}, {memos}, 0);
     rgrGrid->OnRowChange = [this](int row) {
         const bool any = cdsQuery.active() && row >= 0 && row < cdsQuery.recordCount();
         memRsvRemarks->setPlainText(any ? InquiryRow(cdsQuery, row)[u"RSV_REMARKS"] : QString());

@@ -3,7 +3,7 @@
 #include "app/base/Helpers.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/Jumps.h"
 #include "platform/Colors.h"
 #include "platform/QuickReport.h"

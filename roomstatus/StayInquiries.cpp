@@ -7,7 +7,7 @@
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
-#include "app/forms/DZI000.h"
+#include "app/base/RefuseField.h"
 #include "app/forms/Jumps.h"
 #include "app/forms/ZZI000.h"
 #include "common/CodeLookup.h"
@@ -22,11 +22,9 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 using namespace col;
 
@@ -588,34 +586,6 @@ const QList<std::pair<const char *, const char *>> kDBS151Detail{
     {"차 량 수", "CAR_CNT"},          {"인    원", "PERSON_CNT"},      {"입실담당", "EMP_NAME"},
     {"입실시간", "CHECKIN_TIME"},     {"전용구분", "EXCLUSIVE_CODE"},  {"예약참고", "RSV_REMARKS"}};
 
-// The many criteria go under the period and the sorts, on lines of their own, so the
-// panel reads whole in a narrow window as in a wide one. The tab order stays the panel's.
-void stackCriteriaUnderPeriod(TInquiryPage &page)
-{
-    QWidget *panSearch = page.panSearch;
-    auto *row = static_cast<QHBoxLayout *>(panSearch->layout());
-    QWidget *term = page.panTerm;
-    QWidget *criteria = page.Criteria();
-    QList<QWidget *> order;
-    for (QWidget *w = term; (w = w->nextInFocusChain()) != term;)
-        if (panSearch->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
-            !order.contains(w))
-            order << w;
-    const int at = row->indexOf(term);
-    row->removeWidget(term);
-    row->removeWidget(criteria);
-    auto *column = new QWidget(panSearch);
-    column->setObjectName(QStringLiteral("panTermAndCriteria"));
-    auto *lines = new QVBoxLayout(column);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(4);
-    lines->addWidget(term);
-    lines->addWidget(criteria);
-    row->insertWidget(at, column, 1);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
 } // namespace
 
 // ---- DBS010 ----
@@ -623,7 +593,7 @@ void stackCriteriaUnderPeriod(TInquiryPage &page)
 TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(parent)
 {
     Declare(arrivalsPage(*this));
-    stackCriteriaUnderPeriod(*this);
+    StackCriteriaUnderPeriod();
 
     bbtParking = FormKit::createButton(panButtons, QStringLiteral("bbtParking"), QStringLiteral("주차증발급 (F2)"));
     bbtChangeRsv = FormKit::createButton(panButtons, QStringLiteral("bbtChangeRsv"), QStringLiteral("예약변경 / 예약취소"));
@@ -750,7 +720,7 @@ void TfrmDBS010::bbtRoomTypeCountClick()
 TfrmDBS020::TfrmDBS020(QWidget *parent) : TInquiryPage(parent)
 {
     Declare(pastStaysPage(*this));
-    stackCriteriaUnderPeriod(*this);
+    StackCriteriaUnderPeriod();
 }
 
 void TfrmDBS020::FormCreate()
@@ -787,7 +757,7 @@ TfrmDBS060::TfrmDBS060(bool vip, QWidget *parent) : TInquiryPage(parent)
     Declare(vip ? stayPeriodPage(*this, QStringLiteral("DBS061"), QStringLiteral("VIP관리"),
                                  QStringLiteral("   AND A.VIP_YN IN ('Y')\n"))
                 : stayPeriodPage(*this, QStringLiteral("DBS060"), QStringLiteral("투숙현황"), QString()));
-    stackCriteriaUnderPeriod(*this);
+    StackCriteriaUnderPeriod();
 }
 
 TfrmDBS061::TfrmDBS061(QWidget *parent) : TfrmDBS060(true, parent) {}
@@ -908,7 +878,7 @@ TfrmDBS151::TfrmDBS151(QWidget *parent) : TInquiryPage(kDBS151, parent)
         grid->addWidget(label, i / perLine, (i % perLine) * 2);
         grid->addWidget(edit, i / perLine, (i % perLine) * 2 + 1, 1, last ? perLine * 2 - 1 : 1);
     }
-    StackWithGrid(*this, nullptr, panDetail);
+    ShareGridPlace(Qt::Vertical, {}, {panDetail}, 0);
     rgrGrid->OnRowChange = [this](int row) { showDetail(row); };
 }
 

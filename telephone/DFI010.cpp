@@ -79,23 +79,15 @@ void TfrmDFI010::FormCreate()
     wlbYoil->setText(GetDayOfWeekText(TaskDate, true));
 }
 
-bool TfrmDFI010::failField(QWidget *field, const QString &text)
-{
-    ShowErrorDialog(text);
-    if (field->isEnabled())
-        field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 void TfrmDFI010::bbtSearchClick()
 {
     const QString date = medTaskDate->value();
     if (date.trimmed().isEmpty()) {
-        failField(medTaskDate, QStringLiteral("발생일자을(를) 입력하여 주십시요."));
+        RefuseField(medTaskDate, QStringLiteral("발생일자을(를) 입력하여 주십시요."));
         throw EAbort();
     }
     if (!IsValidDate8(date)) {
-        failField(medTaskDate, QStringLiteral("발생일자이(가) 잘못 입력되었습니다."));
+        RefuseField(medTaskDate, QStringLiteral("발생일자이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     wlbYoil->setText(GetDayOfWeekText(date, true));
@@ -160,7 +152,7 @@ bool TfrmDFI010::CheckData()
         return true;
     QString room = Cell(u"ROOM_NO", r).trimmed();
     if (room.isEmpty())
-        return failField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
+        return RefuseField(edtRoomNo, QStringLiteral("객실번호을(를) 입력하여 주십시요."));
     if (room.size() == 4) {
         room = ZeroPad5(room);
         SetCell(u"ROOM_NO", room, r);
@@ -168,16 +160,16 @@ bool TfrmDFI010::CheckData()
     }
     const QString time = Cell(u"CALL_TIME", r).trimmed();
     if (time.isEmpty())
-        return failField(medTaskTime, QStringLiteral("발생시간을(를) 입력하여 주십시요."));
+        return RefuseField(medTaskTime, QStringLiteral("발생시간을(를) 입력하여 주십시요."));
     if (!IsValidTime4(time))
-        return failField(medTaskTime, QStringLiteral("발생시간이(가) 잘못 입력되었습니다."));
+        return RefuseField(medTaskTime, QStringLiteral("발생시간이(가) 잘못 입력되었습니다."));
     return true;
 }
 
 void TfrmDFI010::SaveChanges()
 {
-    prcDProc.paramByName(u"ATASK_DATE").setValue(TaskDate);
-    prcDProc.paramByName(u"AFORCE_YN").setValue(QStringLiteral("N"));
+    prcDProc.bind(u"ATASK_DATE", TaskDate);
+    prcDProc.bind(u"AFORCE_YN", QStringLiteral("N"));
     TfrmDZI020::SaveChanges();
 }
 

@@ -46,7 +46,6 @@ protected:
 private:
     // Pokes link server 2; tells the clerk when it does not answer (the rows stay queued).
     static void NotifyLinkServer();
-    bool failField(QWidget *field, const QString &text);
 
     QScopedPointer<Ui::TfrmDFI010> m_ui;
 };

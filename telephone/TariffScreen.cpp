@@ -2,6 +2,7 @@
 
 #include "DFH040.h"
 
+#include "app/base/FieldNames.h"
 #include "app/base/LookupQuery.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
@@ -43,12 +44,12 @@ TwEdit *TfrmDFTariff::addField(const QString &label, const QString &name, const 
     edit->setFixedWidth(60);
     box->addWidget(edit);
     auto *button = new QToolButton(row);
-    button->setObjectName(QStringLiteral("sbtSearch") + name.mid(3));
+    button->setObjectName(FieldNames::pickerOf(name));
     button->setText(QStringLiteral("…"));
     button->setFocusPolicy(Qt::NoFocus);
     box->addWidget(button);
     auto *nameLabel = new TwLabel(row);
-    nameLabel->setObjectName(QStringLiteral("wlb") + name.mid(3) + QStringLiteral("Name"));
+    nameLabel->setObjectName(FieldNames::labelOfStem(FieldNames::stem(name) + QStringLiteral("Name")));
     box->addWidget(nameLabel, 1);
     // the name shows the row's name field, as the list read it
     if (!nameField.isEmpty())
@@ -74,7 +75,7 @@ TwEdit *TfrmDFTariff::addCriterion(const QString &label, const QString &name, co
     edit->setFixedWidth(60);
     box->addWidget(edit);
     auto *button = new QToolButton(m_criteria);
-    button->setObjectName(QStringLiteral("sbtSearch") + name.mid(3));
+    button->setObjectName(FieldNames::pickerOf(name));
     button->setText(QStringLiteral("…"));
     button->setFocusPolicy(Qt::NoFocus);
     box->addWidget(button);
@@ -135,7 +136,7 @@ void TfrmDFTariff::bbtSearchClick()
 
 void TfrmDFTariff::SaveChanges()
 {
-    prcDProc.paramByName(u"ASAUPJANGCD").setValue(QStringLiteral("01"));
+    prcDProc.bind(u"ASAUPJANGCD", QStringLiteral("01"));
     TfrmDZI020::SaveChanges();
 }
 

@@ -1,6 +1,7 @@
 #include "FieldKeys.h"
 
 #include "AppStyle.h"
+#include "FieldNames.h"
 #include "platform/Errors.h"
 
 #include <QAbstractButton>
@@ -113,15 +114,15 @@ QChar FilterUpperKey(QChar key, QStringView extra)
 QChar FilterKeyByTag(int tag, QChar key)
 {
     switch (tag) {
-    case 11:
+    case FieldTag::Digits:
         return FilterDigitKey(key);
-    case 12:
+    case FieldTag::DigitsDash:
         return FilterDigitKey(key, u"-");
-    case 13:
+    case FieldTag::Letters:
         return FilterAlphaKey(key);
-    case 14:
+    case FieldTag::YesNo:
         return FilterUpperKey(key, u"NY");
-    case 15:
+    case FieldTag::Code:
         return FilterAlnumKey(key, u"-");
     default:
         return key;
@@ -135,7 +136,7 @@ int ControlTag(const QObject *control)
 
 bool IsAlphaInputTag(int tag)
 {
-    return tag >= 10 && tag <= 15;
+    return tag >= FieldTag::Latin && tag <= FieldTag::Code;
 }
 
 void SetImeAlpha(QWidget *control)
@@ -184,10 +185,10 @@ void FocusLastInGroup(QWidget *control)
 
 bool PressSearchButton(QWidget *control)
 {
-    const QString wanted = QStringLiteral("Search") + control->objectName().mid(3);
+    const QString wanted = FieldNames::pickerOf(control->objectName());
     bool pressed = false;
     for (QAbstractButton *b : control->window()->findChildren<QAbstractButton *>())
-        if (b->objectName().mid(3) == wanted && b->isEnabled() && b->isVisibleTo(b->window())) {
+        if (b->objectName() == wanted && b->isEnabled() && b->isVisibleTo(b->window())) {
             b->click();
             pressed = true;
         }

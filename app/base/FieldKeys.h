@@ -24,6 +24,7 @@ QChar FilterUpperKey(QChar key, QStringView extra);
 // The Tag table: 11 digits, 12 digits and "-", 13 letters, 14 "Y"/"N", 15 letters,
 // digits and "-"; other tags pass every key.
 namespace FieldTag {
+constexpr int Latin = 10; // Latin input, any key
 constexpr int Digits = 11;
 constexpr int DigitsDash = 12;
 constexpr int Letters = 13;
@@ -39,7 +40,7 @@ bool FilterFieldKey(QWidget *control, QKeyEvent *event);
 bool FilterFieldInput(QWidget *control, QInputMethodEvent *event);
 // The control's Tag: its "tag" property (0 when it has none).
 int ControlTag(const QObject *control);
-// Tags 10 to 15 take Latin input only.
+// Tags Latin to Code (10 to 15) take Latin input only.
 bool IsAlphaInputTag(int tag);
 // Switches the control's input method to Latin (alphanumeric) input.
 void SetImeAlpha(QWidget *control);
@@ -62,8 +63,8 @@ QWidget *NextTabStop(const QWidget *control, bool forward = true);
 //   Down   likewise, without the search button; not in a combo or such a memo
 //   Up     previous field of the group, else its last one; not in a combo or memo
 //   Left   combos only, as Up;  Right  combos only, as Down
-//   F1     presses the button named "sbtSearch" + the field's name from its fourth
-//          character on (edtRoomNo -> sbtSearchRoomNo), when there is one
+//   F1     presses the field's picker (FieldNames::pickerOf: edtRoomNo -> sbtSearchRoomNo),
+//          when there is one
 bool NavigateField(QWidget *control, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The F1 step alone; true when a button was pressed.
 bool PressSearchButton(QWidget *control);

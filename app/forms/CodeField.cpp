@@ -1,9 +1,10 @@
 #include "CodeField.h"
 
-#include "DZI000.h"
 #include "ZZI000.h"
 
 #include "app/base/Dispatch.h"
+#include "app/base/FieldNames.h"
+#include "app/base/RefuseField.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -20,7 +21,7 @@ CodeField::CodeField(QLineEdit *edit, QAbstractButton *button, QLabel *nameLabel
     Q_ASSERT(m_edit && m_source.name);
     // F1 on the edit presses the button of the same name ("edtRoomType" -> "sbtSearchRoomType")
     if (m_button && m_button->objectName().isEmpty())
-        m_button->setObjectName(QStringLiteral("sbtSearch") + m_edit->objectName().mid(3));
+        m_button->setObjectName(FieldNames::pickerOf(m_edit->objectName()));
     if (m_button) {
         // the mouse's (and F1's): Enter after the code goes on to the next field
         m_button->setFocusPolicy(Qt::NoFocus);

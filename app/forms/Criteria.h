@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeField.h"
+#include "app/base/FieldNames.h"
 
 #include <QLabel>
 #include <QList>
@@ -198,18 +199,18 @@ public:
     {
         if (kind == Kind::Dates)
             return handing(name + QStringLiteral("From"), first).handing(name + QStringLiteral("To"), second);
-        return handing(name, first).handing(InquiryCriterion::nameLabel.isEmpty() ? QStringLiteral("wlb") + name.mid(3)
+        return handing(name, first).handing(InquiryCriterion::nameLabel.isEmpty() ? FieldNames::labelOf(name)
                                                                                   : InquiryCriterion::nameLabel,
                                             second);
     }
     // A date range's weekday labels.
     template <class L> Criterion WeekdaysInto(L *&from, L *&to) const
     {
-        const QString day = QStringLiteral("wlb") + name.mid(3);
+        const QString day = FieldNames::labelOf(name);
         return handing(day + QStringLiteral("From"), from).handing(day + QStringLiteral("To"), to);
     }
     // A code's picker button.
-    template <class B> Criterion PickerInto(B *&slot) const { return handing(QStringLiteral("sbtSearch") + name.mid(3), slot); }
+    template <class B> Criterion PickerInto(B *&slot) const { return handing(FieldNames::pickerOf(name), slot); }
     // A radio's buttons, in their order.
     template <class B> Criterion ButtonsInto(QList<B *> &slot) const
     {

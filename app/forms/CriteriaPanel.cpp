@@ -1,13 +1,14 @@
 #include "CriteriaPanel.h"
 
 #include "CodeField.h"
-#include "DZI000.h"
 #include "DateEdit.h"
 
 #include "app/base/CommonFuncs.h"
 #include "app/base/Dispatch.h"
+#include "app/base/FieldNames.h"
 #include "app/base/Lookup.h"
 #include "app/base/MessageBoxes.h"
+#include "app/base/RefuseField.h"
 #include "app/base/Session.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -169,12 +170,12 @@ void TCriteriaPanel::build()
             }
             edit->setFixedWidth(14 + 9 * c.maxLength);
             auto *button = new QToolButton(this);
-            button->setObjectName(QStringLiteral("sbtSearch") + c.name.mid(3));
+            button->setObjectName(FieldNames::pickerOf(c.name));
             button->setText(QStringLiteral("..."));
             TwLabel *name = nullptr;
             if (!c.unnamed) {
                 name = new TwLabel(this);
-                name->setObjectName(c.nameLabel.isEmpty() ? QStringLiteral("wlb") + c.name.mid(3) : c.nameLabel);
+                name->setObjectName(c.nameLabel.isEmpty() ? FieldNames::labelOf(c.name) : c.nameLabel);
                 name->setMinimumWidth(c.width);
             }
             for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(button), static_cast<QWidget *>(name)})
@@ -277,7 +278,7 @@ void TCriteriaPanel::showForHotel()
             continue;
         QList<QWidget *> shown{findChild<QWidget *>(c.name), findChild<QWidget *>(QStringLiteral("lbl") + c.name.mid(3))};
         if (const CodeField *field = m_codes.value(c.name))
-            shown << findChild<QWidget *>(QStringLiteral("sbtSearch") + c.name.mid(3)) << field->nameLabel();
+            shown << findChild<QWidget *>(FieldNames::pickerOf(c.name)) << field->nameLabel();
         for (QWidget *w : shown)
             if (w)
                 w->setVisible(MembershipHotel);

@@ -71,7 +71,7 @@ void TfrmDZI000::FormCreate()
     TfrmZZI010::FormCreate();
     for (QWidget *w : FormKit::formControls(this)) {
         const int tag = FormKit::tagOf(w);
-        if (FormKit::isInputControl(w) && tag >= 10 && tag <= 15) // Latin input, no Hangul composition
+        if (FormKit::isInputControl(w) && IsAlphaInputTag(tag)) // Latin input, no Hangul composition
             w->setInputMethodHints(w->inputMethodHints() | Qt::ImhLatinOnly | Qt::ImhPreferLatin);
     }
     TaskDate = GetTaskDate();
@@ -93,16 +93,6 @@ void TfrmDZI000::edtEnter(QWidget *sender)
 void TfrmDZI000::edtExit(QWidget *sender)
 {
     SetFocusColor(sender, false);
-}
-
-bool RefuseField(QWidget *field, const QString &text, QLabel *cleared)
-{
-    ShowErrorDialog(text);
-    if (cleared)
-        cleared->clear();
-    if (field && field->isEnabled())
-        field->setFocus(Qt::OtherFocusReason);
-    return false;
 }
 
 bool TfrmDZI000::edtKeyDown(QWidget *sender, QKeyEvent *e)

@@ -2,6 +2,7 @@
 
 #include "ZZI010.h"
 
+#include "app/base/RefuseField.h"
 #include "platform/Query.h"
 
 #include <QPointer>
@@ -32,12 +33,6 @@ bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event);
 // Refuses a search whose field count differs from the grid's column count: a grid
 // holds the search's fields in column order, and its save sends them by field name.
 void CheckSearchFields(Query &query, int gridColumns);
-
-// A field's refusal, on every screen and in every kit: its message, the label showing
-// what the field held emptied (a date's weekday) when given, then the focus on the field
-// when it can take it. Always false, for `return RefuseField(...)` in a check; an action
-// that ends there throws EAbort after it.
-bool RefuseField(QWidget *field, const QString &text, QLabel *cleared = nullptr);
 
 // Base of the input screens: the business date, the shared procedure prcDProc, moving
 // between fields with Enter and the arrows, key filters by tag, the operator password

@@ -83,7 +83,7 @@ void TfrmDZI010::SaveRecord(const WriteAuthor &author)
              return params.contains(QStringLiteral("A") + hint.toUpper());
          })) {
         if (WritesValue(w))
-            prcDProc.paramByName(QStringLiteral("A") + HintOf(w).toUpper()).setValue(BoundInputValue(w));
+            prcDProc.bind(QStringLiteral("A") + HintOf(w).toUpper(), BoundInputValue(w));
     }
     prcDProc.execChecked(author);
 }

@@ -9,6 +9,7 @@
 
 #include "app/base/AppStyle.h"
 #include "app/base/FieldKeys.h"
+#include "app/base/FieldNames.h"
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
@@ -355,7 +356,7 @@ void TfrmDZI020::SetFields(const QList<InputField> &fields)
         auto *edit = findChild<QLineEdit *>(f.control);
         if (!edit)
             continue; // the search names what is missing
-        auto *button = findChild<QAbstractButton *>(QStringLiteral("sbtSearch") + f.control.mid(3));
+        auto *button = findChild<QAbstractButton *>(FieldNames::pickerOf(f.control));
         QLabel *name = nullptr;
         for (const InputField &n : std::as_const(m_fields))
             if (!f.nameField.isEmpty() && n.field.compare(f.nameField, Qt::CaseInsensitive) == 0 && !n.control.isEmpty())
@@ -495,7 +496,7 @@ void TfrmDZI020::buildPanel()
         }
         if (f.control.isEmpty())
             f.control = defaultControlName(f);
-        const QString rest = f.control.mid(3);
+        const QString rest = FieldNames::stem(f.control);
         // the name's prefix tells a label from an edit; unnamed, a read-only field is shown only
         const bool label = f.control.startsWith(u"wlb") || f.control.startsWith(u"nlb");
         QList<QWidget *> built;
@@ -511,14 +512,14 @@ void TfrmDZI020::buildPanel()
             break;
         case InputField::Kind::Code: {
             built << panelEdit(panData, f, editWidth(f));
-            built << PanelKit::PickButton(panData, QStringLiteral("sbtSearch") + rest);
+            built << PanelKit::PickButton(panData, FieldNames::pickerOfStem(rest));
             // the name's label unless its field is placed itself
             for (InputField &n : m_fields) {
                 if (f.nameField.isEmpty() || n.field.compare(f.nameField, Qt::CaseInsensitive) != 0 || n.panelRow >= 0
                     || !n.after.isEmpty())
                     continue;
                 if (n.control.isEmpty())
-                    n.control = QStringLiteral("wlb") + rest;
+                    n.control = FieldNames::labelOfStem(rest);
                 TwLabel *name = PanelKit::ValueLabel(panData, {}, n.controlWidth > 0 ? n.controlWidth : 100);
                 name->setObjectName(n.control);
                 built << name;
@@ -529,7 +530,7 @@ void TfrmDZI020::buildPanel()
             TwMaskEdit *date = PanelKit::DateEdit(panData, f.control);
             built << date;
             if (f.weekday)
-                built << PanelKit::WeekdayOf(date, QStringLiteral("wlb") + rest);
+                built << PanelKit::WeekdayOf(date, FieldNames::labelOfStem(rest));
             break;
         }
         case InputField::Kind::Number:
@@ -737,7 +738,7 @@ void TfrmDZI020::setBoundEditable(QWidget *control, bool editable)
     SetTabStop(control, editable);
     paintBase(control, !editable ? clBtnFace : control->hasFocus() ? clYellow : clWindow);
     if (qobject_cast<TwEdit *>(control)) {
-        const QString button = QStringLiteral("sbtSearch") + control->objectName().mid(3);
+        const QString button = FieldNames::pickerOf(control->objectName());
         if (auto *b = findChild<QAbstractButton *>(button))
             b->setEnabled(editable);
     }
@@ -1478,7 +1479,7 @@ void TfrmDZI020::SaveChanges()
     if (params.isEmpty())
         return;
     if (PlaceCriterion() && params.contains(QStringLiteral("AUPJANG_CODE")))
-        prcDProc.paramByName(u"AUPJANG_CODE").setValue(m_searchedPlace);
+        prcDProc.bind(u"AUPJANG_CODE", m_searchedPlace);
     // the parameter each snapshot field fills, found by name once for the whole save
     QList<QPair<int, QString>> fields;
     for (int c = 0; c < ChangeGrid->fieldCount(); ++c) {
@@ -1491,7 +1492,7 @@ void TfrmDZI020::SaveChanges()
         if (status == RowStatus::Unchanged)
             continue; // not a change
         for (const auto &[c, name] : std::as_const(fields))
-            prcDProc.paramByName(name).setValue(ChangeGrid->value(r, c));
+            prcDProc.bind(name, ChangeGrid->value(r, c));
         prcDProc.setEditStatus(status);
         try {
             prcDProc.execChecked(m_author);

@@ -1,10 +1,9 @@
 #include "DZP040.h"
 
-#include "DZI000.h"
-
 #include "app/base/MessageBoxes.h"
 #include "app/base/Modal.h"
 #include "app/base/ProgramHost.h"
+#include "app/base/RefuseField.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "platform/Errors.h"

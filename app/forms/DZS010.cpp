@@ -40,7 +40,7 @@ QStringList QueryFieldNames(Query &query)
                  QStringLiteral("\n) ZZS_FIELDS WHERE 1 = 0"));
     for (const QString &name : probe.paramNames())
         if (Param *p = query.findParam(name))
-            probe.paramByName(name).setValue(p->value());
+            probe.bind(name, p->value());
     probe.open();
     QStringList names;
     for (const FieldDef &f : probe.data().fields())
@@ -191,7 +191,7 @@ void TfrmDZS010::rewriteOrderBy()
         values.insert(name, qryQuery.paramByName(name).value());
     qryQuery.setSql(lines.join(u'\n'));
     for (const QString &name : qryQuery.paramNames())
-        qryQuery.paramByName(name).setValue(values.value(name));
+        qryQuery.bind(name, values.value(name));
 }
 
 void TfrmDZS010::DropUnfinished()

@@ -1,8 +1,9 @@
 #include "DateEdit.h"
 
-#include "DZI000.h"
-
+#include "app/base/FieldKeys.h"
+#include "app/base/FieldNames.h"
 #include "app/base/Helpers.h"
+#include "app/base/RefuseField.h"
 #include "platform/Errors.h"
 #include "platform/WControls.h"
 
@@ -39,8 +40,8 @@ namespace {
 TwMaskEdit *periodEdit(QWidget *parent, const QString &name, TwLabel *&weekday)
 {
     TwMaskEdit *date = NewDateEdit(parent, name);
-    date->setTag(11); // Latin input
-    weekday = NewWeekdayLabel(parent, QStringLiteral("wlb") + name.mid(3));
+    date->setTag(FieldTag::Digits); // digits, typed in Latin
+    weekday = NewWeekdayLabel(parent, FieldNames::labelOf(name));
     FollowWeekday(date, weekday);
     return date;
 }

@@ -17,9 +17,11 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
+#include <QBoxLayout>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QSet>
+#include <QSplitter>
 
 #include <algorithm>
 
@@ -166,6 +168,47 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
 // ---- the screen ----
 
 TInquiryPage::TInquiryPage(QWidget *parent) : TfrmDZS010(parent) {}
+
+QSplitter *TInquiryPage::ShareGridPlace(Qt::Orientation orientation, const QList<QWidget *> &before,
+                                        const QList<QWidget *> &after, int stretched)
+{
+    auto *row = qobject_cast<QBoxLayout *>(panMain->layout());
+    if (!row)
+        throw EAppError(QStringLiteral("%1: the grid has no place of its own").arg(objectName()));
+    const int at = row->indexOf(rgrGrid);
+    auto *split = new QSplitter(orientation, panMain);
+    split->setObjectName(QStringLiteral("splGrid"));
+    row->removeWidget(rgrGrid);
+    for (QWidget *w : before + QList<QWidget *>{rgrGrid} + after)
+        split->addWidget(w);
+    split->setStretchFactor(stretched, 1);
+    row->insertWidget(at, split, 1);
+    return split;
+}
+
+void TInquiryPage::StackCriteriaUnderPeriod()
+{
+    auto *row = qobject_cast<QBoxLayout *>(panSearch->layout());
+    if (!row || !panTerm || !m_criteria)
+        throw EAppError(QStringLiteral("%1: no period and criteria to stack").arg(objectName()));
+    QList<QWidget *> order;
+    for (QWidget *w = panTerm; (w = w->nextInFocusChain()) != panTerm;)
+        if (panSearch->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !order.contains(w))
+            order << w;
+    const int at = row->indexOf(panTerm);
+    row->removeWidget(panTerm);
+    row->removeWidget(m_criteria);
+    auto *column = new QWidget(panSearch);
+    column->setObjectName(QStringLiteral("panTermAndCriteria"));
+    auto *lines = new QVBoxLayout(column);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(4);
+    lines->addWidget(panTerm);
+    lines->addWidget(m_criteria);
+    row->insertWidget(at, column, 1);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
 TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent) : TfrmDZS010(parent)
 {

@@ -19,6 +19,7 @@ class TCustomRealGrid;
 class TInquiryPage;
 class TwCombo;
 class TwEdit;
+class QSplitter;
 struct CellPaint;
 
 // The inquiry family: a screen is a declaration (InquiryPage) and TInquiryPage runs it
@@ -221,6 +222,15 @@ protected:
     // Draws the runs' columns again; the grid is rebuilt when their fields change, else
     // only retitled. A member whose FormCreate moves what its runs follow draws them anew.
     void drawRuns();
+    // Panels and lists that share the grid's place: those of `before`, the grid, those of
+    // `after`, in a splitter ("splGrid") where the grid stood; the one at `stretched`
+    // among them takes the room the others leave.
+    QSplitter *ShareGridPlace(Qt::Orientation orientation, const QList<QWidget *> &before,
+                              const QList<QWidget *> &after, int stretched);
+    // The criteria on lines of their own under the period and the sorts
+    // ("panTermAndCriteria"), so that many of them read whole in a narrow window; the tab
+    // order stays the panel's.
+    void StackCriteriaUnderPeriod();
 
     TCriteriaPanel *m_criteria = nullptr;
 

@@ -2,8 +2,9 @@
 
 #include "DateEdit.h"
 
-#include "DZI000.h"
 
+#include "app/base/FieldKeys.h"
+#include "app/base/FieldNames.h"
 #include "app/base/Helpers.h"
 #include "app/base/MessageBoxes.h"
 #include "platform/Errors.h"
@@ -29,7 +30,7 @@ void bindTo(QWidget *w, const QString &field)
 
 void digitsOnly(TwEdit *e)
 {
-    e->setTag(11); // Latin input
+    e->setTag(FieldTag::Digits); // digits, typed in Latin
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
 }
 
@@ -124,7 +125,7 @@ CodeRow AddCodeRow(QBoxLayout *line, const QString &caption, const QString &suff
         line->addWidget(new QLabel(caption, parent));
     row.edit = Edit(parent, editField, maxLength, true, 14 + 9 * maxLength);
     row.edit->setObjectName(QStringLiteral("edt") + suffix);
-    row.button = PickButton(parent, QStringLiteral("sbtSearch") + suffix);
+    row.button = PickButton(parent, FieldNames::pickerOfStem(suffix));
     row.name = ValueLabel(parent, nameField, nameWidth);
     row.name->setObjectName(nameObject);
     line->addWidget(row.edit);
@@ -147,7 +148,7 @@ CodeRow PanelCodeRow(QGridLayout *grid, int row, const QString &caption, const Q
 CodeField *PanelCodeField(QGridLayout *grid, int row, const QString &caption, const QString &suffix, int maxLength,
                           CodeSource source, CodeField::Options options)
 {
-    const CodeRow r = PanelCodeRow(grid, row, caption, suffix, QStringLiteral("wlb") + suffix, maxLength, {}, {});
+    const CodeRow r = PanelCodeRow(grid, row, caption, suffix, FieldNames::labelOfStem(suffix), maxLength, {}, {});
     return new CodeField(r.edit, r.button, r.name, std::move(source), std::move(options), grid->parentWidget());
 }
 

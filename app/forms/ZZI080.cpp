@@ -4,6 +4,7 @@
 
 #include "app/base/CommonFuncs.h"
 #include "DZI000.h"
+#include "app/base/FieldNames.h"
 #include "app/base/MessageBoxes.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
@@ -186,7 +187,7 @@ void TfrmZZI080::edtChange(QWidget *sender)
     auto *mask = qobject_cast<TwMaskEdit *>(sender);
     if (!mask || sender->objectName().size() <= 3)
         return;
-    if (auto *label = findChild<QLabel *>(QStringLiteral("wlb") + sender->objectName().mid(3)))
+    if (auto *label = findChild<QLabel *>(FieldNames::labelOf(sender->objectName())))
         label->setText(GetDayOfWeekName(mask->value()));
 }
 
@@ -495,7 +496,7 @@ void TfrmZZI080::SaveGridRows(TCustomRealGrid *grid, TClientDataSet *source, Sto
     const int idCol = source->fieldIndex(u"ROWID");
     for (int r = 0; r < source->recordCount(); ++r) {
         for (const auto &[c, name] : std::as_const(fields))
-            proc.paramByName(name).setValue(source->value(r, c));
+            proc.bind(name, source->value(r, c));
         const RowStatus status = source->rowStatus(r);
         // a row posted without a status of its own is a new one
         proc.setEditStatus(status == RowStatus::Unchanged ? RowStatus::Inserted : status);

@@ -126,7 +126,7 @@ void TfrmZZP010::CopyQuery(Query &from)
     qryQuery.setSql(from.sql());
     for (const QString &name : qryQuery.paramNames())
         if (Param *p = from.findParam(name))
-            qryQuery.paramByName(name).setValue(p->value());
+            qryQuery.bind(name, p->value());
 }
 
 void TfrmZZP010::Preview()

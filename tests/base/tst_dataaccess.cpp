@@ -27,6 +27,20 @@ class TestDataAccess : public QObject
     StoredProc &proc() { return m_ws->dataModule()->prcProc; }
 
     // The query's rows read at once (batch 0) or streamed `batch` rows at a time.
+    // Reads results' texts in one block a row or each on its own for its scope; the
+    // block where the build has it.
+    struct BlockTexts
+    {
+        explicit BlockTexts(bool on) : was(Connection::blockTexts())
+        {
+            Connection::setBlockTexts(on);
+            if (on && !Connection::blockTexts())
+                qInfo("this Qt reads each value on its own: the block's rows read that way");
+        }
+        ~BlockTexts() { Connection::setBlockTexts(was); }
+        const bool was;
+    };
+
     static DataSet rowsRead(Query &q, int batch)
     {
         DataSet got;
@@ -462,25 +476,51 @@ private slots:
     }
 
     // A value equal to the one above it reads the same, shared or not: NULL and empty
-    // text apart, numbers with their scale dropped, read at once or streamed row by row.
+    // text apart, numbers with their scale dropped; a value whose bytes begin the one
+    // above's reads as itself. Read at once or streamed row by row, in one block a row
+    // or each value on its own.
     void valuesLikeTheRowAbove_data()
     {
+        QTest::addColumn<QString>("values"); // rows of (order, K, N)
+        QTest::addColumn<QStringList>("k");
+        QTest::addColumn<QStringList>("n");
         QTest::addColumn<int>("batch"); // 0: read at once
-        QTest::newRow("at once") << 0;
-        QTest::newRow("streamed one by one") << 1;
-        QTest::newRow("streamed in twos") << 2;
+        QTest::addColumn<bool>("block");
+        const struct
+        {
+            const char *name, *values;
+            QStringList k, n;
+        } cases[] = {
+            {"equal to the one above",
+             "(1, 'a', 1.50), (2, 'a', 1.50), (3, NULL, 1.5), (4, '', NULL), (5, '', 2.00), (6, NULL, NULL), (7, 'a', 2)",
+             {"a", "a", "<null>", "", "", "<null>", "a"},
+             {"1.5", "1.5", "1.5", "<null>", "2", "<null>", "2"}},
+            {"a prefix of the one above",
+             "(1, 'abc', 12.50), (2, 'ab', 12), (3, 'a', 1), (4, 'ab', 12.5), (5, '', 12.500), (6, 'abc', 0)",
+             {"abc", "ab", "a", "ab", "", "abc"},
+             {"12.5", "12", "1", "12.5", "12.5", "0"}},
+        };
+        const std::pair<int, const char *> batches[] = {{0, "at once"}, {1, "streamed one by one"}, {2, "streamed in twos"}};
+        for (const auto &c : cases)
+            for (const auto &[batch, how] : batches)
+                for (const bool block : {true, false})
+                    QTest::addRow("%s, %s, %s", c.name, how, block ? "in one block" : "each on its own")
+                        << QString::fromLatin1(c.values) << c.k << c.n << batch << block;
     }
     void valuesLikeTheRowAbove()
     {
+        QFETCH(QString, values);
+        QFETCH(QStringList, k);
+        QFETCH(QStringList, n);
         QFETCH(int, batch);
+        QFETCH(bool, block);
+        const BlockTexts reading(block);
         Query q(&db());
-        q.setSql("SELECT K, N FROM (VALUES (1, 'a', 1.50), (2, 'a', 1.50), (3, NULL, 1.5), (4, '', NULL),"
-                 " (5, '', 2.00), (6, NULL, NULL), (7, 'a', 2)) V (I, K, N) ORDER BY I");
+        q.setSql("SELECT K, N FROM (VALUES " + values + ") V (I, K, N) ORDER BY I");
         const DataSet got = rowsRead(q, batch);
-        const QStringList k{"a", "a", "<null>", "", "", "<null>", "a"}, n{"1.5", "1.5", "1.5", "<null>", "2", "<null>", "2"};
         const auto text = [](const QString &v) { return v.isNull() ? QStringLiteral("<null>") : v; };
-        QCOMPARE(got.recordCount(), 7);
-        for (int r = 0; r < 7; ++r) {
+        QCOMPARE(got.recordCount(), k.size());
+        for (int r = 0; r < k.size(); ++r) {
             QCOMPARE(text(got.value(r, 0)), k[r]);
             QCOMPARE(text(got.value(r, 1)), n[r]);
         }
@@ -493,12 +533,17 @@ private slots:
     void rowValuesReadAsTexts_data()
     {
         QTest::addColumn<int>("batch"); // 0: read at once
-        QTest::newRow("at once") << 0;
-        QTest::newRow("streamed one by one") << 1;
+        QTest::addColumn<bool>("block");
+        QTest::newRow("at once") << 0 << true;
+        QTest::newRow("streamed one by one") << 1 << true;
+        QTest::newRow("at once, each on its own") << 0 << false;
+        QTest::newRow("streamed one by one, each on its own") << 1 << false;
     }
     void rowValuesReadAsTexts()
     {
         QFETCH(int, batch);
+        QFETCH(bool, block);
+        const BlockTexts reading(block);
         Query q(&db());
         q.setSql("SELECT CAST(:ANAME AS TEXT) AS NAME, CAST(:AMARKED AS TEXT) AS MARKED, CAST(12.500 AS NUMERIC(9, 3)) AS AMT,"
                  " CAST('' AS TEXT) AS EMPTY, CAST(NULL AS TEXT) AS NOTHING, CAST(:AWIDE AS TEXT) AS WIDE,"

@@ -27,6 +27,7 @@
 #include "platform/WControls.h"
 
 #include <QCheckBox>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -39,6 +40,7 @@
 #include <QPageLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTest>
 
 using namespace col;
@@ -100,6 +102,18 @@ const InquiryPage kTSS022{.name = QStringLiteral("frmTSS022"),
                           .columns = {TextCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE")),
                                       TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
                           .report = {QStringLiteral("TSP022"), QStringLiteral("하루")}};
+
+// The list of kTSS020 laid out by a member: the family's layout helpers reached.
+class TLaidOut : public TInquiryPage
+{
+public:
+    TLaidOut() : TInquiryPage(kTSS020) {}
+    QSplitter *share(Qt::Orientation o, const QList<QWidget *> &before, const QList<QWidget *> &after, int stretched)
+    {
+        return ShareGridPlace(o, before, after, stretched);
+    }
+    void stack() { StackCriteriaUnderPeriod(); }
+};
 
 // A member that words its own period and condition lines (a list of one date and a
 // caption of its own).
@@ -517,6 +531,77 @@ private slots:
                      s.rgrGrid->footerText(s.ColumnOf(u"NIGHTS")),
                  sums);
         QVERIFY(!s.rgrGrid->column(s.ColumnOf(u"CODE")).visible());
+    }
+
+    // A page shares the grid's place with its panels and side lists through the family:
+    // one splitter where the grid stood, the grid among them in order, the one named taking
+    // the room; and its criteria stacked under the period keep the panel's tab order.
+    void gridPlaceShared_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("stretched");
+        QTest::newRow("a detail panel under the list") << int(Qt::Vertical) << 0 << 1 << 0;
+        QTest::newRow("a panel above the list") << int(Qt::Vertical) << 1 << 0 << 1;
+        QTest::newRow("two lists beside it, the last widest") << int(Qt::Horizontal) << 0 << 2 << 2;
+    }
+    void gridPlaceShared()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(int, stretched);
+        ModalScript script;
+        TLaidOut s;
+        QList<QWidget *> above, below;
+        for (int i = 0; i < before + after; ++i) {
+            auto *w = new QLabel(QStringLiteral("panel %1").arg(i), s.panMain);
+            (i < before ? above : below) << w;
+        }
+        auto *row = qobject_cast<QBoxLayout *>(s.panMain->layout());
+        QVERIFY(row);
+        const int at = row->indexOf(s.rgrGrid);
+        QSplitter *split = s.share(Qt::Orientation(orientation), above, below, stretched);
+        QCOMPARE(split->objectName(), QStringLiteral("splGrid"));
+        QCOMPARE(split->orientation(), Qt::Orientation(orientation));
+        QCOMPARE(row->indexOf(split), at);
+        QCOMPARE(row->indexOf(s.rgrGrid), -1);
+        const QList<QWidget *> order = above + QList<QWidget *>{s.rgrGrid} + below;
+        QCOMPARE(split->count(), order.size());
+        for (int i = 0; i < order.size(); ++i) {
+            QCOMPARE(split->widget(i), order[i]);
+            const QSizePolicy p = order[i]->sizePolicy();
+            QCOMPARE(orientation == Qt::Vertical ? p.verticalStretch() : p.horizontalStretch(), i == stretched ? 1 : 0);
+        }
+        showActive(&s);
+        press(&s, Qt::Key_F3);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(s.rgrGrid->rowCount(), 4); // the three rows and the total
+    }
+    void criteriaStackedUnderPeriod()
+    {
+        TLaidOut s;
+        const auto tabOrder = [&s] {
+            QList<QWidget *> order;
+            for (QWidget *w = s.panTerm; (w = w->nextInFocusChain()) != s.panTerm;)
+                if (s.panSearch->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()
+                    && !order.contains(w))
+                    order << w;
+            return order;
+        };
+        const QList<QWidget *> was = tabOrder();
+        QVERIFY(was.contains(s.Control<QWidget>(QStringLiteral("cboCode"))));
+        s.stack();
+        auto *column = s.findChild<QWidget *>(QStringLiteral("panTermAndCriteria"));
+        QVERIFY(column);
+        QCOMPARE(s.panTerm->parentWidget(), column);
+        QCOMPARE(s.Criteria()->parentWidget(), column);
+        auto *lines = qobject_cast<QVBoxLayout *>(column->layout());
+        QVERIFY(lines);
+        QCOMPARE(lines->indexOf(s.panTerm), 0);
+        QCOMPARE(lines->indexOf(s.Criteria()), 1);
+        QCOMPARE(tabOrder(), was);
     }
 
     // A column whose field the statement lacks is refused at the first search, never
