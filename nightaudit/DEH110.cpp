@@ -36,10 +36,23 @@ struct MeansOf
     bool adjustable = false;
     QString backing;
 };
+// read at their first use for a code (after the payment's own look-up), once a popup
+std::vector<TPaymentMeans> &deh110MeansRead()
+{
+    static std::vector<TPaymentMeans> means;
+    return means;
+}
+const std::vector<TPaymentMeans> &deh110Means()
+{
+    if (deh110MeansRead().empty())
+        deh110MeansRead() = GetPaymentMeans();
+    return deh110MeansRead();
+}
 MeansOf meansOf(const QString &code)
 {
-    const std::vector<TPaymentMeans> means = GetPaymentMeans();
-    const TPaymentMeans *m = FindPaymentMeans(means, code);
+    if (code.isEmpty())
+        return {}; // no code typed yet: nothing to ask the server
+    const TPaymentMeans *m = FindPaymentMeans(deh110Means(), code);
     return m ? MeansOf{m->adjustable, m->backing} : MeansOf{};
 }
 bool isGroup(const QString &code)
@@ -241,6 +254,7 @@ TfrmDEH110::TfrmDEH110(QWidget *owner, const QString &upjang, const QString &rsv
 void TfrmDEH110::FormCreate()
 {
     TfrmDZP000::FormCreate();
+    deh110MeansRead().clear();
     bbtAdd->hide();
     bbtDelete->hide();
     SetMemberField();

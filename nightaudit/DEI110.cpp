@@ -191,6 +191,7 @@ TfrmDEI110::TfrmDEI110(QWidget *parent) : TfrmDZI020(parent)
 void TfrmDEI110::FormCreate()
 {
     TfrmDZI020::FormCreate();
+    m_means = GetPaymentMeans();
     TaskDate = GetTaskDate();
     const QString yesterday = AddDays(TaskDate, -1);
     medTaskDate->setValue(yesterday);
@@ -333,9 +334,7 @@ void TfrmDEI110::rgrGridRowEnter()
         SetActions(false, true);
         return;
     }
-    // a payment the payment means let the adjustment move (DZM000_MEANS)
-    if (m_means.empty())
-        m_means = GetPaymentMeans();
+    // a payment the payment means let the adjustment move (DZM000_MEANS, read as the screen opens)
     const TPaymentMeans *m = FindPaymentMeans(m_means, Cell(u"PAY_CODE", r));
     const bool adjustable = m && m->adjustable;
     SetActions(adjustable, adjustable);

@@ -163,14 +163,15 @@ SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T + LEAST(S.IN_DAY, -1), 'YYYYMMDD'), 1, '
   FROM T_SALESINQ S WHERE S.N IN (3, 9)
 ON CONFLICT DO NOTHING;
 
--- Deposits: a room deposit in cash and one by card, a reservation deposit.
+-- Deposits: room deposits in cash and one by card (a reservation's own deposit is not a
+-- folio line until it is carried to the stay, under its own pay code and backing).
 INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1,
                      DONG_GUBUN, ITEM_STAT, I_EMP_NO, U_EMP_NO, U_DATE)
 SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T + S.IN_DAY, 'YYYYMMDD'), 1, V.KIND, V.CODE, V.AMT,
        CASE WHEN V.CODE = '120' THEN 930000 + S.N END, '40', 'N', '90003',
        '90003', (S.T + S.IN_DAY) + MAKE_INTERVAL(hours => S.IN_HOUR, mins => 20)
   FROM T_SALESINQ S
-  JOIN (VALUES (2, '21', '110', 50000), (9, '21', '120', 100000), (10, '20', '110', 50000))
+  JOIN (VALUES (2, '21', '110', 50000), (9, '21', '120', 100000), (10, '21', '110', 50000))
        AS V (N, KIND, CODE, AMT) ON V.N = S.N
 ON CONFLICT DO NOTHING;
 
