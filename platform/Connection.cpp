@@ -285,6 +285,7 @@ void Connection::open()
                                                        : QStringLiteral("08004"));
     }
     PQsetNoticeReceiver(m_conn, silentNotices, nullptr);
+    pinSession();
     m_txOwner = nullptr;
     m_txLost = false;
     static std::map<QString, std::map<QString, ProcInfo>> shared;
@@ -294,6 +295,30 @@ void Connection::open()
     m_procs = &shared[target];
     static quint64 sessions = 0;
     m_sessionNo = ++sessions;
+}
+
+void Connection::pinSession()
+{
+    // Every setting a default of the role or the database could change, as the set-up
+    // recorded it, but those the start-up options set (they outrank every default), in one
+    // statement before any other. A role or a database without the list (another account,
+    // another database) has nothing of the workstations' to pin.
+    PGresult *res = PQexec(m_conn, "SELECT COUNT(pg_catalog.set_config(P.SETTING_NAME, P.SETTING_VAL, false))"
+                                   "  FROM public.FN_ZZ_SESSION_PINS() P"
+                                   "  JOIN pg_catalog.pg_settings S ON S.name = P.SETTING_NAME"
+                                   " WHERE S.source <> 'client'");
+    if (PQresultStatus(res) == PGRES_TUPLES_OK) {
+        PQclear(res);
+        return;
+    }
+    const char *state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+    if (state && (qstrcmp(state, "42883") == 0 || qstrcmp(state, "42501") == 0)) {
+        PQclear(res);
+        return;
+    }
+    EDatabaseError e = resultError(res);
+    close();
+    throw EDatabaseError(e.message(), QStringLiteral("08004"), true);
 }
 
 void Connection::close()

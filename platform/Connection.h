@@ -183,6 +183,8 @@ private:
                            std::vector<const char *> &values);
     // The failure a result reports (the client library's when there is none); frees it.
     EDatabaseError resultError(pg_result *res);
+    // The first statement of a session: the settings the set-up recorded, pinned.
+    void pinSession();
     // Rows or the affected count of a result; frees it; throws on a failed one.
     int readResult(pg_result *res, DataSet *into);
     void checkEarlierCommit();
