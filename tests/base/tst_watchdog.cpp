@@ -63,6 +63,12 @@ QString first(Connection &c, const QString &sql)
     return ds.isEmpty() ? QString() : ds.value(0, 0);
 }
 
+// The address the server sees a backend's session come from.
+QString addressOf(const QString &pid)
+{
+    return TestDb::adminExec(QStringLiteral("SELECT COALESCE(host(client_addr), 'local') FROM pg_stat_activity WHERE pid = %1").arg(pid));
+}
+
 // Whether the backend `pid` is gone, waiting up to 10 s for an ended one to leave.
 bool sessionGone(const QString &pid)
 {
@@ -302,6 +308,86 @@ private slots:
         auto next = login.connect(db);
         QCOMPARE(first(*next, QStringLiteral("SHOW statement_timeout")), QStringLiteral("5min"));
         QCOMPARE(first(*next, QStringLiteral("SHOW lock_timeout")), QStringLiteral("10s"));
+    }
+
+    // A session holding a change of its role open makes every restore wait on the row, and
+    // one that changes it again and again undoes every restore: the run ends both (an
+    // ordinary session stays), puts the role back, and still does its other duties.
+    void roleChangersEnded()
+    {
+        const QString db = TestDb::freshDatabase();
+        OwnLogin login(db);
+        const QString recorded = login.state();
+        Session changer(login, db), holder(login, db), clerk(login, db), idle(login, db);
+        changer.c->exec(QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'").arg(login.name));
+        holder.c->exec(QStringLiteral("BEGIN"));
+        holder.c->exec(QStringLiteral("ALTER ROLE %1 SET work_mem = '2GB'").arg(login.name));
+        clerk.c->exec(QStringLiteral("SELECT COUNT(*) FROM pg_class"));
+        idle.c->exec(QStringLiteral("BEGIN"));
+        idle.c->exec(QStringLiteral("SELECT 1"));
+        QThread::sleep(2);
+        const QString address = addressOf(changer.pid);
+        QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--idle-in-transaction"),
+                                                     QStringLiteral("1s")});
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.mid(0, 2),
+                 QStringList({QStringLiteral("ended session %1 of %2 from %3 (%4): changed role %2")
+                                  .arg(changer.pid, login.name, address, db),
+                              QStringLiteral("ended session %1 of %2 from %3 (%4): holds a change of role %2 open")
+                                  .arg(holder.pid, login.name, address, db)}));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("the password of role %1 was changed: put back").arg(login.name)),
+                 qPrintable(lines[2]));
+        QVERIFY2(lines[3].startsWith(QStringLiteral("ended session %1 of %2").arg(idle.pid, login.name)), qPrintable(lines[3]));
+        QVERIFY(sessionGone(changer.pid));
+        QVERIFY(sessionGone(holder.pid));
+        QCOMPARE(login.state(), recorded);
+        QCOMPARE(first(*clerk.c, QStringLiteral("SELECT 1")), QStringLiteral("1"));
+        auto next = login.connect(db);
+        QCOMPARE(first(*next, QStringLiteral("SHOW statement_timeout")), QStringLiteral("5min"));
+    }
+
+    // The set-up records the state of the login role it installs, never the one it finds:
+    // a password a session gave the role, a default it wrote and a change it holds open are
+    // replaced and recorded no more.
+    void setupRecordsTheStateItInstalls()
+    {
+        const QString db = TestDb::freshDatabase();
+        OwnLogin login(db);
+        Session changer(login, db), holder(login, db);
+        changer.c->exec(QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'").arg(login.name));
+        changer.c->exec(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET DateStyle = 'SQL, DMY'").arg(login.name, db));
+        holder.c->exec(QStringLiteral("BEGIN"));
+        holder.c->exec(QStringLiteral("ALTER ROLE %1 SET work_mem = '2GB'").arg(login.name));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGHOST"), qEnvironmentVariable("ROOM_PGHOST"));
+        env.insert(QStringLiteral("PGPORT"), qEnvironmentVariable("ROOM_PGPORT", "5432"));
+        env.insert(QStringLiteral("ROOM_DB_USER"), login.name);
+        env.insert(QStringLiteral("ROOM_DB_PASSWORD"), kPassword);
+        env.insert(QStringLiteral("ROOM_DB_OWNER"), TestDb::clientUser() + QStringLiteral("_owner"));
+        QProcess setup;
+        setup.setProcessEnvironment(env);
+        setup.start(TestDb::sourceDir() + QStringLiteral("/tools/db-setup"), {db});
+        QVERIFY(setup.waitForFinished(-1));
+        QVERIFY2(setup.exitCode() == 0, setup.readAllStandardError().constData());
+        QVERIFY(sessionGone(holder.pid));
+        // recorded as installed: the run finds nothing to put back
+        QCOMPARE(runWatchdog(login.name, {QStringLiteral("--database"), db}), QStringList());
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT verifier = (SELECT rolpassword FROM pg_authid WHERE rolname = '%1')"
+                                                  "  FROM room_watch.login_role WHERE role_name = '%1'")
+                                       .arg(login.name)),
+                 QStringLiteral("t"));
+        // the site's password opens it, the one the session gave it does not; its defaults
+        // are the session file's, in every database alike
+        login.connect(db);
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, login.connect(db, QStringLiteral("taken2026")));
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(COALESCE(D.datname, '*') || ':' || C, ',' ORDER BY C)"
+                                                  "  FROM pg_db_role_setting S LEFT JOIN pg_database D ON D.oid = S.setdatabase,"
+                                                  "       unnest(S.setconfig) C"
+                                                  " WHERE S.setrole = '%1'::regrole AND (S.setdatabase <> 0 OR C LIKE 'work_mem=%%')")
+                                       .arg(login.name)),
+                 QStringLiteral("*:work_mem=16MB"));
+        // (the rights the set-up gave the role in this copy go before the role does)
+        TestDb::adminExec(QStringLiteral("DROP OWNED BY %1").arg(login.name), db);
     }
 
     // A session of the workstations' login past a bound is ended, one that just began the
