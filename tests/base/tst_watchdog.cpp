@@ -17,6 +17,18 @@
 
 #include <libpq-fe.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
 #include <iterator>
 #include <map>
 #include <memory>
@@ -62,6 +74,124 @@ QString first(Connection &c, const QString &sql)
     c.exec(sql, {}, &ds);
     return ds.isEmpty() ? QString() : ds.value(0, 0);
 }
+
+// A machine of another address between a workstation and the server: it passes the
+// session's bytes on from a loopback address of its own (`source`), so the server sees the
+// session come from there. A service of the same name as the copy with "_via" after it
+// leads through it (verify-full still proves the server: the name is the server's).
+class OtherAddress
+{
+public:
+    OtherAddress(const QString &source, const QString &db) : m_source(source.toLatin1())
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_listen, 16) != 0
+            || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+            qFatal("the relay cannot listen");
+        const int port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { run(); });
+        m_services = qgetenv("PGSERVICEFILE");
+        QFile::copy(QString::fromUtf8(m_services), file());
+        QFile f(file());
+        if (!f.open(QIODevice::Append | QIODevice::Text))
+            qFatal("cannot write the service file");
+        f.write(QStringLiteral("\n[%1_via]\nhostaddr=127.0.0.1\nport=%2\nhost=%3\ndbname=%1\nsslrootcert=%4\n"
+                               "sslcert=%5\nsslkey=%6\n")
+                    .arg(db, QString::number(port), qEnvironmentVariable("ROOM_PGTCPHOST"),
+                         qEnvironmentVariable("ROOM_PGROOTCERT"), qEnvironmentVariable("ROOM_PGCLIENTCERT"),
+                         qEnvironmentVariable("ROOM_PGCLIENTKEY"))
+                    .toUtf8());
+        f.close();
+        qputenv("PGSERVICEFILE", file().toUtf8());
+    }
+    ~OtherAddress()
+    {
+        qputenv("PGSERVICEFILE", m_services);
+        m_stop = true;
+        m_thread.join();
+        ::close(m_listen);
+    }
+    OtherAddress(const OtherAddress &) = delete;
+    OtherAddress &operator=(const OtherAddress &) = delete;
+
+private:
+    QString file() const { return m_dir.filePath(QStringLiteral("services.conf")); }
+    int toServer() const
+    {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        ::inet_pton(AF_INET, m_source.constData(), &from.sin_addr);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        const int port = qEnvironmentVariableIntValue("ROOM_PGPORT");
+        to.sin_port = htons(quint16(port ? port : 5432));
+        ::inet_pton(AF_INET, qgetenv("ROOM_PGTCPHOST").constData(), &to.sin_addr);
+        if (::bind(s, reinterpret_cast<sockaddr *>(&from), sizeof from) != 0
+            || ::connect(s, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
+            ::close(s);
+            return -1;
+        }
+        return s;
+    }
+    void run()
+    {
+        std::vector<std::pair<int, int>> links;
+        while (!m_stop) {
+            std::vector<pollfd> fds{{m_listen, POLLIN, 0}};
+            for (auto [a, b] : links)
+                fds.insert(fds.end(), {{a, POLLIN, 0}, {b, POLLIN, 0}});
+            if (::poll(fds.data(), fds.size(), 50) <= 0)
+                continue;
+            if (fds[0].revents & POLLIN) {
+                const int client = ::accept(m_listen, nullptr, nullptr);
+                const int server = client < 0 ? -1 : toServer();
+                if (server < 0)
+                    ::close(client);
+                else
+                    links.emplace_back(client, server);
+            }
+            for (size_t i = 1; i < fds.size(); ++i) {
+                if (!fds[i].revents)
+                    continue;
+                auto &link = links[(i - 1) / 2];
+                if (link.first < 0)
+                    continue;
+                const int from = fds[i].fd, to = from == link.first ? link.second : link.first;
+                char buf[16384];
+                const ssize_t n = ::read(from, buf, sizeof buf);
+                if (n <= 0) {
+                    ::close(link.first);
+                    ::close(link.second);
+                    link = {-1, -1};
+                    continue;
+                }
+                for (ssize_t done = 0; done < n;) {
+                    const ssize_t w = ::write(to, buf + done, size_t(n - done));
+                    if (w <= 0)
+                        break;
+                    done += w;
+                }
+            }
+            std::erase_if(links, [](const std::pair<int, int> &l) { return l.first < 0; });
+        }
+        for (auto [a, b] : links) {
+            ::close(a);
+            ::close(b);
+        }
+    }
+
+    QByteArray m_source;
+    QTemporaryDir m_dir;
+    QByteArray m_services;
+    int m_listen = -1;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
 
 // The address the server sees a backend's session come from.
 QString addressOf(const QString &pid)
@@ -127,10 +257,11 @@ struct OwnLogin
                            "  FROM pg_authid A WHERE rolname = '%1'")
                 .arg(name));
     }
-    std::unique_ptr<Connection> connect(const QString &db, const QString &password = kPassword) const
+    std::unique_ptr<Connection> connect(const QString &db, const QString &password = kPassword,
+                                        const QString &service = {}) const
     {
         auto c = std::make_unique<Connection>();
-        c->setParams(TestDb::tcpService(db), name, password);
+        c->setParams(service.isEmpty() ? TestDb::tcpService(db) : service, name, password);
         c->open();
         return c;
     }
@@ -141,8 +272,8 @@ struct Session
 {
     std::unique_ptr<Connection> c;
     QString pid;
-    Session(const OwnLogin &login, const QString &db)
-        : c(login.connect(db)), pid(first(*c, QStringLiteral("SELECT pg_backend_pid()")))
+    Session(const OwnLogin &login, const QString &db, const QString &service = {})
+        : c(login.connect(db, kPassword, service)), pid(first(*c, QStringLiteral("SELECT pg_backend_pid()")))
     {
     }
     // Sends a statement left running.
@@ -452,6 +583,34 @@ private slots:
         QCOMPARE(runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--per-address"),
                                                     QStringLiteral("4")}),
                  QStringList());
+    }
+
+    // Each address has its own share: a second address's sessions are not counted with
+    // the first's, and only the one over its share loses its newest.
+    void addressesShareApart()
+    {
+        const QString db = TestDb::freshDatabase();
+        OwnLogin login(db);
+        OtherAddress other(QStringLiteral("127.0.3.%1").arg(2 + QCoreApplication::applicationPid() % 250), db);
+        std::vector<std::unique_ptr<Session>> near, far;
+        for (int i = 0; i < 3; ++i)
+            near.push_back(std::make_unique<Session>(login, db));
+        for (int i = 0; i < 6; ++i)
+            far.push_back(std::make_unique<Session>(login, db, db + QStringLiteral("_via")));
+        const QString nearAddress = addressOf(near[0]->pid), farAddress = addressOf(far[0]->pid);
+        QVERIFY(nearAddress != farAddress);
+        QStringList said;
+        for (int i = 4; i < 6; ++i)
+            said << QStringLiteral("ended session %1 of %2 from %3 (%4): address %3 holds more than its share of 4 sessions")
+                        .arg(far[i]->pid, login.name, farAddress, db);
+        said.sort();
+        QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--per-address"),
+                                                     QStringLiteral("4")});
+        lines.sort();
+        QCOMPARE(lines, said);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(near[i]->pid)),
+                     QStringLiteral("1"));
     }
 
     // The messaging account has a few sessions of its own and no more, so it cannot take
