@@ -197,6 +197,12 @@ SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedu
  WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname IN ('pg_terminate_backend', 'pg_cancel_backend')
 \gexec
 
+-- Notifications: the program neither listens nor notifies, and the queue is the
+-- cluster's (a listener that reads nothing holds it until NOTIFY fails for everyone). The
+-- function is nobody's here; the NOTIFY statement needs no right, and the watchdog bounds
+-- what it can hold (tools/login-watchdog --notify-queue).
+REVOKE EXECUTE ON FUNCTION pg_catalog.pg_notify(TEXT, TEXT) FROM PUBLIC, :"client_role";
+
 -- The server's secrets stay out of the client's reach, whatever is granted above.
 REVOKE ALL ON SCHEMA SECURE FROM PUBLIC, :"client_role";
 REVOKE ALL ON ALL TABLES IN SCHEMA SECURE FROM PUBLIC, :"client_role";

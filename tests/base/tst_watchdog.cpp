@@ -613,6 +613,39 @@ private slots:
                      QStringLiteral("1"));
     }
 
+    // A session that listens and reads nothing (kept in a transaction) holds every
+    // notification sent after it: once the queue is past its bound, the run ends it; the
+    // others' sessions in no transaction stay.
+    void notificationQueueBounded()
+    {
+        const QString db = TestDb::freshDatabase();
+        OwnLogin login(db);
+        Session listener(login, db), sender(login, db);
+        listener.c->exec(QStringLiteral("LISTEN room_flood"));
+        listener.c->exec(QStringLiteral("BEGIN"));
+        listener.c->exec(QStringLiteral("SELECT 1"));
+        QCOMPARE(TestDb::sqlStateOf(*sender.c, QStringLiteral("SELECT pg_notify('room_flood', 'x')")), QStringLiteral("42501"));
+        // 2 MB of notifications, each its own
+        QStringList flood;
+        for (int i = 0; i < 256; ++i)
+            flood << QStringLiteral("NOTIFY room_flood, '%1 %2'").arg(i).arg(QString(7900, u'x'));
+        sender.c->exec(QStringLiteral("BEGIN"));
+        for (const QString &n : flood)
+            sender.c->exec(n);
+        sender.c->exec(QStringLiteral("COMMIT"));
+        QThread::sleep(11);
+        const QString address = addressOf(listener.pid);
+        const QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--notify-queue"),
+                                                           QStringLiteral("0.0001")});
+        QCOMPARE(lines.size(), 1);
+        const QRegularExpression line(QStringLiteral("^ended session %1 of %2 from %3 \\(%4\\): in a transaction for "
+                                                     "00:00:1\\d while the notification queue is [0-9.]+% full$")
+                                          .arg(listener.pid, login.name, QRegularExpression::escape(address), db));
+        QVERIFY2(line.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        QVERIFY(sessionGone(listener.pid));
+        QCOMPARE(first(*sender.c, QStringLiteral("SELECT 1")), QStringLiteral("1"));
+    }
+
     // The messaging account has a few sessions of its own and no more, so it cannot take
     // the slots the counting role and the administrator keep.
     void messagingAccountLimited()
