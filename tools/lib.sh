@@ -9,7 +9,7 @@ export ROOM_DB_PASSWORD=${ROOM_DB_PASSWORD:-tavo2026}
 # Owns the tables and the procedures; cannot log in. The client runs the procedures with
 # its rights and has none of its own to write with.
 export ROOM_DB_OWNER=${ROOM_DB_OWNER:-${ROOM_DB_USER}_owner}
-# The demo's messaging account (Main.ini [TAVOUMS]): a login of its own, never the
+# The messaging system's account (the reader of the message queue): a login of its own, never the
 # workstations' role, so its password opens nothing of theirs.
 export ROOM_UMS_USER=${ROOM_UMS_USER:-${ROOM_DB_USER}_ums}
 export ROOM_UMS_PASSWORD=${ROOM_UMS_PASSWORD:-ums2026}
