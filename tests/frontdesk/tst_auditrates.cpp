@@ -229,14 +229,16 @@ private slots:
             " AU_EMP_NO => '90004', AU_IP => '10.9.9.9')");
         const QString nobody = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
         const QString lifted = QStringLiteral("세션의 제한 설정이 변경되어 저장할 수 없습니다.");
-        const QString noPlace = QStringLiteral("영업장 정보가 없습니다.");
         for (const auto &[name, sql] : {std::pair{"the check", check}, std::pair{"the save", save}}) {
             const QString n = QString::fromLatin1(name);
             QTest::newRow(qPrintable(n + ", nobody confirmed, no place")) << sql << "" << "" << nobody;
             QTest::newRow(qPrintable(n + ", nobody confirmed, its place")) << sql << "" << "1001" << nobody;
             QTest::newRow(qPrintable(n + ", limits lifted")) << sql << "lifted" << "1001" << lifted;
-            QTest::newRow(qPrintable(n + ", no place")) << sql << "night04" << "" << noPlace;
-            QTest::newRow(qPrintable(n + ", a place that does not exist")) << sql << "night04" << "9999" << noPlace;
+            // no place waits for every place's audit, without taking their rows
+            QTest::newRow(qPrintable(n + ", no place")) << sql << "night04" << "" << NightAuditLockText;
+            QTest::newRow(qPrintable(n + ", a place that does not exist"))
+                << sql << "night04" << "9999"
+                << (sql == check ? QString() : QStringLiteral("존재하지 않는 객실입니다."));
         }
     }
     void refusedBeforeAnyLock()
