@@ -328,10 +328,16 @@ private slots:
         }
         ws.handOff({QStringLiteral("site"), login, QStringLiteral("90001"), QStringLiteral("김관리")});
         const bool in = frmZZD000->dbsDB.connected();
+        // (a set-up running beside this suite may have ended the holder already, and the
+        // role's password is the set-up's to put back: a failure here decides nothing)
         if (holder)
-            holder->exec(QStringLiteral("ROLLBACK"));
-        if (how == u"password")
-            TestDb::adminExec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(login, verifier));
+            TestDb::sqlStateOf(*holder, QStringLiteral("ROLLBACK"));
+        if (how == u"password") {
+            try {
+                TestDb::adminExec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(login, verifier));
+            } catch (const EDatabaseError &) {
+            }
+        }
         if (refusal.isEmpty()) {
             QVERIFY2(in, qPrintable(script.shown().join(u'\n')));
             QVERIFY(script.shown().isEmpty());
