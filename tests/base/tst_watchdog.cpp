@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -500,9 +501,15 @@ private slots:
         setup.start(TestDb::sourceDir() + QStringLiteral("/tools/db-setup"), {db});
         QVERIFY(setup.waitForFinished(-1));
         QVERIFY2(setup.exitCode() == 0, setup.readAllStandardError().constData());
+        // (the rights the set-up gave the role in this copy go before the role does)
+        const auto rights = qScopeGuard([&] { TestDb::adminExec(QStringLiteral("DROP OWNED BY %1").arg(login.name), db); });
         QVERIFY(sessionGone(holder.pid));
-        // recorded as installed: the run finds nothing to put back
-        QCOMPARE(runWatchdog(login.name, {QStringLiteral("--database"), db}), QStringList());
+        // recorded as installed: the run finds nothing to put back, and ends the session that
+        // changed the role
+        const QString address = addressOf(changer.pid);
+        QCOMPARE(runWatchdog(login.name, {QStringLiteral("--database"), db}),
+                 QStringList{QStringLiteral("ended session %1 of %2 from %3 (%4): changed role %2")
+                                 .arg(changer.pid, login.name, address, db)});
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT verifier = (SELECT rolpassword FROM pg_authid WHERE rolname = '%1')"
                                                   "  FROM room_watch.login_role WHERE role_name = '%1'")
                                        .arg(login.name)),
@@ -517,8 +524,6 @@ private slots:
                                                   " WHERE S.setrole = '%1'::regrole AND (S.setdatabase <> 0 OR C LIKE 'work_mem=%%')")
                                        .arg(login.name)),
                  QStringLiteral("*:work_mem=16MB"));
-        // (the rights the set-up gave the role in this copy go before the role does)
-        TestDb::adminExec(QStringLiteral("DROP OWNED BY %1").arg(login.name), db);
     }
 
     // A session of the workstations' login past a bound is ended, one that just began the
