@@ -197,6 +197,12 @@ SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedu
  WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname IN ('pg_terminate_backend', 'pg_cancel_backend')
 \gexec
 
+-- Notifications: the program neither listens nor notifies, and the queue is the
+-- cluster's (a listener that reads nothing holds it until NOTIFY fails for everyone). The
+-- function is nobody's here; the NOTIFY statement needs no right, and the watchdog bounds
+-- what it can hold (tools/login-watchdog --notify-queue).
+REVOKE EXECUTE ON FUNCTION pg_catalog.pg_notify(TEXT, TEXT) FROM PUBLIC, :"client_role";
+
 -- The server's secrets stay out of the client's reach, whatever is granted above.
 REVOKE ALL ON SCHEMA SECURE FROM PUBLIC, :"client_role";
 REVOKE ALL ON ALL TABLES IN SCHEMA SECURE FROM PUBLIC, :"client_role";
@@ -224,6 +230,30 @@ DELETE FROM SECURE.ZZ_SESSION_SETTING WHERE ROLE_NAME = :'client_role';
 INSERT INTO SECURE.ZZ_SESSION_SETTING (ROLE_NAME, SETTING_NAME, SETTING_KIND, SETTING_VAL)
 SELECT :'client_role', M[2], M[1], M[3]
   FROM regexp_matches(:'session_conf', '^(session|role|client)[ \t]+([A-Za-z0-9_.]+)[ \t]+([^ \t\n]+)[ \t]*$', 'gn') M;
+-- What a default of a role or a database could change for a workstation's session: every
+-- setting any role may write as its own default (the context "user"), each with the value
+-- db/session.conf gives or else the server's own (a value this set-up's session or its
+-- defaults changed is the server's built-in one).
+-- (the libraries of the database's extensions loaded first, so their settings are on the
+-- list whether or not this session used them)
+SELECT DISTINCT format('LOAD %L', P.probin)
+  FROM pg_proc P JOIN pg_language L ON L.oid = P.prolang AND L.lanname = 'c'
+                 JOIN pg_depend D ON D.classid = 'pg_proc'::regclass AND D.objid = P.oid AND D.deptype = 'e'
+ WHERE P.probin IS NOT NULL
+\gexec
+DELETE FROM SECURE.ZZ_SESSION_PIN;
+INSERT INTO SECURE.ZZ_SESSION_PIN (SETTING_NAME, SETTING_VAL)
+SELECT S.name,
+       COALESCE((SELECT BTRIM(K.SETTING_VAL, '''') FROM SECURE.ZZ_SESSION_SETTING K
+                  WHERE K.ROLE_NAME = :'client_role' AND lower(K.SETTING_NAME) = lower(S.name)),
+                CASE WHEN S.source IN ('client', 'session', 'database', 'user', 'database user') THEN S.boot_val
+                     ELSE S.setting END,
+                '')
+  FROM pg_settings S
+ WHERE S.context = 'user'
+   -- a transaction's own isolation, deferrability and read-only state: each transaction
+   -- takes them from the default_transaction_ settings (pinned), and no default reaches them
+   AND S.name NOT LIKE 'transaction\_%';
 SELECT format('ALTER ROLE %I RESET ALL', :'client_role') \gexec
 SELECT format('ALTER ROLE %I IN DATABASE %I RESET ALL', :'client_role', :'dbname') \gexec
 SELECT format('ALTER ROLE %I SET %s = %L', ROLE_NAME, SETTING_NAME, SETTING_VAL)

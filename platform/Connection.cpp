@@ -48,6 +48,18 @@ bool isSessionLimit(const QString &msg)
     return false;
 }
 
+// The client library's refusals of a server it could not prove (sslmode verify-full): no
+// TLS offered, a certificate the root did not sign or for another name, no root at all.
+bool isUnprovenServer(const QString &msg)
+{
+    static const char *const texts[] = {"server does not support SSL", "certificate verify failed",
+                                        "does not match host name", "root certificate file"};
+    for (const char *t : texts)
+        if (msg.contains(QLatin1String(t)))
+            return true;
+    return false;
+}
+
 QString trimMessage(const char *m)
 {
     return QString::fromUtf8(m).trimmed();
@@ -228,20 +240,29 @@ void Connection::open()
     if (m_txOwner)
         throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
     close();
-    const QByteArray service = m_service.toUtf8(), user = m_user.toUtf8(), pw = m_password.toUtf8();
+    const QByteArray service = m_service.toUtf8(), user = m_user.toUtf8(), pw = m_password.toUtf8(),
+                     cert = m_sslCert.toUtf8(), key = m_sslKey.toUtf8();
     // The session's settings (db/session.conf: its limits, the site's zone, orafce's
-    // functions beside the catalog's, eight-character dates without a format mask) are
-    // the program's own, set at start-up, so no default of the role or the database, which
-    // the shared login may rewrite, decides them. Over the network the session is
-    // encrypted and the server proven by its certificate, whatever the service or the
-    // environment says (verify-full: signed by the root certificate the service's
-    // sslrootcert names, for the host the service names); the server's own socket carries
-    // no TLS and needs none.
-    const char *keys[] = {"service", "user", "password", "options", "application_name", "client_encoding",
-                          "sslmode", nullptr};
-    const char *vals[] = {service.constData(), user.constData(), pw.constData(), kSessionOptions,
-                          "Tavo_D", "UTF8", "verify-full", nullptr};
-    m_conn = PQconnectdbParams(keys, vals, 0);
+    // functions beside the catalog's, eight-character dates without a format mask, no
+    // library loaded at its start) are the program's own, set at start-up, so no default
+    // of the role or the database, which the shared login may rewrite, decides them; the
+    // rest of what such a default could change is pinned by the first statement (pinSession).
+    // Over the network the session is encrypted and the server proven by its certificate,
+    // whatever the service or the environment says (verify-full: signed by the root
+    // certificate the service's sslrootcert names, for the host the service names), and the
+    // workstation proves itself by its own certificate; the server's own socket carries no
+    // TLS and needs none.
+    std::vector<const char *> keys = {"service", "user", "password", "options", "application_name",
+                                      "client_encoding", "sslmode"};
+    std::vector<const char *> vals = {service.constData(), user.constData(), pw.constData(), kSessionOptions,
+                                      "Tavo_D", "UTF8", "verify-full"};
+    if (!m_sslCert.isEmpty()) {
+        keys.insert(keys.end(), {"sslcert", "sslkey"});
+        vals.insert(vals.end(), {cert.constData(), key.constData()});
+    }
+    keys.push_back(nullptr);
+    vals.push_back(nullptr);
+    m_conn = PQconnectdbParams(keys.data(), vals.data(), 0);
     if (PQstatus(m_conn) != CONNECTION_OK) {
         const QString full = trimMessage(PQerrorMessage(m_conn));
         PQfinish(m_conn);
@@ -252,13 +273,19 @@ void Connection::open()
         QString msg = full;
         if (const qsizetype at = full.lastIndexOf(QLatin1String("FATAL:")); at >= 0)
             msg = full.mid(at + 6).trimmed();
-        // No answer at all is an outage; an answer that refused us is not.
-        const bool unreachable = PQpingParams(keys, vals, 0) == PQPING_NO_RESPONSE;
+        // A server the workstation could not prove is neither an outage nor a refusal; no
+        // answer at all is an outage; an answer that refused us (the server refused the
+        // workstation's certificate in the handshake) is not.
+        if (isUnprovenServer(full))
+            throw EDatabaseError(msg, QStringLiteral("08U01"));
+        const bool unreachable = !full.contains(QLatin1String("SSL error"))
+                                 && PQpingParams(keys.data(), vals.data(), 0) == PQPING_NO_RESPONSE;
         throw EDatabaseError(msg, isSessionLimit(full) ? QStringLiteral("53300")
                                   : unreachable        ? QStringLiteral("08001")
                                                        : QStringLiteral("08004"));
     }
     PQsetNoticeReceiver(m_conn, silentNotices, nullptr);
+    pinSession();
     m_txOwner = nullptr;
     m_txLost = false;
     static std::map<QString, std::map<QString, ProcInfo>> shared;
@@ -268,6 +295,30 @@ void Connection::open()
     m_procs = &shared[target];
     static quint64 sessions = 0;
     m_sessionNo = ++sessions;
+}
+
+void Connection::pinSession()
+{
+    // Every setting a default of the role or the database could change, as the set-up
+    // recorded it, but those the start-up options set (they outrank every default), in one
+    // statement before any other. A role or a database without the list (another account,
+    // another database) has nothing of the workstations' to pin.
+    PGresult *res = PQexec(m_conn, "SELECT COUNT(pg_catalog.set_config(P.SETTING_NAME, P.SETTING_VAL, false))"
+                                   "  FROM public.FN_ZZ_SESSION_PINS() P"
+                                   "  JOIN pg_catalog.pg_settings S ON S.name = P.SETTING_NAME"
+                                   " WHERE S.source <> 'client'");
+    if (PQresultStatus(res) == PGRES_TUPLES_OK) {
+        PQclear(res);
+        return;
+    }
+    const char *state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+    if (state && (qstrcmp(state, "42883") == 0 || qstrcmp(state, "42501") == 0)) {
+        PQclear(res);
+        return;
+    }
+    EDatabaseError e = resultError(res);
+    close();
+    throw EDatabaseError(e.message(), QStringLiteral("08004"), true);
 }
 
 void Connection::close()

@@ -105,8 +105,19 @@ public:
 
     // Login values; "DATABASE" is a libpq service name.
     void setParams(const QString &service, const QString &user, const QString &password);
+    // The workstation's certificate and its key (files), which prove it to the server over
+    // the network in place of any password; empty: the service's or libpq's own.
+    void setClientCertificate(const QString &cert, const QString &key)
+    {
+        m_sslCert = cert;
+        m_sslKey = key;
+    }
     // The parameters of another connection, for a second session of the same login.
-    void copyParams(const Connection &other) { setParams(other.m_service, other.m_user, other.m_password); }
+    void copyParams(const Connection &other)
+    {
+        setParams(other.m_service, other.m_user, other.m_password);
+        setClientCertificate(other.m_sslCert, other.m_sslKey);
+    }
     QString service() const { return m_service; }
     QString userName() const { return m_user; }
 
@@ -179,6 +190,8 @@ private:
                            std::vector<const char *> &values);
     // The failure a result reports (the client library's when there is none); frees it.
     EDatabaseError resultError(pg_result *res);
+    // The first statement of a session: the settings the set-up recorded, pinned.
+    void pinSession();
     // Rows or the affected count of a result; frees it; throws on a failed one.
     int readResult(pg_result *res, DataSet *into);
     void checkEarlierCommit();
@@ -204,7 +217,7 @@ private:
 
     pg_conn *m_conn = nullptr;
     quint64 m_sessionNo = 0;
-    QString m_service, m_user, m_password;
+    QString m_service, m_user, m_password, m_sslCert, m_sslKey;
     const void *m_txOwner = nullptr;
     bool m_txLost = false;
     QString m_unknownXid; // the transaction whose COMMIT went unanswered

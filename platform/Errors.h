@@ -48,7 +48,10 @@ public:
     // The server cannot be reached or the session is gone: an outage, not a refusal.
     // A server that answered and refused the login (a wrong password, an unknown
     // service) is a fault of the installation instead ("08004").
-    bool outage() const { return connectionLost() && m_sqlState != QLatin1String("08004"); }
+    bool outage() const { return connectionLost() && m_sqlState != QLatin1String("08004") && !serverUnproven(); }
+    // The workstation could not prove the server it reached (no TLS, a certificate its
+    // root did not sign or for another name, no root certificate): no log-in was tried.
+    bool serverUnproven() const { return m_sqlState == QLatin1String("08U01"); }
 
 private:
     QString m_sqlState;

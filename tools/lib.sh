@@ -9,7 +9,7 @@ export ROOM_DB_PASSWORD=${ROOM_DB_PASSWORD:-tavo2026}
 # Owns the tables and the procedures; cannot log in. The client runs the procedures with
 # its rights and has none of its own to write with.
 export ROOM_DB_OWNER=${ROOM_DB_OWNER:-${ROOM_DB_USER}_owner}
-# The demo's messaging account (Main.ini [TAVOUMS]): a login of its own, never the
+# The messaging system's account (the reader of the message queue): a login of its own, never the
 # workstations' role, so its password opens nothing of theirs.
 export ROOM_UMS_USER=${ROOM_UMS_USER:-${ROOM_DB_USER}_ums}
 export ROOM_UMS_PASSWORD=${ROOM_UMS_PASSWORD:-ums2026}
@@ -107,32 +107,48 @@ as_pg() {
 # The private cluster's certificates in $1/tls: a certificate authority of its own
 # (root.crt, what a workstation trusts; its key is thrown away once it signed, so nothing
 # else is ever signed by it) and the server's key and certificate for its TCP address
-# ($2). Made once; made again when the address is not the certificate's.
+# ($2); and the workstations' authority (client-ca.crt, what the server trusts) with the
+# one workstation certificate it signed (workstation.crt and .key, common name
+# room-workstation, which pg_ident.conf maps to the login), its key thrown away the same.
+# Made once; made again when the address is not the certificate's.
 pg_tls() {
   local dir=$1 host=$2 t=$1/tls
-  if [ -f "$t/server.key" ] && [ -f "$t/root.crt" ] \
+  if [ -f "$t/server.key" ] && [ -f "$t/root.crt" ] && [ -f "$t/client-ca.crt" ] && [ -f "$t/workstation.key" ] \
      && openssl x509 -in "$t/server.crt" -noout -ext subjectAltName 2>/dev/null | grep -qx " *IP Address:$host"; then
     return 0
   fi
   local work; work=$(mktemp -d)
-  openssl req -x509 -new -nodes -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -sha256 -days 3650 \
-    -subj "/CN=room private cluster CA" -addext "basicConstraints=critical,CA:TRUE" \
-    -addext "keyUsage=critical,keyCertSign,cRLSign" -keyout "$work/ca.key" -out "$work/root.crt" 2>/dev/null
-  openssl req -new -nodes -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -sha256 -subj "/CN=$host" \
-    -keyout "$work/server.key" -out "$work/server.csr" 2>/dev/null
+  local ec=(-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -sha256)
+  local ca_ext=(-addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign")
+  openssl req -x509 -new -nodes "${ec[@]}" -days 3650 -subj "/CN=room private cluster CA" "${ca_ext[@]}" \
+    -keyout "$work/ca.key" -out "$work/root.crt" 2>/dev/null
+  openssl req -new -nodes "${ec[@]}" -subj "/CN=$host" -keyout "$work/server.key" -out "$work/server.csr" 2>/dev/null
   printf 'subjectAltName=IP:%s\nbasicConstraints=critical,CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n' \
     "$host" > "$work/server.ext"
   openssl x509 -req -sha256 -days 3650 -in "$work/server.csr" -CA "$work/root.crt" -CAkey "$work/ca.key" \
     -CAcreateserial -extfile "$work/server.ext" -out "$work/server.crt" 2>/dev/null
+  openssl req -x509 -new -nodes "${ec[@]}" -days 3650 -subj "/CN=room private cluster workstations CA" "${ca_ext[@]}" \
+    -keyout "$work/client-ca.key" -out "$work/client-ca.crt" 2>/dev/null
+  openssl req -new -nodes "${ec[@]}" -subj "/CN=room-workstation" -keyout "$work/workstation.key" \
+    -out "$work/workstation.csr" 2>/dev/null
+  printf 'basicConstraints=critical,CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=clientAuth\n' \
+    > "$work/workstation.ext"
+  openssl x509 -req -sha256 -days 3650 -in "$work/workstation.csr" -CA "$work/client-ca.crt" \
+    -CAkey "$work/client-ca.key" -CAcreateserial -extfile "$work/workstation.ext" -out "$work/workstation.crt" 2>/dev/null
   rm -rf "$t"
   mkdir -p "$t"
-  cp "$work/root.crt" "$work/server.crt" "$work/server.key" "$t/"
+  cp "$work/root.crt" "$work/server.crt" "$work/server.key" "$work/client-ca.crt" "$work/workstation.crt" \
+    "$work/workstation.key" "$t/"
   rm -rf "$work"
   chmod 755 "$t"
-  chmod 644 "$t/root.crt" "$t/server.crt"
-  chmod 600 "$t/server.key"
-  [ "$(id -u)" -eq 0 ] && chown -R postgres:postgres "$t"
-  return 0
+  chmod 644 "$t/root.crt" "$t/server.crt" "$t/client-ca.crt" "$t/workstation.crt"
+  chmod 600 "$t/server.key" "$t/workstation.key"
+  # the server's files are the server's; the workstation's stay with whoever runs the
+  # workstations (libpq refuses a key others may read)
+  if [ "$(id -u)" -eq 0 ]; then
+    chown postgres:postgres "$t" "$t/root.crt" "$t/server.crt" "$t/server.key" "$t/client-ca.crt"
+  fi
+  [ -s "$t/workstation.crt" ] && [ -s "$t/server.crt" ]
 }
 
 # Starts a private cluster in $1 (created when missing); sets PGHOST/PGPORT. Besides its
@@ -155,24 +171,34 @@ pg_start() {
     as_pg "$PGBIN/initdb" -D "$dir/data" -U "$ROOM_PGADMIN" -E UTF8 --locale=C -A trust >/dev/null
   fi
   pg_tls "$dir" "$ROOM_PGTCPHOST"
-  # The administrator on the server's socket without a password; everyone else with
-  # one; over TCP only in TLS (a cluster made before TLS gets these lines too).
-  local hba
-  hba=$(printf '%s\n' "local all $ROOM_PGADMIN trust" "local all all scram-sha-256" \
+  export ROOM_PGCLIENTCERT=$dir/tls/workstation.crt ROOM_PGCLIENTKEY=$dir/tls/workstation.key
+  # The administrator on the server's socket without a password. The workstations' login
+  # by no password at all: over TCP by the workstation's certificate (signed by the
+  # workstations' authority, its common name mapped to the login), on this machine's
+  # socket as the account running the suites and the demo; so a password the login gives
+  # itself opens and closes nothing. Everyone else with a password; over TCP only in TLS
+  # (a cluster made before gets these lines too).
+  local hba ident
+  hba=$(printf '%s\n' "local all $ROOM_PGADMIN trust" "local all $ROOM_DB_USER peer map=room_local" \
+    "local all all scram-sha-256" "hostssl all $ROOM_DB_USER 127.0.0.0/8 cert map=room_ws" \
     "hostssl all all 127.0.0.0/8 scram-sha-256" "hostnossl all all all reject")
-  if [ "$(cat "$dir/data/pg_hba.conf" 2>/dev/null)" != "$hba" ]; then
+  ident=$(printf '%s\n' "room_local $(id -un) $ROOM_DB_USER" "room_ws room-workstation $ROOM_DB_USER")
+  if [ "$(cat "$dir/data/pg_hba.conf" 2>/dev/null)" != "$hba" ] || [ "$(cat "$dir/data/pg_ident.conf" 2>/dev/null)" != "$ident" ]; then
     printf '%s\n' "$hba" > /tmp/roompg_hba.$$
+    printf '%s\n' "$ident" > /tmp/roompg_ident.$$
     as_pg cp /tmp/roompg_hba.$$ "$dir/data/pg_hba.conf" 2>/dev/null || cp /tmp/roompg_hba.$$ "$dir/data/pg_hba.conf"
-    rm -f /tmp/roompg_hba.$$
+    as_pg cp /tmp/roompg_ident.$$ "$dir/data/pg_ident.conf" 2>/dev/null || cp /tmp/roompg_ident.$$ "$dir/data/pg_ident.conf"
+    rm -f /tmp/roompg_hba.$$ /tmp/roompg_ident.$$
     as_pg "$PGBIN/pg_ctl" -D "$dir/data" reload >/dev/null 2>&1 || true
   fi
   if as_pg "$PGBIN/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
-    # one started before TLS starts again with it
-    [ "$(psql_admin -d postgres -tAc 'SHOW ssl' 2>/dev/null)" = on ] && return 0
+    # one started before TLS, or before it knew the workstations' authority, starts again
+    [ "$(psql_admin -d postgres -tAc "SELECT current_setting('ssl') || ' ' || current_setting('ssl_ca_file')" 2>/dev/null)" \
+      = "on $dir/tls/client-ca.crt" ] && return 0
     as_pg "$PGBIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
   fi
   as_pg "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start \
-    -o "-k $dir -p $PGPORT -c listen_addresses=$ROOM_PGTCPHOST -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c timezone=Asia/Seoul -c ssl=on -c ssl_cert_file=$dir/tls/server.crt -c ssl_key_file=$dir/tls/server.key" >/dev/null
+    -o "-k $dir -p $PGPORT -c listen_addresses=$ROOM_PGTCPHOST -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c timezone=Asia/Seoul -c ssl=on -c ssl_cert_file=$dir/tls/server.crt -c ssl_key_file=$dir/tls/server.key -c ssl_ca_file=$dir/tls/client-ca.crt" >/dev/null
 }
 
 pg_stop() {

@@ -17,6 +17,9 @@
 #include <QNetworkInterface>
 
 TfrmZZD000 *frmZZD000 = nullptr;
+
+const QString ServerUnprovenText =
+    QStringLiteral("데이터베이스 서버가 올바른 서버인지 확인할 수 없어 연결하지 않았습니다.\r관리자에게 연락하십시오.");
 bool TerminateRequested = false;
 
 void RequestTerminate()
@@ -69,6 +72,9 @@ void TfrmZZD000::DataModuleCreate(const QStringList &params)
             return;
         }
         dbsDB.setParams(params.value(0), params.value(1), password);
+        // The workstation proves itself to the server by its certificate, kept beside its
+        // settings (the site's authority signs it); the stored password opens nothing there.
+        dbsDB.setClientCertificate(AppDir + QStringLiteral("Tavo_D.crt"), AppDir + QStringLiteral("Tavo_D.key"));
         ConnectDB();
     } else {
         ShowError(QStringLiteral("이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Tavo.exe)으로 실행하십시오."));
@@ -89,7 +95,9 @@ void RequireConnection()
     } catch (const EDatabaseError &e) {
         if (e.outage())
             throw; // told once, by the action, in the clerk's words
-        if (e.sqlState() == QLatin1String("53300"))
+        if (e.serverUnproven())
+            ShowError(ServerUnprovenText);
+        else if (e.sqlState() == QLatin1String("53300"))
             ShowError(QStringLiteral("현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));
         else
             ShowError(QStringLiteral("데이터베이스와 연결할 수 없습니다.\r\r에러내용:\r") + e.message());

@@ -41,6 +41,11 @@ extern TfrmZZD000 *frmZZD000;
 extern bool TerminateRequested;
 void RequestTerminate();
 
+// What the workstation says of a server it could not prove (no TLS, a certificate of
+// another authority or for another name, no root certificate): not an outage, the
+// installation's fault.
+extern const QString ServerUnprovenText;
+
 // Opens the session when there is none and tells why it could not: true when connected.
 bool ConnectDB();
 // The same for a caller whose statement follows at once: an unreachable server is thrown

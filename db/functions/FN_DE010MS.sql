@@ -53,6 +53,27 @@ AS $$
 DECLARE
     V_MSG TEXT;
 BEGIN
+    -- every refusal of the session before any lock: a session nobody confirmed, or one that
+    -- lifted its limits, takes no place's row the audit's start would wait on; and a place
+    -- that does not exist locks nothing: none is refused while any place's audit runs (read
+    -- without taking every place's row), one not in DZ010MS has no audit to wait for (the
+    -- rate's procedure then finds no stay there)
+    IF FN_ZZ_SESSION_LIFTED() IS NOT NULL THEN
+        RETURN '세션의 제한 설정이 변경되어 저장할 수 없습니다.';
+    END IF;
+    IF FN_ZZ_OPERATOR() IS NULL THEN
+        RETURN '비밀번호를 다시 확인하여 주십시요.';
+    END IF;
+    IF NULLIF(AUPJANG_CODE, '') IS NULL THEN
+        IF EXISTS (SELECT 1 FROM DZ010MS A, DE010MS B
+                    WHERE B.UPJANG_CODE = A.UPJANG_CODE AND B.TASK_DATE = A.TASK_DATE AND B.NA_START = 'Y') THEN
+            RETURN '현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요';
+        END IF;
+        RETURN NULL;
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE) THEN
+        RETURN NULL;
+    END IF;
     V_MSG := FN_DE010MS_CHECK(AUPJANG_CODE);
     IF V_MSG IS NULL OR AUPJANG_CODE IS NULL OR COALESCE(AMANAGE_NO, '') !~ '^[0-9]{1,3}$' THEN
         RETURN V_MSG;

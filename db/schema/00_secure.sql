@@ -66,6 +66,18 @@ CREATE TABLE IF NOT EXISTS SECURE.ZZ_SESSION_SETTING (
 );
 REVOKE ALL ON SECURE.ZZ_SESSION_SETTING FROM PUBLIC;
 
+-- Every setting a default of a role or of a database could change for a session (the
+-- server's own list: pg_settings' settings of the context "user", which any role may
+-- write as its own default), with the value a workstation's session runs with: the one
+-- db/session.conf gives, else the server's own. The set-up writes it (grants.sql); the
+-- program sets them all on every session it opens (FN_ZZ_SESSION_PINS), so a default the
+-- shared login wrote on itself changes nothing a workstation runs with.
+CREATE TABLE IF NOT EXISTS SECURE.ZZ_SESSION_PIN (
+    SETTING_NAME TEXT PRIMARY KEY,
+    SETTING_VAL  TEXT NOT NULL
+);
+REVOKE ALL ON SECURE.ZZ_SESSION_PIN FROM PUBLIC;
+
 -- Numbers drawn per operator, counter and minute (FN_ZX040MS_NEXT), counted through the
 -- counting role's link like the wrong passwords: a draw uses its number even when its
 -- transaction is rolled back, so its count stands too. Rows of past days go as new ones

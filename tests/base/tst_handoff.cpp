@@ -63,14 +63,20 @@ private slots:
         QCOMPARE(LoginUserName, name);
     }
 
+    // A server that refuses the log-in is quoted: an account that logs in by password,
+    // given the wrong one (the workstations' login is proven otherwise, tst_transport).
     void wrongPasswordShowsServerText()
     {
+        const QString role = QStringLiteral("bypassword_%1").arg(QCoreApplication::applicationPid());
+        TestDb::adminExec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+        TestDb::adminExec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'right2026'").arg(role));
         ModalScript script;
         script.answer("Ok");
         TestWorkstation ws({}, {}, false);
         ws.writePassword(QStringLiteral("not-the-password"));
-        ws.handOff({ws.service, TestDb::clientUser(), "90001", "김관리"});
+        ws.handOff({ws.service, role, "90001", "김관리"});
         QVERIFY(!ws.dataModule()->dbsDB.connected());
+        TestDb::adminExec(QStringLiteral("DROP ROLE %1").arg(role));
         QCOMPARE(script.shown().size(), 1);
         QVERIFY(script.shown()[0].startsWith("데이터베이스와 연결할 수 없습니다.\r\r에러내용:\r"));
         QVERIFY2(script.shown()[0].contains("password authentication failed"), qPrintable(script.shown()[0]));

@@ -2,6 +2,7 @@
 // certificate, whatever its service or environment ask; and a server that takes no
 // session in clear over TCP from anyone.
 #include "TestDb.h"
+#include "ModalScript.h"
 
 #include "app/base/ZZD000.h"
 #include "platform/Connection.h"
@@ -185,6 +186,54 @@ private:
     QByteArray m_bytes;
 };
 
+// A server on the loopback that offers no TLS: it answers a client's request for TLS with
+// a plain no, as a server without TLS (or anybody posing as one) would.
+class NoTlsServer
+{
+public:
+    NoTlsServer()
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_listen, 4) != 0
+            || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+            qFatal("the plain server cannot listen");
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                pollfd fd{m_listen, POLLIN, 0};
+                if (::poll(&fd, 1, 50) <= 0)
+                    continue;
+                const int client = ::accept(m_listen, nullptr, nullptr);
+                if (client < 0)
+                    continue;
+                char request[8];
+                if (::read(client, request, sizeof request) == sizeof request)
+                    (void)::write(client, "N", 1);
+                ::close(client);
+            }
+        });
+    }
+    ~NoTlsServer()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_listen);
+    }
+    NoTlsServer(const NoTlsServer &) = delete;
+    NoTlsServer &operator=(const NoTlsServer &) = delete;
+    int port() const { return m_port; }
+
+private:
+    int m_listen = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
+
 } // namespace
 
 class TestTransport : public QObject
@@ -226,6 +275,81 @@ private slots:
                  QStringList{QStringLiteral("true|true|%1|%2").arg(TestDb::clientUser(), ws.service)});
     }
 
+    // The workstation proves itself by its certificate, not by the login's password: a
+    // password the login gives itself (committed, or held in an open transaction) and a
+    // wrong one in the updater's file keep nobody out; without the certificate of the
+    // site's authority beside its settings nobody gets in.
+    void workstationProvedByCertificate_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the login's password changed") << QStringLiteral("password") << QString();
+        QTest::newRow("a wrong password in the updater's file") << QStringLiteral("stored") << QString();
+        QTest::newRow("no certificate") << QStringLiteral("none")
+                                        << QStringLiteral("connection requires a valid client certificate");
+        QTest::newRow("a certificate of another authority")
+            << QStringLiteral("stranger") << QStringLiteral("unknown ca");
+    }
+    void workstationProvedByCertificate()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, refusal);
+        ModalScript script;
+        if (!refusal.isEmpty())
+            script.answer("Ok");
+        TestWorkstation ws(QStringLiteral("90001"), QStringLiteral("김관리"), false);
+        ExtraServices services;
+        services.add(QStringLiteral("site"), ws.service, QString());
+        const QString login = TestDb::clientUser();
+        const QString verifier = TestDb::adminExec(QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname = '%1'").arg(login));
+        std::unique_ptr<Connection> holder;
+        if (how == u"password") {
+            // one workstation gives the login a password of its own, another holds a
+            // change of it open
+            auto changer = TestDb::clientConnection(TestDb::tcpService(ws.service));
+            holder = TestDb::clientConnection(TestDb::tcpService(ws.service));
+            changer->exec(QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'").arg(login));
+            holder->exec(QStringLiteral("BEGIN"));
+            holder->exec(QStringLiteral("ALTER ROLE %1 PASSWORD 'held2026'").arg(login));
+        } else if (how == u"stored") {
+            ws.writePassword(QStringLiteral("not-the-password"));
+        } else if (how == u"none") {
+            QFile::remove(ws.folder() + QStringLiteral("Tavo_D.crt"));
+            QFile::remove(ws.folder() + QStringLiteral("Tavo_D.key"));
+        } else {
+            // the site's own common name, signed by somebody else
+            QProcess ssl;
+            ssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-new", "-nodes", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                       "-days", "30", "-subj", "/CN=room-workstation", "-keyout", ws.folder() + QStringLiteral("Tavo_D.key"),
+                       "-out", ws.folder() + QStringLiteral("Tavo_D.crt")});
+            QVERIFY(ssl.waitForFinished(-1) && ssl.exitCode() == 0);
+            QFile::setPermissions(ws.folder() + QStringLiteral("Tavo_D.key"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        ws.handOff({QStringLiteral("site"), login, QStringLiteral("90001"), QStringLiteral("김관리")});
+        const bool in = frmZZD000->dbsDB.connected();
+        // (a set-up running beside this suite may have ended the holder already, and the
+        // role's password is the set-up's to put back: a failure here decides nothing)
+        if (holder)
+            TestDb::sqlStateOf(*holder, QStringLiteral("ROLLBACK"));
+        if (how == u"password") {
+            try {
+                TestDb::adminExec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(login, verifier));
+            } catch (const EDatabaseError &) {
+            }
+        }
+        if (refusal.isEmpty()) {
+            QVERIFY2(in, qPrintable(script.shown().join(u'\n')));
+            QVERIFY(script.shown().isEmpty());
+            QCOMPARE(TestDb::rows(QStringLiteral("SELECT S.ssl::TEXT, S.client_dn FROM pg_stat_ssl S WHERE S.pid = pg_backend_pid()")),
+                     QStringList{QStringLiteral("true|/CN=room-workstation")});
+        } else {
+            QVERIFY(!in);
+            QCOMPARE(script.shown().size(), 1);
+            QVERIFY2(script.shown()[0].contains(refusal), qPrintable(script.shown()[0]));
+        }
+    }
+
     // What the network carries of a workstation's work: a relay between it and the server
     // records the session from the start, the operator's password confirmed on it
     // included, and finds neither password in it.
@@ -250,7 +374,8 @@ private slots:
     }
 
     // A server the workstation cannot prove is no server of the site: the program does not
-    // log in (its password would go to whoever answers).
+    // log in (its password would go to whoever answers), and says so, not that the server
+    // is out of reach for a while.
     void unprovenServerRefused_data()
     {
         QTest::addColumn<QString>("serviceLines");
@@ -262,18 +387,22 @@ private slots:
             << QStringLiteral("sslrootcert=STRANGER") << QStringLiteral("certificate verify failed");
         QTest::newRow("no root certificate") << QStringLiteral("sslrootcert=MISSING")
                                              << QStringLiteral("root certificate file \"MISSING\" does not exist");
+        QTest::newRow("a server without TLS") << QStringLiteral("hostaddr=127.0.0.1\nport=NOTLS")
+                                              << QStringLiteral("server does not support SSL");
     }
     void unprovenServerRefused()
     {
         QFETCH(QString, serviceLines);
         QFETCH(QString, refusal);
-        const QString db = TestDb::freshDatabase();
+        TestWorkstation ws(QStringLiteral("90001"), QStringLiteral("김관리"), false);
         ExtraServices services;
+        NoTlsServer plain;
         const QString missing = services.folder() + QStringLiteral("/none.crt");
         serviceLines.replace(QStringLiteral("STRANGER"), strangersRoot(services.folder()))
-            .replace(QStringLiteral("MISSING"), missing);
+            .replace(QStringLiteral("MISSING"), missing)
+            .replace(QStringLiteral("NOTLS"), QString::number(plain.port()));
         refusal.replace(QStringLiteral("MISSING"), missing);
-        services.add(QStringLiteral("unproven"), db, serviceLines);
+        services.add(QStringLiteral("unproven"), ws.service, serviceLines);
         Connection c;
         c.setParams(QStringLiteral("unproven"), TestDb::clientUser(), TestDb::clientPassword());
         QString said;
@@ -282,9 +411,18 @@ private slots:
             said = QStringLiteral("logged in");
         } catch (const EDatabaseError &e) {
             said = e.message();
+            QVERIFY(e.serverUnproven());
+            QVERIFY(!e.outage());
         }
         QVERIFY2(said.contains(refusal), qPrintable(said));
         QVERIFY(!c.connected());
+        // the program's hand-off: one box, the administrator's business
+        ModalScript script;
+        script.answer("Ok");
+        ws.handOff({QStringLiteral("unproven"), TestDb::clientUser(), QStringLiteral("90001"), QStringLiteral("김관리")});
+        QVERIFY(!frmZZD000->dbsDB.connected());
+        QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버가 올바른 서버인지 확인할 수 없어 연결하지 "
+                                                            "않았습니다.\r관리자에게 연락하십시오.")});
     }
 
     // The server refuses a TCP session in clear, of any role, before any password: a

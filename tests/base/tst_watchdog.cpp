@@ -12,10 +12,23 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
 #include <libpq-fe.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
 
 #include <iterator>
 #include <map>
@@ -61,6 +74,130 @@ QString first(Connection &c, const QString &sql)
     DataSet ds;
     c.exec(sql, {}, &ds);
     return ds.isEmpty() ? QString() : ds.value(0, 0);
+}
+
+// A machine of another address between a workstation and the server: it passes the
+// session's bytes on from a loopback address of its own (`source`), so the server sees the
+// session come from there. A service of the same name as the copy with "_via" after it
+// leads through it (verify-full still proves the server: the name is the server's).
+class OtherAddress
+{
+public:
+    OtherAddress(const QString &source, const QString &db) : m_source(source.toLatin1())
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_listen, 16) != 0
+            || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+            qFatal("the relay cannot listen");
+        const int port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { run(); });
+        m_services = qgetenv("PGSERVICEFILE");
+        QFile::copy(QString::fromUtf8(m_services), file());
+        QFile f(file());
+        if (!f.open(QIODevice::Append | QIODevice::Text))
+            qFatal("cannot write the service file");
+        f.write(QStringLiteral("\n[%1_via]\nhostaddr=127.0.0.1\nport=%2\nhost=%3\ndbname=%1\nsslrootcert=%4\n"
+                               "sslcert=%5\nsslkey=%6\n")
+                    .arg(db, QString::number(port), qEnvironmentVariable("ROOM_PGTCPHOST"),
+                         qEnvironmentVariable("ROOM_PGROOTCERT"), qEnvironmentVariable("ROOM_PGCLIENTCERT"),
+                         qEnvironmentVariable("ROOM_PGCLIENTKEY"))
+                    .toUtf8());
+        f.close();
+        qputenv("PGSERVICEFILE", file().toUtf8());
+    }
+    ~OtherAddress()
+    {
+        qputenv("PGSERVICEFILE", m_services);
+        m_stop = true;
+        m_thread.join();
+        ::close(m_listen);
+    }
+    OtherAddress(const OtherAddress &) = delete;
+    OtherAddress &operator=(const OtherAddress &) = delete;
+
+private:
+    QString file() const { return m_dir.filePath(QStringLiteral("services.conf")); }
+    int toServer() const
+    {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        ::inet_pton(AF_INET, m_source.constData(), &from.sin_addr);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        const int port = qEnvironmentVariableIntValue("ROOM_PGPORT");
+        to.sin_port = htons(quint16(port ? port : 5432));
+        ::inet_pton(AF_INET, qgetenv("ROOM_PGTCPHOST").constData(), &to.sin_addr);
+        if (::bind(s, reinterpret_cast<sockaddr *>(&from), sizeof from) != 0
+            || ::connect(s, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
+            ::close(s);
+            return -1;
+        }
+        return s;
+    }
+    void run()
+    {
+        std::vector<std::pair<int, int>> links;
+        while (!m_stop) {
+            std::vector<pollfd> fds{{m_listen, POLLIN, 0}};
+            for (auto [a, b] : links)
+                fds.insert(fds.end(), {{a, POLLIN, 0}, {b, POLLIN, 0}});
+            if (::poll(fds.data(), fds.size(), 50) <= 0)
+                continue;
+            if (fds[0].revents & POLLIN) {
+                const int client = ::accept(m_listen, nullptr, nullptr);
+                const int server = client < 0 ? -1 : toServer();
+                if (server < 0)
+                    ::close(client);
+                else
+                    links.emplace_back(client, server);
+            }
+            for (size_t i = 1; i < fds.size(); ++i) {
+                if (!fds[i].revents)
+                    continue;
+                auto &link = links[(i - 1) / 2];
+                if (link.first < 0)
+                    continue;
+                const int from = fds[i].fd, to = from == link.first ? link.second : link.first;
+                char buf[16384];
+                const ssize_t n = ::read(from, buf, sizeof buf);
+                if (n <= 0) {
+                    ::close(link.first);
+                    ::close(link.second);
+                    link = {-1, -1};
+                    continue;
+                }
+                for (ssize_t done = 0; done < n;) {
+                    const ssize_t w = ::write(to, buf + done, size_t(n - done));
+                    if (w <= 0)
+                        break;
+                    done += w;
+                }
+            }
+            std::erase_if(links, [](const std::pair<int, int> &l) { return l.first < 0; });
+        }
+        for (auto [a, b] : links) {
+            ::close(a);
+            ::close(b);
+        }
+    }
+
+    QByteArray m_source;
+    QTemporaryDir m_dir;
+    QByteArray m_services;
+    int m_listen = -1;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
+
+// The address the server sees a backend's session come from.
+QString addressOf(const QString &pid)
+{
+    return TestDb::adminExec(QStringLiteral("SELECT COALESCE(host(client_addr), 'local') FROM pg_stat_activity WHERE pid = %1").arg(pid));
 }
 
 // Whether the backend `pid` is gone, waiting up to 10 s for an ended one to leave.
@@ -121,10 +258,11 @@ struct OwnLogin
                            "  FROM pg_authid A WHERE rolname = '%1'")
                 .arg(name));
     }
-    std::unique_ptr<Connection> connect(const QString &db, const QString &password = kPassword) const
+    std::unique_ptr<Connection> connect(const QString &db, const QString &password = kPassword,
+                                        const QString &service = {}) const
     {
         auto c = std::make_unique<Connection>();
-        c->setParams(TestDb::tcpService(db), name, password);
+        c->setParams(service.isEmpty() ? TestDb::tcpService(db) : service, name, password);
         c->open();
         return c;
     }
@@ -135,8 +273,8 @@ struct Session
 {
     std::unique_ptr<Connection> c;
     QString pid;
-    Session(const OwnLogin &login, const QString &db)
-        : c(login.connect(db)), pid(first(*c, QStringLiteral("SELECT pg_backend_pid()")))
+    Session(const OwnLogin &login, const QString &db, const QString &service = {})
+        : c(login.connect(db, kPassword, service)), pid(first(*c, QStringLiteral("SELECT pg_backend_pid()")))
     {
     }
     // Sends a statement left running.
@@ -304,6 +442,90 @@ private slots:
         QCOMPARE(first(*next, QStringLiteral("SHOW lock_timeout")), QStringLiteral("10s"));
     }
 
+    // A session holding a change of its role open makes every restore wait on the row, and
+    // one that changes it again and again undoes every restore: the run ends both (an
+    // ordinary session stays), puts the role back, and still does its other duties.
+    void roleChangersEnded()
+    {
+        const QString db = TestDb::freshDatabase();
+        OwnLogin login(db);
+        const QString recorded = login.state();
+        Session changer(login, db), holder(login, db), clerk(login, db), idle(login, db);
+        changer.c->exec(QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'").arg(login.name));
+        holder.c->exec(QStringLiteral("BEGIN"));
+        holder.c->exec(QStringLiteral("ALTER ROLE %1 SET work_mem = '2GB'").arg(login.name));
+        clerk.c->exec(QStringLiteral("SELECT COUNT(*) FROM pg_class"));
+        idle.c->exec(QStringLiteral("BEGIN"));
+        idle.c->exec(QStringLiteral("SELECT 1"));
+        QThread::sleep(2);
+        const QString address = addressOf(changer.pid);
+        QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--idle-in-transaction"),
+                                                     QStringLiteral("1s")});
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.mid(0, 2),
+                 QStringList({QStringLiteral("ended session %1 of %2 from %3 (%4): changed role %2")
+                                  .arg(changer.pid, login.name, address, db),
+                              QStringLiteral("ended session %1 of %2 from %3 (%4): holds a change of role %2 open")
+                                  .arg(holder.pid, login.name, address, db)}));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("the password of role %1 was changed: put back").arg(login.name)),
+                 qPrintable(lines[2]));
+        QVERIFY2(lines[3].startsWith(QStringLiteral("ended session %1 of %2").arg(idle.pid, login.name)), qPrintable(lines[3]));
+        QVERIFY(sessionGone(changer.pid));
+        QVERIFY(sessionGone(holder.pid));
+        QCOMPARE(login.state(), recorded);
+        QCOMPARE(first(*clerk.c, QStringLiteral("SELECT 1")), QStringLiteral("1"));
+        auto next = login.connect(db);
+        QCOMPARE(first(*next, QStringLiteral("SHOW statement_timeout")), QStringLiteral("5min"));
+    }
+
+    // The set-up records the state of the login role it installs, never the one it finds:
+    // a password a session gave the role, a default it wrote and a change it holds open are
+    // replaced and recorded no more.
+    void setupRecordsTheStateItInstalls()
+    {
+        const QString db = TestDb::freshDatabase();
+        OwnLogin login(db);
+        Session changer(login, db), holder(login, db);
+        changer.c->exec(QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'").arg(login.name));
+        changer.c->exec(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET DateStyle = 'SQL, DMY'").arg(login.name, db));
+        holder.c->exec(QStringLiteral("BEGIN"));
+        holder.c->exec(QStringLiteral("ALTER ROLE %1 SET work_mem = '2GB'").arg(login.name));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGHOST"), qEnvironmentVariable("ROOM_PGHOST"));
+        env.insert(QStringLiteral("PGPORT"), qEnvironmentVariable("ROOM_PGPORT", "5432"));
+        env.insert(QStringLiteral("ROOM_DB_USER"), login.name);
+        env.insert(QStringLiteral("ROOM_DB_PASSWORD"), kPassword);
+        env.insert(QStringLiteral("ROOM_DB_OWNER"), TestDb::clientUser() + QStringLiteral("_owner"));
+        QProcess setup;
+        setup.setProcessEnvironment(env);
+        setup.start(TestDb::sourceDir() + QStringLiteral("/tools/db-setup"), {db});
+        QVERIFY(setup.waitForFinished(-1));
+        QVERIFY2(setup.exitCode() == 0, setup.readAllStandardError().constData());
+        // (the rights the set-up gave the role in this copy go before the role does)
+        const auto rights = qScopeGuard([&] { TestDb::adminExec(QStringLiteral("DROP OWNED BY %1").arg(login.name), db); });
+        QVERIFY(sessionGone(holder.pid));
+        // recorded as installed: the run finds nothing to put back, and ends the session that
+        // changed the role
+        const QString address = addressOf(changer.pid);
+        QCOMPARE(runWatchdog(login.name, {QStringLiteral("--database"), db}),
+                 QStringList{QStringLiteral("ended session %1 of %2 from %3 (%4): changed role %2")
+                                 .arg(changer.pid, login.name, address, db)});
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT verifier = (SELECT rolpassword FROM pg_authid WHERE rolname = '%1')"
+                                                  "  FROM room_watch.login_role WHERE role_name = '%1'")
+                                       .arg(login.name)),
+                 QStringLiteral("t"));
+        // the site's password opens it, the one the session gave it does not; its defaults
+        // are the session file's, in every database alike
+        login.connect(db);
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, login.connect(db, QStringLiteral("taken2026")));
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(COALESCE(D.datname, '*') || ':' || C, ',' ORDER BY C)"
+                                                  "  FROM pg_db_role_setting S LEFT JOIN pg_database D ON D.oid = S.setdatabase,"
+                                                  "       unnest(S.setconfig) C"
+                                                  " WHERE S.setrole = '%1'::regrole AND (S.setdatabase <> 0 OR C LIKE 'work_mem=%%')")
+                                       .arg(login.name)),
+                 QStringLiteral("*:work_mem=16MB"));
+    }
+
     // A session of the workstations' login past a bound is ended, one that just began the
     // same is not; the line says which and why. Every row's old session is brought up at
     // the first row, each under a login of its own on one copy, and all of them age
@@ -366,6 +588,67 @@ private slots:
         QCOMPARE(runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--per-address"),
                                                     QStringLiteral("4")}),
                  QStringList());
+    }
+
+    // Each address has its own share: a second address's sessions are not counted with
+    // the first's, and only the one over its share loses its newest.
+    void addressesShareApart()
+    {
+        const QString db = TestDb::freshDatabase();
+        OwnLogin login(db);
+        OtherAddress other(QStringLiteral("127.0.3.%1").arg(2 + QCoreApplication::applicationPid() % 250), db);
+        std::vector<std::unique_ptr<Session>> near, far;
+        for (int i = 0; i < 3; ++i)
+            near.push_back(std::make_unique<Session>(login, db));
+        for (int i = 0; i < 6; ++i)
+            far.push_back(std::make_unique<Session>(login, db, db + QStringLiteral("_via")));
+        const QString nearAddress = addressOf(near[0]->pid), farAddress = addressOf(far[0]->pid);
+        QVERIFY(nearAddress != farAddress);
+        QStringList said;
+        for (int i = 4; i < 6; ++i)
+            said << QStringLiteral("ended session %1 of %2 from %3 (%4): address %3 holds more than its share of 4 sessions")
+                        .arg(far[i]->pid, login.name, farAddress, db);
+        said.sort();
+        QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--per-address"),
+                                                     QStringLiteral("4")});
+        lines.sort();
+        QCOMPARE(lines, said);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(near[i]->pid)),
+                     QStringLiteral("1"));
+    }
+
+    // A session that listens and reads nothing (kept in a transaction) holds every
+    // notification sent after it: once the queue is past its bound, the run ends it; the
+    // others' sessions in no transaction stay.
+    void notificationQueueBounded()
+    {
+        const QString db = TestDb::freshDatabase();
+        OwnLogin login(db);
+        Session listener(login, db), sender(login, db);
+        listener.c->exec(QStringLiteral("LISTEN room_flood"));
+        listener.c->exec(QStringLiteral("BEGIN"));
+        listener.c->exec(QStringLiteral("SELECT 1"));
+        QCOMPARE(TestDb::sqlStateOf(*sender.c, QStringLiteral("SELECT pg_notify('room_flood', 'x')")), QStringLiteral("42501"));
+        // 2 MB of notifications, each its own
+        QStringList flood;
+        for (int i = 0; i < 256; ++i)
+            flood << QStringLiteral("NOTIFY room_flood, '%1 %2'").arg(i).arg(QString(7900, u'x'));
+        sender.c->exec(QStringLiteral("BEGIN"));
+        for (const QString &n : flood)
+            sender.c->exec(n);
+        sender.c->exec(QStringLiteral("COMMIT"));
+        QThread::sleep(11);
+        const QString address = addressOf(listener.pid);
+        const QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--notify-queue"),
+                                                           QStringLiteral("0.0001")});
+        QCOMPARE(lines.size(), 1);
+        const QRegularExpression line(QStringLiteral("^ended session %1 of %2 from %3 \\(%4\\): in a transaction for "
+                                                     "00:00:1\\d while the notification queue is [0-9.]+% full$")
+                                          .arg(listener.pid, login.name, QRegularExpression::escape(address), db));
+        QVERIFY2(line.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        QVERIFY(sessionGone(listener.pid));
+        QCOMPARE(first(*sender.c, QStringLiteral("SELECT 1")), QStringLiteral("1"));
     }
 
     // The messaging account has a few sessions of its own and no more, so it cannot take

@@ -15,6 +15,7 @@
 #include "frontdesk/Frontdesk.h"
 #include "nightaudit/DEI010.h"
 #include "platform/Connection.h"
+#include "platform/Errors.h"
 #include "platform/RealGrid.h"
 
 #include <QTest>
@@ -172,8 +173,9 @@ private slots:
         QTest::newRow("audit, night auditor") << "audit" << "night04" << "90004" << "";
         QTest::newRow("audit, administrator") << "audit" << "admin01" << "90001" << "";
         QTest::newRow("audit, front clerk") << "audit" << "front02" << "90002" << NightAuditLockText;
-        QTest::newRow("audit, nobody") << "audit" << "" << "" << NightAuditLockText;
-        QTest::newRow("audit, nobody confirmed, naming the auditor") << "audit" << "" << "90004" << NightAuditLockText;
+        QTest::newRow("audit, nobody") << "audit" << "" << "" << QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
+        QTest::newRow("audit, nobody confirmed, naming the auditor")
+            << "audit" << "" << "90004" << QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
         QTest::newRow("audit, auditor without the program")
             << "audit; INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN)"
                " VALUES ('90004', 'TAVO_D', 'DEI010', 'N')"
@@ -211,6 +213,65 @@ private slots:
         ds.first();
         QCOMPARE(ds.field(0).asString(), answer);
         QCOMPARE(storedRates().value(0) == taskDate() + QStringLiteral("|150000|") + operatorNo, answer.isEmpty());
+    }
+
+    // A call the session must be refused takes no business place's row, and a place that
+    // does not exist locks nothing (not every place): the audit's start, which takes them
+    // all, never waits for such a session's open transaction.
+    void refusedBeforeAnyLock_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("answer");
+        const QString check = QStringLiteral("SELECT FN_DE010MS_RATE_CHECK($1, 'R100000002', '1', '90004')");
+        const QString save = QStringLiteral(
+            "SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'),"
+            " AUPJANG_CODE => $1, ARSV_NO => 'R100000002', AMANAGE_NO => '1', ACHECKIN_TYPE => '0',"
+            " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S1', AMENU_ITEM2 => '402', AMENU_ITEM3 => 'DX',"
+            " AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N', ASTANDARD_AMT => '150000',"
+            " AHALIN_RATE => '0', AUNIT_AMT => '150000', AFNB_AMT => '0', ACHANGE_RATE_REASON => NULL,"
+            " AU_EMP_NO => '90004', AU_IP => '10.9.9.9')");
+        const QString nobody = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
+        const QString lifted = QStringLiteral("세션의 제한 설정이 변경되어 저장할 수 없습니다.");
+        for (const auto &[name, sql] : {std::pair{"the check", check}, std::pair{"the save", save}}) {
+            const QString n = QString::fromLatin1(name);
+            QTest::newRow(qPrintable(n + ", nobody confirmed, no place")) << sql << "" << "" << nobody;
+            QTest::newRow(qPrintable(n + ", nobody confirmed, its place")) << sql << "" << "1001" << nobody;
+            QTest::newRow(qPrintable(n + ", limits lifted")) << sql << "lifted" << "1001" << lifted;
+            // no place waits for every place's audit, without taking their rows
+            QTest::newRow(qPrintable(n + ", no place")) << sql << "night04" << "" << NightAuditLockText;
+            QTest::newRow(qPrintable(n + ", a place that does not exist"))
+                << sql << "night04" << "9999"
+                << (sql == check ? QString() : QStringLiteral("존재하지 않는 객실입니다."));
+        }
+    }
+    void refusedBeforeAnyLock()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, password);
+        QFETCH(QString, place);
+        QFETCH(QString, answer);
+        auditStarted(false);
+        auto c = TestDb::clientConnection(m_session->service(), password == u"lifted" ? QStringLiteral("night04") : password);
+        if (password == u"lifted")
+            c->exec(QStringLiteral("SET statement_timeout = 0"));
+        c->exec(QStringLiteral("BEGIN"));
+        DataSet ds;
+        c->exec(call, {place.isEmpty() ? QString() : place}, &ds);
+        ds.first();
+        const QString said = ds.field(0).asString();
+        // every place's row free while the refused transaction stays open
+        QString locked;
+        try {
+            TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM DZ010MS FOR UPDATE NOWAIT) L"),
+                              m_session->service());
+        } catch (const EDatabaseError &e) {
+            locked = e.message();
+        }
+        c->exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(said, answer);
+        QVERIFY2(locked.isEmpty(), qPrintable(locked));
     }
 };
 

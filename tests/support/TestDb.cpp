@@ -99,7 +99,8 @@ void writeServices()
         // the root certificate that proves it (the session is encrypted, verify-full)
         if (!env("ROOM_PGTCPHOST").isEmpty())
             out << '[' << db << "_tcp]\nhost=" << env("ROOM_PGTCPHOST") << "\nport=" << env("ROOM_PGPORT", "5432")
-                << "\ndbname=" << db << "\nsslrootcert=" << env("ROOM_PGROOTCERT") << "\n\n";
+                << "\ndbname=" << db << "\nsslrootcert=" << env("ROOM_PGROOTCERT") << "\nsslcert="
+                << env("ROOM_PGCLIENTCERT") << "\nsslkey=" << env("ROOM_PGCLIENTKEY") << "\n\n";
     }
     out.flush();
     qputenv("PGSERVICEFILE", serviceFile().toUtf8());
@@ -725,6 +726,10 @@ TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, 
     qputenv("TAVO_HOME", m_home.path().toUtf8());
     QFile::copy(TestDb::sourceDir() + QStringLiteral("/tools/demo/DWCipher.ini"), folder() + QStringLiteral("DWCipher.ini"));
     writePassword(TestDb::clientPassword());
+    // the workstation's certificate beside its settings, as a site installs it
+    QFile::copy(env("ROOM_PGCLIENTCERT"), folder() + QStringLiteral("Tavo_D.crt"));
+    QFile::copy(env("ROOM_PGCLIENTKEY"), folder() + QStringLiteral("Tavo_D.key"));
+    QFile::setPermissions(folder() + QStringLiteral("Tavo_D.key"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_dm = std::make_unique<TfrmZZD000>();
     if (connect)
         handOff({service, TestDb::clientUser(), empNo, userName});

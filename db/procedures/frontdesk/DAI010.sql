@@ -229,7 +229,8 @@ BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, 'DAI010,DAI020,DAH070,DEI010', ALOCK => FALSE);
     -- the night audit may correct a rate before it posts (FN_DE010MS_RATE_CHECK); its
-    -- refusal is told before the operator's
+    -- refusal is told before the operator's rights, after a refusal of the session (which
+    -- it makes first itself, before it takes the place's row)
     AERROR_MSG := COALESCE(FN_DE010MS_RATE_CHECK(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, AU_EMP_NO), AERROR_MSG);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
