@@ -18,7 +18,9 @@
 #include "frontdesk/DAH110.h"
 #include "frontdesk/DAI010.h"
 #include "frontdesk/Frontdesk.h"
+#include "platform/Query.h"
 #include "platform/RealGrid.h"
+#include "platform/Transaction.h"
 #include "platform/WControls.h"
 
 #include <QLabel>
@@ -1128,6 +1130,26 @@ private slots:
             QCOMPARE(save.shown().last(), refusal);
             QCOMPARE(registrations(), m_before);
             QVERIFY(!m_screen->isSearchMode());
+            // a workstation that skips its own check, and sends the stay as arriving
+            // today, meets the same words from the server, for the operator it confirmed
+            static const int owner = 0;
+            Transaction tx(frmZZD000->dbsDB, &owner);
+            StoredProc p(&frmZZD000->dbsDB);
+            p.setProcName(QStringLiteral("PR_DAI010_01"));
+            for (const auto &[name, value] : std::initializer_list<std::pair<const char16_t *, QString>>{
+                     {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", QStringLiteral("9900090107")},
+                     {u"ACHECKIN_DATE", w<TwMaskEdit>("medCheckInDate")->value()},
+                     {u"ACHECKOUT_DATE", w<TwMaskEdit>("medCheckOutDate")->value()},
+                     {u"AROOM_NO", w<TwEdit>("edtRoomNo")->text()}, {u"AMEMBER_NO", w<TwEdit>("edtMemberNo")->text()},
+                     {u"AGUEST_NAME", w<TwEdit>("edtGuestName")->text()}, {u"ACHECKIN_TYPE", QStringLiteral("1")}})
+                p.paramByName(name).setValue(value);
+            QString server;
+            try {
+                p.execChecked({OperatorEmpNo, ClientIP});
+            } catch (const EProcRefusal &e) {
+                server = e.message();
+            }
+            QCOMPARE(server, refusal);
             return;
         }
         QVERIFY(save.shown().contains(kNoKeyCards));

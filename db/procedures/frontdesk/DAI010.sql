@@ -9,6 +9,12 @@
 -- does. The management number is drawn here (FN_DA010MS_NEXT_MANAGE_NO, under a lock on
 -- the reservation to the end of the save) and handed back in AMANAGE_NO (one sent must be
 -- that number); a stay of no group is its own master, the reservation and that number.
+-- The reservation is registered on the days the check-in screen loads it: not cancelled,
+-- of this place, on its arrival date or the day after (a no-show only then). In a
+-- membership hotel (DZ010MS.MEMBERSHIP_HOTEL) two registrations are a manager's (the
+-- session's operator, DZ030MS.ADMIN_YN, as the screen decides): a carried-over guest (the
+-- reservation arrives the day after its date) and a member's exclusive room (code "02")
+-- held by a contract of another member than the one registered.
 CREATE OR REPLACE FUNCTION PR_DAI010_01(
     AUPJANG_CODE        TEXT,
     ARSV_NO             TEXT,
@@ -64,6 +70,9 @@ DECLARE
     V_DRAWN TEXT;
     V_ADDRESS1 TEXT;
     V_ADDRESS2 TEXT;
+    V_PLACE  RECORD;
+    V_ARRIVAL DATE;
+    V_CARRIED BOOLEAN := ACHECKIN_TYPE IS NOT DISTINCT FROM '2';
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DAI010');
@@ -83,7 +92,7 @@ BEGIN
         RETURN;
     END IF;
     -- one registration per room at a time: the room's row is the turnstile
-    SELECT ROOM_TYPE, ROOM_VIEW, ROOM_STAT INTO V_ROOM
+    SELECT ROOM_TYPE, ROOM_VIEW, ROOM_STAT, EXCLUSIVE_CODE INTO V_ROOM
       FROM DZ020MS WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO
        FOR UPDATE;
     IF NOT FOUND THEN
@@ -100,7 +109,8 @@ BEGIN
     -- the second finds none left (a walk-in has no reservation row). The rooms a check-in
     -- adds beside its own (the related rooms of one save) follow its first registration,
     -- which wrote the reservation in this very transaction: they pass.
-    SELECT UPJANG_CODE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,
+    SELECT TASK_DATE, MEMBERSHIP_HOTEL INTO V_PLACE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    SELECT UPJANG_CODE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT, CHECKIN_DATE,
            xmin::TEXT = (pg_current_xact_id()::TEXT::BIGINT % 4294967296)::TEXT AS THIS_SAVE
       INTO V_RSV
       FROM CA010MS WHERE RSV_NO = ARSV_NO
@@ -113,6 +123,32 @@ BEGIN
                                    V_RSV.UPJANG_CODE) || ' 예약번호입니다.';
         ELSIF COALESCE(V_RSV.CHECKIN_ROOM_CNT, 0) >= COALESCE(V_RSV.ROOM_CNT, 0) AND NOT V_RSV.THIS_SAVE THEN
             AERROR_MSG := '예약된 객실이 모두 입실하였습니다.';
+        END IF;
+        IF AERROR_MSG IS NOT NULL THEN
+            RETURN;
+        END IF;
+        -- the days the screen registers it on, told as its notices tell them: a no-show on
+        -- the day after its arrival date only, no reservation of a past day or a later one
+        V_ARRIVAL := CASE WHEN V_RSV.CHECKIN_DATE ~ '^[0-9]{8}$' THEN TO_DATE(V_RSV.CHECKIN_DATE, 'YYYYMMDD') END;
+        V_CARRIED := V_CARRIED OR V_PLACE.TASK_DATE = TO_CHAR(V_ARRIVAL + 1, 'YYYYMMDD');
+        IF V_RSV.STATUS_CODE = 'N' AND V_PLACE.TASK_DATE IS DISTINCT FROM TO_CHAR(V_ARRIVAL + 1, 'YYYYMMDD') THEN
+            AERROR_MSG := 'NO-SHOW 예약번호입니다.';
+        ELSIF V_PLACE.TASK_DATE > TO_CHAR(V_ARRIVAL + 1, 'YYYYMMDD') THEN
+            AERROR_MSG := '과거예약 예약번호입니다.';
+        ELSIF V_PLACE.TASK_DATE < V_RSV.CHECKIN_DATE THEN
+            AERROR_MSG := '금일 이후 예약번호입니다.';
+        END IF;
+        IF AERROR_MSG IS NOT NULL THEN
+            RETURN;
+        END IF;
+    END IF;
+    -- a membership hotel's rules for a manager, in the screen's order and words
+    IF V_PLACE.MEMBERSHIP_HOTEL = 'Y' AND FN_ZZ_OPERATOR_ADMIN() IS NOT NULL THEN
+        IF V_ROOM.EXCLUSIVE_CODE = '02'
+           AND (SELECT AOTHER_MEMBER FROM PR_DAI010_11(AROOM_NO, AMEMBER_NO)) = 'Y' THEN
+            AERROR_MSG := '지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다.';
+        ELSIF V_CARRIED THEN
+            AERROR_MSG := '이월자인 경우 관리자만 입실처리가 가능합니다.';
         END IF;
         IF AERROR_MSG IS NOT NULL THEN
             RETURN;
