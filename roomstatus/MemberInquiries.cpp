@@ -147,11 +147,14 @@ QString ymdText(const QString &column)
 // (a walk-in's A is its own number and nothing else, its D nothing). The period drives:
 // its reservations come by arrival date and only those a criterion keeps meet their
 // registrations and assigned room, by key, one look-up a row (as rates and code names
-// do), so a month's list reads the month, however many years are kept. A name, a member
-// or a room keeps a reservation whose own one matches, or whose number is among those
-// the name's, member's or room's stays carry, read once from their index (a stay may
-// arrive on another day than its reservation): a few pages for all the years kept. The
-// room assigned on the arrival date is looked up among the period's assignments. A room
+// do), so a month's list reads the month, however many years are kept. A name keeps a
+// reservation whose own guest bears it, or one of whose stays' guests does, looked up by
+// the reservation's number (a stay may arrive on another day than its reservation, so no
+// date bounds them; a surname names thousands of stays a year, so those of every year
+// kept are not read). A member or a room keeps a reservation whose own one matches, or
+// whose number is among those the member's or room's stays carry, read once from their
+// index: a few stays a year. The room assigned on the arrival date is looked up among the
+// period's assignments. A room
 // names few reservations of the period, so they are found first and read by key: the
 // period's reservation numbers from their arrival index alone (IX_CA010MS_ARRIVAL) meet
 // the room's stays and assignments, and the room's own stays of the period name its
@@ -226,8 +229,9 @@ InquiryPage stayRemarksPage(TfrmDBS170 &f)
              TextCriterion(QStringLiteral("투 숙 객 명"), QStringLiteral("edtGuestName"))
                  .Where(QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
                                        "   AND (A.GUEST_NAME LIKE :AGUEST_NAME\n"
-                                       "        OR A.RSV_NO IN (SELECT GS.RSV_NO FROM DA010MS GS WHERE GS.GUEST_NAME LIKE :AGUEST_NAME\n"
-                                       "                           AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = :AUPJANG_CODE)))"),
+                                       "        OR EXISTS (SELECT 1 FROM DA010MS GS WHERE GS.RSV_NO = A.RSV_NO\n"
+                                       "                      AND GS.GUEST_NAME LIKE :AGUEST_NAME\n"
+                                       "                      AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = :AUPJANG_CODE) OFFSET 0))"),
                         QStringLiteral("AGUEST_NAME"))
                  .BindAs(BindPrefix).Width(90).MaxLength(50).Into(f.edtGuestName),
              TextCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"))

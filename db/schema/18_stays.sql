@@ -70,10 +70,11 @@ CREATE INDEX IF NOT EXISTS IX_DA010MS_IN ON DA010MS (UPJANG_CODE, CHECKIN_DATE)
 CREATE INDEX IF NOT EXISTS IX_DA010MS_OUT ON DA010MS (UPJANG_CODE, CHECKOUT_DATE, RSV_NO, MANAGE_NO)
  INCLUDE (ROOM_NO, ROOM_TYPE, U_DATE) WHERE OUT_YN = 'Y';
 
--- the keys of the place's foreign guests' stays (a nationality known and not KR): about one
--- stay in twenty, so the foreign guests' list holds them whole and meets the period's rates
--- with them, instead of turning the rates into keys of every stay
-CREATE INDEX IF NOT EXISTS IX_DA010MS_FOREIGN ON DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO)
+-- the place's foreign guests' stays (a nationality known and not KR, about one stay in
+-- twenty) by state and departure: the foreign guests' list reads those still there on its
+-- period's first day, not the foreign guests of every year kept
+DROP INDEX IF EXISTS IX_DA010MS_FOREIGN;
+CREATE INDEX IF NOT EXISTS IX_DA010MS_FOREIGN_OUT ON DA010MS (UPJANG_CODE, OUT_YN, CHECKOUT_DATE)
  WHERE MANAGE_NO > 0 AND OUT_YN IN ('Y', 'N') AND NULLIF(TRIM(NATION_CODE), '') <> 'KR';
 
 CREATE TABLE IF NOT EXISTS DA020MS (

@@ -137,6 +137,16 @@ private:
         TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO)"
                       " VALUES ($1, $2, '1001', '9900097405', 'A', $1, $1)",
                       {w(8), m_rooms[3]});
+        // the registered guest's name borne again a year before the period and the year
+        // before that, under a reservation of another name and by a walk-in
+        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_DATE,"
+                      " CHECKOUT_DATE, GUEST_NAME) VALUES ('9900097407', '1001', 'DX', 'R', 1, $1, $2, '옛예약명의')",
+                      {w(-365), w(-364)});
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
+                      " CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE) VALUES"
+                      " ('1001', '9900097407', 1, $1, 'DX', '투숙명의', $2, $3, 'Y', '1'),"
+                      " ('1001', '9900097408', 1, $1, 'DX', '투숙명의', $4, $5, 'Y', '3')",
+                      {m_rooms[3], w(-365), w(-364), w(-730), w(-729)});
         // a reservation of the period's last day whose guest arrived the day after it,
         // under a name of his own
         TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_DATE,"
@@ -315,6 +325,8 @@ private slots:
         const QString registered = "97404-1|" + w(6) + "|" + w(7) + "|Y", assigned = "97405|||XX";
         QTest::newRow("reservation's guest") << "edtGuestName" << "예약명" << QStringList{registered};
         QTest::newRow("registered guest") << "edtGuestName" << "투숙명" << QStringList{registered};
+        // the same name in other years is not the period's
+        QTest::newRow("registered guest's whole name") << "edtGuestName" << "투숙명의" << QStringList{registered};
         QTest::newRow("assigned guest") << "edtGuestName" << "배정" << QStringList{assigned};
         // the reservation is the period's: its guest, registered after it, is found by his name
         QTest::newRow("guest arrived after the period")

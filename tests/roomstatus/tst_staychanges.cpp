@@ -377,6 +377,54 @@ private slots:
                  QStringList{"60291|연장손님|2|2|4"});
     }
 
+    // The foreign guests of a period are those with a night's rate in it, wherever their
+    // stays begin and end: one arrived before it and one leaving after it are listed, as
+    // are a day use on its last day and a guest who left before it keeping the rates of
+    // nights he did not spend; one leaving on its first day, one arriving the day after it,
+    // the same stay a year before and a Korean guest across its first day are not.
+    void foreignGuestsAcrossThePeriodsEdges()
+    {
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, NATION_CODE, PERSON_CNT, OVER_PERSON, I_EMP_NO)"
+                      " SELECT '1001', '99000961' || V.N, 1, '602' || V.N, 'DX', V.GUEST,"
+                      "        TO_CHAR(TO_DATE($1, 'YYYYMMDD') + V.D_IN, 'YYYYMMDD'),"
+                      "        TO_CHAR(TO_DATE($1, 'YYYYMMDD') + V.D_OUT, 'YYYYMMDD'), 'Y', V.NATION, 1, 0, '90001'"
+                      "   FROM (VALUES ('81', '앞걸침', -2, 1, 'US'), ('82', '뒤걸침', 2, 5, 'JP'),"
+                      "                ('83', '첫날퇴실', -2, 0, 'US'), ('84', '다음날', 3, 4, 'CN'),"
+                      "                ('85', '작년손님', -365, -363, 'US'), ('86', '조기퇴실', -3, -2, 'JP'),"
+                      "                ('87', '내국인', -2, 1, 'KR'), ('88', '당일사용', 2, 2, 'CN'))"
+                      "        V (N, GUEST, D_IN, D_OUT, NATION)",
+                      {w(60)});
+        // a rate for every night each stay was booked for (the early leaver's to the
+        // period's second day, the day use's for its one day)
+        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
+                      " SELECT '1001', RSV_NO, 1, TO_CHAR(D, 'YYYYMMDD'), 100000"
+                      "   FROM DA010MS, generate_series(TO_DATE(CHECKIN_DATE, 'YYYYMMDD'),"
+                      "          GREATEST(TO_DATE(CASE RSV_NO WHEN '9900096186' THEN $1 ELSE CHECKOUT_DATE END,"
+                      "                           'YYYYMMDD') - 1, TO_DATE(CHECKIN_DATE, 'YYYYMMDD')),"
+                      "          INTERVAL '1 day') D"
+                      "  WHERE UPJANG_CODE = '1001' AND RSV_NO LIKE '99000961__'",
+                      {w(62)});
+        ModalScript script;
+        auto s = open(QStringLiteral("DBS110"));
+        typeInto(s->medDateFrom, w(60));
+        typeInto(s->medDateTo, w(62));
+        press(s.get(), Qt::Key_F3);
+        const QString rule = QStringLiteral(
+            "SELECT ROOM_NO, GUEST_NAME FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0"
+            " AND A.OUT_YN IN ('Y', 'N') AND COALESCE(TRIM(A.NATION_CODE), '') NOT IN ('', 'KR')"
+            " AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO"
+            " AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE BETWEEN '%1' AND '%2') ORDER BY CHECKIN_DATE, ROOM_NO")
+                                 .arg(w(60), w(62));
+        const QStringList counted = TestDb::rows(rule);
+        TestDb::write("DELETE FROM DA030MS WHERE UPJANG_CODE = '1001' AND RSV_NO LIKE '99000961__'");
+        TestDb::write("DELETE FROM DA010MS WHERE UPJANG_CODE = '1001' AND RSV_NO LIKE '99000961__'");
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME", "NIGHTS"}),
+                 (QStringList{"60286|조기퇴실|1", "60281|앞걸침|3", "60282|뒤걸침|3", "60288|당일사용|0"}));
+        QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME"}), counted);
+    }
+
     // The long stays: Korean guests of at least the nights entered; none entered is
     // refused before any query.
     void longStays()
