@@ -18,8 +18,9 @@ CREATE INDEX IF NOT EXISTS IX_DA010MS_CHECKIN ON DA010MS (CHECKIN_DATE);
 CREATE INDEX IF NOT EXISTS IX_BB010MS_CAP ON BB010MS (CAP_MEMBER_NO);
 -- the holders of a membership
 CREATE INDEX IF NOT EXISTS IX_BA020MS_MAIN ON BA020MS (MAIN_MEMBER_NO);
--- the history inquiry's guest name (the first letters typed: pattern operators, so the
--- prefix is looked up whatever the database's collation) and room, over every year kept;
+-- a guest's name by its first letters typed (the history inquiry's walk-ins, the booking
+-- screen; pattern operators, so the prefix is looked up whatever the database's
+-- collation), over every year kept;
 -- a stay's name and room carry its place and key, so the stays a name or a room matches
 -- are found from the index alone, however many years of them there are
 DROP INDEX IF EXISTS IX_DA010MS_GUEST;
