@@ -1,6 +1,7 @@
 // The workstation's session on the network: encrypted, with a server proven by its
 // certificate, whatever its service or environment ask; and a server that takes no
 // session in clear over TCP from anyone.
+#include "TcpRelay.h"
 #include "TestDb.h"
 #include "ModalScript.h"
 
@@ -79,112 +80,6 @@ QString strangersRoot(const QString &folder)
     return root;
 }
 
-// A relay on the loopback that passes a workstation's bytes to the server's network address
-// and back, keeping a copy of everything it passed, as a recording device on the network
-// would.
-class RecordingRelay
-{
-public:
-    RecordingRelay()
-    {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_listen, 4) != 0
-            || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
-            qFatal("the relay cannot listen");
-        m_port = ntohs(a.sin_port);
-        m_thread = std::thread([this] { run(); });
-    }
-    ~RecordingRelay()
-    {
-        m_stop = true;
-        m_thread.join();
-        ::close(m_listen);
-    }
-    RecordingRelay(const RecordingRelay &) = delete;
-    RecordingRelay &operator=(const RecordingRelay &) = delete;
-
-    int port() const { return m_port; }
-    QByteArray recorded()
-    {
-        std::lock_guard<std::mutex> hold(m_mutex);
-        return m_bytes;
-    }
-
-private:
-    int toServer()
-    {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        const int port = qEnvironmentVariableIntValue("ROOM_PGPORT");
-        a.sin_port = htons(quint16(port ? port : 5432));
-        ::inet_pton(AF_INET, qgetenv("ROOM_PGTCPHOST").constData(), &a.sin_addr);
-        if (::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
-            ::close(s);
-            return -1;
-        }
-        return s;
-    }
-    void run()
-    {
-        std::vector<std::pair<int, int>> links; // each accepted side with its server side
-        while (!m_stop) {
-            std::vector<pollfd> fds{{m_listen, POLLIN, 0}};
-            for (auto [a, b] : links)
-                fds.insert(fds.end(), {{a, POLLIN, 0}, {b, POLLIN, 0}});
-            if (::poll(fds.data(), fds.size(), 50) <= 0)
-                continue;
-            if (fds[0].revents & POLLIN) {
-                const int client = ::accept(m_listen, nullptr, nullptr);
-                const int server = client < 0 ? -1 : toServer();
-                if (server < 0)
-                    ::close(client);
-                else
-                    links.emplace_back(client, server);
-            }
-            for (size_t i = 1; i < fds.size(); ++i) {
-                if (!fds[i].revents)
-                    continue;
-                auto &link = links[(i - 1) / 2];
-                const int from = fds[i].fd, to = from == link.first ? link.second : link.first;
-                char buf[16384];
-                const ssize_t n = ::read(from, buf, sizeof buf);
-                if (n <= 0) {
-                    ::close(link.first);
-                    ::close(link.second);
-                    link = {-1, -1};
-                    continue;
-                }
-                {
-                    std::lock_guard<std::mutex> hold(m_mutex);
-                    m_bytes.append(buf, n);
-                }
-                for (ssize_t done = 0; done < n;) {
-                    const ssize_t w = ::write(to, buf + done, size_t(n - done));
-                    if (w <= 0)
-                        break;
-                    done += w;
-                }
-            }
-            std::erase_if(links, [](const std::pair<int, int> &l) { return l.first < 0; });
-        }
-        for (auto [a, b] : links) {
-            ::close(a);
-            ::close(b);
-        }
-    }
-
-    int m_listen = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stop = false;
-    std::thread m_thread;
-    std::mutex m_mutex;
-    QByteArray m_bytes;
-};
 
 // A server on the loopback that offers no TLS: it answers a client's request for TLS with
 // a plain no, as a server without TLS (or anybody posing as one) would.
@@ -356,7 +251,7 @@ private slots:
     void relayRecordsNoPassword()
     {
         TestWorkstation ws(QStringLiteral("90001"), QStringLiteral("김관리"), false);
-        RecordingRelay relay;
+        TcpRelay relay;
         ExtraServices services;
         services.add(QStringLiteral("relayed"), ws.service,
                      QStringLiteral("hostaddr=127.0.0.1\nport=%1").arg(relay.port()));

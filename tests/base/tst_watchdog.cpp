@@ -2,6 +2,7 @@
 // it, puts the login role back as the set-up recorded it and ends the sessions the
 // role's limits would have ended, the idle ones past their bound and those beyond an
 // address's share; and the messaging account's own connection limit.
+#include "TcpRelay.h"
 #include "TestDb.h"
 
 #include "platform/Connection.h"
@@ -83,18 +84,8 @@ QString first(Connection &c, const QString &sql)
 class OtherAddress
 {
 public:
-    OtherAddress(const QString &source, const QString &db) : m_source(source.toLatin1())
+    OtherAddress(const QString &source, const QString &db) : m_relay(source.toLatin1())
     {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_listen, 16) != 0
-            || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
-            qFatal("the relay cannot listen");
-        const int port = ntohs(a.sin_port);
-        m_thread = std::thread([this] { run(); });
         m_services = qgetenv("PGSERVICEFILE");
         QFile::copy(QString::fromUtf8(m_services), file());
         QFile f(file());
@@ -102,96 +93,23 @@ public:
             qFatal("cannot write the service file");
         f.write(QStringLiteral("\n[%1_via]\nhostaddr=127.0.0.1\nport=%2\nhost=%3\ndbname=%1\nsslrootcert=%4\n"
                                "sslcert=%5\nsslkey=%6\n")
-                    .arg(db, QString::number(port), qEnvironmentVariable("ROOM_PGTCPHOST"),
+                    .arg(db, QString::number(m_relay.port()), qEnvironmentVariable("ROOM_PGTCPHOST"),
                          qEnvironmentVariable("ROOM_PGROOTCERT"), qEnvironmentVariable("ROOM_PGCLIENTCERT"),
                          qEnvironmentVariable("ROOM_PGCLIENTKEY"))
                     .toUtf8());
         f.close();
         qputenv("PGSERVICEFILE", file().toUtf8());
     }
-    ~OtherAddress()
-    {
-        qputenv("PGSERVICEFILE", m_services);
-        m_stop = true;
-        m_thread.join();
-        ::close(m_listen);
-    }
+    ~OtherAddress() { qputenv("PGSERVICEFILE", m_services); }
     OtherAddress(const OtherAddress &) = delete;
     OtherAddress &operator=(const OtherAddress &) = delete;
 
 private:
     QString file() const { return m_dir.filePath(QStringLiteral("services.conf")); }
-    int toServer() const
-    {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in from{};
-        from.sin_family = AF_INET;
-        ::inet_pton(AF_INET, m_source.constData(), &from.sin_addr);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        const int port = qEnvironmentVariableIntValue("ROOM_PGPORT");
-        to.sin_port = htons(quint16(port ? port : 5432));
-        ::inet_pton(AF_INET, qgetenv("ROOM_PGTCPHOST").constData(), &to.sin_addr);
-        if (::bind(s, reinterpret_cast<sockaddr *>(&from), sizeof from) != 0
-            || ::connect(s, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
-            ::close(s);
-            return -1;
-        }
-        return s;
-    }
-    void run()
-    {
-        std::vector<std::pair<int, int>> links;
-        while (!m_stop) {
-            std::vector<pollfd> fds{{m_listen, POLLIN, 0}};
-            for (auto [a, b] : links)
-                fds.insert(fds.end(), {{a, POLLIN, 0}, {b, POLLIN, 0}});
-            if (::poll(fds.data(), fds.size(), 50) <= 0)
-                continue;
-            if (fds[0].revents & POLLIN) {
-                const int client = ::accept(m_listen, nullptr, nullptr);
-                const int server = client < 0 ? -1 : toServer();
-                if (server < 0)
-                    ::close(client);
-                else
-                    links.emplace_back(client, server);
-            }
-            for (size_t i = 1; i < fds.size(); ++i) {
-                if (!fds[i].revents)
-                    continue;
-                auto &link = links[(i - 1) / 2];
-                if (link.first < 0)
-                    continue;
-                const int from = fds[i].fd, to = from == link.first ? link.second : link.first;
-                char buf[16384];
-                const ssize_t n = ::read(from, buf, sizeof buf);
-                if (n <= 0) {
-                    ::close(link.first);
-                    ::close(link.second);
-                    link = {-1, -1};
-                    continue;
-                }
-                for (ssize_t done = 0; done < n;) {
-                    const ssize_t w = ::write(to, buf + done, size_t(n - done));
-                    if (w <= 0)
-                        break;
-                    done += w;
-                }
-            }
-            std::erase_if(links, [](const std::pair<int, int> &l) { return l.first < 0; });
-        }
-        for (auto [a, b] : links) {
-            ::close(a);
-            ::close(b);
-        }
-    }
 
-    QByteArray m_source;
+    TcpRelay m_relay;
     QTemporaryDir m_dir;
     QByteArray m_services;
-    int m_listen = -1;
-    std::atomic<bool> m_stop = false;
-    std::thread m_thread;
 };
 
 // The address the server sees a backend's session come from.
