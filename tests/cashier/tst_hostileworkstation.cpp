@@ -982,7 +982,7 @@ private slots:
                                                   "   AND R.USE_DATE >= P.TASK_DATE"),
                                    m_service),
                  QStringLiteral("2"));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(KIND || ' ' || KEY || ' ' || DETAIL, ';' ORDER BY KIND, KEY)"
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(concat_ws(' ', KIND, KEY, DETAIL), ';' ORDER BY KIND, KEY)"
                                                   " FROM test_books_audit('1001', '%1')")
                                        .arg(resolve(QStringLiteral("{T}"))),
                                    m_service),
