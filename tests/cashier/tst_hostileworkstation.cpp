@@ -894,6 +894,31 @@ private slots:
         QTest::newRow("a pay code without a row of payment means")
             << "DELETE FROM DZM000_MEANS WHERE PAY_CODE = '170'; " + line("30", "170", "100000", "'5120000101'")
             << "state state N, raise kind 30, pay code 170;state state N, raise kind 30, pay code 170";
+        // a night's rate of a stay, N days from the business date
+        const auto rate = [](const QString &rsv, int days) {
+            return QStringLiteral("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, STANDARD_AMT,"
+                                  " UNIT_AMT) SELECT '1001', '%1', 1, to_char(to_date(TASK_DATE, 'YYYYMMDD') + %2,"
+                                  " 'YYYYMMDD'), 'D1001', 100000, 100000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+                                  " ON CONFLICT DO NOTHING")
+                .arg(rsv)
+                .arg(days);
+        };
+        // 60201 홍길동 arrived yesterday; the night lies weeks before the week the audit reads
+        QTest::newRow("a rate weeks before the arrival")
+            << rate("R100000001", -30) << "rate rate before the arrival {T-1}";
+        // 60506 정퇴실 left today without a check-out that left its night
+        QTest::newRow("a rate after a departure no check-out explains")
+            << rate("R100000004", 0) << "rate rate after the departure {T}";
+        // 60405 김영희 (due out in two days) checked out today, its night after tomorrow's
+        // departure it replaced named: the check-out explains tonight's and tomorrow's only
+        QTest::newRow("a rate beyond the departure an early check-out replaced")
+            << "UPDATE DA010MS SET OUT_YN = 'Y', CHECKOUT_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001')"
+               " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000002' AND MANAGE_NO = 1;"
+               " INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO,"
+               " BEFORE_CHECKOUT_DATE) SELECT '1001', 'R100000002', 1, 1, 'O', TASK_DATE, '60405',"
+               " to_char(to_date(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD') FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+               " ON CONFLICT DO NOTHING"
+            << "rate rate after the departure {T}";
     }
     void auditNamesAMeansWithoutItsBacking()
     {
@@ -907,7 +932,61 @@ private slots:
                                      " FROM test_books_audit('1001', '%1')")
                           .arg(resolve(QStringLiteral("{T}"))),
             m_service);
-        QCOMPARE(found, named);
+        QCOMPARE(found, resolve(named));
+    }
+
+    // What a sound check-out leaves, the audit of the place names nothing of: an early
+    // check-out keeps the nights the guest no longer spends (its reversal gives them back),
+    // and a stay in the house keeps the nights it spent weeks before the date read.
+    void auditAcceptsAnEarlyCheckOut_data()
+    {
+        // each call "clerk: call", the clerk's session calling
+        QTest::addColumn<QStringList>("calls");
+        // 60405 김영희, due out in two days
+        const QString out = QStringLiteral("cash03: PR_DCI010_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000002"
+                                           " AMANAGE_NO=1");
+        QTest::newRow("an early check-out") << QStringList{out};
+        QTest::newRow("an early check-out and its reversal")
+            << QStringList{out, QString(out).replace("cash03", "admin01").replace("PR_DCI010_01", "PR_DCI050_01")};
+    }
+    void auditAcceptsAnEarlyCheckOut()
+    {
+        QFETCH(QStringList, calls);
+        ownCopy();
+        // 60201 홍길동 came a month ago, every night of it at its rate, committed before
+        TestDb::adminExec(QStringLiteral("UPDATE DA010MS S SET CHECKIN_DATE = to_char(to_date(P.TASK_DATE, 'YYYYMMDD') - 30,"
+                                         " 'YYYYMMDD') FROM DZ010MS P WHERE P.UPJANG_CODE = S.UPJANG_CODE"
+                                         " AND S.UPJANG_CODE = '1001' AND S.RSV_NO = 'R100000001' AND S.MANAGE_NO = 1;"
+                                         " INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE,"
+                                         " STANDARD_AMT, UNIT_AMT) SELECT '1001', 'R100000001', 1,"
+                                         " to_char(to_date(P.TASK_DATE, 'YYYYMMDD') - N, 'YYYYMMDD'), 'D1001', 100000,"
+                                         " 100000 FROM DZ010MS P, generate_series(2, 30) N WHERE P.UPJANG_CODE = '1001'"
+                                         " ON CONFLICT DO NOTHING"),
+                          m_service);
+        as(QStringLiteral("cash03"));
+        // the guest pays what the folio says in cash first
+        const QString owed = firstValue(*m_c, QStringLiteral("SELECT FN_DCI010_BALANCE('1001', 'R100000002', 1)"));
+        QVERIFY(owed.toLongLong() > 0);
+        QCOMPARE(call(QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000002 AMANAGE_NO=1 ATASK_DATE={T}"
+                                     " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=110"
+                                     " APAY_AMT=%1")
+                          .arg(owed)),
+                 QString());
+        for (const QString &c : calls) {
+            as(c.section(u':', 0, 0));
+            QCOMPARE(call(c.section(u':', 1).trimmed()), QString());
+        }
+        // the nights it gave up still stand
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM DA030MS R JOIN DZ010MS P USING (UPJANG_CODE)"
+                                                  " WHERE R.UPJANG_CODE = '1001' AND R.RSV_NO = 'R100000002'"
+                                                  "   AND R.USE_DATE >= P.TASK_DATE"),
+                                   m_service),
+                 QStringLiteral("2"));
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(concat_ws(' ', KIND, KEY, DETAIL), ';' ORDER BY KIND, KEY)"
+                                                  " FROM test_books_audit('1001', '%1')")
+                                       .arg(resolve(QStringLiteral("{T}"))),
+                                   m_service),
+                 QString());
     }
 
     // `behind` run on the session `second` in a thread while `first` holds its transaction;

@@ -33,10 +33,11 @@
 -- cash      cash receipts (IA035MS) declaring more than the stay's cash
 -- night     an automatic room charge not at its night's rate, or a stay in house on a
 --           closed night with a rate and no posted night
--- rate      a night's rate (DA030MS) from the date read on of a stay that is not in house
---           that night (cancelled, departed before it, arriving after it), one a coupon
---           replaced that is no free coupon (FN_DAH140_KIND 'F'), or a night before the
---           date read rewritten by the transaction auditing (a past night stands as it was)
+-- rate      a night's rate (DA030MS) from the date read on, or of a stay in the house from
+--           it wherever the night lies, of a stay that is not in house that night (cancelled,
+--           departed before it with no early check-out that left it, arriving after it), one
+--           a coupon replaced that is no free coupon (FN_DAH140_KIND 'F'), or a night before
+--           the date read rewritten by the transaction auditing (a past night stands as it was)
 -- transfer-day / sales-day
 --           the accounting transfer (KE020MS) or the daily sales (DE050MS) of a date
 --           that are not the folio lines of the date
@@ -252,21 +253,42 @@ SELECT 'night', S.UPJANG_CODE || ' ' || S.RSV_NO || '-' || S.MANAGE_NO || ' ' ||
                       AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y')
 UNION ALL
 -- rate: a night's rate is a night the stay spends in the house, and only a free coupon
--- replaces it
+-- replaces it. The nights read are those from the date read on, the week before it when
+-- the transaction reading wrote them, and every night of a stay in the house from the
+-- date read on (read by the stay's key, wherever the night lies). An early check-out
+-- leaves the nights it gave up, which its reversal gives back: they stand while that
+-- check-out is the stay's last move and the night is before the departure it replaced.
 SELECT 'rate', R.UPJANG_CODE || ' ' || R.RSV_NO || '-' || R.MANAGE_NO || ' ' || R.USE_DATE,
        CASE WHEN S.OUT_YN = 'C' THEN 'rate of a cancelled stay'
             WHEN R.USE_DATE < S.CHECKIN_DATE THEN 'rate before the arrival ' || S.CHECKIN_DATE
-            WHEN S.OUT_YN = 'Y' AND R.USE_DATE >= S.CHECKOUT_DATE THEN 'rate after the departure ' || S.CHECKOUT_DATE
-            WHEN R.USE_DATE < COALESCE(ASINCE, '') THEN 'past night rewritten at ' || R.UNIT_AMT
+            WHEN S.OUT_YN = 'Y' AND R.USE_DATE >= S.CHECKOUT_DATE AND NOT H.LEFT_BY_CHECKOUT
+                 THEN 'rate after the departure ' || S.CHECKOUT_DATE
+            WHEN R.USE_DATE < COALESCE(ASINCE, '') AND R.xmin = pg_current_xact_id()::XID
+                 THEN 'past night rewritten at ' || R.UNIT_AMT
             ELSE 'coupon ' || R.COUPON_NO || ' of kind ' || COALESCE(FN_DAH140_KIND(R.COUPON_NO), 'none') END
-  FROM DA030MS R
+  FROM (SELECT N.UPJANG_CODE, N.RSV_NO, N.MANAGE_NO, N.USE_DATE FROM DA030MS N
+         WHERE (APLACE IS NULL OR N.UPJANG_CODE = APLACE)
+           AND (N.USE_DATE >= COALESCE(ASINCE, '')
+                OR (N.USE_DATE >= to_char(to_date(ASINCE, 'YYYYMMDD') - 7, 'YYYYMMDD')
+                    AND N.xmin = pg_current_xact_id()::XID))
+        UNION
+        SELECT N.UPJANG_CODE, N.RSV_NO, N.MANAGE_NO, N.USE_DATE
+          FROM DA010MS T
+          JOIN DA030MS N ON (N.UPJANG_CODE, N.RSV_NO, N.MANAGE_NO) = (T.UPJANG_CODE, T.RSV_NO, T.MANAGE_NO)
+         WHERE (APLACE IS NULL OR T.UPJANG_CODE = APLACE) AND ASINCE IS NOT NULL
+           AND (T.OUT_YN = 'N' OR T.CHECKOUT_DATE >= ASINCE OR T.CHECKIN_DATE >= ASINCE)) K
+  JOIN DA030MS R ON (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO, R.USE_DATE) = (K.UPJANG_CODE, K.RSV_NO, K.MANAGE_NO, K.USE_DATE)
   JOIN DA010MS S ON (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO) = (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO)
- WHERE (APLACE IS NULL OR R.UPJANG_CODE = APLACE)
-   AND (R.USE_DATE >= COALESCE(ASINCE, '')
-        OR (R.USE_DATE >= to_char(to_date(ASINCE, 'YYYYMMDD') - 7, 'YYYYMMDD')
-            AND R.xmin = pg_current_xact_id()::XID))
-   AND (R.USE_DATE < COALESCE(ASINCE, '') OR S.OUT_YN = 'C' OR R.USE_DATE < S.CHECKIN_DATE OR (S.OUT_YN = 'Y' AND R.USE_DATE >= S.CHECKOUT_DATE)
-        OR (NULLIF(TRIM(R.COUPON_NO), '') IS NOT NULL AND FN_DAH140_KIND(R.COUPON_NO) IS DISTINCT FROM 'F'))
+ CROSS JOIN LATERAL
+       (SELECT COALESCE((SELECT L.WORK_GUBUN = 'O' AND L.TASK_DATE = S.CHECKOUT_DATE
+                                AND R.USE_DATE < L.BEFORE_CHECKOUT_DATE
+                           FROM DC012MH L
+                          WHERE (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) = (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO)
+                          ORDER BY L.SEQ_NO DESC LIMIT 1), FALSE) AS LEFT_BY_CHECKOUT) H
+ WHERE S.OUT_YN = 'C' OR R.USE_DATE < S.CHECKIN_DATE
+    OR (S.OUT_YN = 'Y' AND R.USE_DATE >= S.CHECKOUT_DATE AND NOT H.LEFT_BY_CHECKOUT)
+    OR (R.USE_DATE < COALESCE(ASINCE, '') AND R.xmin = pg_current_xact_id()::XID)
+    OR (NULLIF(TRIM(R.COUPON_NO), '') IS NOT NULL AND FN_DAH140_KIND(R.COUPON_NO) IS DISTINCT FROM 'F')
 UNION ALL
 -- transfer-day, sales-day: the sums sent are the date's lines
 SELECT X.KIND, X.KEY, 'sent ' || COALESCE(X.SENT::TEXT, 'none') || ', lines ' || COALESCE(X.LINES::TEXT, 'none')
