@@ -35,7 +35,9 @@ TfrmDXI010::TfrmDXI010(QWidget *parent) : TfrmDZI010(parent)
     row->addStretch(1);
     PlaceOnSearchPanel(criteria);
     // a place chosen is searched at once
-    const auto pickPlace = [this](QString &code, QString &name) { return isSearchMode() && PickUpjang(code, name, true); };
+    const auto pickPlace = [this](QString &code, QString &name) {
+        return isSearchMode() && PickUpjang(code, name, true);
+    };
     WirePicker({sbtSearchUpjang, edtUpjang, wlbUpjang, pickPlace, [this] { bbtSearchClick(); }, false},
                [](const std::function<void()> &f) { RunAction(f); });
 

@@ -48,26 +48,57 @@ InputPage usersPage(TfrmDXI030 &f)
                               " FROM    DZ030MS A, ZA010MS B"
                               " WHERE   A.EMP_NO = B.EMP_NO"
                               " AND     (A.EMP_NO = :AEMP_NO"
-                              "          OR CAST(:AFROM_NO AS VARCHAR) = 'Y' AND A.EMP_NO >= COALESCE(CAST(:AEMP_NO AS VARCHAR), ''))"
+                              "          OR CAST(:AFROM_NO AS VARCHAR) = 'Y' AND A.EMP_NO >= "
+                              "COALESCE(CAST(:AEMP_NO AS VARCHAR), ''))"
                               "\n ORDER BY B.EMP_NAME"),
         // the password column never holds a password: the server hands none back
-        .fields = {
-            InputField::Code("EMP_NO", "사원번호", 90, Employees(false), "EMP_NAME")
-                .Key().Required().MaxLength(8).Digits().Center().Bind("edtEmpNo").Into(f.edtEmpNo).At(0, "사 원 번 호", 90),
-            InputField::Text("EMP_NAME", "성명", 110).ReadOnly().Bind("wlbEmpName").At(1, "성          명", 120),
-            InputField::Text("TMP_PASSWORD_CODE", "비밀번호", 90).ReadOnly().Center(),
-            InputField::Text("ADMIN_YN", "관리자권한", 80).MaxLength(1).Center()
-                .Bind("edtAdminYN").Into(f.edtAdminYN).At(2, "* 관리자권한", 30),
-            InputField::Text("USE_YN", "사용여부", 70).MaxLength(1).Center().Bind("edtUseYN").Into(f.edtUseYN).At(3, "* 사 용 여 부", 30),
-            InputField::Text("PASSWORD_CODE", "새비밀번호", 80).Hidden().MaxLength(10)
-                .Bind("edtPassWord").Into(f.edtPassWord).At(4, "* 비 밀 번 호", 100),
-        },
+        .fields =
+            {
+                InputField::Code("EMP_NO", "사원번호", 90, Employees(false), "EMP_NAME")
+                    .Key()
+                    .Required()
+                    .MaxLength(8)
+                    .Digits()
+                    .Center()
+                    .Bind("edtEmpNo")
+                    .Into(f.edtEmpNo)
+                    .At(0, "사 원 번 호", 90),
+                InputField::Text("EMP_NAME", "성명", 110)
+                    .ReadOnly()
+                    .Bind("wlbEmpName")
+                    .At(1, "성          명", 120),
+                InputField::Text("TMP_PASSWORD_CODE", "비밀번호", 90).ReadOnly().Center(),
+                InputField::Text("ADMIN_YN", "관리자권한", 80)
+                    .MaxLength(1)
+                    .Center()
+                    .Bind("edtAdminYN")
+                    .Into(f.edtAdminYN)
+                    .At(2, "* 관리자권한", 30),
+                InputField::Text("USE_YN", "사용여부", 70)
+                    .MaxLength(1)
+                    .Center()
+                    .Bind("edtUseYN")
+                    .Into(f.edtUseYN)
+                    .At(3, "* 사 용 여 부", 30),
+                InputField::Text("PASSWORD_CODE", "새비밀번호", 80)
+                    .Hidden()
+                    .MaxLength(10)
+                    .Bind("edtPassWord")
+                    .Into(f.edtPassWord)
+                    .At(4, "* 비 밀 번 호", 100),
+            },
         .procedure = QStringLiteral("PR_DXI030_01"),
         .flags = InputPage::DataPanel,
         .panelWidth = 260,
         .place = PlaceCodes(),
-        .criteria = {CodeCriterion(QStringLiteral("* 조 회 사 번"), QStringLiteral("edtSearchEmpNo"), Employees(true))
-                         .MaxLength(8).Width(90).Unnamed().UnknownSearched().SearchOnPick().Into(f.edtSearchEmpNo)},
+        .criteria = {CodeCriterion(QStringLiteral("* 조 회 사 번"), QStringLiteral("edtSearchEmpNo"),
+                                   Employees(true))
+                         .MaxLength(8)
+                         .Width(90)
+                         .Unnamed()
+                         .UnknownSearched()
+                         .SearchOnPick()
+                         .Into(f.edtSearchEmpNo)},
     };
 }
 
@@ -122,11 +153,13 @@ void TfrmDXI030::addReleasePanel(PanelRows &rows)
     edtReleaseIP->setObjectName(QStringLiteral("edtReleaseIP"));
     edtReleaseIP->setMaxLength(39);
     edtReleaseIP->setEnabled(false);
-    QLabel *releaseNote = label(QStringLiteral("lblReleaseNote"), QStringLiteral("(비밀번호 오류로 중지된 사용자 또는 단말기)"));
+    QLabel *releaseNote = label(QStringLiteral("lblReleaseNote"),
+                                QStringLiteral("(비밀번호 오류로 중지된 사용자 또는 단말기)"));
     releaseNote->setWordWrap(true);
     rows.Add(nullptr, {label(QStringLiteral("lblPassWordNote"), QStringLiteral("(변경할 때만 입력)"))});
     rows.Add(label(QStringLiteral("lblRelease"), QStringLiteral("오 류 해 제")), {bbtReleaseUser});
-    rows.Add(label(QStringLiteral("lblReleaseIP"), QStringLiteral("I P 주 소")), {edtReleaseIP, bbtReleaseIP});
+    rows.Add(label(QStringLiteral("lblReleaseIP"), QStringLiteral("I P 주 소")),
+             {edtReleaseIP, bbtReleaseIP});
     rows.Add(nullptr, {releaseNote});
     FormKit::bind(bbtReleaseUser, &QPushButton::clicked, this, &TfrmDXI030::bbtReleaseUserClick);
     FormKit::bind(bbtReleaseIP, &QPushButton::clicked, this, &TfrmDXI030::bbtReleaseIPClick);
@@ -220,7 +253,8 @@ void TfrmDXI030::bbtSearchClick()
         // a whole employee number, as long as the suite's numbers are
         const QString width = LookupText(QStringLiteral("SELECT MAX(LENGTH(EMP_NO)) FROM ZA010MS"), {});
         if (searchNo.size() != width.toInt()) {
-            RefuseField(edtSearchEmpNo, QStringLiteral("정확한 사원번호 %1자리를 입력하여 주십시요").arg(width));
+            RefuseField(edtSearchEmpNo,
+                        QStringLiteral("정확한 사원번호 %1자리를 입력하여 주십시요").arg(width));
             throw EAbort();
         }
     }

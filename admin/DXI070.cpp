@@ -20,15 +20,17 @@
 TfrmDXI070::TfrmDXI070(QWidget *parent) : TfrmDZI020(parent)
 {
     // the menus eligible at the place searched, and the other outlets
-    const CodeSource menus{[this](const QString &c, bool) { return menuName(c); },
-                           [this](QString &c, QString &n, bool) { return PickTransferMenu(SearchedPlace(), c, n); }};
+    const CodeSource menus{
+        [this](const QString &c, bool) { return menuName(c); },
+        [this](QString &c, QString &n, bool) { return PickTransferMenu(SearchedPlace(), c, n); }};
     Declare({
         .name = QStringLiteral("frmDXI070"),
         .caption = QStringLiteral("자동매출이체"),
         .sql = QStringLiteral(
             "SELECT A.MENU_CODE, B.MENU_NAME FROM DZ070MS A,"
             "       (SELECT DISTINCT MENU_CODE, MENU_NAME FROM JB010MS"
-            "         WHERE UPJANG_CODE = :AUPJANG_CODE AND USE_YN = 'Y' AND :ATASK_DATE BETWEEN DATE_FROM AND "
+            "         WHERE UPJANG_CODE = :AUPJANG_CODE AND USE_YN = 'Y' AND :ATASK_DATE BETWEEN DATE_FROM "
+            "AND "
             "DATE_TO"
             "           AND TYPE_CODE_1 = :ATYPE_CODE_ETC AND MENU_ITEM2 = '1'"
             "        UNION ALL"
@@ -36,15 +38,27 @@ TfrmDXI070::TfrmDXI070(QWidget *parent) : TfrmDZI020(parent)
             "         WHERE UPJANG_CODE <> :AUPJANG_CODE AND DIRECT_MANAGE_YN = 'Y' AND USE_YN = 'Y') B"
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.MENU_CODE = B.MENU_CODE"
             " ORDER BY A.MENU_CODE"),
-        .fields = {
-            InputField::Code("MENU_CODE", "메뉴코드 (식음료업장)", 150, menus, "MENU_NAME")
-                .Key().Required().Subject("메뉴코드(식음료업장)").MaxLength(5).Upper().Center()
-                .Bind("edtMenuCode").At(0, "메뉴코드 (식음료업장)", 60).Into(edtMenuCode),
-            InputField::Text("MENU_NAME", "메뉴명 (업장명)", 220).ReadOnly().Bind("wlbMenuCode").At(0, {}, 90)
-                .Into(wlbMenuCode),
-        },
+        .fields =
+            {
+                InputField::Code("MENU_CODE", "메뉴코드 (식음료업장)", 150, menus, "MENU_NAME")
+                    .Key()
+                    .Required()
+                    .Subject("메뉴코드(식음료업장)")
+                    .MaxLength(5)
+                    .Upper()
+                    .Center()
+                    .Bind("edtMenuCode")
+                    .At(0, "메뉴코드 (식음료업장)", 60)
+                    .Into(edtMenuCode),
+                InputField::Text("MENU_NAME", "메뉴명 (업장명)", 220)
+                    .ReadOnly()
+                    .Bind("wlbMenuCode")
+                    .At(0, {}, 90)
+                    .Into(wlbMenuCode),
+            },
         .procedure = QStringLiteral("PR_DXI070_01"),
-        .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave | InputPage::SearchOnPick,
+        .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave |
+                 InputPage::SearchOnPick,
         .panelWidth = 330,
         .place = AnyPlace(),
     });

@@ -241,7 +241,9 @@ void TfrmDXI090::bbt1Click()
     const qsizetype bad = UnsendableAt(body);
     if (bad >= 0) {
         const QString ch = body.mid(bad, body.at(bad).isHighSurrogate() ? 2 : 1);
-        ShowInfo(QStringLiteral("보낼 수 없는 문자(%1)가 있습니다. 해당 문자를 지우고 다시 전송하여 주십시요.").arg(ch));
+        ShowInfo(
+            QStringLiteral("보낼 수 없는 문자(%1)가 있습니다. 해당 문자를 지우고 다시 전송하여 주십시요.")
+                .arg(ch));
         QTextCursor cursor = mm_msg->textCursor();
         cursor.setPosition(int(bad));
         cursor.setPosition(int(bad + ch.size()), QTextCursor::KeepAnchor);

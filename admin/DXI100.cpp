@@ -15,7 +15,6 @@
 
 namespace {
 
-
 QString staffDate(const QString &in, int nights)
 {
     const QDate d = QDate::fromString(in, QStringLiteral("yyyyMMdd"));
@@ -68,9 +67,10 @@ TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
     form->addRow(QStringLiteral("예약문자 휴대폰"), edtHomeTel);
     cmbRoomType = new TwCombo(panData);
     cmbRoomType->setObjectName(QStringLiteral("cmbRoomType"));
-    cmbRoomType->setItems({QStringLiteral("S  "), QStringLiteral("G "), QStringLiteral("R "), QStringLiteral("NA"),
-                           QStringLiteral("NB"), QStringLiteral("NC"), QStringLiteral("ND"), QStringLiteral("PR"),
-                           QStringLiteral("DX"), QStringLiteral("TW")});
+    cmbRoomType->setItems({QStringLiteral("S  "), QStringLiteral("G "), QStringLiteral("R "),
+                           QStringLiteral("NA"), QStringLiteral("NB"), QStringLiteral("NC"),
+                           QStringLiteral("ND"), QStringLiteral("PR"), QStringLiteral("DX"),
+                           QStringLiteral("TW")});
     cmbRoomType->setHint(QStringLiteral("ROOM_TYPE"));
     form->addRow(QStringLiteral("*객실TYPE"), cmbRoomType);
     edt_RoomCnt = number("edt_RoomCnt", QStringLiteral("ROOM_CNT"));
@@ -113,7 +113,8 @@ TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
         InputField::Text("REMARKS", "참고사항", 150),
     });
     qryQuery.setSql(QStringLiteral(
-        "SELECT SEQ_NO, APPLICATION_DATE, EMP_NO, EMP_NAME, FN_ZA010MS_04(EMP_MOBILE_NO) AS EMP_MOBILE_NO, GUEST_NAME,"
+        "SELECT SEQ_NO, APPLICATION_DATE, EMP_NO, EMP_NAME, FN_ZA010MS_04(EMP_MOBILE_NO) AS EMP_MOBILE_NO, "
+        "GUEST_NAME,"
         "       FN_ZA010MS_04(GUEST_MOBILE_NO) AS GUEST_MOBILE_NO,"
         "       CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, ROOM_TYPE, ROOM_CNT, RSV_GUBUN, RSV_YN, REMARKS"
         "  FROM CA070MS WHERE EMP_NO = :EMP_NO ORDER BY SEQ_NO"));
@@ -144,7 +145,8 @@ void TfrmDXI100::edtExit(QWidget *sender)
 {
     if (medCheckInDate->value().size() == 8) {
         if (sender == medCheckInDate || sender == nedNights)
-            medCheckOutDate->setValue(staffDate(medCheckInDate->value(), nedNights->value().toString().toInt()));
+            medCheckOutDate->setValue(
+                staffDate(medCheckInDate->value(), nedNights->value().toString().toInt()));
         TfrmDZI020::edtExit(sender);
         const int r = rgrGrid->row();
         if (r >= 0 && (sender == medCheckInDate || sender == nedNights))
@@ -172,15 +174,20 @@ void TfrmDXI100::refreshPrices()
     const QString cnt = QString::number(qMax(0, edt_RoomCnt->value().toString().toInt()));
     const QString rows = LookupText(
         QStringLiteral(
-            "SELECT string_agg(C.USE_DATE || '|' || :GUEST_TYPE || '|' || :ROOM_TYPE || '|' || :ROOM_CNT || '|' ||"
-            "       COALESCE(CAST(J.UNIT_AMT * CAST(:ROOM_CNT AS NUMERIC) AS TEXT), ''), ';' ORDER BY C.USE_DATE)"
+            "SELECT string_agg(C.USE_DATE || '|' || :GUEST_TYPE || '|' || :ROOM_TYPE || '|' || :ROOM_CNT || "
+            "'|' ||"
+            "       COALESCE(CAST(J.UNIT_AMT * CAST(:ROOM_CNT AS NUMERIC) AS TEXT), ''), ';' ORDER BY "
+            "C.USE_DATE)"
             "  FROM CX011MS C"
             "  LEFT JOIN JB010MS J ON J.UPJANG_CODE = C.UPJANG_CODE AND J.MENU_CODE = 'D1001'"
             "       AND J.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = :GUEST_TYPE"
             "       AND J.MENU_ITEM3 = :ROOM_TYPE AND J.MENU_ITEM4 = '1' AND J.MENU_ITEM5 = '1'"
             " WHERE C.USE_DATE >= :IN_DATE AND C.USE_DATE < :OUT_DATE"
             "   AND C.UPJANG_CODE = (SELECT ITEM1 FROM ZX010MS WHERE HEAD = 'DX100' AND DETAIL = '01')"),
-        {{u"GUEST_TYPE", guestType}, {u"ROOM_TYPE", roomType}, {u"ROOM_CNT", cnt}, {u"IN_DATE", in},
+        {{u"GUEST_TYPE", guestType},
+         {u"ROOM_TYPE", roomType},
+         {u"ROOM_CNT", cnt},
+         {u"IN_DATE", in},
          {u"OUT_DATE", out}});
     Decimal sum;
     for (const QString &line : rows.split(u';', Qt::SkipEmptyParts)) {

@@ -219,8 +219,9 @@ void TfrmSTI020::btnSave1Click()
     }
     const QString upjang = edt_Upjang_No->text().trimmed();
     if (upjang.isEmpty() || wlb_Upjang_No->text().isEmpty()) {
-        RefuseField(edt_Upjang_No, upjang.isEmpty() ? QStringLiteral("영업장코드을(를) 입력하여 주십시요.")
-                                                    : QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
+        RefuseField(edt_Upjang_No, upjang.isEmpty()
+                                       ? QStringLiteral("영업장코드을(를) 입력하여 주십시요.")
+                                       : QStringLiteral("영업장코드이(가) 잘못 입력되었습니다."));
         throw EAbort();
     }
     ShowStatusMessage(QStringLiteral("영업장 목표 정보를 업데이트 합니다."));

@@ -108,7 +108,8 @@ inline void RequireSession()
 
 // A benchmark program over a test database as the program brings it up: the session of
 // place 1001.
-inline int RunBenchProgram(int argc, char **argv, const char *name, const std::function<void(TestSession &)> &body)
+inline int RunBenchProgram(int argc, char **argv, const char *name,
+                           const std::function<void(TestSession &)> &body)
 {
     return RunBenchApp(argc, argv, name, [&] {
         TestSession session(QStringLiteral("1001"));
@@ -246,18 +247,21 @@ inline PGconn *RawClientSession(const QString &service, const QByteArray &operat
     const QByteArray svc = service.toUtf8(), user = TestDb::clientUser().toUtf8(),
                      pw = TestDb::clientPassword().toUtf8();
     const char *keys[] = {"service", "user", "password", "options", "client_encoding", nullptr};
-    const char *vals[] = {svc.constData(), user.constData(), pw.constData(),
-                          "-c search_path=public,oracle -c orafce.nls_date_format=YYYYMMDD", "UTF8", nullptr};
+    const char *vals[] = {svc.constData(), user.constData(),
+                          pw.constData(),  "-c search_path=public,oracle -c orafce.nls_date_format=YYYYMMDD",
+                          "UTF8",          nullptr};
     PGconn *conn = PQconnectdbParams(keys, vals, 0);
     if (PQstatus(conn) != CONNECTION_OK)
         throw EDatabaseError(QString::fromUtf8(PQerrorMessage(conn)));
     if (!operatorPassword.isEmpty()) {
         const char *values[] = {operatorPassword.constData()};
-        PGresult *res = PQexecParams(conn, "SELECT FN_DZ030MS_CHECK($1)", 1, nullptr, values, nullptr, nullptr, 0);
+        PGresult *res =
+            PQexecParams(conn, "SELECT FN_DZ030MS_CHECK($1)", 1, nullptr, values, nullptr, nullptr, 0);
         const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
         PQclear(res);
         if (!ok)
-            throw EDatabaseError(QStringLiteral("the raw session's operator: ") + QString::fromUtf8(PQerrorMessage(conn)));
+            throw EDatabaseError(QStringLiteral("the raw session's operator: ") +
+                                 QString::fromUtf8(PQerrorMessage(conn)));
     }
     return conn;
 }
@@ -265,7 +269,8 @@ inline PGconn *RawClientSession(const QString &service, const QByteArray &operat
 // A session of the cluster's administrator on a test database (fixtures between runs).
 inline PGconn *RawAdminSession(const QString &db)
 {
-    const QByteArray host = qgetenv("ROOM_PGHOST"), port = qEnvironmentVariable("ROOM_PGPORT", "5432").toUtf8(),
+    const QByteArray host = qgetenv("ROOM_PGHOST"),
+                     port = qEnvironmentVariable("ROOM_PGPORT", "5432").toUtf8(),
                      admin = qEnvironmentVariable("ROOM_PGADMIN", "roomadmin").toUtf8(), name = db.toUtf8();
     const char *keys[] = {"host", "port", "user", "dbname", nullptr};
     const char *vals[] = {host.constData(), port.constData(), admin.constData(), name.constData(), nullptr};
@@ -278,20 +283,21 @@ inline PGconn *RawAdminSession(const QString &db)
 // Runs one statement on a raw session with text parameters (an empty one is NULL, as the
 // data layer binds it). False when the statement failed or a procedure's AERROR_MSG came
 // back non-empty; `error` then says why.
-inline bool RawExec(PGconn *conn, const QByteArray &sql, const std::vector<QByteArray> &args, QByteArray &error)
+inline bool RawExec(PGconn *conn, const QByteArray &sql, const std::vector<QByteArray> &args,
+                    QByteArray &error)
 {
     std::vector<const char *> values;
     for (const QByteArray &a : args)
         values.push_back(a.isEmpty() ? nullptr : a.constData());
-    PGresult *res = PQexecParams(conn, sql.constData(), int(values.size()), nullptr, values.data(), nullptr,
-                                 nullptr, 0);
+    PGresult *res =
+        PQexecParams(conn, sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
     bool ok = PQresultStatus(res) == PGRES_TUPLES_OK || PQresultStatus(res) == PGRES_COMMAND_OK;
     if (!ok)
         error = PQerrorMessage(conn);
     if (ok && PQresultStatus(res) == PGRES_TUPLES_OK) {
         const int column = PQfnumber(res, "aerror_msg");
-        ok = column < 0 || PQntuples(res) == 0 || PQgetisnull(res, 0, column)
-             || QByteArray(PQgetvalue(res, 0, column)).isEmpty();
+        ok = column < 0 || PQntuples(res) == 0 || PQgetisnull(res, 0, column) ||
+             QByteArray(PQgetvalue(res, 0, column)).isEmpty();
         if (!ok)
             error = PQgetvalue(res, 0, column);
     }
@@ -340,12 +346,14 @@ inline QString RawValue(PGconn *conn, const QString &sql)
 
 // The statement's rows read through libpq into plain memory with text parameters, the
 // other side of a search; false (the iteration marked) when it failed.
-inline bool RawReadAll(benchmark::State &state, PGconn *conn, const QByteArray &sql, const std::vector<QByteArray> &args)
+inline bool RawReadAll(benchmark::State &state, PGconn *conn, const QByteArray &sql,
+                       const std::vector<QByteArray> &args)
 {
     std::vector<const char *> values;
     for (const QByteArray &a : args)
         values.push_back(a.constData());
-    PGresult *res = PQexecParams(conn, sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+    PGresult *res =
+        PQexecParams(conn, sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
     const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
     if (!ok)
         state.SkipWithError(PQerrorMessage(conn));
@@ -373,9 +381,9 @@ inline bool RawReadPaged(benchmark::State &state, PGconn *conn, const QByteArray
         values.push_back(a.constData());
     const auto start = std::chrono::steady_clock::now();
     firstSeconds = -1;
-    bool ok = PQsendQueryParams(conn, sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr,
-                                0) == 1
-              && PQsetSingleRowMode(conn) == 1;
+    bool ok = PQsendQueryParams(conn, sql.constData(), int(values.size()), nullptr, values.data(), nullptr,
+                                nullptr, 0) == 1 &&
+              PQsetSingleRowMode(conn) == 1;
     std::vector<std::vector<std::string>> rows;
     QByteArray error = ok ? QByteArray() : QByteArray(PQerrorMessage(conn));
     while (PGresult *res = PQgetResult(conn)) {
@@ -405,13 +413,14 @@ inline bool RawReadPaged(benchmark::State &state, PGconn *conn, const QByteArray
 
 // The lines of a statement's EXPLAIN (`explain` holds the whole statement) with text
 // parameters, an empty one NULL; the server's message when it failed.
-inline QStringList ExplainLines(PGconn *conn, const QByteArray &explain, const std::vector<QByteArray> &args = {})
+inline QStringList ExplainLines(PGconn *conn, const QByteArray &explain,
+                                const std::vector<QByteArray> &args = {})
 {
     std::vector<const char *> values;
     for (const QByteArray &a : args)
         values.push_back(a.isEmpty() ? nullptr : a.constData());
-    PGresult *res = PQexecParams(conn, explain.constData(), int(values.size()), nullptr, values.data(), nullptr,
-                                 nullptr, 0);
+    PGresult *res = PQexecParams(conn, explain.constData(), int(values.size()), nullptr, values.data(),
+                                 nullptr, nullptr, 0);
     QStringList lines;
     if (PQresultStatus(res) == PGRES_TUPLES_OK)
         for (int r = 0; r < PQntuples(res); ++r)

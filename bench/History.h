@@ -51,13 +51,15 @@ inline void Build(PGconn *admin, const QString &task, int years)
                             .replace(QStringLiteral("{TASK}"), task)
                             .replace(QStringLiteral("{YEARS}"), QString::number(years));
     RawFixture(admin, QStringLiteral("BEGIN;") + sql + QStringLiteral(";COMMIT"));
-    RawFixture(admin, QStringLiteral(
-        "DO $$ DECLARE t record; BEGIN"
-        "  FOR t IN SELECT c.oid::regclass AS name FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
-        "            WHERE c.relkind = 'r' AND c.relpersistence = 'p'"
-        "              AND n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast') LOOP"
-        "    EXECUTE format('ALTER TABLE %s SET (autovacuum_enabled = off)', t.name);"
-        "  END LOOP; END $$"));
+    RawFixture(admin,
+               QStringLiteral(
+                   "DO $$ DECLARE t record; BEGIN"
+                   "  FOR t IN SELECT c.oid::regclass AS name FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                   "c.relnamespace"
+                   "            WHERE c.relkind = 'r' AND c.relpersistence = 'p'"
+                   "              AND n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast') LOOP"
+                   "    EXECUTE format('ALTER TABLE %s SET (autovacuum_enabled = off)', t.name);"
+                   "  END LOOP; END $$"));
     RawFixture(admin, QStringLiteral("VACUUM (FREEZE, ANALYZE)"));
     RawFixture(admin, QStringLiteral("CHECKPOINT"));
 }
@@ -69,24 +71,28 @@ inline void Build(PGconn *admin, const QString &task, int years)
 inline double UseHistory(int years)
 {
     static const QString base = qEnvironmentVariable("ROOM_TEMPLATE", QStringLiteral("room_tmpl"));
-    const QString name = QStringLiteral("room_history_%1").arg(years), work = name + QStringLiteral("_building");
+    const QString name = QStringLiteral("room_history_%1").arg(years),
+                  work = name + QStringLiteral("_building");
     PGconn *pg = RawAdminSession(QStringLiteral("postgres"));
     const auto start = std::chrono::steady_clock::now();
     auto nobodyOn = [&](const QString &db) {
         for (int i = 0; i < 200; ++i) {
-            if (RawValue(pg, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = '%1'").arg(db))
-                == QLatin1String("0"))
+            if (RawValue(pg, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = '%1'")
+                                 .arg(db)) == QLatin1String("0"))
                 return;
             QThread::msleep(50);
         }
         throw EAppError(QStringLiteral("a session stays on ") + db);
     };
     try {
-        if (RawValue(pg, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(name)).isEmpty()) {
+        if (RawValue(pg, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(name))
+                .isEmpty()) {
             RawFixture(pg, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(work));
-            RawFixture(pg, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(work, base));
+            RawFixture(pg,
+                       QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(work, base));
             PGconn *admin = RawAdminSession(work);
-            const QString task = RawValue(admin, QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+            const QString task =
+                RawValue(admin, QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
             try {
                 Build(admin, task, years);
             } catch (...) {
@@ -112,8 +118,9 @@ inline double UseHistory(int years)
 // (orafce's functions), so that the plans read on it are the client's. `body` registers and
 // runs its benchmarks (cleared before the next history); `built` is the seconds the history's
 // building took, none when an earlier program of the run had built it.
-inline int RunHistoryProgram(int argc, char **argv, const char *name, const std::vector<int> &years,
-                             const std::function<void(int years, TestSession &, PGconn *admin, double built)> &body)
+inline int
+RunHistoryProgram(int argc, char **argv, const char *name, const std::vector<int> &years,
+                  const std::function<void(int years, TestSession &, PGconn *admin, double built)> &body)
 {
     return RunBenchApp(argc, argv, name, [&] {
         for (const int y : years) {
@@ -144,21 +151,25 @@ inline int RunHistoryProgram(int argc, char **argv, const char *name, const std:
 // The rows of `table` at the history's place.
 inline QString Count(PGconn *admin, const char *table)
 {
-    return RawValue(admin, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UPJANG_CODE = '1009'").arg(QLatin1String(table)));
+    return RawValue(
+        admin,
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UPJANG_CODE = '1009'").arg(QLatin1String(table)));
 }
 
 // The shape of the history of `admin`'s database in one line: stays, groups, nights.
 inline QString Shape(PGconn *admin)
 {
-    return RawValue(admin, QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009') || ' stays ('"
-        " || (SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009' AND EVENT_NO IS NOT NULL) || ' in '"
-        " || (SELECT COUNT(*) FROM DA020MS WHERE UPJANG_CODE = '1009') || ' groups, '"
-        " || (SELECT COUNT(DISTINCT GUEST_NAME) FROM DA010MS WHERE UPJANG_CODE = '1009') || ' names), '"
-        " || (SELECT COUNT(*) FROM DA030MS WHERE UPJANG_CODE = '1009') || ' nights, '"
-        " || (SELECT COUNT(*) FROM CA010MS WHERE UPJANG_CODE = '1009') || ' reservations, '"
-        " || (SELECT COUNT(*) FROM DC020MS WHERE UPJANG_CODE = '1009') || ' charge lines, '"
-        " || pg_size_pretty(pg_database_size(current_database()))"));
+    return RawValue(
+        admin,
+        QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009') || ' stays ('"
+            " || (SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1009' AND EVENT_NO IS NOT NULL) || ' in '"
+            " || (SELECT COUNT(*) FROM DA020MS WHERE UPJANG_CODE = '1009') || ' groups, '"
+            " || (SELECT COUNT(DISTINCT GUEST_NAME) FROM DA010MS WHERE UPJANG_CODE = '1009') || ' names), '"
+            " || (SELECT COUNT(*) FROM DA030MS WHERE UPJANG_CODE = '1009') || ' nights, '"
+            " || (SELECT COUNT(*) FROM CA010MS WHERE UPJANG_CODE = '1009') || ' reservations, '"
+            " || (SELECT COUNT(*) FROM DC020MS WHERE UPJANG_CODE = '1009') || ' charge lines, '"
+            " || pg_size_pretty(pg_database_size(current_database()))"));
 }
 
 // What one statement or one session's work reads: the pages it touches, the rows its
@@ -180,7 +191,8 @@ inline long long RowsRead(const QJsonObject &node)
     if (node.contains(QStringLiteral("Relation Name"))) {
         const double loops = std::max(1.0, node.value(QStringLiteral("Actual Loops")).toDouble());
         double per = node.value(QStringLiteral("Actual Rows")).toDouble();
-        for (const char *key : {"Rows Removed by Filter", "Rows Removed by Index Recheck", "Rows Removed by Join Filter"})
+        for (const char *key :
+             {"Rows Removed by Filter", "Rows Removed by Index Recheck", "Rows Removed by Join Filter"})
             per += node.value(QLatin1String(key)).toDouble(); // each, as the rows, per loop
         rows += static_cast<long long>(per * loops + 0.5);
     }
@@ -193,16 +205,18 @@ inline long long RowsRead(const QJsonObject &node)
 // What one statement reads as it runs (EXPLAIN (ANALYZE, BUFFERS) of `explainable`, the
 // statement with its text parameters): shared, local and temporary blocks read or hit, a
 // procedure's own statements included, and the rows its scans read; -1 when it failed.
-inline Reads StatementReads(PGconn *conn, const QByteArray &statement, const std::vector<QByteArray> &args = {})
+inline Reads StatementReads(PGconn *conn, const QByteArray &statement,
+                            const std::vector<QByteArray> &args = {})
 {
-    const QStringList lines = ExplainLines(conn, "EXPLAIN (ANALYZE, BUFFERS, TIMING OFF, FORMAT JSON) " + statement, args);
+    const QStringList lines =
+        ExplainLines(conn, "EXPLAIN (ANALYZE, BUFFERS, TIMING OFF, FORMAT JSON) " + statement, args);
     const QJsonArray plans = QJsonDocument::fromJson(lines.join(u'\n').toUtf8()).array();
     if (plans.isEmpty())
         return {};
     const QJsonObject top = plans.first().toObject().value(QStringLiteral("Plan")).toObject();
     Reads r{0, detail::RowsRead(top)};
-    for (const char *key : {"Shared Hit Blocks", "Shared Read Blocks", "Local Hit Blocks", "Local Read Blocks",
-                            "Temp Read Blocks", "Temp Written Blocks"})
+    for (const char *key : {"Shared Hit Blocks", "Shared Read Blocks", "Local Hit Blocks",
+                            "Local Read Blocks", "Temp Read Blocks", "Temp Written Blocks"})
         r.pages += top.value(QLatin1String(key)).toInteger();
     return r;
 }
@@ -217,7 +231,8 @@ inline Reads StatementReads(PGconn *conn, const Query &q)
     return StatementReads(conn, named.text.toUtf8(), values);
 }
 
-inline long long PagesTouched(PGconn *conn, const QByteArray &statement, const std::vector<QByteArray> &args = {})
+inline long long PagesTouched(PGconn *conn, const QByteArray &statement,
+                              const std::vector<QByteArray> &args = {})
 {
     return StatementReads(conn, statement, args).pages;
 }
@@ -239,20 +254,21 @@ inline Reads SessionReads(PGconn *admin, Connection &program, const std::functio
 {
     auto flushed = [&] {
         for (int i = 0; i < 600; ++i) {
-            if (RawValue(admin, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
-                                               " AND pid <> pg_backend_pid() AND (state IS DISTINCT FROM 'idle'"
-                                               " OR backend_type <> 'client backend')"))
-                == QLatin1String("0"))
+            if (RawValue(admin, QStringLiteral(
+                                    "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                    " AND pid <> pg_backend_pid() AND (state IS DISTINCT FROM 'idle'"
+                                    " OR backend_type <> 'client backend')")) == QLatin1String("0"))
                 break;
             QThread::msleep(100);
         }
         QThread::msleep(1100);
         program.exec(QStringLiteral("SELECT 1"));
         QThread::msleep(50);
-        const QStringList v = RawValue(admin, QStringLiteral("SELECT (blks_hit + blks_read + temp_bytes / 8192) || '|'"
-                                                             " || (tup_returned + tup_fetched) FROM pg_stat_database"
-                                                             " WHERE datname = current_database()"))
-                                  .split(u'|');
+        const QStringList v =
+            RawValue(admin, QStringLiteral("SELECT (blks_hit + blks_read + temp_bytes / 8192) || '|'"
+                                           " || (tup_returned + tup_fetched) FROM pg_stat_database"
+                                           " WHERE datname = current_database()"))
+                .split(u'|');
         return Reads{v.value(0).toLongLong(), v.value(1).toLongLong()};
     };
     // counted twice, the smaller taken: a count that took in work not the path's own (a late
@@ -287,7 +303,9 @@ inline double GrowthRatio(const Reads &one, const Reads &three, double seconds1 
 {
     if (one.pages < 0 || three.pages < 0)
         return 0;
-    const auto ratio = [](double a, double b, double floor) { return std::max(b, floor) / std::max(a, floor); };
+    const auto ratio = [](double a, double b, double floor) {
+        return std::max(b, floor) / std::max(a, floor);
+    };
     double pages = ratio(double(one.pages), double(three.pages), 100);
     if (seconds1 >= 0 && seconds3 >= 0)
         pages = std::min(pages, ratio(seconds1, seconds3, 0.005));
@@ -303,9 +321,11 @@ inline void PrintGrowth(const QString &name, const Reads &one, const Reads &thre
     if (one.rows >= 0 && three.rows >= 0)
         rows = QStringLiteral(", %1 rows read and %2").arg(one.rows).arg(three.rows);
     if (seconds1 >= 0 && seconds3 >= 0)
-        times = QStringLiteral(", %1 ms and %2 ms").arg(seconds1 * 1e3, 0, 'f', 1).arg(seconds3 * 1e3, 0, 'f', 1);
-    printf("Growth/%s: %lld pages on one year, %lld on three%s%s; ratio %.2f (goal at most 1.2)\n", qPrintable(name),
-           one.pages, three.pages, qPrintable(rows), qPrintable(times), GrowthRatio(one, three, seconds1, seconds3));
+        times =
+            QStringLiteral(", %1 ms and %2 ms").arg(seconds1 * 1e3, 0, 'f', 1).arg(seconds3 * 1e3, 0, 'f', 1);
+    printf("Growth/%s: %lld pages on one year, %lld on three%s%s; ratio %.2f (goal at most 1.2)\n",
+           qPrintable(name), one.pages, three.pages, qPrintable(rows), qPrintable(times),
+           GrowthRatio(one, three, seconds1, seconds3));
 }
 
 } // namespace history

@@ -57,10 +57,11 @@ QStringList rooms(int count, bool raw)
 void vacate(const QStringList &roomNos)
 {
     const QString list = u'\'' + roomNos.join(QStringLiteral("', '")) + u'\'';
-    const QByteArray sql = QStringLiteral("UPDATE DA010MS SET OUT_YN = 'Y' WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N'"
-                                          " AND ROOM_NO IN (%1); UPDATE DZ020MS SET ROOM_STAT = 'V' WHERE ROOM_NO IN (%1)")
-                               .arg(list)
-                               .toUtf8();
+    const QByteArray sql =
+        QStringLiteral("UPDATE DA010MS SET OUT_YN = 'Y' WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N'"
+                       " AND ROOM_NO IN (%1); UPDATE DZ020MS SET ROOM_STAT = 'V' WHERE ROOM_NO IN (%1)")
+            .arg(list)
+            .toUtf8();
     PGresult *res = PQexec(g_admin, sql.constData());
     const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
     PQclear(res);
@@ -143,7 +144,8 @@ bool call(const char *sql, const std::vector<QByteArray> &args, QByteArray *out 
     if (ok && out)
         *out = QByteArray(PQgetvalue(res, 0, 0));
     else if (ok && PQnfields(res) > 0 && QByteArray(PQfname(res, PQnfields(res) - 1)) == "aerror_msg")
-        ok = PQgetisnull(res, 0, PQnfields(res) - 1) || QByteArray(PQgetvalue(res, 0, PQnfields(res) - 1)).isEmpty();
+        ok = PQgetisnull(res, 0, PQnfields(res) - 1) ||
+             QByteArray(PQgetvalue(res, 0, PQnfields(res) - 1)).isEmpty();
     PQclear(res);
     return ok;
 }
@@ -162,43 +164,50 @@ bool rawCheckIn(const TCheckInStay &s, const QStringList &roomNos)
         // number makes the stay its own
         QByteArray manage;
         const QByteArray roomNo = u(roomNos[i]), masterNo = master;
-        ok = ok && call("SELECT CASE WHEN AERROR_MSG IS NULL THEN AMANAGE_NO END"
-                        " FROM PR_DAI010_01(AUPJANG_CODE => $1, ARSV_NO => $2, AMANAGE_NO => $3,"
-                        " ACHECKIN_DATE => $4, ACHECKOUT_DATE => $5, AORI_CHECKOUT_DATE => $5, AROOM_NO => $6,"
-                        " AGUEST_TYPE => $7, AACCEPT_MEMBER_NO => NULL, AMEMBER_NO => NULL, ARESULT_MEMBER_NO => NULL,"
-                        " AMEMBER_NAME => NULL, AUSER_CODE => NULL, AID_NO => NULL, AGUEST_NAME => $8,"
-                        " AEVENT_NO => NULL, ATAX_YN => 'Y', ACHECKIN_TYPE => '3', AMARKET_SEGMENT => NULL,"
-                        " AMARKET_SEGMENT_SE => NULL, ARATE_TYPE => NULL, ARSV_GUBUN => NULL, APERSON_CNT => '2',"
-                        " AOVER_PERSON => NULL, AAREA_CODE => NULL, ANATION_CODE => 'KR', AVIP_YN => NULL,"
-                        " AHOME_TEL => NULL, AMOBILE_TEL => $9, AZIP_CODE => NULL, AADDRESS1 => NULL,"
-                        " AADDRESS2 => NULL, AMAIN_YN => $10, ASECRET_YN => NULL, AMASTER_NO => $11, AOUT_YN => 'N',"
-                        " AREMARKS => NULL, ADONG_GUBUN => '60', ACHANGE_ROOM_REASON => $12,"
-                        " ACHANGE_DATE_REASON => $12, AU_EMP_NO => $13, AU_IP => $14)",
-                        {upjang, rsv, QByteArray(), u(s.CHECKIN_DATE), u(s.CHECKOUT_DATE), roomNo, u(s.GUEST_TYPE),
-                         u(s.GUEST_NAME), u(s.MOBILE_TEL), screenRoom ? u(s.MAIN_YN) : QByteArray("N"), masterNo,
-                         screenRoom ? QByteArray("[C/I] ") : QByteArray(), emp, ip},
-                        &manage)
-             && !manage.isEmpty();
+        ok =
+            ok &&
+            call("SELECT CASE WHEN AERROR_MSG IS NULL THEN AMANAGE_NO END"
+                 " FROM PR_DAI010_01(AUPJANG_CODE => $1, ARSV_NO => $2, AMANAGE_NO => $3,"
+                 " ACHECKIN_DATE => $4, ACHECKOUT_DATE => $5, AORI_CHECKOUT_DATE => $5, AROOM_NO => $6,"
+                 " AGUEST_TYPE => $7, AACCEPT_MEMBER_NO => NULL, AMEMBER_NO => NULL, ARESULT_MEMBER_NO => "
+                 "NULL,"
+                 " AMEMBER_NAME => NULL, AUSER_CODE => NULL, AID_NO => NULL, AGUEST_NAME => $8,"
+                 " AEVENT_NO => NULL, ATAX_YN => 'Y', ACHECKIN_TYPE => '3', AMARKET_SEGMENT => NULL,"
+                 " AMARKET_SEGMENT_SE => NULL, ARATE_TYPE => NULL, ARSV_GUBUN => NULL, APERSON_CNT => '2',"
+                 " AOVER_PERSON => NULL, AAREA_CODE => NULL, ANATION_CODE => 'KR', AVIP_YN => NULL,"
+                 " AHOME_TEL => NULL, AMOBILE_TEL => $9, AZIP_CODE => NULL, AADDRESS1 => NULL,"
+                 " AADDRESS2 => NULL, AMAIN_YN => $10, ASECRET_YN => NULL, AMASTER_NO => $11, AOUT_YN => 'N',"
+                 " AREMARKS => NULL, ADONG_GUBUN => '60', ACHANGE_ROOM_REASON => $12,"
+                 " ACHANGE_DATE_REASON => $12, AU_EMP_NO => $13, AU_IP => $14)",
+                 {upjang, rsv, QByteArray(), u(s.CHECKIN_DATE), u(s.CHECKOUT_DATE), roomNo, u(s.GUEST_TYPE),
+                  u(s.GUEST_NAME), u(s.MOBILE_TEL), screenRoom ? u(s.MAIN_YN) : QByteArray("N"), masterNo,
+                  screenRoom ? QByteArray("[C/I] ") : QByteArray(), emp, ip},
+                 &manage) &&
+            !manage.isEmpty();
         if (screenRoom) {
             ok = ok && call("SELECT * FROM PR_DAI020_33(ATASK_DATE => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"
                             " AMANAGE_NO => $4, AROOM_NO => $5, AROOM_TYPE => 'DX', AGUEST_NAME => $6,"
-                            " ACHECKIN_DATE => $7, ACHECKOUT_DATE => $8, AEMAIL => $9, AU_EMP_NO => $10, AU_IP => $11)",
+                            " ACHECKIN_DATE => $7, ACHECKOUT_DATE => $8, AEMAIL => $9, AU_EMP_NO => $10, "
+                            "AU_IP => $11)",
                             {u(s.TASK_DATE), upjang, rsv, manage, roomNo, u(s.GUEST_NAME), u(s.CHECKIN_DATE),
                              u(s.CHECKOUT_DATE), u(s.EMAIL), emp, ip});
             if (!master.isEmpty())
-                ok = ok && call("SELECT * FROM PR_DAI030_01(AMASTER_NO => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"
-                                " AMANAGE_NO => $4, AROOM_NO => $5, AU_EMP_NO => $6, AU_IP => $7)",
-                                {master, upjang, rsv, manage, roomNo, emp, ip});
+                ok = ok &&
+                     call("SELECT * FROM PR_DAI030_01(AMASTER_NO => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"
+                          " AMANAGE_NO => $4, AROOM_NO => $5, AU_EMP_NO => $6, AU_IP => $7)",
+                          {master, upjang, rsv, manage, roomNo, emp, ip});
         }
         for (const TRoomRate &r : s.rates)
-            ok = ok && call("SELECT * FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"
-                            " AMANAGE_NO => $4, ACHECKIN_TYPE => '3', AMENU_CODE => $5, AMENU_ITEM1 => $6,"
-                            " AMENU_ITEM2 => $7, AMENU_ITEM3 => $8, AMENU_ITEM4 => $9, AMENU_ITEM5 => $10,"
-                            " AMOM_OVER_YN => 'N', ASTANDARD_AMT => $11, AHALIN_RATE => $12, AUNIT_AMT => $13,"
-                            " AFNB_AMT => $14, ACHANGE_RATE_REASON => $15, AU_EMP_NO => $16, AU_IP => $17)",
-                            {u(r.USE_DATE), upjang, rsv, manage, u(r.MENU_CODE), u(r.MENU_ITEM1), u(r.MENU_ITEM2),
-                             u(r.MENU_ITEM3), u(r.MENU_ITEM4), u(r.MENU_ITEM5), u(r.STANDARD_AMT), u(r.HALIN_RATE),
-                             u(r.UNIT_AMT), u(r.FNB_AMT), screenRoom ? QByteArray("[C/I] ") : QByteArray(), emp, ip});
+            ok =
+                ok && call("SELECT * FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"
+                           " AMANAGE_NO => $4, ACHECKIN_TYPE => '3', AMENU_CODE => $5, AMENU_ITEM1 => $6,"
+                           " AMENU_ITEM2 => $7, AMENU_ITEM3 => $8, AMENU_ITEM4 => $9, AMENU_ITEM5 => $10,"
+                           " AMOM_OVER_YN => 'N', ASTANDARD_AMT => $11, AHALIN_RATE => $12, AUNIT_AMT => $13,"
+                           " AFNB_AMT => $14, ACHANGE_RATE_REASON => $15, AU_EMP_NO => $16, AU_IP => $17)",
+                           {u(r.USE_DATE), upjang, rsv, manage, u(r.MENU_CODE), u(r.MENU_ITEM1),
+                            u(r.MENU_ITEM2), u(r.MENU_ITEM3), u(r.MENU_ITEM4), u(r.MENU_ITEM5),
+                            u(r.STANDARD_AMT), u(r.HALIN_RATE), u(r.UNIT_AMT), u(r.FNB_AMT),
+                            screenRoom ? QByteArray("[C/I] ") : QByteArray(), emp, ip});
         if (screenRoom)
             ok = ok && call("SELECT * FROM PR_DCH010_01(AUPJANG_CODE => $1, ARSV_NO => $2, AMANAGE_NO => $3,"
                             " AU_EMP_NO => $4, AU_IP => $5)",
@@ -265,7 +274,10 @@ int main(int argc, char **argv)
         // fixed rounds: each side first makes its rooms vacant again
         for (int count : {1, 10})
             benchmark::RegisterBenchmark("CheckIn/SavePathBesideRawLibpq", CheckInRounds)
-                ->Arg(count)->Iterations(count == 1 ? 50 : 15)->UseManualTime()->Unit(benchmark::kMillisecond);
+                ->Arg(count)
+                ->Iterations(count == 1 ? 50 : 15)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         for (const auto &[count, runs] : g_seconds) {
             const double path = median(runs[0]), raw = median(runs[1]);

@@ -38,17 +38,18 @@ namespace {
 std::vector<double> g_print, g_rooms;
 QString g_file;
 // each group printed alone, by its check box's report id
-const QStringList kGroups{"DEP010", "DEP110", "DEP143", "DEP144", "DEP145", "DEP210", "DEP220", "DEP310", "DEP410"};
+const QStringList kGroups{"DEP010", "DEP110", "DEP143", "DEP144", "DEP145",
+                          "DEP210", "DEP220", "DEP310", "DEP410"};
 std::map<QString, std::vector<double>> g_groups;
 
 // The place's English name, its membership-hotel mark and its printing rules.
 void prepare(PGconn *admin)
 {
     RawFixture(admin, QStringLiteral(
-        "UPDATE JA010MS SET UPJANG_ENG_NAME = 'BENCH RESORT' WHERE UPJANG_CODE = '1009';"
-        "UPDATE DZ010MS SET MEMBERSHIP_HOTEL = 'Y' WHERE UPJANG_CODE = '1009';"
-        "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4)"
-        " VALUES ('DE006', '1009', '벤치리조트', 'Y', 'Y', 'BENCH', '4');"));
+                          "UPDATE JA010MS SET UPJANG_ENG_NAME = 'BENCH RESORT' WHERE UPJANG_CODE = '1009';"
+                          "UPDATE DZ010MS SET MEMBERSHIP_HOTEL = 'Y' WHERE UPJANG_CODE = '1009';"
+                          "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4)"
+                          " VALUES ('DE006', '1009', '벤치리조트', 'Y', 'Y', 'BENCH', '4');"));
 }
 
 // Every group of the day before the business date printed once; false when nothing was.
@@ -93,46 +94,58 @@ int main(int argc, char **argv)
 {
     std::map<int, history::Reads> pages;
     std::map<int, double> seconds;
-    const int status = history::RunHistoryProgram(argc, argv, "bench_closingreports", {1, 3}, [&](int years,
-                                                                                               TestSession &,
-                                                                                               PGconn *admin,
-                                                                                               double built) {
-        prepare(admin);
-        printf("ClosingReports/%d year(s) of a 2,000-room resort: %s, %s check-outs (built in %.0f s)\n", years,
-               qPrintable(history::Shape(admin)), qPrintable(history::Count(admin, "DC012MH")), built);
-        if (!printOnce()) // the first print: each statement planned once
-            throw EAppError(QStringLiteral("nothing printed"));
-        pages[years] = history::SessionReads(admin, frmZZD000->dbsDB, [&] {
-            const auto start = std::chrono::steady_clock::now();
-            printOnce();
-            seconds[years] = SecondsSince(start);
+    const int status = history::RunHistoryProgram(
+        argc, argv, "bench_closingreports", {1, 3},
+        [&](int years, TestSession &, PGconn *admin, double built) {
+            prepare(admin);
+            printf("ClosingReports/%d year(s) of a 2,000-room resort: %s, %s check-outs (built in %.0f s)\n",
+                   years, qPrintable(history::Shape(admin)), qPrintable(history::Count(admin, "DC012MH")),
+                   built);
+            if (!printOnce()) // the first print: each statement planned once
+                throw EAppError(QStringLiteral("nothing printed"));
+            pages[years] = history::SessionReads(admin, frmZZD000->dbsDB, [&] {
+                const auto start = std::chrono::steady_clock::now();
+                printOnce();
+                seconds[years] = SecondsSince(start);
+            });
+            if (years != 3)
+                return;
+            benchmark::RegisterBenchmark("ClosingReports/Resort2000Rooms", PrintAll)
+                ->Arg(0)
+                ->Iterations(3)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("ClosingReports/DailyRoomsReports", PrintAll)
+                ->Arg(1)
+                ->Iterations(3)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+            for (int i = 0; i < kGroups.size(); ++i)
+                benchmark::RegisterBenchmark(("ClosingReports/" + kGroups[i].toStdString()).c_str(), PrintAll)
+                    ->Arg(2 + i)
+                    ->Iterations(3)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            RunBenchmarks();
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            if (!g_print.empty())
+                printf("ClosingReports/every group of one date of a 2,000-room resort with three years of "
+                       "closed days, "
+                       "to PDF (%lld KB): %.2f s (median of %zu runs), peak memory %.0f MB\n",
+                       QFileInfo(g_file).size() / 1024, median(g_print), g_print.size(),
+                       usage.ru_maxrss / 1024.0);
+            if (!g_rooms.empty())
+                printf("ClosingReports/the daily rooms reports alone (DEP410-DEP413 of every room outlet): "
+                       "%.2f s "
+                       "(median of %zu runs)\n",
+                       median(g_rooms), g_rooms.size());
+            for (const QString &id : kGroups)
+                if (const auto it = g_groups.find(id); it != g_groups.end() && !it->second.empty())
+                    printf("ClosingReports/%s alone: %.2f s (median of %zu runs; goal under 1 s)\n",
+                           qPrintable(id), median(it->second), it->second.size());
+            history::PrintGrowth(QStringLiteral("ClosingReports/every group of one date"), pages[1], pages[3],
+                                 seconds[1], seconds[3]);
         });
-        if (years != 3)
-            return;
-        benchmark::RegisterBenchmark("ClosingReports/Resort2000Rooms", PrintAll)
-            ->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("ClosingReports/DailyRoomsReports", PrintAll)
-            ->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-        for (int i = 0; i < kGroups.size(); ++i)
-            benchmark::RegisterBenchmark(("ClosingReports/" + kGroups[i].toStdString()).c_str(), PrintAll)
-                ->Arg(2 + i)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-        RunBenchmarks();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        if (!g_print.empty())
-            printf("ClosingReports/every group of one date of a 2,000-room resort with three years of closed days, "
-                   "to PDF (%lld KB): %.2f s (median of %zu runs), peak memory %.0f MB\n",
-                   QFileInfo(g_file).size() / 1024, median(g_print), g_print.size(), usage.ru_maxrss / 1024.0);
-        if (!g_rooms.empty())
-            printf("ClosingReports/the daily rooms reports alone (DEP410-DEP413 of every room outlet): %.2f s "
-                   "(median of %zu runs)\n",
-                   median(g_rooms), g_rooms.size());
-        for (const QString &id : kGroups)
-            if (const auto it = g_groups.find(id); it != g_groups.end() && !it->second.empty())
-                printf("ClosingReports/%s alone: %.2f s (median of %zu runs; goal under 1 s)\n", qPrintable(id),
-                       median(it->second), it->second.size());
-        history::PrintGrowth(QStringLiteral("ClosingReports/every group of one date"), pages[1], pages[3], seconds[1],
-                             seconds[3]);
-    });
     return status;
 }

@@ -13,7 +13,6 @@
 
 #include <map>
 
-
 namespace {
 
 Connection *g_layer = nullptr;
@@ -104,11 +103,12 @@ int main(int argc, char **argv)
         layer.setParams(service, TestDb::clientUser(), TestDb::clientPassword());
         layer.open();
         // the fixture is the administrator's: the client's role writes no table
-        TestDb::adminExec(QStringLiteral("INSERT INTO T_PROBE SELECT 'B' || LPAD(G::TEXT, 3, '0'), 'value ' || G, "
-                                         "G * 1000.5, '90001', '10.0.0.1' FROM GENERATE_SERIES(0, %1) G "
-                                         "ON CONFLICT DO NOTHING")
-                              .arg(ProbeRows - 1),
-                          service);
+        TestDb::adminExec(
+            QStringLiteral("INSERT INTO T_PROBE SELECT 'B' || LPAD(G::TEXT, 3, '0'), 'value ' || G, "
+                           "G * 1000.5, '90001', '10.0.0.1' FROM GENERATE_SERIES(0, %1) G "
+                           "ON CONFLICT DO NOTHING")
+                .arg(ProbeRows - 1),
+            service);
         g_layer = &layer;
 
         // the raw session gets the same settings as the layer's
@@ -124,9 +124,10 @@ int main(int argc, char **argv)
             if (layerRuns.empty() || rawRuns.empty())
                 continue;
             const double layerUs = median(layerRuns) * 1e6, rawUs = median(rawRuns) * 1e6;
-            printf("%s: layer %.1f us, raw libpq %.1f us, ratio %.3f (medians of %zu calls a side in alternating"
-                   " rounds)\n",
-                   name.c_str(), layerUs, rawUs, layerUs / rawUs, layerRuns.size());
+            printf(
+                "%s: layer %.1f us, raw libpq %.1f us, ratio %.3f (medians of %zu calls a side in alternating"
+                " rounds)\n",
+                name.c_str(), layerUs, rawUs, layerUs / rawUs, layerRuns.size());
         }
 
         PQfinish(g_raw);

@@ -96,29 +96,33 @@ int main(int argc, char **argv)
 {
     std::map<int, history::Reads> pages;
     std::map<int, double> seconds;
-    return history::RunHistoryProgram(argc, argv, "bench_firstpage", {1, 3}, [&](int years, TestSession &session,
-                                                                                 PGconn *admin, double built) {
-        g_task = GetTaskDate();
-        printf("FirstPage/%d year(s) of a 2,000-room resort: %s (built in %.0f s)\n", years,
-               qPrintable(history::Shape(admin)), built);
-        g_raw = RawClientSession(session.service());
-        ShareOneServerCore(frmZZD000->dbsDB, g_raw);
-        double first = 0;
-        yearPages(g_raw, first); // each statement planned once
-        pages[years] = yearPages(g_raw, seconds[years]);
-        if (years == 3) {
-            benchmark::RegisterBenchmark("FirstPage/DDS040 a year", FirstPage)
-                ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-            RunBenchmarks();
-            if (!g_first.empty())
-                printf("FirstPage/DDS040 a year: first %d rows in %.0f ms (median of %zu runs; goal under 1000 ms),"
-                       " all %d rows in %.0f ms; libpq reading the first as many %.0f ms, all %.0f ms\n",
-                       g_firstRows, median(g_first) * 1e3, g_first.size(), g_rows, median(g_whole) * 1e3,
-                       median(g_libpqFirst) * 1e3, median(g_libpq) * 1e3);
-            history::PrintGrowth(QStringLiteral("FirstPage/DDS040 a year, the whole list"), pages[1], pages[3],
-                                 seconds[1], seconds[3]);
-        }
-        PQfinish(g_raw);
-        g_raw = nullptr;
-    });
+    return history::RunHistoryProgram(
+        argc, argv, "bench_firstpage", {1, 3},
+        [&](int years, TestSession &session, PGconn *admin, double built) {
+            g_task = GetTaskDate();
+            printf("FirstPage/%d year(s) of a 2,000-room resort: %s (built in %.0f s)\n", years,
+                   qPrintable(history::Shape(admin)), built);
+            g_raw = RawClientSession(session.service());
+            ShareOneServerCore(frmZZD000->dbsDB, g_raw);
+            double first = 0;
+            yearPages(g_raw, first); // each statement planned once
+            pages[years] = yearPages(g_raw, seconds[years]);
+            if (years == 3) {
+                benchmark::RegisterBenchmark("FirstPage/DDS040 a year", FirstPage)
+                    ->Iterations(3)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+                RunBenchmarks();
+                if (!g_first.empty())
+                    printf("FirstPage/DDS040 a year: first %d rows in %.0f ms (median of %zu runs; goal "
+                           "under 1000 ms),"
+                           " all %d rows in %.0f ms; libpq reading the first as many %.0f ms, all %.0f ms\n",
+                           g_firstRows, median(g_first) * 1e3, g_first.size(), g_rows, median(g_whole) * 1e3,
+                           median(g_libpqFirst) * 1e3, median(g_libpq) * 1e3);
+                history::PrintGrowth(QStringLiteral("FirstPage/DDS040 a year, the whole list"), pages[1],
+                                     pages[3], seconds[1], seconds[3]);
+            }
+            PQfinish(g_raw);
+            g_raw = nullptr;
+        });
 }

@@ -285,9 +285,10 @@ void fillBesideCopy(int rows)
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    std::printf("Grid/fill of %d rows with footers: %.0f ms (median of %zu rounds; goal under 1000 ms), the plain"
-                " copy of their cells beside it %.0f ms\n",
-                rows, median(fill) * 1e3, fill.size(), median(copy) * 1e3);
+    std::printf(
+        "Grid/fill of %d rows with footers: %.0f ms (median of %zu rounds; goal under 1000 ms), the plain"
+        " copy of their cells beside it %.0f ms\n",
+        rows, median(fill) * 1e3, fill.size(), median(copy) * 1e3);
 }
 
 } // namespace

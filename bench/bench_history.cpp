@@ -100,11 +100,12 @@ void StartCheck(benchmark::State &state)
     Result &r = g_results[g_years]["DEI010/start check"];
     TimedRuns(state, r.runs, [&] { screen.popHotNAStart->trigger(); });
     r.rows = screen.rgrBalace->rowCount();
-    r.plan = indented(ExplainLines(g_admin, QStringLiteral("EXPLAIN (COSTS OFF) SELECT A.RSV_NO FROM DA010MS A"
-                                                           " WHERE A.UPJANG_CODE = '1009' AND A.CHECKOUT_DATE = '%1'"
-                                                           " AND A.OUT_YN = 'Y'")
-                                                .arg(g_task)
-                                                .toUtf8()));
+    r.plan = indented(
+        ExplainLines(g_admin, QStringLiteral("EXPLAIN (COSTS OFF) SELECT A.RSV_NO FROM DA010MS A"
+                                             " WHERE A.UPJANG_CODE = '1009' AND A.CHECKOUT_DATE = '%1'"
+                                             " AND A.OUT_YN = 'Y'")
+                                  .arg(g_task)
+                                  .toUtf8()));
 }
 
 QString day(int n)
@@ -128,8 +129,10 @@ const std::vector<Case> &cases()
 {
     static const std::vector<Case> all{
         {"DBS050/room status, all rooms", [] { return new TfrmDBS050; }, {}},
-        {"DBS070/room changes, a month", [] { return new TfrmDBS070; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
-        {"DBS080/rate changes, a month", [] { return new TfrmDBS080; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS070/room changes, a month", [] { return new TfrmDBS070; },
+         [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS080/rate changes, a month", [] { return new TfrmDBS080; },
+         [](TfrmDZS010 &s) { dates(s, -30, 0); }},
         {"DBS090/check-out changes, a month", [] { return new TfrmDBS090; },
          [](TfrmDZS010 &s) { dates(s, -30, 0); }},
         {"DBS100/long stays, a month", [] { return new TfrmDBS100; },
@@ -137,10 +140,12 @@ const std::vector<Case> &cases()
              dates(s, -30, 0);
              s.findChild<TwEdit *>(QStringLiteral("edtNights"))->setText(QStringLiteral("5"));
          }},
-        {"DBS110/foreign guests, a week", [] { return new TfrmDBS110; }, [](TfrmDZS010 &s) { dates(s, -7, 0); }},
+        {"DBS110/foreign guests, a week", [] { return new TfrmDBS110; },
+         [](TfrmDZS010 &s) { dates(s, -7, 0); }},
         {"DBS110/foreign guests, the year", [] { return new TfrmDBS110; },
          [](TfrmDZS010 &s) { dates(s, -365, 0); }},
-        {"DBS120/no-tax stays, a month", [] { return new TfrmDBS120; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
+        {"DBS120/no-tax stays, a month", [] { return new TfrmDBS120; },
+         [](TfrmDZS010 &s) { dates(s, -30, 0); }},
         {"DBS190/rates ahead, in house", [] { return new TfrmDBS190; }, {}},
         {"DBS220/no-shows, a month", [] { return new TfrmDBS220; }, [](TfrmDZS010 &s) { dates(s, -30, -1); }},
         {"DBS010/arrivals, a week ahead, every place", [] { return new TfrmDBS010; },
@@ -151,10 +156,12 @@ const std::vector<Case> &cases()
         {"DBS020/past stays by departure date, the period", [] { return new TfrmDBS020; },
          [](TfrmDZS010 &s) {
              dates(s, -30, 0);
-             s.findChild<TwCombo *>(QStringLiteral("cboSearchKey"))->setCurrentText(QStringLiteral("퇴실일자"));
+             s.findChild<TwCombo *>(QStringLiteral("cboSearchKey"))
+                 ->setCurrentText(QStringLiteral("퇴실일자"));
              s.findChild<TwEdit *>(QStringLiteral("cboSearchKeyWord"))->setText(day(-3));
          }},
-        {"DBS060/stays, the business date", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, 0, 0); }},
+        {"DBS060/stays, the business date", [] { return new TfrmDBS060; },
+         [](TfrmDZS010 &s) { dates(s, 0, 0); }},
         {"DBS060/stays, a week", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, -7, 0); }},
         {"DBS060/stays, a month", [] { return new TfrmDBS060; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
         {"DBS061/VIP stays, a month", [] { return new TfrmDBS061; }, [](TfrmDZS010 &s) { dates(s, -30, 0); }},
@@ -167,8 +174,10 @@ const std::vector<Case> &cases()
          }},
         {"DBS140/an event's rooms", [] { return new TfrmDBS140; },
          [](TfrmDZS010 &s) { typed(s, "edtEventNo", QStringLiteral("5119000250")); }},
-        {"DBS141/a fortnight, all rooms", [] { return new TfrmDBS141; }, [](TfrmDZS010 &s) { dates(s, 0, 0); }},
-        {"DBS240/group arrivals, two weeks", [] { return new TfrmDBS240; }, [](TfrmDZS010 &s) { dates(s, -100, -86); }},
+        {"DBS141/a fortnight, all rooms", [] { return new TfrmDBS141; },
+         [](TfrmDZS010 &s) { dates(s, 0, 0); }},
+        {"DBS240/group arrivals, two weeks", [] { return new TfrmDBS240; },
+         [](TfrmDZS010 &s) { dates(s, -100, -86); }},
         {"DBS241/group arrivals (English), two weeks", [] { return new TfrmDBS241; },
          [](TfrmDZS010 &s) { dates(s, -100, -86); }},
         {"DBS160/a membership, the year", [] { return new TfrmDBS160; },
@@ -192,11 +201,12 @@ const std::vector<Case> &cases()
              dates(s, -365, 0);
              // the reservation of a stay that arrived a hundred days ago
              // (a stay's own number: "99" and the eight digits the clerk types)
-             typed(s, "edtRsvNo", RawValue(g_admin, QStringLiteral("SELECT RIGHT(MIN(RSV_NO), 8) FROM DA010MS"
-                                                                   " WHERE UPJANG_CODE = '1009' AND RSV_NO LIKE '99%%'"
-                                                                   " AND CHECKIN_DATE = '%1'")
-                                                        .arg(day(-100))
-                                                        .replace(QStringLiteral("%%"), QStringLiteral("%"))));
+             typed(s, "edtRsvNo",
+                   RawValue(g_admin, QStringLiteral("SELECT RIGHT(MIN(RSV_NO), 8) FROM DA010MS"
+                                                    " WHERE UPJANG_CODE = '1009' AND RSV_NO LIKE '99%%'"
+                                                    " AND CHECKIN_DATE = '%1'")
+                                         .arg(day(-100))
+                                         .replace(QStringLiteral("%%"), QStringLiteral("%"))));
          }},
         {"DBS170/a room, a month", [] { return new TfrmDBS170; },
          [](TfrmDZS010 &s) {
@@ -216,35 +226,41 @@ const std::vector<Case> &cases()
 
 int main(int argc, char **argv)
 {
-    return history::RunHistoryProgram(argc, argv, "bench_history", {1, 3}, [](int years, TestSession &session,
-                                                                              PGconn *admin, double built) {
-        g_task = GetTaskDate();
-        g_admin = admin;
-        g_years = years;
-        g_client = RawClientSession(session.service());
-        printf("History/%d year(s) of a 2,000-room resort: %s (built in %.0f s)\n", years,
-               qPrintable(history::Shape(admin)), built);
+    return history::RunHistoryProgram(
+        argc, argv, "bench_history", {1, 3},
+        [](int years, TestSession &session, PGconn *admin, double built) {
+            g_task = GetTaskDate();
+            g_admin = admin;
+            g_years = years;
+            g_client = RawClientSession(session.service());
+            printf("History/%d year(s) of a 2,000-room resort: %s (built in %.0f s)\n", years,
+                   qPrintable(history::Shape(admin)), built);
 
-        for (const Case &c : cases())
-            benchmark::RegisterBenchmark((std::string(c.name) + (years == 1 ? " (one year)" : "")).c_str(),
-                                         [&c](benchmark::State &st) { RunCase(st, c); })
-                ->Iterations(years == 1 ? 3 : 7)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("DEI010/start check", StartCheck)
-            ->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
-        RunBenchmarks();
-        PQfinish(g_client);
-        if (years != 3)
-            return;
-        // the time goals on three years, and the growth of each search from one year
-        for (const auto &[name, r] : g_results[3]) {
-            if (r.runs.empty())
-                continue;
-            printf("History/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms)\n%s", name.c_str(),
-                   r.rows, median(r.runs) * 1e3, r.runs.size(), qPrintable(r.plan));
-        }
-        for (const auto &[name, r] : g_results[3])
-            if (const auto one = g_results[1].find(name); one != g_results[1].end() && r.pages.pages >= 0)
-                history::PrintGrowth(QString::fromStdString("History/" + name), one->second.pages, r.pages,
-                                     median(one->second.runs), median(r.runs));
-    });
+            for (const Case &c : cases())
+                benchmark::RegisterBenchmark(
+                    (std::string(c.name) + (years == 1 ? " (one year)" : "")).c_str(),
+                    [&c](benchmark::State &st) { RunCase(st, c); })
+                    ->Iterations(years == 1 ? 3 : 7)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("DEI010/start check", StartCheck)
+                ->Iterations(7)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+            RunBenchmarks();
+            PQfinish(g_client);
+            if (years != 3)
+                return;
+            // the time goals on three years, and the growth of each search from one year
+            for (const auto &[name, r] : g_results[3]) {
+                if (r.runs.empty())
+                    continue;
+                printf("History/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms)\n%s",
+                       name.c_str(), r.rows, median(r.runs) * 1e3, r.runs.size(), qPrintable(r.plan));
+            }
+            for (const auto &[name, r] : g_results[3])
+                if (const auto one = g_results[1].find(name); one != g_results[1].end() && r.pages.pages >= 0)
+                    history::PrintGrowth(QString::fromStdString("History/" + name), one->second.pages,
+                                         r.pages, median(one->second.runs), median(r.runs));
+        });
 }

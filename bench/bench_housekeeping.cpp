@@ -112,30 +112,39 @@ std::vector<double> g_ratios; // path / raw of each round
 // plans on the grown table: the two sides would not run the same statements.
 void buildResort(PGconn *admin)
 {
-    RawFixture(admin, QStringLiteral(
-        "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE) VALUES ('1009', '벤치리조트', '10');"
-        "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) SELECT '1009', TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001';"
-        "INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT, CLEAN_STAT, EXCLUSIVE_CODE,"
-        "                     CHECKIN_DATE, CHECKOUT_DATE)"
-        " SELECT '1009', B::TEXT || F::TEXT || LPAD(N::TEXT, 2, '0'), (ARRAY['H', 'S', 'G', 'R', 'P', 'D'])[1 + (B + F + N) % 6],"
-        "        'MV', CASE WHEN N <= 6 THEN 'F' WHEN N = 7 THEN 'E' ELSE 'V' END, CASE WHEN N % 3 = 0 THEN 'D' ELSE 'C' END,"
-        "        '01', P.TASK_DATE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD')"
-        "   FROM generate_series(70, 89) B, generate_series(0, 9) F, generate_series(1, 10) N, DZ010MS P"
-        "  WHERE P.UPJANG_CODE = '1001';"
-        "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO, REMARKS)"
-        " SELECT TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), R.ROOM_NO, '1009',"
-        "        '96' || LPAD((ROW_NUMBER() OVER ())::TEXT, 8, '0'), 'A',"
-        "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'),"
-        "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D + 1, 'YYYYMMDD'), '벤치배정'"
-        "   FROM DZ020MS R, DZ010MS P, generate_series(1, 5) D"
-        "  WHERE R.UPJANG_CODE = '1009' AND P.UPJANG_CODE = '1009' AND R.ROOM_STAT = 'V';"
-        "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE,"
-        "                     MAID_NO, I_EMP_NO, I_IP, U_EMP_NO, U_IP)"
-        " SELECT '1009', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - D, 'YYYYMMDD'), R.ROOM_NO, 1, R.ROOM_TYPE,"
-        "        R.ROOM_STAT, 'C', '퇴실청소', '90001', '90001', 'local', '90001', 'local'"
-        "   FROM DZ020MS R, DZ010MS P, generate_series(1, 30) D"
-        "  WHERE R.UPJANG_CODE = '1009' AND P.UPJANG_CODE = '1009';"
-        "ANALYZE;"));
+    RawFixture(
+        admin,
+        QStringLiteral(
+            "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE) VALUES ('1009', '벤치리조트', '10');"
+            "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) SELECT '1009', TASK_DATE FROM DZ010MS WHERE "
+            "UPJANG_CODE = '1001';"
+            "INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT, CLEAN_STAT, "
+            "EXCLUSIVE_CODE,"
+            "                     CHECKIN_DATE, CHECKOUT_DATE)"
+            " SELECT '1009', B::TEXT || F::TEXT || LPAD(N::TEXT, 2, '0'), (ARRAY['H', 'S', 'G', 'R', 'P', "
+            "'D'])[1 + (B + F + N) % 6],"
+            "        'MV', CASE WHEN N <= 6 THEN 'F' WHEN N = 7 THEN 'E' ELSE 'V' END, CASE WHEN N % 3 = 0 "
+            "THEN 'D' ELSE 'C' END,"
+            "        '01', P.TASK_DATE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD')"
+            "   FROM generate_series(70, 89) B, generate_series(0, 9) F, generate_series(1, 10) N, DZ010MS P"
+            "  WHERE P.UPJANG_CODE = '1001';"
+            "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO, "
+            "REMARKS)"
+            " SELECT TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), R.ROOM_NO, '1009',"
+            "        '96' || LPAD((ROW_NUMBER() OVER ())::TEXT, 8, '0'), 'A',"
+            "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'),"
+            "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D + 1, 'YYYYMMDD'), '벤치배정'"
+            "   FROM DZ020MS R, DZ010MS P, generate_series(1, 5) D"
+            "  WHERE R.UPJANG_CODE = '1009' AND P.UPJANG_CODE = '1009' AND R.ROOM_STAT = 'V';"
+            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, "
+            "CLEAN_TYPE,"
+            "                     MAID_NO, I_EMP_NO, I_IP, U_EMP_NO, U_IP)"
+            " SELECT '1009', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - D, 'YYYYMMDD'), R.ROOM_NO, 1, "
+            "R.ROOM_TYPE,"
+            "        R.ROOM_STAT, 'C', '퇴실청소', '90001', '90001', 'local', '90001', 'local'"
+            "   FROM DZ020MS R, DZ010MS P, generate_series(1, 30) D"
+            "  WHERE R.UPJANG_CODE = '1009' AND P.UPJANG_CODE = '1009';"
+            "ANALYZE;"));
 }
 
 double since(std::chrono::steady_clock::time_point start)
@@ -216,8 +225,8 @@ bool rawSave(double &wall, double &cpu, QByteArray &error)
     const QByteArray clean = g_dirty ? "D" : "C";
     const double cpu0 = cpuNow();
     const auto start = std::chrono::steady_clock::now();
-    bool ok = RawExec(g_raw, "BEGIN", {}, error) && PQenterPipelineMode(g_raw) == 1
-              && PQsendPrepare(g_raw, "", CallRaw, 0, nullptr) == 1;
+    bool ok = RawExec(g_raw, "BEGIN", {}, error) && PQenterPipelineMode(g_raw) == 1 &&
+              PQsendPrepare(g_raw, "", CallRaw, 0, nullptr) == 1;
     // the answers up to the batch's sync point: a failed call or a refusal ends the save
     const auto drain = [&] {
         for (;;) {
@@ -236,8 +245,8 @@ bool rawSave(double &wall, double &cpu, QByteArray &error)
                 if (ok)
                     error = PQresultErrorMessage(res);
                 ok = false;
-            } else if (st == PGRES_TUPLES_OK && PQntuples(res) > 0 && !PQgetisnull(res, 0, 0)
-                       && *PQgetvalue(res, 0, 0)) {
+            } else if (st == PGRES_TUPLES_OK && PQntuples(res) > 0 && !PQgetisnull(res, 0, 0) &&
+                       *PQgetvalue(res, 0, 0)) {
                 if (ok)
                     error = PQgetvalue(res, 0, 0);
                 ok = false;
@@ -247,8 +256,13 @@ bool rawSave(double &wall, double &cpu, QByteArray &error)
     };
     for (int from = 0; ok && from < kChanged; from += kBatch) {
         for (int r = from; ok && r < std::min(kChanged, from + kBatch); ++r) {
-            const char *values[] = {place.constData(), rooms[size_t(r)].constData(), clean.constData(),
-                                    kind.constData(), author.constData(), "10.0.0.1", stats[size_t(r)].constData(),
+            const char *values[] = {place.constData(),
+                                    rooms[size_t(r)].constData(),
+                                    clean.constData(),
+                                    kind.constData(),
+                                    author.constData(),
+                                    "10.0.0.1",
+                                    stats[size_t(r)].constData(),
                                     read[size_t(r)].constData()};
             ok = PQsendQueryPrepared(g_raw, "", 8, values, nullptr, nullptr, 0) == 1;
         }
@@ -315,7 +329,8 @@ double quantile(std::vector<double> v, double q)
 
 void printSide(const char *name, const Side &side)
 {
-    printf("  %-10s wall %7.1f ms (quartiles %.1f-%.1f, range %.1f-%.1f), client CPU %6.1f ms (range %.1f-%.1f)\n",
+    printf("  %-10s wall %7.1f ms (quartiles %.1f-%.1f, range %.1f-%.1f), client CPU %6.1f ms (range "
+           "%.1f-%.1f)\n",
            name, median(side.wall) * 1e3, quantile(side.wall, 0.25) * 1e3, quantile(side.wall, 0.75) * 1e3,
            quantile(side.wall, 0) * 1e3, quantile(side.wall, 1) * 1e3, median(side.cpu) * 1e3,
            quantile(side.cpu, 0) * 1e3, quantile(side.cpu, 1) * 1e3);
@@ -343,16 +358,22 @@ int main(int argc, char **argv)
         g_board = &board;
 
         benchmark::RegisterBenchmark("Board/Search2000Rooms", BoardSearch)
-            ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Iterations(10)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Board/Save500Rooms/SavePathVsRawLibpq", SaveRounds)
-            ->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Iterations(kRounds)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         if (!g_search.empty())
-            printf("Board/search of a 2,000-room place into the grid: %d rows in %.0f ms (median of %zu runs)\n", g_rows,
-                   median(g_search) * 1e3, g_search.size());
+            printf(
+                "Board/search of a 2,000-room place into the grid: %d rows in %.0f ms (median of %zu runs)\n",
+                g_rows, median(g_search) * 1e3, g_search.size());
         if (!g_ratios.empty()) {
             const double path = median(g_path.wall), raw = median(g_rawSide.wall);
-            printf("Board/save of %d changed rooms, %zu interleaved rounds a side: ratio of medians %.2f, median of the"
+            printf("Board/save of %d changed rooms, %zu interleaved rounds a side: ratio of medians %.2f, "
+                   "median of the"
                    " rounds' ratios %.2f (range %.2f-%.2f); goal at most 1.5\n",
                    kChanged, g_ratios.size(), path / raw, median(g_ratios), quantile(g_ratios, 0),
                    quantile(g_ratios, 1));
@@ -360,7 +381,8 @@ int main(int argc, char **argv)
             printSide("raw libpq", g_rawSide);
             printf("  rounds (save path / raw libpq, ms; the first side alternating, the save path first):");
             for (size_t i = 0; i < g_ratios.size(); ++i)
-                printf("%s %.0f/%.0f", i % 5 == 0 ? "\n   " : "", g_path.wall[i] * 1e3, g_rawSide.wall[i] * 1e3);
+                printf("%s %.0f/%.0f", i % 5 == 0 ? "\n   " : "", g_path.wall[i] * 1e3,
+                       g_rawSide.wall[i] * 1e3);
             printf("\n");
         }
         PQfinish(g_raw);

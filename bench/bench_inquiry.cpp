@@ -41,22 +41,22 @@ QString g_service;
 
 const QString kDay = QStringLiteral("20300101");
 
-const InquiryPage kBench{
-    .name = QStringLiteral("frmBNS010"),
-    .caption = QStringLiteral("벤치 조회"),
-    .sql = QStringLiteral("SELECT BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS\n"
-                          "  FROM T_INQ\n"
-                          " WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                          "/*criteria*/\n"
-                          " ORDER BY BIZ_DATE, ROOM_NO"),
-    .criteria = {TextCriterion(QStringLiteral("코드"), QStringLiteral("edtCode")).Equals(QStringLiteral("CODE"))},
-    .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90),
-                CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60),
-                TextCol(QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120),
-                AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"), 100),
-                TextCol(QStringLiteral("코드"), QStringLiteral("CODE"), 60),
-                AmountCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60)},
-    .report = {QStringLiteral("BNP010"), QStringLiteral("벤치 목록")}};
+const InquiryPage kBench{.name = QStringLiteral("frmBNS010"),
+                         .caption = QStringLiteral("벤치 조회"),
+                         .sql = QStringLiteral("SELECT BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS\n"
+                                               "  FROM T_INQ\n"
+                                               " WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                                               "/*criteria*/\n"
+                                               " ORDER BY BIZ_DATE, ROOM_NO"),
+                         .criteria = {TextCriterion(QStringLiteral("코드"), QStringLiteral("edtCode"))
+                                          .Equals(QStringLiteral("CODE"))},
+                         .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("BIZ_DATE"), 90),
+                                     CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60),
+                                     TextCol(QStringLiteral("고객명"), QStringLiteral("GUEST_NAME"), 120),
+                                     AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"), 100),
+                                     TextCol(QStringLiteral("코드"), QStringLiteral("CODE"), 60),
+                                     AmountCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 60)},
+                         .report = {QStringLiteral("BNP010"), QStringLiteral("벤치 목록")}};
 
 class TBenchPage : public TInquiryPage
 {
@@ -68,12 +68,15 @@ public:
 // 100,000 stays over 100 days from kDay; the code "P" marks 10,000 of them.
 void fill(PGconn *admin)
 {
-    RawFixture(admin, QStringLiteral(
-        "INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
-        " SELECT TO_CHAR(DATE '2030-01-01' + G / 1000, 'YYYYMMDD'), LPAD((G % 1000)::TEXT, 5, '0'),"
-        "        '고객' || G, (G % 977) * 1000 + 0.5, CASE WHEN G % 10 = 0 THEN 'P' ELSE 'A' END, 1 + G % 4"
-        "   FROM generate_series(0, 99999) G;"
-        "ANALYZE T_INQ"));
+    RawFixture(
+        admin,
+        QStringLiteral(
+            "INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
+            " SELECT TO_CHAR(DATE '2030-01-01' + G / 1000, 'YYYYMMDD'), LPAD((G % 1000)::TEXT, 5, '0'),"
+            "        '고객' || G, (G % 977) * 1000 + 0.5, CASE WHEN G % 10 = 0 THEN 'P' ELSE 'A' END, 1 + G "
+            "% 4"
+            "   FROM generate_series(0, 99999) G;"
+            "ANALYZE T_INQ"));
 }
 
 long peakKb()
@@ -87,8 +90,8 @@ long peakKb()
 // libpq into plain memory row by row: the business date the search reads first (the
 // caption's, one round trip), then the list. Both are allocation bound, so each must meet
 // the same state of the heap: before either side, the rows of the round before (the
-// screen's list and libpq's rows alike) are let go, outside both timings. Each side notes when its first page was in, the screen's when the
-// search returned with it.
+// screen's list and libpq's rows alike) are let go, outside both timings. Each side notes when its first page
+// was in, the screen's when the search returned with it.
 void SearchRounds(benchmark::State &state)
 {
     TBenchPage screen;
@@ -97,8 +100,10 @@ void SearchRounds(benchmark::State &state)
     screen.medDateTo->setValue(QStringLiteral("20301231"));
     PGconn *conn = RawClientSession(g_service);
     ShareOneServerCore(frmZZD000->dbsDB, conn);
-    const QByteArray sql = kBench.sql.toUtf8().replace(":ADATE_FROM", "$1").replace(":ADATE_TO", "$2").replace(
-        "/*criteria*/", "");
+    const QByteArray sql = kBench.sql.toUtf8()
+                               .replace(":ADATE_FROM", "$1")
+                               .replace(":ADATE_TO", "$2")
+                               .replace("/*criteria*/", "");
     const std::vector<QByteArray> args{"20300101", "20301231"};
     const QByteArray taskDateSql = "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1";
     const std::vector<QByteArray> place{CurUpjangCode.toUtf8()};
@@ -174,23 +179,30 @@ int main(int argc, char **argv)
 
         // the list first: the process's peak memory is then the list's own
         benchmark::RegisterBenchmark("Inquiry/List10000RowsToPdf", ListToPdf)
-            ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Iterations(3)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Inquiry/Family100000RowsBesideLibpq", SearchRounds)
-            ->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Iterations(6)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         if (!g_family.empty() && !g_raw.empty())
-            printf("Inquiry/%d rows: family %.0f ms, libpq into memory %.0f ms (medians of %zu rounds side by side),"
+            printf("Inquiry/%d rows: family %.0f ms, libpq into memory %.0f ms (medians of %zu rounds side "
+                   "by side),"
                    " ratio %.2f (goal at most 2)\n",
                    g_rows, median(g_family) * 1e3, median(g_raw) * 1e3, g_family.size(),
                    median(g_family) / median(g_raw));
         if (!g_familyFirst.empty() && !g_rawFirst.empty())
-            printf("Inquiry/first page of %d rows: family %.0f ms, libpq %.0f ms (medians side by side), ratio %.2f"
+            printf("Inquiry/first page of %d rows: family %.0f ms, libpq %.0f ms (medians side by side), "
+                   "ratio %.2f"
                    " (goal at most 2)\n",
                    g_firstRows, median(g_familyFirst) * 1e3, median(g_rawFirst) * 1e3,
                    median(g_familyFirst) / median(g_rawFirst));
         if (!g_pdf.empty())
-            printf("Inquiry/list of 10,000 rows to PDF: %.0f ms (median of %zu runs); peak memory %ld MB before,"
-                   " %ld MB after\n",
-                   median(g_pdf) * 1e3, g_pdf.size(), g_peakBeforeKb / 1024, g_peakAfterKb / 1024);
+            printf(
+                "Inquiry/list of 10,000 rows to PDF: %.0f ms (median of %zu runs); peak memory %ld MB before,"
+                " %ld MB after\n",
+                median(g_pdf) * 1e3, g_pdf.size(), g_peakBeforeKb / 1024, g_peakAfterKb / 1024);
     });
 }

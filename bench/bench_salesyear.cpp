@@ -99,8 +99,8 @@ QString planSummary(const QString &plan)
     static const QRegularExpression seq(QStringLiteral("Seq Scan on (\\w+)"));
     for (auto it = index.globalMatch(plan); it.hasNext();)
         indexes.insert(it.next().captured(1).toUpper());
-    static const std::set<QString> growing{"DA010MS", "DA030MS", "DA100MS", "DC020MS", "DC030MS", "DC040MS",
-                                           "DD010MH"};
+    static const std::set<QString> growing{"DA010MS", "DA030MS", "DA100MS", "DC020MS",
+                                           "DC030MS", "DC040MS", "DD010MH"};
     for (auto it = seq.globalMatch(plan); it.hasNext();) {
         const QString t = it.next().captured(1).toUpper();
         if (growing.count(t))
@@ -108,7 +108,8 @@ QString planSummary(const QString &plan)
     }
     QStringList i(indexes.begin(), indexes.end()), w(whole.begin(), whole.end());
     return QStringLiteral("indexes: %1; read whole: %2")
-        .arg(i.isEmpty() ? QStringLiteral("none") : i.join(u' '), w.isEmpty() ? QStringLiteral("none") : w.join(u' '));
+        .arg(i.isEmpty() ? QStringLiteral("none") : i.join(u' '),
+             w.isEmpty() ? QStringLiteral("none") : w.join(u' '));
 }
 
 void RunCase(benchmark::State &state, const Case &c)
@@ -157,9 +158,10 @@ std::function<void(TInquiryPage &)> yearAnd()
 // The screen searched as it opens and with `filter`. A screen whose opening search has
 // nothing to find on the business date by its nature (a criterion the clerk must give
 // first, or a period that is always empty at the desk) is searched with `opening` instead.
-template <class T> void both(std::vector<Case> &all, const char *id, std::function<void(TInquiryPage &)> filter,
-                             const char *filterName, std::function<void(TInquiryPage &)> opening = {},
-                             const char *openingName = "opening criteria")
+template <class T>
+void both(std::vector<Case> &all, const char *id, std::function<void(TInquiryPage &)> filter,
+          const char *filterName, std::function<void(TInquiryPage &)> opening = {},
+          const char *openingName = "opening criteria")
 {
     all.push_back({std::string(id) + '/' + openingName, [] { return new T; }, std::move(opening)});
     all.push_back({std::string(id) + "/a month, " + filterName, [] { return new T; }, std::move(filter)});
@@ -195,11 +197,10 @@ const std::vector<Case> &cases()
         both<TfrmDDS090>(v, "DDS090", monthAnd(), "all");
         // the deposits the day took, of the stays leaving within a week (a deposit is taken
         // at check-in: none of the stays leaving on the day took one on it)
-        both<TfrmDDS100>(v, "DDS100", monthAnd(QStringLiteral("cboPayCode")), "one pay kind",
-                         [](TInquiryPage &s) {
-                             static_cast<TfrmDDS100 &>(s).medCoDateTo->setValue(AddDays(g_task, 7));
-                         },
-                         "the day, leaving within a week");
+        both<TfrmDDS100>(
+            v, "DDS100", monthAnd(QStringLiteral("cboPayCode")), "one pay kind",
+            [](TInquiryPage &s) { static_cast<TfrmDDS100 &>(s).medCoDateTo->setValue(AddDays(g_task, 7)); },
+            "the day, leaving within a week");
         both<TfrmDDS110>(v, "DDS110", monthAnd(), "all");
         both<TfrmDDS120>(v, "DDS120", monthAnd(QStringLiteral("cboCardComp")), "one card company");
         both<TfrmDDS130>(v, "DDS130", monthAnd(), "all");
@@ -212,7 +213,8 @@ const std::vector<Case> &cases()
         both<TfrmDDS180>(v, "DDS180", monthAnd(QStringLiteral("cboDong")), "one building");
         v.push_back({"DDS180/a month, all buildings", [] { return new TfrmDDS180; }, monthAnd()});
         // the clerk is asked for before a search
-        both<TfrmDDS190>(v, "DDS190", clerksDay(0), "one clerk's day", clerksDay(1), "one clerk, the day before");
+        both<TfrmDDS190>(v, "DDS190", clerksDay(0), "one clerk's day", clerksDay(1),
+                         "one clerk, the day before");
         both<TfrmDXI400>(v, "DXI400", monthAnd(), "all");
         both<TfrmDXI700>(v, "DXI700", monthAnd(), "all");
         return v;
@@ -224,42 +226,48 @@ const std::vector<Case> &cases()
 
 int main(int argc, char **argv)
 {
-    return history::RunHistoryProgram(argc, argv, "bench_salesyear", {1, 3}, [](int years, TestSession &session,
-                                                                                PGconn *admin, double built) {
-        g_task = GetTaskDate();
-        g_admin = admin;
-        g_years = years;
-        printf("SalesYear/%d year(s) of a 2,000-room resort: %s, %s payments (built in %.0f s)\n", years,
-               qPrintable(history::Shape(admin)), qPrintable(history::Count(admin, "DC030MS")), built);
-        g_client = RawClientSession(session.service());
+    return history::RunHistoryProgram(
+        argc, argv, "bench_salesyear", {1, 3},
+        [](int years, TestSession &session, PGconn *admin, double built) {
+            g_task = GetTaskDate();
+            g_admin = admin;
+            g_years = years;
+            printf("SalesYear/%d year(s) of a 2,000-room resort: %s, %s payments (built in %.0f s)\n", years,
+                   qPrintable(history::Shape(admin)), qPrintable(history::Count(admin, "DC030MS")), built);
+            g_client = RawClientSession(session.service());
 
-        for (const Case &c : cases())
-            benchmark::RegisterBenchmark((c.name + (years == 1 ? " (one year)" : "")).c_str(),
-                                         [&c](benchmark::State &st) { RunCase(st, c); })
-                ->Iterations(years == 1 ? 3 : 5)->UseManualTime()->Unit(benchmark::kMillisecond);
-        RunBenchmarks();
-        PQfinish(g_client);
-        if (years != 3)
-            return;
-        int over = 0;
-        for (const Case &c : cases()) {
-            const auto it = g_results[3].find(c.name);
-            if (it == g_results[3].end() || it->second.runs.empty())
-                continue;
-            const Result &r = it->second;
-            const double ms = median(r.runs) * 1e3;
-            over += ms >= 1000;
-            printf("SalesYear/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms), server %.0f ms; %s\n",
-                   c.name.c_str(), r.rows, ms, r.runs.size(), r.server, qPrintable(planSummary(r.plan)));
-            if (getenv("ROOM_BENCH_PLANS"))
-                printf("%s", qPrintable(r.plan));
-        }
-        printf("SalesYear/searches at or over 1 s: %d\n", over);
-        for (const Case &c : cases()) {
-            const auto three = g_results[3].find(c.name), one = g_results[1].find(c.name);
-            if (three != g_results[3].end() && one != g_results[1].end() && three->second.pages.pages >= 0)
-                history::PrintGrowth(QString::fromStdString("SalesYear/" + c.name), one->second.pages,
-                                     three->second.pages, median(one->second.runs), median(three->second.runs));
-        }
-    });
+            for (const Case &c : cases())
+                benchmark::RegisterBenchmark((c.name + (years == 1 ? " (one year)" : "")).c_str(),
+                                             [&c](benchmark::State &st) { RunCase(st, c); })
+                    ->Iterations(years == 1 ? 3 : 5)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            RunBenchmarks();
+            PQfinish(g_client);
+            if (years != 3)
+                return;
+            int over = 0;
+            for (const Case &c : cases()) {
+                const auto it = g_results[3].find(c.name);
+                if (it == g_results[3].end() || it->second.runs.empty())
+                    continue;
+                const Result &r = it->second;
+                const double ms = median(r.runs) * 1e3;
+                over += ms >= 1000;
+                printf("SalesYear/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms), server "
+                       "%.0f ms; %s\n",
+                       c.name.c_str(), r.rows, ms, r.runs.size(), r.server, qPrintable(planSummary(r.plan)));
+                if (getenv("ROOM_BENCH_PLANS"))
+                    printf("%s", qPrintable(r.plan));
+            }
+            printf("SalesYear/searches at or over 1 s: %d\n", over);
+            for (const Case &c : cases()) {
+                const auto three = g_results[3].find(c.name), one = g_results[1].find(c.name);
+                if (three != g_results[3].end() && one != g_results[1].end() &&
+                    three->second.pages.pages >= 0)
+                    history::PrintGrowth(QString::fromStdString("SalesYear/" + c.name), one->second.pages,
+                                         three->second.pages, median(one->second.runs),
+                                         median(three->second.runs));
+            }
+        });
 }

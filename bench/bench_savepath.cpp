@@ -1,8 +1,8 @@
 // Saving N new grid rows through the grid input screen's save path (the rows recorded,
 // one transaction, one procedure call per row, the commit and its bookkeeping) beside
 // the same N calls sent straight through libpq in one transaction, the two sides in
-// alternating rounds (SideBySideRounds). Goal: at most 1.5 times raw libpq. The password and the night-audit lookup, asked once per save
-// whatever its size, are left out of both.
+// alternating rounds (SideBySideRounds). Goal: at most 1.5 times raw libpq. The password and the night-audit
+// lookup, asked once per save whatever its size, are left out of both.
 #include "BenchSupport.h"
 #include "TestDb.h"
 
@@ -26,8 +26,9 @@
 
 namespace {
 
-const char *const CallRaw = "SELECT * FROM PR_TSI020_01(AEDITSTATUS => $1, AKEY1 => $2, AKEY2 => $3, AITEM_NAME => $4,"
-                            " AKIND => $5, AAMT => $6, AU_EMP_NO => $7, AU_IP => $8)";
+const char *const CallRaw =
+    "SELECT * FROM PR_TSI020_01(AEDITSTATUS => $1, AKEY1 => $2, AKEY2 => $3, AITEM_NAME => $4,"
+    " AKIND => $5, AAMT => $6, AU_EMP_NO => $7, AU_IP => $8)";
 
 // The grid input screen of the test schema's T_SVP_GRID.
 class TfrmBSI020 : public TfrmDZI020
@@ -40,7 +41,8 @@ public:
                    InputField::Text("ITEM_NAME", "품목명", 120).Required().MaxLength(30),
                    InputField::Text("KIND", "구분", 70).Items({"일반", "특별"}, {"1", "2"}),
                    InputField::Number("AMT", "금액", 90)});
-        qryQuery.setSql(QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID WHERE 1 = 0"));
+        qryQuery.setSql(
+            QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID WHERE 1 = 0"));
         prcDProc.setProcName(QStringLiteral("PR_TSI020_01"));
         ensurePolished();
         bbtSearchClick(); // builds the change record's columns
@@ -87,8 +89,8 @@ bool rawSave(const QByteArray &batch, int rows)
     bool ok = rawOk(PQexec(g_raw, "BEGIN"), PGRES_COMMAND_OK);
     for (int i = 0; i < rows && ok; ++i) {
         const QByteArray key2 = QByteArray::number(i);
-        const char *values[] = {"2", batch.constData(), key2.constData(), name.constData(), "2", "1000.5",
-                                "90001", "10.0.0.1"};
+        const char *values[] = {"2", batch.constData(), key2.constData(), name.constData(),
+                                "2", "1000.5",          "90001",          "10.0.0.1"};
         PGresult *res = PQexecParams(g_raw, CallRaw, 8, nullptr, values, nullptr, nullptr, 0);
         ok = PQresultStatus(res) == PGRES_TUPLES_OK && PQgetisnull(res, 0, 0);
         PQclear(res);
@@ -142,15 +144,20 @@ int main(int argc, char **argv)
         // rounds of both sides: many for the small saves, fewer for the large
         for (int rows : {10, 100, 1000})
             benchmark::RegisterBenchmark("SaveRows/SavePathBesideRawLibpq", SaveRounds)
-                ->Arg(rows)->Iterations(rows == 1000 ? 8 : rows == 100 ? 30 : 100)->UseManualTime()
+                ->Arg(rows)
+                ->Iterations(rows == 1000  ? 8
+                             : rows == 100 ? 30
+                                           : 100)
+                ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         for (const auto &[rows, runs] : g_seconds) {
             const double path = median(runs[0]), raw = median(runs[1]);
             if (path > 0 && raw > 0)
-                printf("SaveRows/%d: save path %.3f ms, raw libpq %.3f ms, ratio %.2f (medians of %zu alternating"
-                       " rounds)\n", rows,
-                       path * 1e3, raw * 1e3, path / raw, std::min(runs[0].size(), runs[1].size()));
+                printf("SaveRows/%d: save path %.3f ms, raw libpq %.3f ms, ratio %.2f (medians of %zu "
+                       "alternating"
+                       " rounds)\n",
+                       rows, path * 1e3, raw * 1e3, path / raw, std::min(runs[0].size(), runs[1].size()));
         }
         PQfinish(g_raw);
     });

@@ -62,24 +62,29 @@ void admin(const QString &sql)
 void createParties()
 {
     for (bool raw : {false, true}) {
-        const QString rsv = partyRsv(raw), master = raw ? QStringLiteral("MB00000002") : QStringLiteral("MB00000001");
+        const QString rsv = partyRsv(raw),
+                      master = raw ? QStringLiteral("MB00000002") : QStringLiteral("MB00000001");
         const QString floor = raw ? QStringLiteral("607") : QStringLiteral("606");
         // the party's floor to itself: the demo's guests there leave first
-        admin(QStringLiteral(
-                  "UPDATE DA010MS SET OUT_YN = 'Y' WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' AND ROOM_NO LIKE '%2__';"
-                  "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
-                  " CHECKOUT_DATE, OUT_YN, MASTER_NO, MAIN_YN)"
-                  " SELECT '1001', '%1', N, '%2' || LPAD(N::TEXT, 2, '0'), '벤치손님', 'DX',"
-                  "        TO_CHAR(TO_DATE('%4', 'YYYYMMDD') - 1, 'YYYYMMDD'), '%4', 'N', '%3',"
-                  "        CASE WHEN N = 1 THEN 'Y' ELSE 'N' END"
-                  "   FROM GENERATE_SERIES(1, %5) N;"
-                  "INSERT INTO DA020MS (MASTER_NO, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO)"
-                  " VALUES ('%3', '1001', '%1', 1, '%201');"
-                  "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
-                  " SELECT '1001', '%1', N, TO_CHAR(TO_DATE('%4', 'YYYYMMDD') - 1, 'YYYYMMDD'), 1, 'D1001', 100000"
-                  "   FROM GENERATE_SERIES(1, %5) N")
-                  .arg(rsv, floor, master, g_taskDate)
-                  .arg(kRooms));
+        admin(
+            QStringLiteral(
+                "UPDATE DA010MS SET OUT_YN = 'Y' WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' AND ROOM_NO "
+                "LIKE '%2__';"
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
+                "CHECKIN_DATE,"
+                " CHECKOUT_DATE, OUT_YN, MASTER_NO, MAIN_YN)"
+                " SELECT '1001', '%1', N, '%2' || LPAD(N::TEXT, 2, '0'), '벤치손님', 'DX',"
+                "        TO_CHAR(TO_DATE('%4', 'YYYYMMDD') - 1, 'YYYYMMDD'), '%4', 'N', '%3',"
+                "        CASE WHEN N = 1 THEN 'Y' ELSE 'N' END"
+                "   FROM GENERATE_SERIES(1, %5) N;"
+                "INSERT INTO DA020MS (MASTER_NO, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO)"
+                " VALUES ('%3', '1001', '%1', 1, '%201');"
+                "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+                " SELECT '1001', '%1', N, TO_CHAR(TO_DATE('%4', 'YYYYMMDD') - 1, 'YYYYMMDD'), 1, 'D1001', "
+                "100000"
+                "   FROM GENERATE_SERIES(1, %5) N")
+                .arg(rsv, floor, master, g_taskDate)
+                .arg(kRooms));
     }
 }
 
@@ -87,27 +92,34 @@ void createParties()
 void rearm()
 {
     const QString rsvs = QStringLiteral("('B100000001', 'B100000002')");
-    admin(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO IN %1; DELETE FROM DC012MH WHERE RSV_NO IN %1;"
-                         "DELETE FROM DC010MS WHERE RSV_NO IN %1; DELETE FROM DC011MS WHERE RSV_NO IN %1;"
-                         "UPDATE DA010MS SET OUT_YN = 'N', CHECKOUT_DATE = '%2' WHERE RSV_NO IN %1;"
-                         "UPDATE DZ020MS SET ROOM_STAT = 'F' WHERE ROOM_NO LIKE '606%' OR ROOM_NO LIKE '607%'")
-              .arg(rsvs, g_taskDate));
+    admin(
+        QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO IN %1; DELETE FROM DC012MH WHERE RSV_NO IN %1;"
+                       "DELETE FROM DC010MS WHERE RSV_NO IN %1; DELETE FROM DC011MS WHERE RSV_NO IN %1;"
+                       "UPDATE DA010MS SET OUT_YN = 'N', CHECKOUT_DATE = '%2' WHERE RSV_NO IN %1;"
+                       "UPDATE DZ020MS SET ROOM_STAT = 'F' WHERE ROOM_NO LIKE '606%' OR ROOM_NO LIKE '607%'")
+            .arg(rsvs, g_taskDate));
 }
 
 // The payment line of a room's balance: a settlement payment in cash.
 std::vector<std::pair<QString, QString>> paymentArgs(const TCheckoutStay &stay)
 {
-    return {{QStringLiteral("AUPJANG_CODE"), stay.upjang},  {QStringLiteral("ARSV_NO"), stay.rsvNo},
-            {QStringLiteral("AMANAGE_NO"), stay.manageNo},  {QStringLiteral("ATASK_DATE"), g_taskDate},
-            {QStringLiteral("ARAISE_GUBUN"), QStringLiteral("30")}, {QStringLiteral("APAY_CODE"), QStringLiteral("110")},
-            {QStringLiteral("APAY_AMT"), QStringLiteral("100000")}, {QStringLiteral("AITEM_STAT"), QStringLiteral("N")},
-            {QStringLiteral("ADONG_GUBUN"), QStringLiteral("60")},  {QStringLiteral("ASEQ_NO1"), QStringLiteral("0")},
+    return {{QStringLiteral("AUPJANG_CODE"), stay.upjang},
+            {QStringLiteral("ARSV_NO"), stay.rsvNo},
+            {QStringLiteral("AMANAGE_NO"), stay.manageNo},
+            {QStringLiteral("ATASK_DATE"), g_taskDate},
+            {QStringLiteral("ARAISE_GUBUN"), QStringLiteral("30")},
+            {QStringLiteral("APAY_CODE"), QStringLiteral("110")},
+            {QStringLiteral("APAY_AMT"), QStringLiteral("100000")},
+            {QStringLiteral("AITEM_STAT"), QStringLiteral("N")},
+            {QStringLiteral("ADONG_GUBUN"), QStringLiteral("60")},
+            {QStringLiteral("ASEQ_NO1"), QStringLiteral("0")},
             {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
             {QStringLiteral("ACLIENT_KEY"), QUuid::createUuid().toString(QUuid::WithoutBraces)}};
 }
 
 // The settlement through the save path; false (the reason in `error`) when it failed.
-bool pathSettlement(StoredProc &payment, StoredProc &checkout, const QList<TCheckoutStay> &stays, QString &error)
+bool pathSettlement(StoredProc &payment, StoredProc &checkout, const QList<TCheckoutStay> &stays,
+                    QString &error)
 {
     try {
         RunSave(GivenOperatorSave(), [&](const WriteAuthor &author) {
@@ -143,19 +155,19 @@ bool rawSettlement(const QList<TCheckoutStay> &stays)
         }
         args.push_back(emp);
         args.push_back(ip);
-        sql += "AU_EMP_NO => $" + QByteArray::number(args.size() - 1) + ", AU_IP => $"
-               + QByteArray::number(args.size())
-               + ", ASEQ_NO => NULL, AREFERENCE => NULL, AREMARKS => NULL, ACO_UPJANG_CODE => NULL,"
-                 " ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
-                 " AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
-                 " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL)";
+        sql += "AU_EMP_NO => $" + QByteArray::number(args.size() - 1) + ", AU_IP => $" +
+               QByteArray::number(args.size()) +
+               ", ASEQ_NO => NULL, AREFERENCE => NULL, AREMARKS => NULL, ACO_UPJANG_CODE => NULL,"
+               " ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
+               " AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
+               " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL)";
         ok = ok && rawExec(sql, args);
     }
     for (const TCheckoutStay &stay : stays)
         ok = ok && rawExec("SELECT * FROM PR_DCI010_01(ATASK_DATE => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"
                            " AMANAGE_NO => $4, AREMARKS => NULL, AU_EMP_NO => $5, AU_IP => $6)",
-                           {g_taskDate.toUtf8(), stay.upjang.toUtf8(), stay.rsvNo.toUtf8(), stay.manageNo.toUtf8(),
-                            emp, ip});
+                           {g_taskDate.toUtf8(), stay.upjang.toUtf8(), stay.rsvNo.toUtf8(),
+                            stay.manageNo.toUtf8(), emp, ip});
     return ok;
 }
 
@@ -199,14 +211,17 @@ int main(int argc, char **argv)
         createParties();
         // fixed rounds: each side first takes both parties back in house
         benchmark::RegisterBenchmark("Settlement/SavePathBesideRawLibpq", SettlementRounds)
-            ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Iterations(15)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         const double path = median(g_seconds[0]), raw = median(g_seconds[1]);
         if (path > 0 && raw > 0)
             printf("Settlement/%d rooms (payment and check-out each, one transaction): save path %.3f ms,"
                    " raw libpq %.3f ms, ratio %.2f (medians of %zu alternating"
                    " rounds)\n",
-                   kRooms, path * 1e3, raw * 1e3, path / raw, std::min(g_seconds[0].size(), g_seconds[1].size()));
+                   kRooms, path * 1e3, raw * 1e3, path / raw,
+                   std::min(g_seconds[0].size(), g_seconds[1].size()));
         PQfinish(g_raw);
         PQfinish(g_admin);
     });

@@ -16,11 +16,11 @@ struct TCardStation
     QString tid;
     int padPort = 0, padBaud = 0; // no pad: 0
     bool compactSignForm = true;
-    QString bizNo;                // empty: the installation's (CardDrv.ini)
-    QString relayHost;            // empty: the installation's
-    int relayPort = 0;            // 0: the relay's own port
-    QString folder;               // the module folder: its settings, logs and signature files
-    int vanKind = 3;              // 1 NICE, 2 KSNET internet, 3 the card-terminal program
+    QString bizNo;     // empty: the installation's (CardDrv.ini)
+    QString relayHost; // empty: the installation's
+    int relayPort = 0; // 0: the relay's own port
+    QString folder;    // the module folder: its settings, logs and signature files
+    int vanKind = 3;   // 1 NICE, 2 KSNET internet, 3 the card-terminal program
 };
 
 // A card approval or cancellation as the payment screens ask for it. The keys are texts
@@ -31,9 +31,9 @@ struct TCardStation
 struct TCardRequest
 {
     QString paySeqKey, billKey;
-    QString cardData;  // the track read, or the number keyed in (`keyed`); never kept
+    QString cardData; // the track read, or the number keyed in (`keyed`); never kept
     bool keyed = false;
-    QString date;      // the sale date
+    QString date;        // the sale date
     int installment = 0; // months; 0 pays at once
     Decimal amount;
     bool approve = true;

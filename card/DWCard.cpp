@@ -133,10 +133,11 @@ bool WriteCardModuleLog(const QString &title, const QString &text)
     const QString folder = AppDir + QStringLiteral("Log");
     if (!QDir().mkpath(folder))
         return false;
-    const QString file = folder + u'/' + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                         QStringLiteral(".log");
-    return cardAppendLines(file, {u'[' + cardNowText(QStringLiteral("yyyy-MM-dd AP hh:mm")) + u' ' + title + u']',
-                                  text, QString()});
+    const QString file =
+        folder + u'/' + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    return cardAppendLines(
+        file,
+        {u'[' + cardNowText(QStringLiteral("yyyy-MM-dd AP hh:mm")) + u' ' + title + u']', text, QString()});
 }
 
 // ---------------------------------------------------------------------------------
@@ -167,13 +168,14 @@ TPOSCard::TPOSCard(const TCardStation &station, const QString &saleDate, const Q
     BillNo = billNo;
     PaySeq = paySeq;
     if (VanKind != 3) {
-        RelayHost = station.relayHost.isEmpty() ? ini.readString(QStringLiteral("Van"), QStringLiteral("RelayHost"))
-                                                : station.relayHost;
+        RelayHost = station.relayHost.isEmpty()
+                        ? ini.readString(QStringLiteral("Van"), QStringLiteral("RelayHost"))
+                        : station.relayHost;
         RelayPort = station.relayPort == 0 ? 3601 : station.relayPort;
         return;
     }
-    const QString program = ini.readString(QStringLiteral("Terminal"), QStringLiteral("Program"),
-                                           QStringLiteral("KSCAT.exe"));
+    const QString program =
+        ini.readString(QStringLiteral("Terminal"), QStringLiteral("Program"), QStringLiteral("KSCAT.exe"));
     if (IsProgramRunning(program))
         return;
     const QString path = TerminalProgramPath();
@@ -199,8 +201,8 @@ TPOSCard::~TPOSCard()
 QString TPOSCard::TerminalProgramPath() const
 {
     const IniFile ini(ModuleFolder + QStringLiteral("CardDrv.ini"));
-    const QString program = ini.readString(QStringLiteral("Terminal"), QStringLiteral("Program"),
-                                           QStringLiteral("KSCAT.exe"));
+    const QString program =
+        ini.readString(QStringLiteral("Terminal"), QStringLiteral("Program"), QStringLiteral("KSCAT.exe"));
     return QFileInfo(program).isAbsolute() ? program : ModuleFolder + program;
 }
 
@@ -210,7 +212,8 @@ bool TPOSCard::IsProgramRunning(const QString &fileName)
     const bool whole = QFileInfo(fileName).isAbsolute();
     const QFileInfo asked(fileName);
     const QString wanted =
-        (whole ? (asked.exists() ? asked.canonicalFilePath() : asked.absoluteFilePath()) : fileName).toUpper();
+        (whole ? (asked.exists() ? asked.canonicalFilePath() : asked.absoluteFilePath()) : fileName)
+            .toUpper();
     const QDir proc(QStringLiteral("/proc"));
     const QStringList pids = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &pid : pids) {
@@ -261,7 +264,8 @@ bool TPOSCard::RequestCashReceipt(const TCashReceiptRequest &request)
     return Execute();
 }
 
-void TPOSCard::takeRequest(bool approve, const QString &data, const QString &orgDate, const QString &orgApprovalNo)
+void TPOSCard::takeRequest(bool approve, const QString &data, const QString &orgDate,
+                           const QString &orgApprovalNo)
 {
     IsApproval = approve;
     CardData = data;
@@ -280,10 +284,9 @@ bool TPOSCard::Execute()
 {
     if (!RespCode.isEmpty())
         return false;
-    BizNo = m_bizNo.isEmpty()
-                ? IniFile(ModuleFolder + QStringLiteral("CardDrv.ini")).readString(QStringLiteral("Van"),
-                                                                                   QStringLiteral("BizNo"))
-                : m_bizNo;
+    BizNo = m_bizNo.isEmpty() ? IniFile(ModuleFolder + QStringLiteral("CardDrv.ini"))
+                                    .readString(QStringLiteral("Van"), QStringLiteral("BizNo"))
+                              : m_bizNo;
     RespCode.clear();
     CompanyCode.clear();
     CompanyName.clear();
@@ -409,11 +412,12 @@ void TPOSCard::WriteReconcileLine()
 {
     // One line per request whose outcome the terminal did not state plainly, traced or
     // not: enough to find the sale at the card company, never the card itself.
-    const QString line = QStringLiteral("%1 %2 %3 %4 %5 %6")
-                             .arg(RespCode, TranKind == 1 ? QStringLiteral("HK") : QStringLiteral("IC"),
-                                  IsApproval ? QStringLiteral("0200") : QStringLiteral("0420"), MaskCardNo(CardData))
-                             .arg(Amount)
-                             .arg(IsApproval ? QString() : OrgApprovalNo + u'/' + OrgDate);
+    const QString line =
+        QStringLiteral("%1 %2 %3 %4 %5 %6")
+            .arg(RespCode, TranKind == 1 ? QStringLiteral("HK") : QStringLiteral("IC"),
+                 IsApproval ? QStringLiteral("0200") : QStringLiteral("0420"), MaskCardNo(CardData))
+            .arg(Amount)
+            .arg(IsApproval ? QString() : OrgApprovalNo + u'/' + OrgDate);
     WriteCardLog(false, ToCp949(line.trimmed()), false);
 }
 
@@ -476,8 +480,8 @@ bool TPOSCard::ApproveByCat()
     if (trace)
         WriteCardLog(true, MaskedTelegram(request), false);
     const CatExchange ex =
-        CatApproval(quint16(ini.readInteger(QStringLiteral("Terminal"), QStringLiteral("Port"), 27016)), request,
-                    ini.readInteger(QStringLiteral("Terminal"), QStringLiteral("ConnectMs"), 2000),
+        CatApproval(quint16(ini.readInteger(QStringLiteral("Terminal"), QStringLiteral("Port"), 27016)),
+                    request, ini.readInteger(QStringLiteral("Terminal"), QStringLiteral("ConnectMs"), 2000),
                     ini.readInteger(QStringLiteral("Terminal"), QStringLiteral("AnswerMs"), 180000));
     request.fill('\0');
     // The terminal program takes the focus while it runs.
@@ -508,8 +512,9 @@ bool TPOSCard::ApproveByCat()
     if (ok && Amount > 50000 && QFileInfo(sign).isFile()) {
         // The image waits in a private folder until the sale is saved.
         const QString folder = CardSignFolder();
-        const QString target =
-            folder + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) + QStringLiteral(".bmp");
+        const QString target = folder +
+                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) +
+                               QStringLiteral(".bmp");
         if (!folder.isEmpty() && QFile::rename(sign, target))
             SignFileName = target;
     }
@@ -535,7 +540,8 @@ TCardAnswer CardApproval(const TCardRequest &request, const TCardStation &statio
     WriteCardModuleLog(QStringLiteral("카드 1"), QStringLiteral("승인 요청 전"));
     TCardAnswer a;
     a.ok = card.RequestCard(request);
-    WriteCardModuleLog(QStringLiteral("카드 2"), a.ok ? QStringLiteral("승인 성공") : QStringLiteral("승인 거절"));
+    WriteCardModuleLog(QStringLiteral("카드 2"),
+                       a.ok ? QStringLiteral("승인 성공") : QStringLiteral("승인 거절"));
     a.respCode = card.RespCode;
     a.message = card.Message;
     if (a.ok) {

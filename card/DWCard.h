@@ -33,7 +33,8 @@ class TPOSCard
 public:
     // The request's context: the workstation's side and the keys of the sale (an empty
     // sale date: today).
-    TPOSCard(const TCardStation &station, const QString &saleDate, const QString &billNo, const QString &paySeq);
+    TPOSCard(const TCardStation &station, const QString &saleDate, const QString &billNo,
+             const QString &paySeq);
     ~TPOSCard();
     TPOSCard(const TPOSCard &) = delete;
     TPOSCard &operator=(const TPOSCard &) = delete;

@@ -58,7 +58,8 @@ void TDWGradient::paintEvent(QPaintEvent *)
         const double w = (length - unit * (skipStart + skipEnd)) / (n - 1);
         for (int k = 0; k < n; ++k) {
             auto mix = [&](int a, int b) { return a + roundEven(double(k) * (b - a) / (n - 1)); };
-            const QColor c(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+            const QColor c(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                           mix(from.blue(), to.blue()));
             fill(roundEven(k * w) + head, roundEven(w) + 1, c);
         }
     }

@@ -11,19 +11,47 @@ public:
     explicit TDWGradient(QWidget *parent = nullptr);
 
     bool Vertical() const { return m_vertical; }
-    void setVertical(bool v) { m_vertical = v; update(); }
+    void setVertical(bool v)
+    {
+        m_vertical = v;
+        update();
+    }
     int ColorFrom() const { return m_from; }
-    void setColorFrom(int c) { m_from = c; update(); }
+    void setColorFrom(int c)
+    {
+        m_from = c;
+        update();
+    }
     int ColorTo() const { return m_to; }
-    void setColorTo(int c) { m_to = c; update(); }
+    void setColorTo(int c)
+    {
+        m_to = c;
+        update();
+    }
     int Step() const { return m_step; }
-    void setStep(int s) { m_step = qMax(1, s); update(); }
+    void setStep(int s)
+    {
+        m_step = qMax(1, s);
+        update();
+    }
     int SkipStart() const { return m_skipStart; }
-    void setSkipStart(int s) { m_skipStart = qMax(0, s); update(); }
+    void setSkipStart(int s)
+    {
+        m_skipStart = qMax(0, s);
+        update();
+    }
     int SkipEnd() const { return m_skipEnd; }
-    void setSkipEnd(int s) { m_skipEnd = qMax(0, s); update(); }
+    void setSkipEnd(int s)
+    {
+        m_skipEnd = qMax(0, s);
+        update();
+    }
     bool Border() const { return m_border; }
-    void setBorder(bool b) { m_border = b; update(); }
+    void setBorder(bool b)
+    {
+        m_border = b;
+        update();
+    }
     void setBorderColors(int up, int down, int left, int right)
     {
         m_borderUp = up;

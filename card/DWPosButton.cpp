@@ -21,12 +21,18 @@ QColor posColor(int bgr)
 int qtKeyOf(int vk)
 {
     switch (vk) {
-    case 13: return Qt::Key_Return;
-    case 27: return Qt::Key_Escape;
-    case 8: return Qt::Key_Backspace;
-    case 46: return Qt::Key_Delete;
-    case 9: return Qt::Key_Tab;
-    default: break;
+    case 13:
+        return Qt::Key_Return;
+    case 27:
+        return Qt::Key_Escape;
+    case 8:
+        return Qt::Key_Backspace;
+    case 46:
+        return Qt::Key_Delete;
+    case 9:
+        return Qt::Key_Tab;
+    default:
+        break;
     }
     if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))
         return vk;
@@ -149,7 +155,8 @@ void TDWPosButton::Click(bool programmatic)
     if (codes.isEmpty() && m_caption.Key > 0 && !programmatic && !DontKeyPress) {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window();
         typeKey(target, qtKeyOf(m_caption.Key));
-    } else if (Associate && m_caption.Index < codes.size() && !codes.at(m_caption.Index).trimmed().isEmpty()) {
+    } else if (Associate && m_caption.Index < codes.size() &&
+               !codes.at(m_caption.Index).trimmed().isEmpty()) {
         if (auto *edit = qobject_cast<QLineEdit *>(Associate))
             edit->setText(codes.at(m_caption.Index));
         else
@@ -271,8 +278,8 @@ void TDWPosButton::paintEvent(QPaintEvent *)
             origin = QPoint(3, H - 18);
         else if (m_number.Number > 0)
             origin = QPoint(3, 13);
-        QRect box = p.boundingRect(QRect(origin, QSize(W - origin.x() - 3, H)), Qt::TextWordWrap | Qt::AlignHCenter,
-                                   text);
+        QRect box = p.boundingRect(QRect(origin, QSize(W - origin.x() - 3, H)),
+                                   Qt::TextWordWrap | Qt::AlignHCenter, text);
         box.moveTo(origin);
         box.translate((W - box.right()) / 2 + (down ? 2 : 0), (H - box.bottom()) / 2 + (down ? 2 : 0));
         if (picOffset && LayoutTop)

@@ -49,7 +49,11 @@ public:
     // Call after changing a sub-object's properties.
     void Changed() { update(); }
 
-    void setCaptionText(const QString &lines) { m_caption.Caption = lines.split(u'\n'); update(); }
+    void setCaptionText(const QString &lines)
+    {
+        m_caption.Caption = lines.split(u'\n');
+        update();
+    }
     // Only 0 … Count − 1 are taken.
     void setCaptionIndex(int index);
     int CaptionCount() const { return int(m_caption.Caption.size()); }

@@ -95,9 +95,10 @@ TCardAnswer ApproveCardAt(const TCardRequest &request, const TCardStation &stati
             removeSignFile(c.signFile);
             if (c.ok)
                 return QString();
-            return QStringLiteral("승인번호 %1의 승인을 취소하지 못했습니다.\r카드사에 승인 여부를 확인하십시오.\r\r")
-                       .arg(r.approvalNo.trimmed())
-                   + c.message;
+            return QStringLiteral(
+                       "승인번호 %1의 승인을 취소하지 못했습니다.\r카드사에 승인 여부를 확인하십시오.\r\r")
+                       .arg(r.approvalNo.trimmed()) +
+                   c.message;
         };
         if (request.approve && r.approvalNo.trimmed().size() < 2) {
             // an approval nobody can record or cancel later
@@ -113,9 +114,10 @@ TCardAnswer ApproveCardAt(const TCardRequest &request, const TCardStation &stati
             // here with both amounts.
             const QString left = cancelNow();
             r.respCode = QStringLiteral("eAMT");
-            r.message = QStringLiteral("승인금액(%1원)이 요청금액(%2원)과 다릅니다.\r")
-                            .arg(Decimal::fromInt(granted).toGrouped(0), Decimal::fromInt(whole).toGrouped(0))
-                        + (left.isEmpty() ? QStringLiteral("승인은 취소되었습니다. 다시 승인하여 주십시요.") : left);
+            r.message =
+                QStringLiteral("승인금액(%1원)이 요청금액(%2원)과 다릅니다.\r")
+                    .arg(Decimal::fromInt(granted).toGrouped(0), Decimal::fromInt(whole).toGrouped(0)) +
+                (left.isEmpty() ? QStringLiteral("승인은 취소되었습니다. 다시 승인하여 주십시요.") : left);
             return r;
         }
         if (SignPadPort != 0)
@@ -222,7 +224,8 @@ void TApprovalHold::log(const QString &what) const
     const Decimal amount = m_cash ? m_receipt.amount : m_card.amount;
     const QString saleDate = m_cash ? m_receipt.saleDate : m_card.date;
     const QString date = m_cash ? m_receipt.orgDate : m_card.orgDate;
-    WriteCardModuleLog(m_cash ? QStringLiteral("현금영수증 승인 ") + what : QStringLiteral("카드 승인 ") + what,
+    WriteCardModuleLog(m_cash ? QStringLiteral("현금영수증 승인 ") + what
+                              : QStringLiteral("카드 승인 ") + what,
                        QStringLiteral("%1 승인번호 %2 승인일자 %3 금액 %4 영업일자 %5")
                            .arg(MaskCardNo(data), ApprovalNo(), date, amount.toString(), saleDate));
 }
@@ -266,8 +269,8 @@ bool TApprovalHold::Cancel(QString *respCode, QString *message)
 }
 
 bool SaveCardSale(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
-                  const QString &saleFlag, const QString &paySeq, const QString &saleAmt, const QString &cardNo,
-                  const QString &approvalNo, const QString &signFile)
+                  const QString &saleFlag, const QString &paySeq, const QString &saleAmt,
+                  const QString &cardNo, const QString &approvalNo, const QString &signFile)
 {
     bool ok = false;
     try {
@@ -321,10 +324,11 @@ int ResolveUnansweredCommit()
     }
 }
 
-bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
-                      TCashReceiptFlags flags, const QString &cardNo, const QString &trackText, const QString &amount,
-                      const QString &approvalNo, const QString &approvalDate, QString &paySeq,
-                      const QString &orgApprovalNo, bool *outcomeUnknown)
+bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo,
+                      const QString &billNo, TCashReceiptFlags flags, const QString &cardNo,
+                      const QString &trackText, const QString &amount, const QString &approvalNo,
+                      const QString &approvalDate, QString &paySeq, const QString &orgApprovalNo,
+                      bool *outcomeUnknown)
 {
     if (outcomeUnknown)
         *outcomeUnknown = false;
@@ -364,7 +368,8 @@ bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QStr
                     LookupQuery q(QStringLiteral(
                         "SELECT MAX(PAY_SEQ) AS PAY_SEQ FROM IA035MS WHERE SALE_DATE = :ASALE_DATE"
                         "   AND UPJANG_CODE = :AUPJANG_CODE AND POS_NO = :APOS_NO AND BILL_NO = :ABILL_NO"
-                        "   AND TRACK_TWO = :ATRACK_TWO AND AGREE_YN = :AAGREE_YN AND AGREE_NO = :AAGREE_NO"));
+                        "   AND TRACK_TWO = :ATRACK_TWO AND AGREE_YN = :AAGREE_YN AND AGREE_NO = "
+                        ":AAGREE_NO"));
                     q.bind(u"ASALE_DATE", saleDate).bind(u"AUPJANG_CODE", upjang).bind(u"APOS_NO", posNo);
                     q.bind(u"ABILL_NO", billNo).bind(u"ATRACK_TWO", trackText);
                     q.bind(u"AAGREE_YN", yesNo(flags.approval));

@@ -54,7 +54,7 @@ private:
     void forget();
     void log(const QString &what) const;
     bool m_held = false, m_cash = false;
-    TCardRequest m_card;         // as approved; the cancellation's request once held
+    TCardRequest m_card; // as approved; the cancellation's request once held
     TCashReceiptRequest m_receipt;
 };
 
@@ -63,8 +63,8 @@ private:
 // writes standing. The card number is stored enciphered. The signature file is removed
 // afterwards in every case. False when it could not be recorded.
 bool SaveCardSale(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
-                  const QString &saleFlag, const QString &paySeq, const QString &saleAmt, const QString &cardNo,
-                  const QString &approvalNo, const QString &signFile);
+                  const QString &saleFlag, const QString &paySeq, const QString &saleAmt,
+                  const QString &cardNo, const QString &approvalNo, const QString &signFile);
 
 // The yes/no columns of a cash-receipt record.
 struct TCashReceiptFlags
@@ -80,10 +80,11 @@ struct TCashReceiptFlags
 // COMMIT whose answer was lost is asked of the server before anything is decided: stored
 // is true; when the server cannot tell, false with `outcomeUnknown` set (the clerk was
 // told), and the caller must neither cancel nor record it again.
-bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo, const QString &billNo,
-                      TCashReceiptFlags flags, const QString &cardNo, const QString &trackText, const QString &amount,
-                      const QString &approvalNo, const QString &approvalDate, QString &paySeq,
-                      const QString &orgApprovalNo = QString(), bool *outcomeUnknown = nullptr);
+bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QString &posNo,
+                      const QString &billNo, TCashReceiptFlags flags, const QString &cardNo,
+                      const QString &trackText, const QString &amount, const QString &approvalNo,
+                      const QString &approvalDate, QString &paySeq, const QString &orgApprovalNo = QString(),
+                      bool *outcomeUnknown = nullptr);
 
 // How the transaction whose COMMIT went unanswered ended, asked of the server (reconnecting
 // when needed): 1 stored, 0 not stored, -1 still unknown (the server cannot be reached).

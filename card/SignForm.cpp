@@ -140,7 +140,8 @@ void TfrmSignBase::PrepareCommon(int mode, int port, int baud, const QString &ca
         for (QWidget *w : std::initializer_list<QWidget *>{graBack, graTitle, imgCI, lblTitle, lblTitleS})
             w->hide();
         setFixedSize(width() + 5, height() - kTitleHeight + 35);
-        for (QWidget *w : std::initializer_list<QWidget *>{lblVAN, lblBorder, ocxSignPad, btnCancel, lblCancel})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{lblVAN, lblBorder, ocxSignPad, btnCancel, lblCancel})
             w->move(w->x(), w->y() - kTitleHeight);
         for (QWidget *w : std::initializer_list<QWidget *>{btnNoSign, btnReSign, btnOK})
             w->move(w->x(), btnCancel->y());
@@ -187,7 +188,8 @@ void TfrmSignBase::Fail(const QString &code, const QString &text)
 
 QString TfrmSignBase::NewFileName() const
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) + QStringLiteral(".bmp");
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) +
+           QStringLiteral(".bmp");
 }
 
 void TfrmSignBase::PressIfUsable(TDWPosButton *b)
@@ -248,8 +250,8 @@ TfrmNiceSign::~TfrmNiceSign()
         m_pad->Close();
 }
 
-void TfrmNiceSign::Prepare(int mode, int port, int baud, const QString &cardNo, qint64 amount, const QString &prompt,
-                           const QString &title, bool compact, const QString &folder)
+void TfrmNiceSign::Prepare(int mode, int port, int baud, const QString &cardNo, qint64 amount,
+                           const QString &prompt, const QString &title, bool compact, const QString &folder)
 {
     PrepareCommon(mode, port, baud == 0 ? 115200 : baud, cardNo, amount, title, compact, folder);
     m_prompt = prompt;
@@ -268,9 +270,10 @@ void TfrmNiceSign::showEvent(QShowEvent *e)
         return Fail(QStringLiteral("eOPN"), QStringLiteral("전자서명패드를 열 수 없습니다."));
     int accepted = 0;
     if (m_mode == 0) {
-        const QString text = fitLeft(m_cardNo, 19) + fitLeft(m_amount ? QString::number(m_amount) : QString(), 10) +
-                             QStringLiteral("금액:") + fitLeft(amountText(m_amount), 11) + fitRight(QString(), 16) +
-                             QStringLiteral("서명하세요.");
+        const QString text = fitLeft(m_cardNo, 19) +
+                             fitLeft(m_amount ? QString::number(m_amount) : QString(), 10) +
+                             QStringLiteral("금액:") + fitLeft(amountText(m_amount), 11) +
+                             fitRight(QString(), 16) + QStringLiteral("서명하세요.");
         accepted = m_pad->RequestInput('B', text);
     } else {
         accepted = m_pad->RequestInput('E', QString(22, u' ') + m_prompt);
@@ -298,7 +301,8 @@ void TfrmNiceSign::Tick()
     if (arrived < 0) {
         ResultCode = padErrorCode(arrived);
         ResultText = QStringLiteral(
-            "전자서명패드 입력(또는 통신) 오류입니다.\r문제가 반복되면 전자서명패드를 다시 연결하거나 컴퓨터를 재부팅 "
+            "전자서명패드 입력(또는 통신) 오류입니다.\r문제가 반복되면 전자서명패드를 다시 연결하거나 "
+            "컴퓨터를 재부팅 "
             "하시고, 그래도 문제가 지속될 경우 전자서명패드를 설치한 VAN 대리점에 문의하십시오.");
         return done(Cancelled);
     }
@@ -362,8 +366,8 @@ TfrmKSNetSign::~TfrmKSNetSign()
         m_pad->Close();
 }
 
-void TfrmKSNetSign::Prepare(int mode, int port, int baud, const QString &cardNo, qint64 amount, int installment,
-                            const QString &title, bool compact, const QString &folder)
+void TfrmKSNetSign::Prepare(int mode, int port, int baud, const QString &cardNo, qint64 amount,
+                            int installment, const QString &title, bool compact, const QString &folder)
 {
     PrepareCommon(mode, port, baud == 0 ? 38400 : baud, cardNo, amount, title, compact, folder);
     m_installment = installment;
@@ -402,7 +406,8 @@ void TfrmKSNetSign::showEvent(QShowEvent *e)
         SignData = data;
         m_closeTag = Captured;
     };
-    const QString amountLine = m_amount ? QStringLiteral("금액:") + fitLeft(amountText(m_amount), 11) : QString();
+    const QString amountLine =
+        m_amount ? QStringLiteral("금액:") + fitLeft(amountText(m_amount), 11) : QString();
     int answer = 0;
     if (m_mode == 0) {
         m_pad->SetMode(3);

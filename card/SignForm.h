@@ -35,8 +35,8 @@ public:
 protected:
     TfrmSignBase(const QString &van, int interval, QWidget *parent);
     // Stores the common fields and lays the form out compact when asked.
-    void PrepareCommon(int mode, int port, int baud, const QString &cardNo, qint64 amount, const QString &title,
-                       bool compact, const QString &folder);
+    void PrepareCommon(int mode, int port, int baud, const QString &cardNo, qint64 amount,
+                       const QString &title, bool compact, const QString &folder);
     // Visibility of the pad and keys by mode, the prompt in the frame, the stale bitmap.
     void ShowCommon(const QString &promptFormat);
     void Fail(const QString &code, const QString &text); // closes with 2 on the next tick

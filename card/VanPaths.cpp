@@ -57,7 +57,8 @@ QString billText(const QString &bill)
     return numeric ? bill.rightJustified(4, u'0') : bill;
 }
 
-const QString kRelayDown = QStringLiteral("VAN 인터넷망 및 전용선 서버와 통신할 수 없습니다.\r잠시 후 다시 시도 하십시오.");
+const QString kRelayDown =
+    QStringLiteral("VAN 인터넷망 및 전용선 서버와 통신할 수 없습니다.\r잠시 후 다시 시도 하십시오.");
 
 } // namespace
 
@@ -208,7 +209,8 @@ QByteArray TPOSCard::BuildKsnetRequest() const
     b += vanNum(cash ? Amount - SvcAmount - VatAmount : 0, 9);
     b += "AA";
     b += QByteArray(16, '0');
-    b += IsApproval ? QByteArray(18, ' ') : vanLeft(ToCp949(OrgApprovalNo), 12) + vanLeft(ToCp949(OrgDate.mid(2, 6)), 6);
+    b += IsApproval ? QByteArray(18, ' ')
+                    : vanLeft(ToCp949(OrgApprovalNo), 12) + vanLeft(ToCp949(OrgDate.mid(2, 6)), 6);
     b += QByteArray(69, ' ');
     b += "N   ";
     b += 'N';
@@ -246,7 +248,8 @@ bool TPOSCard::ParseKsnetResponse(const QByteArray &a)
 
 QByteArray TPOSCard::RelayLine(const QByteArray &request) const
 {
-    const QByteArray keys = ToCp949(SaleDate + u'-' + Upjang + u'-' + PosNo + u'-' + billText(BillNo) + u'-' + PaySeq);
+    const QByteArray keys =
+        ToCp949(SaleDate + u'-' + Upjang + u'-' + PosNo + u'-' + billText(BillNo) + u'-' + PaySeq);
     if (VanKind == 1) {
         const QByteArray lowered = vanNum(request.left(4).toInt() - 16, 4) + request.mid(4);
         return "Y" + lowered + '|' + keys + '|' + ToCp949(SignData);
@@ -300,10 +303,10 @@ void TPOSCard::NotifyCardDemon()
     const QString line =
         right(SaleDate, 8) + right(Upjang, 4) + right(PosNo, 2) + left(billText(BillNo), 10) + u'N' +
         (TranKind == 1 ? u'2' : u'1') + (IsApproval ? u'Y' : u'N') + right(QString::number(Amount), 10) +
-        left(MaskCardNo(CardNo), 20) + QString::number(Installment).rightJustified(2, u'0') + left(ApprovalNo, 12) +
-        right(ApprovalDate, 8) + left(ApprovalTime, 6) + left(CompanyCode, 4) + left(CompanyName, 20) +
-        left(IssueCode, 4) + left(IssueName, 20) + left(JoinNo, 15) + left(OrgApprovalNo, 12) + right(OrgDate, 8) +
-        right(RespCode, 4) + Message;
+        left(MaskCardNo(CardNo), 20) + QString::number(Installment).rightJustified(2, u'0') +
+        left(ApprovalNo, 12) + right(ApprovalDate, 8) + left(ApprovalTime, 6) + left(CompanyCode, 4) +
+        left(CompanyName, 20) + left(IssueCode, 4) + left(IssueName, 20) + left(JoinNo, 15) +
+        left(OrgApprovalNo, 12) + right(OrgDate, 8) + right(RespCode, 4) + Message;
     QFile f(ModuleFolder + QStringLiteral("CardDemon.dat"));
     if (!f.open(QIODevice::Append | QIODevice::Text))
         return;
@@ -340,7 +343,8 @@ bool TPOSCard::ApproveByNice()
     Message.clear();
     if (TranKind == 0 && PadPort > 0) {
         TfrmNiceSign sign;
-        sign.Prepare(0, PadPort, PadBaud, CardNo, Amount, QString(), QString(), CompactSignForm, ModuleFolder);
+        sign.Prepare(0, PadPort, PadBaud, CardNo, Amount, QString(), QString(), CompactSignForm,
+                     ModuleFolder);
         if (!TakeSignResult(sign, sign.exec()))
             return false;
     }
@@ -367,8 +371,9 @@ bool TPOSCard::ApproveByNice()
             result = lib->Pos_Send(Host, Port, request, ToCp949(SignData), answer);
             if (result == 1 && answer.trimmed().isEmpty())
                 result = -999;
-            WriteCardLog(false, answer.trimmed().isEmpty() ? ToCp949(QStringLiteral("응답 에러 : %1").arg(result))
-                                                           : answer,
+            WriteCardLog(false,
+                         answer.trimmed().isEmpty() ? ToCp949(QStringLiteral("응답 에러 : %1").arg(result))
+                                                    : answer,
                          true);
         }
         if (result == 1 && attempt == 0) {
@@ -379,7 +384,8 @@ bool TPOSCard::ApproveByNice()
         }
         if (result == 1) {
             RespCode = QStringLiteral("eCAN");
-            Message = QStringLiteral("VAN사와 통신이 불안정하여 승인 후 취소 처리 하였습니다.\r다시 승인 하십시오.");
+            Message = QStringLiteral(
+                "VAN사와 통신이 불안정하여 승인 후 취소 처리 하였습니다.\r다시 승인 하십시오.");
             return false;
         }
         if (result == -6 || result == -7) {
@@ -400,10 +406,11 @@ bool TPOSCard::ApproveByNice()
         }
     }
     RespCode = QStringLiteral("e %1").arg(result);
-    Message = TranKind == 1
-                  ? QStringLiteral("VAN사와 통신이 불안정하여 정상 처리되지 않았으므로 다시 시도하십시오.")
-                  : QStringLiteral("VAN사와 통신이 불안정합니다.\r반드시 재무팀에 연락하여 카드사에 해당 카드 "
-                                   "승인자료가 있는지 확인하십시오.");
+    Message =
+        TranKind == 1
+            ? QStringLiteral("VAN사와 통신이 불안정하여 정상 처리되지 않았으므로 다시 시도하십시오.")
+            : QStringLiteral("VAN사와 통신이 불안정합니다.\r반드시 재무팀에 연락하여 카드사에 해당 카드 "
+                             "승인자료가 있는지 확인하십시오.");
     return false;
 }
 
@@ -425,12 +432,14 @@ bool TPOSCard::ApproveByKsnet()
             lib = LoadKsnetLibrary(path);
             if (!lib) {
                 RespCode = QStringLiteral("eDL2");
-                Message = QStringLiteral("신용카드 모듈(%1)을 열 수 없습니다.\r파일이 깨졌거나 바이러스 감염 등일 수 있습니다.")
+                Message = QStringLiteral("신용카드 모듈(%1)을 열 수 없습니다.\r파일이 깨졌거나 바이러스 감염 "
+                                         "등일 수 있습니다.")
                               .arg(name);
             }
         } catch (const EVanExportMissing &) {
             RespCode = QStringLiteral("eDL3");
-            Message = QStringLiteral("신용카드 모듈 함수를 불러올 수 없습니다.\r오래된 파일(%1)이거나 파일이 깨졌을 수 있습니다.")
+            Message = QStringLiteral("신용카드 모듈 함수를 불러올 수 없습니다.\r오래된 파일(%1)이거나 파일이 "
+                                     "깨졌을 수 있습니다.")
                           .arg(name);
         } catch (const std::exception &) {
             RespCode = QStringLiteral("eDL4");
@@ -445,7 +454,8 @@ bool TPOSCard::ApproveByKsnet()
     Message.clear();
     if (TranKind == 0 && PadPort >= 1) {
         TfrmKSNetSign sign;
-        sign.Prepare(0, PadPort, PadBaud, CardNo, Amount, Installment, QString(), CompactSignForm, ModuleFolder);
+        sign.Prepare(0, PadPort, PadBaud, CardNo, Amount, Installment, QString(), CompactSignForm,
+                     ModuleFolder);
         if (!TakeSignResult(sign, sign.exec()))
             return false;
     }
@@ -462,8 +472,9 @@ bool TPOSCard::ApproveByKsnet()
             int result = lib->RequestApproval(Host, Port, mode, request, answer);
             if (result >= 1 && answer.trimmed().isEmpty())
                 result = -999;
-            WriteCardLog(false, answer.trimmed().isEmpty() ? ToCp949(QStringLiteral("응답 에러 : %1").arg(result))
-                                                           : answer,
+            WriteCardLog(false,
+                         answer.trimmed().isEmpty() ? ToCp949(QStringLiteral("응답 에러 : %1").arg(result))
+                                                    : answer,
                          true);
             if (result < 1) {
                 if (!cardApproval) {
@@ -477,16 +488,18 @@ bool TPOSCard::ApproveByKsnet()
                     ++reversals;
                 if (reversals >= 3) {
                     RespCode = QStringLiteral("e %1").arg(result);
-                    Message = QStringLiteral("VAN사와 통신이 불안정합니다.\r반드시 재무팀에 연락하여 해당 카드 "
-                                             "승인자료가 있는지 확인하십시오.");
+                    Message =
+                        QStringLiteral("VAN사와 통신이 불안정합니다.\r반드시 재무팀에 연락하여 해당 카드 "
+                                       "승인자료가 있는지 확인하십시오.");
                     return false;
                 }
                 continue;
             }
             if (attempt > 0) {
                 RespCode = QStringLiteral("eCAN");
-                Message = QStringLiteral("VAN사와 통신이 불안정하여 망상취소 하였습니다.\r(승인되지 않았거나, 승인 후 "
-                                         "취소되었을 수 있습니다.)");
+                Message = QStringLiteral(
+                    "VAN사와 통신이 불안정하여 망상취소 하였습니다.\r(승인되지 않았거나, 승인 후 "
+                    "취소되었을 수 있습니다.)");
                 return false;
             }
             const bool ok = ParseKsnetResponse(answer);
@@ -501,7 +514,8 @@ bool TPOSCard::ApproveByKsnet()
     const int port = RelayPort + int(QRandomGenerator::global()->bounded(10));
     if (!RelayExchange(port, line, answer)) {
         RespCode = QStringLiteral("eSVR");
-        Message = QStringLiteral("VAN 전용선 서버와 통신할 수 없습니다.\r인터넷망으로 승인하려면 다시 시도 하십시오.");
+        Message = QStringLiteral(
+            "VAN 전용선 서버와 통신할 수 없습니다.\r인터넷망으로 승인하려면 다시 시도 하십시오.");
         g_useInternetDll = true;
         WriteCardLog(false, ToCp949(Message), true);
         return false;

@@ -70,8 +70,8 @@ void reportRefusal(const TCash &cash)
 
 QString logLine(const TCashReceiptContext &c, const QString &id, const QString &amount)
 {
-    return c.upjang + u' ' + c.rsvNo + u'-' + c.manageNo + QStringLiteral(" 객실 ") + c.roomNo
-           + QStringLiteral(" 식별번호 ") + MaskCashIdentification(id) + QStringLiteral(" 금액 ") + amount;
+    return c.upjang + u' ' + c.rsvNo + u'-' + c.manageNo + QStringLiteral(" 객실 ") + c.roomNo +
+           QStringLiteral(" 식별번호 ") + MaskCashIdentification(id) + QStringLiteral(" 금액 ") + amount;
 }
 
 // An approval obtained but not recorded is sent back at once, naming it as the
@@ -89,11 +89,12 @@ void cancelUnrecordedApproval(TApprovalHold &hold, const TCash &cash, const TCas
     }
     // the approval stands at the tax office without a record: kept for reconciliation
     WriteCardModuleLog(QStringLiteral("현금영수증 승인취소 실패"),
-                       logLine(c, cash.CARD_NO, cash.AGREE_AMT) + QStringLiteral(" 원승인번호 ") + original
-                           + QStringLiteral(" 응답 ") + code + u' ' + message);
+                       logLine(c, cash.CARD_NO, cash.AGREE_AMT) + QStringLiteral(" 원승인번호 ") + original +
+                           QStringLiteral(" 응답 ") + code + u' ' + message);
     if (code == QLatin1String("9999"))
         ShowErrorDialog(message);
-    ShowErrorDialog(QStringLiteral("현금영수증 취소 승인시 오류가 발생되었습니다.\r\r전산실로 문의하십시요."));
+    ShowErrorDialog(
+        QStringLiteral("현금영수증 취소 승인시 오류가 발생되었습니다.\r\r전산실로 문의하십시요."));
 }
 
 } // namespace
@@ -170,13 +171,15 @@ TCashOutcome ApproveAndRecordCashReceipt(TCash &cash, const TCashReceiptContext 
     WipeText(request.idNo);
     QString paySeq;
     bool unknown = false;
-    if (!SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo, {.individual = cash.INDIVIDUAL_YN}, id.keep,
-                          c.rsvNo, cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq, QString(), &unknown)) {
+    if (!SaveCardApproval(c.saleDate, c.upjang, c.posNo, c.roomNo, {.individual = cash.INDIVIDUAL_YN},
+                          id.keep, c.rsvNo, cash.AGREE_AMT, cash.AGREE_NO, cash.AGREE_DATE, paySeq, QString(),
+                          &unknown)) {
         if (unknown) {
             // the record may stand: cancelling it would leave a stored receipt the tax office no longer holds
             hold.Keep(QStringLiteral("저장여부 확인불가"));
-            ShowErrorDialog(QStringLiteral("현금영수증은 승인되었으나 저장 여부를 확인할 수 없습니다.\r\r승인번호 : ")
-                            + cash.AGREE_NO + QStringLiteral("\r\r전산실로 문의하십시요."));
+            ShowErrorDialog(
+                QStringLiteral("현금영수증은 승인되었으나 저장 여부를 확인할 수 없습니다.\r\r승인번호 : ") +
+                cash.AGREE_NO + QStringLiteral("\r\r전산실로 문의하십시요."));
         } else {
             cancelUnrecordedApproval(hold, cash, c);
         }
@@ -189,12 +192,13 @@ TCashOutcome ApproveAndRecordCashReceipt(TCash &cash, const TCashReceiptContext 
     return TCashOutcome::Recorded;
 }
 
-TCashApprovalRecord ReadCashApproval(const TCashReceiptContext &c, const QString &saleDate, const QString &paySeq)
+TCashApprovalRecord ReadCashApproval(const TCashReceiptContext &c, const QString &saleDate,
+                                     const QString &paySeq)
 {
     TCashApprovalRecord r;
     LookupQuery q(QStringLiteral(
         "SELECT T1.SALE_DATE, T1.PAY_SEQ, T1.AGREE_NO, T1.AGREE_DATE, T1.INDIVIDUAL_YN, T1.AGREE_AMT,"
-        
+
         "       CASE WHEN EXISTS (SELECT 1 FROM IA035MS T2 WHERE T2.UPJANG_CODE = T1.UPJANG_CODE"
         "                            AND T2.POS_NO = T1.POS_NO AND T2.BILL_NO = T1.BILL_NO"
         "                            AND T2.TRACK_TWO = T1.TRACK_TWO AND T2.AGREE_YN = 'N'"
@@ -218,7 +222,8 @@ TCashApprovalRecord ReadCashApproval(const TCashReceiptContext &c, const QString
     return r;
 }
 
-TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &c, TCashApprovalRecord &record)
+TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &c,
+                                        TCashApprovalRecord &record)
 {
     // the identification in the clear, for this cancellation only; the server records who asked
     try {
@@ -264,15 +269,17 @@ TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &
         // never reported as done, kept for reconciliation.
         WriteCardModuleLog(unknown ? QStringLiteral("현금영수증 취소후 저장여부 확인불가")
                                    : QStringLiteral("현금영수증 취소후 저장오류"),
-                           logLine(c, record.identification, cash.AGREE_AMT) + QStringLiteral(" 원승인번호 ")
-                               + record.agreeNo + QStringLiteral(" 취소승인번호 ") + cash.AGREE_NO);
+                           logLine(c, record.identification, cash.AGREE_AMT) +
+                               QStringLiteral(" 원승인번호 ") + record.agreeNo +
+                               QStringLiteral(" 취소승인번호 ") + cash.AGREE_NO);
         WipeText(record.identification);
-        ShowErrorDialog(QStringLiteral("현금영수증 승인취소 후 데이타 저장시 오류가 발생되었습니다.\r\r")
-                        + (unknown ? QStringLiteral("현금영수증은 승인취소되었으나 취소내역의 저장 여부를 확인할 수 "
-                                                    "없습니다.\r\r")
-                                   : QStringLiteral("현금영수증은 승인취소되었으나 취소내역이 저장되지 않았습니다.\r\r"))
-                        + QStringLiteral("취소 승인번호 : ")
-                        + cash.AGREE_NO + QStringLiteral("\r\r전산실로 문의하십시요."));
+        ShowErrorDialog(
+            QStringLiteral("현금영수증 승인취소 후 데이타 저장시 오류가 발생되었습니다.\r\r") +
+            (unknown ? QStringLiteral("현금영수증은 승인취소되었으나 취소내역의 저장 여부를 확인할 수 "
+                                      "없습니다.\r\r")
+                     : QStringLiteral("현금영수증은 승인취소되었으나 취소내역이 저장되지 않았습니다.\r\r")) +
+            QStringLiteral("취소 승인번호 : ") + cash.AGREE_NO +
+            QStringLiteral("\r\r전산실로 문의하십시요."));
         return TCashOutcome::NotRecorded;
     }
     WipeText(record.identification);

@@ -58,5 +58,7 @@ struct TCashApprovalRecord
     bool cancelled = false; // a cancellation of it is recorded already
     bool found = false;
 };
-TCashApprovalRecord ReadCashApproval(const TCashReceiptContext &c, const QString &saleDate, const QString &paySeq);
-TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &c, TCashApprovalRecord &record);
+TCashApprovalRecord ReadCashApproval(const TCashReceiptContext &c, const QString &saleDate,
+                                     const QString &paySeq);
+TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &c,
+                                        TCashApprovalRecord &record);

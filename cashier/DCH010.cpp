@@ -24,7 +24,6 @@
 
 namespace {
 
-
 const QString kNothingToPrint = QStringLiteral("출력할 영수증 내역이 없습니다.");
 
 // The failure's own text, or the server's refusal as it was worded.
@@ -81,12 +80,12 @@ void TfrmDCH010::buildButtons()
     frameLayout()->addWidget(stbMessage);
 
     bbtPrint = FormKit::createButton(panButtons, QStringLiteral("bbtPrint"), QStringLiteral("출력(F11)"));
-    QPushButton *selectAll = FormKit::createButton(panButtons, QStringLiteral("bbtSelectAll"),
-                                                   QStringLiteral("전체선택(F5)"));
-    QPushButton *selectNone = FormKit::createButton(panButtons, QStringLiteral("bbtUnselectAll"),
-                                                    QStringLiteral("전체해제(F6)"));
-    QPushButton *invert = FormKit::createButton(panButtons, QStringLiteral("bbtInvert"),
-                                                QStringLiteral("선택반전(F7)"));
+    QPushButton *selectAll =
+        FormKit::createButton(panButtons, QStringLiteral("bbtSelectAll"), QStringLiteral("전체선택(F5)"));
+    QPushButton *selectNone =
+        FormKit::createButton(panButtons, QStringLiteral("bbtUnselectAll"), QStringLiteral("전체해제(F6)"));
+    QPushButton *invert =
+        FormKit::createButton(panButtons, QStringLiteral("bbtInvert"), QStringLiteral("선택반전(F7)"));
     for (int i = 0; QPushButton * b : {selectAll, selectNone, invert, bbtPrint})
         buttonRow()->insertWidget(i++, b);
     bbtOK->hide();
@@ -95,8 +94,8 @@ void TfrmDCH010::buildButtons()
         return FormKit::addHotkey(this, QString::fromLatin1(name), text, keys);
     };
     bindHandler(bbtPrint, &QPushButton::clicked, &TfrmDCH010::bbtPrintClick);
-    bindHandler(hotkey("popHotkeyPrint", QStringLiteral("출력"), QKeySequence(Qt::Key_F11)), &QAction::triggered,
-                &TfrmDCH010::bbtPrintClick);
+    bindHandler(hotkey("popHotkeyPrint", QStringLiteral("출력"), QKeySequence(Qt::Key_F11)),
+                &QAction::triggered, &TfrmDCH010::bbtPrintClick);
     const std::pair<QPushButton *, QAction *> ticks[] = {
         {selectAll, hotkey("popHotkeySelectAll", QStringLiteral("전체선택"), QKeySequence(Qt::Key_F5))},
         {selectNone, hotkey("popHotkeyUnselectAll", QStringLiteral("전체해제"), QKeySequence(Qt::Key_F6))},
@@ -109,7 +108,8 @@ void TfrmDCH010::buildButtons()
     // Ctrl+F1 .. Ctrl+F4 bring the tab of that Tag to the front; the cash tab has no key.
     const Qt::Key tabKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4};
     for (int i = 0; i < 4; ++i) {
-        QAction *a = hotkey("popHotkeyTab", PageControl1->tabText(i).trimmed(), QKeySequence(Qt::CTRL | tabKeys[i]));
+        QAction *a =
+            hotkey("popHotkeyTab", PageControl1->tabText(i).trimmed(), QKeySequence(Qt::CTRL | tabKeys[i]));
         connect(a, &QAction::triggered, this, [this, i] {
             for (int t = 0; t < PageControl1->count(); ++t)
                 if (PageControl1->widget(t)->property("Tag").toInt() == (i + 1) * 100)
@@ -122,32 +122,47 @@ void TfrmDCH010::buildButtons()
 // The columns of the five lists.
 void TfrmDCH010::buildGrids()
 {
-    rgrSummary->setColumnSpecs({QStringLiteral("출력;field=PRINT_YN;hidden"),
-                                QStringLiteral("항목명;field=ITEM_NAME;width=260;readonly;footer=count"),
-                                QStringLiteral("발생금액;field=AMOUNT;width=120;readonly;type=num;format=#,##0;align=right;footer=sum")});
+    rgrSummary->setColumnSpecs(
+        {QStringLiteral("출력;field=PRINT_YN;hidden"),
+         QStringLiteral("항목명;field=ITEM_NAME;width=260;readonly;footer=count"),
+         QStringLiteral(
+             "발생금액;field=AMOUNT;width=120;readonly;type=num;format=#,##0;align=right;footer=sum")});
     rgrSummaryItem->setColumnSpecs(
-        {QStringLiteral("출력;field=PRINT_YN;hidden"), QStringLiteral("발생일자;field=TASK_DATE;width=90;readonly;align=center;footer=count"),
+        {QStringLiteral("출력;field=PRINT_YN;hidden"),
+         QStringLiteral("발생일자;field=TASK_DATE;width=90;readonly;align=center;footer=count"),
          QStringLiteral("항목명;field=ITEM_NAME;width=220;readonly"),
-         QStringLiteral("발생금액;field=AMOUNT;width=110;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("참고사항;field=DESCRIPTION;width=260;readonly"), QStringLiteral("TASK_YMD;field=TASK_YMD;hidden")});
+         QStringLiteral(
+             "발생금액;field=AMOUNT;width=110;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("참고사항;field=DESCRIPTION;width=260;readonly"),
+         QStringLiteral("TASK_YMD;field=TASK_YMD;hidden")});
     rgrDetail->setColumnSpecs(
         {QStringLiteral("출력여부;field=PRINT_YN;width=60;check=Y/N;align=center"),
          QStringLiteral("발생일자;field=TASK_DATE;width=90;readonly;align=center;footer=count"),
          QStringLiteral("항목명;field=REFERENCE;width=200;readonly"),
-         QStringLiteral("발생금액;field=AMOUNT;width=110;readonly;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("참고사항;field=DESCRIPTION;width=250;readonly"), QStringLiteral("항목상태;field=ITEM_STAT;hidden"),
-         QStringLiteral("작업구분;field=TASK_GUBUN;hidden"), QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"), QStringLiteral("예약번호;field=RSV_NO;hidden"),
-         QStringLiteral("관리번호;field=MANAGE_NO;hidden"), QStringLiteral("일련번호;field=SEQ_NO;hidden"), QStringLiteral("일련번호1;field=SEQ_NO1;hidden")});
+         QStringLiteral(
+             "발생금액;field=AMOUNT;width=110;readonly;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("참고사항;field=DESCRIPTION;width=250;readonly"),
+         QStringLiteral("항목상태;field=ITEM_STAT;hidden"),
+         QStringLiteral("작업구분;field=TASK_GUBUN;hidden"),
+         QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"),
+         QStringLiteral("예약번호;field=RSV_NO;hidden"), QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
+         QStringLiteral("일련번호;field=SEQ_NO;hidden"), QStringLiteral("일련번호1;field=SEQ_NO1;hidden")});
     rgrCard->setColumnSpecs(
-        {QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"), QStringLiteral("예약번호;field=RSV_NO;hidden"), QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
-         QStringLiteral("영업일자;field=TASK_DATE;width=90;readonly;align=center;footer=count"), QStringLiteral("순번;field=SEQ_NO;hidden"),
-         QStringLiteral("카드번호;field=CARD_NO;width=150;readonly;align=center"), QStringLiteral("발생구분;field=RAISE_NAME;width=90;readonly"),
-         QStringLiteral("승인번호;field=AGREE_NO;width=130;readonly;align=center"), QStringLiteral("카드사;field=CARD_COMPANY_NAME;width=90;readonly"),
+        {QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"),
+         QStringLiteral("예약번호;field=RSV_NO;hidden"), QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
+         QStringLiteral("영업일자;field=TASK_DATE;width=90;readonly;align=center;footer=count"),
+         QStringLiteral("순번;field=SEQ_NO;hidden"),
+         QStringLiteral("카드번호;field=CARD_NO;width=150;readonly;align=center"),
+         QStringLiteral("발생구분;field=RAISE_NAME;width=90;readonly"),
+         QStringLiteral("승인번호;field=AGREE_NO;width=130;readonly;align=center"),
+         QStringLiteral("카드사;field=CARD_COMPANY_NAME;width=90;readonly"),
          QStringLiteral("할부기간;field=HALBU_MONTH;width=60;readonly;align=center"),
          QStringLiteral("승인금액;field=SALE_AMT;width=100;readonly;type=num;format=#,##0;align=right")});
     rgrCash->setColumnSpecs(
-        {QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"), QStringLiteral("예약번호;field=RSV_NO;hidden"), QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
-         QStringLiteral("영업일자;field=SALE_DATE;width=90;readonly;align=center;footer=count"), QStringLiteral("순번;field=PAY_SEQ;hidden"),
+        {QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"),
+         QStringLiteral("예약번호;field=RSV_NO;hidden"), QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
+         QStringLiteral("영업일자;field=SALE_DATE;width=90;readonly;align=center;footer=count"),
+         QStringLiteral("순번;field=PAY_SEQ;hidden"),
          QStringLiteral("카드번호;field=CARD_NO;width=170;readonly;align=center"),
          QStringLiteral("승인구분;field=AGREE_YN;width=70;readonly;align=center"),
          QStringLiteral("승인번호;field=AGREE_NO;width=130;readonly;align=center"),
@@ -159,8 +174,10 @@ void TfrmDCH010::buildGrids()
         g->setOption(TCustomRealGrid::wgoAlwaysShowSelection, true);
     }
     rgrDetail->setOption(TCustomRealGrid::wgoEditing, true);
-    for (auto [g, field] : {std::pair{rgrSummaryItem, u"TASK_DATE"}, {rgrDetail, u"TASK_DATE"},
-                            {rgrCard, u"TASK_DATE"}, {rgrCash, u"SALE_DATE"}})
+    for (auto [g, field] : {std::pair{rgrSummaryItem, u"TASK_DATE"},
+                            {rgrDetail, u"TASK_DATE"},
+                            {rgrCard, u"TASK_DATE"},
+                            {rgrCash, u"SALE_DATE"}})
         g->column(GridColumn(*g, field)).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
 }
 
@@ -176,7 +193,8 @@ void TfrmDCH010::bindStatements()
         "       CASE L.TASK_GUBUN WHEN '3' THEN -L.AMOUNT ELSE L.AMOUNT END AS AMOUNT, L.DESCRIPTION,"
         "       L.ITEM_STAT, L.TASK_GUBUN, L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.SEQ_NO, L.SEQ_NO1"
         "  FROM DC010MS L"
-        " WHERE L.UPJANG_CODE = :AUPJANG_CODE AND L.RSV_NO = :ARSV_NO AND L.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
+        " WHERE L.UPJANG_CODE = :AUPJANG_CODE AND L.RSV_NO = :ARSV_NO AND L.MANAGE_NO = CAST(:AMANAGE_NO AS "
+        "NUMERIC)"
         "   AND L.TASK_GUBUN IN ('1', '2', '3')"
         " ORDER BY L.TASK_GUBUN, L.TASK_DATE, L.SEQ_NO, L.SEQ_NO1"));
     qryCard.setSql(QStringLiteral(
@@ -187,14 +205,16 @@ void TfrmDCH010::bindStatements()
         "                          ELSE '' END AS AGREE_NO,"
         "       B.CARD_COMPANY_NAME, B.HALBU_MONTH, B.SALE_AMT"
         "  FROM DC030MS A, IA030MS B"
-        " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
+        " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS "
+        "NUMERIC)"
         "   AND B.UPJANG_CODE = A.UPJANG_CODE AND B.SALE_DATE = A.TASK_DATE AND B.POS_NO = '01'"
         "   AND B.PAY_SEQ = A.SEQ_NO1"
         " ORDER BY A.TASK_DATE, A.SEQ_NO"));
     qryCash.setSql(QStringLiteral(
         "SELECT CAST(:AUPJANG_CODE AS TEXT) AS UPJANG_CODE, CAST(:ARSV_NO AS TEXT) AS RSV_NO,"
         "       CAST(:AMANAGE_NO AS TEXT) AS MANAGE_NO, C.SALE_DATE,"
-        "       C.PAY_SEQ, FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS CARD_NO, C.AGREE_YN, C.AGREE_NO,"
+        "       C.PAY_SEQ, FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS "
+        "CARD_NO, C.AGREE_YN, C.AGREE_NO,"
         "       C.AGREE_AMT"
         "  FROM IA035MS C"
         " WHERE C.UPJANG_CODE = :AUPJANG_CODE AND C.POS_NO = '01' AND C.BILL_NO = :ABILL_NO"
@@ -358,17 +378,18 @@ void TfrmDCH010::bbtPrintClick()
     case 3: {
         const int r = rgrCard->row();
         if (r >= 0 && r < rgrCard->rowCount())
-            printed = PrintCardReceipt(GridCell(*rgrCard, u"UPJANG_CODE", r), GridCell(*rgrCard, u"RSV_NO", r),
-                                       GridCell(*rgrCard, u"MANAGE_NO", r), GridCell(*rgrCard, u"TASK_DATE", r),
-                                       GridCell(*rgrCard, u"SEQ_NO", r));
+            printed = PrintCardReceipt(GridCell(*rgrCard, u"UPJANG_CODE", r),
+                                       GridCell(*rgrCard, u"RSV_NO", r), GridCell(*rgrCard, u"MANAGE_NO", r),
+                                       GridCell(*rgrCard, u"TASK_DATE", r), GridCell(*rgrCard, u"SEQ_NO", r));
         break;
     }
     case 4: {
         const int r = rgrCash->row();
         if (r >= 0 && r < rgrCash->rowCount())
-            printed = PrintCashReceipt(GridCell(*rgrCash, u"UPJANG_CODE", r), GridCell(*rgrCash, u"RSV_NO", r),
-                                       GridCell(*rgrCash, u"MANAGE_NO", r), GridCell(*rgrCash, u"SALE_DATE", r),
-                                       wlbRoomNo->text(), GridCell(*rgrCash, u"PAY_SEQ", r));
+            printed =
+                PrintCashReceipt(GridCell(*rgrCash, u"UPJANG_CODE", r), GridCell(*rgrCash, u"RSV_NO", r),
+                                 GridCell(*rgrCash, u"MANAGE_NO", r), GridCell(*rgrCash, u"SALE_DATE", r),
+                                 wlbRoomNo->text(), GridCell(*rgrCash, u"PAY_SEQ", r));
         break;
     }
     default:
@@ -378,7 +399,8 @@ void TfrmDCH010::bbtPrintClick()
         ShowInfoDialog(kNothingToPrint);
 }
 
-bool ShowReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo)
+bool ShowReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo,
+                      const QString &manageNo)
 {
     TfrmDCH010 popup(nullptr, manageNo, rsvNo, upjang, roomNo);
     return RunModal(popup) == QDialog::Accepted;

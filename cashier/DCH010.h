@@ -63,4 +63,5 @@ private:
 };
 
 // Shows the receipt popup of a stay; true when it closed with OK.
-bool ShowReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo);
+bool ShowReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo,
+                      const QString &manageNo);

@@ -100,7 +100,8 @@ TfrmDCH011::TfrmDCH011(QWidget *owner) : TfrmZZH000(owner)
     // nothing is issued.
     bbtOK->setDefault(false);
     bbtOK->setAutoDefault(false);
-    connect(bbtIndividual, &QToolButton::clicked, this, [this] { runHandler([this] { bbtIndividualClick(); }); });
+    connect(bbtIndividual, &QToolButton::clicked, this,
+            [this] { runHandler([this] { bbtIndividualClick(); }); });
 }
 
 void TfrmDCH011::FormCreate()
@@ -127,7 +128,8 @@ void TfrmDCH011::FormActivate()
 {
     // The payment save leaves the prepaid card's share for this one opening only.
     if (CashReceiptOverride.Flag == QLatin1String("Y")) {
-        CASH_AMT->setValue(Decimal::fromString(CashReceiptOverride.Amount).rounded(0, Decimal::Rounding::HalfEven));
+        CASH_AMT->setValue(
+            Decimal::fromString(CashReceiptOverride.Amount).rounded(0, Decimal::Rounding::HalfEven));
         CashReceiptOverride.Flag = QStringLiteral("N");
         CashReceiptOverride.Amount = QStringLiteral("0");
     } else {
@@ -154,9 +156,10 @@ void TfrmDCH011::bbtOKClick()
         throw EAbort();
     bbtOK->setEnabled(false);
     // the receipt is written under the operator who confirms it
-    const bool confirmed = !ConfirmedOperator.isEmpty() && OperatorEmpNo == ConfirmedOperator
-                           && BoundOperatorEmpNo == ConfirmedOperator && OperatorProven();
-    if (!confirmed && !ConfirmOperatorPassword(OpenerProgramId.isEmpty() ? programId() : OpenerProgramId, true)) {
+    const bool confirmed = !ConfirmedOperator.isEmpty() && OperatorEmpNo == ConfirmedOperator &&
+                           BoundOperatorEmpNo == ConfirmedOperator && OperatorProven();
+    if (!confirmed &&
+        !ConfirmOperatorPassword(OpenerProgramId.isEmpty() ? programId() : OpenerProgramId, true)) {
         bbtOK->setEnabled(true);
         throw EAbort();
     }
@@ -164,7 +167,8 @@ void TfrmDCH011::bbtOKClick()
     TwoTrack->setText(id.shown);
     TwoTrack_Ora->setText(id.swiped ? id.send : QString());
     SetBusy(false);
-    const TCashOutcome outcome = ApproveAndRecordCashReceipt(m_cash, Context, amount, edtIndividual->text(), id);
+    const TCashOutcome outcome =
+        ApproveAndRecordCashReceipt(m_cash, Context, amount, edtIndividual->text(), id);
     ClearInputs();
     SetBusy(true);
     if (outcome == TCashOutcome::Refused) {
@@ -222,8 +226,8 @@ bool TfrmDCH011::edtKeyDown(QWidget *sender, QKeyEvent *e)
     case Qt::Key_Enter:
         if (sender == edtIndividual)
             wlbIndividual->setText(GetCodeName(kKindHead, edtIndividual->text()));
-        if (CASH_AMT->value() > Decimal::fromInt(0) && !wlbIndividual->text().isEmpty()
-            && !TwoTrack->text().trimmed().isEmpty()) {
+        if (CASH_AMT->value() > Decimal::fromInt(0) && !wlbIndividual->text().isEmpty() &&
+            !TwoTrack->text().trimmed().isEmpty()) {
             runHandler([this] { bbtOKClick(); });
             return true;
         }

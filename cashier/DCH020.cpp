@@ -41,7 +41,8 @@ QStringList itemAmountColumns(const QString &netTitle, const QString &vatTitle)
             vatTitle + QStringLiteral(";field=VAT_AMT;hidden;readonly;type=num"),
             QStringLiteral("봉사료;field=SVC_AMT;hidden;readonly;type=num"),
             QStringLiteral("수량;field=MENU_CNT;width=50;maxlen=3;type=num;align=right;footer=sum"),
-            QStringLiteral("판매금액;field=SALE_TOTAL;width=90;readonly;type=num;format=#,##0;align=right;footer=sum"),
+            QStringLiteral(
+                "판매금액;field=SALE_TOTAL;width=90;readonly;type=num;format=#,##0;align=right;footer=sum"),
             QStringLiteral("공급가합계;field=NET_TOTAL;hidden;readonly;type=num;footer=sum"),
             QStringLiteral("부가세합계;field=VAT_TOTAL;hidden;readonly;type=num;footer=sum"),
             QStringLiteral("봉사료합계;field=SVC_TOTAL;hidden;readonly;type=num;footer=sum")};
@@ -50,8 +51,8 @@ QStringList itemAmountColumns(const QString &netTitle, const QString &vatTitle)
 QStringList itemColumns(const QString &netTitle, const QString &vatTitle)
 {
     return QStringList{QStringLiteral("하위항목;field=FIXTURE_CODE;width=70;readonly;align=center"),
-                       QStringLiteral("항목명;field=FIXTURE_NAME;width=160;readonly")}
-           + itemAmountColumns(netTitle, vatTitle);
+                       QStringLiteral("항목명;field=FIXTURE_NAME;width=160;readonly")} +
+           itemAmountColumns(netTitle, vatTitle);
 }
 
 // A count as typed; anything not a whole number counts as none.
@@ -138,12 +139,12 @@ void TfrmDCH020::buildGrids()
                     QStringLiteral("고객구분;field=CUSTOMER_GUBUN;hidden;readonly"),
                     QStringLiteral("고객구분명;field=CUSTOMER_GUBUN_NAME;hidden;readonly"),
                     QStringLiteral("품목구분;field=LAUN_SVC_MENU;width=60;readonly;align=center"),
-                    QStringLiteral("품목구분명;field=LAUN_SVC_MENU_NAME;width=120;readonly")}
-        + itemAmountColumns(QStringLiteral("공급가"), QStringLiteral("부가세")));
+                    QStringLiteral("품목구분명;field=LAUN_SVC_MENU_NAME;width=120;readonly")} +
+        itemAmountColumns(QStringLiteral("공급가"), QStringLiteral("부가세")));
     for (TRealGrid *g : {rgrMiniBar, rgrLaundry, rgrBroken}) {
         g->setFooterVisible(true);
-        g->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
-                      | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing);
+        g->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection |
+                      TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing);
         g->OnKeyUp = [this, g](int &, Qt::KeyboardModifiers) {
             g->commitEditor();
             recalcRow(g->row());
@@ -182,13 +183,15 @@ void TfrmDCH020::buildStatus()
 void TfrmDCH020::setQueries()
 {
     qryQuery.setSql(QStringLiteral(
-        "SELECT FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, 0 AS MENU_CNT, 0 AS SALE_TOTAL,"
+        "SELECT FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, 0 AS MENU_CNT, 0 AS "
+        "SALE_TOTAL,"
         "       0 AS NET_TOTAL, 0 AS VAT_TOTAL, 0 AS SVC_TOTAL"
         "  FROM DZ050MS WHERE UPJANG_CODE = :AUPJANG_CODE AND FIXTURE_GUBUN = :AFIXTURE_GUBUN_MINIBAR"
         "   AND USE_YN = 'Y'"
         " ORDER BY PRIORITY, FIXTURE_CODE"));
     qryBroken.setSql(QStringLiteral(
-        "SELECT FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, 0 AS MENU_CNT, 0 AS SALE_TOTAL,"
+        "SELECT FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, 0 AS MENU_CNT, 0 AS "
+        "SALE_TOTAL,"
         "       0 AS NET_TOTAL, 0 AS VAT_TOTAL, 0 AS SVC_TOTAL"
         "  FROM DZ050MS WHERE UPJANG_CODE = :AUPJANG_CODE AND FIXTURE_GUBUN = :AFIXTURE_GUBUN_BROKEN"
         "   AND USE_YN = 'Y'"
@@ -259,9 +262,9 @@ void TfrmDCH020::bbtSearchClick()
         QString taken;
         if (m_tab == 1) {
             for (const TLaundry &e : std::as_const(LaundryList))
-                if (e.LAUN_SVC_GUBUN == GridCell(*g, u"LAUN_SVC_GUBUN", r)
-                    && e.CUSTOMER_GUBUN == GridCell(*g, u"CUSTOMER_GUBUN", r)
-                    && e.LAUN_SVC_MENU == GridCell(*g, u"LAUN_SVC_MENU", r))
+                if (e.LAUN_SVC_GUBUN == GridCell(*g, u"LAUN_SVC_GUBUN", r) &&
+                    e.CUSTOMER_GUBUN == GridCell(*g, u"CUSTOMER_GUBUN", r) &&
+                    e.LAUN_SVC_MENU == GridCell(*g, u"LAUN_SVC_MENU", r))
                     taken = e.MENU_CNT;
         } else {
             const QList<TMiniBar> list =
@@ -306,15 +309,17 @@ void TfrmDCH020::bbtOKClick()
         LaundryList.clear();
         for (int r = 0; r < g->rowCount(); ++r)
             if (count(text(kItemCount, r)) > Decimal())
-                LaundryList.append({text(u"LAUN_SVC_GUBUN", r), text(u"CUSTOMER_GUBUN", r), text(u"LAUN_SVC_MENU", r),
-                                    amount(u"SALE_AMT", r), amount(kItemCount, r), amount(kItemTotals[0], r),
-                                    amount(kItemTotals[1], r), amount(kItemTotals[2], r), amount(kItemTotals[3], r)});
+                LaundryList.append({text(u"LAUN_SVC_GUBUN", r), text(u"CUSTOMER_GUBUN", r),
+                                    text(u"LAUN_SVC_MENU", r), amount(u"SALE_AMT", r), amount(kItemCount, r),
+                                    amount(kItemTotals[0], r), amount(kItemTotals[1], r),
+                                    amount(kItemTotals[2], r), amount(kItemTotals[3], r)});
     } else {
         QList<TMiniBar> list;
         for (int r = 0; r < g->rowCount(); ++r)
             if (count(text(kItemCount, r)) > Decimal())
-                list.append({text(u"FIXTURE_CODE", r), amount(u"SALE_AMT", r), amount(kItemCount, r), amount(kItemTotals[0], r),
-                             amount(kItemTotals[1], r), amount(kItemTotals[2], r), amount(kItemTotals[3], r)});
+                list.append({text(u"FIXTURE_CODE", r), amount(u"SALE_AMT", r), amount(kItemCount, r),
+                             amount(kItemTotals[0], r), amount(kItemTotals[1], r), amount(kItemTotals[2], r),
+                             amount(kItemTotals[3], r)});
         if (m_tab == 0) {
             MiniBarList = list;
         } else {

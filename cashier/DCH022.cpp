@@ -29,7 +29,8 @@ namespace {
 // packages the night's rate row names (season, guest type, room type) and that are valid
 // on the business date.
 const QString kStaySql = QStringLiteral(
-    "SELECT A.MEMBER_NO, (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = A.MEMBER_NO) AS MEMBER_NAME,"
+    "SELECT A.MEMBER_NO, (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = A.MEMBER_NO) AS "
+    "MEMBER_NAME,"
     "       A.GUEST_TYPE, FN_GET_CODE_NAME(:AGUEST_TYPE, A.GUEST_TYPE) AS GUEST_TYPE_NAME,"
     "       A.TAX_YN, FN_GET_CODE_NAME(:ATAX_YN, A.TAX_YN) AS TAX_YN_NAME,"
     "       FN_DA030MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) AS ROOM_RATE,"
@@ -42,7 +43,8 @@ const QString kStaySql = QStringLiteral(
     "         WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO"
     "           AND R.USE_DATE = :ATASK_DATE) AS PAKAGE_AMT"
     "  FROM DA010MS A"
-    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)");
+    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS "
+    "NUMERIC)");
 
 TwLabel *valueLabel(QWidget *parent, const char *name, int width)
 {
@@ -62,17 +64,17 @@ TfrmDCH022::TfrmDCH022(QWidget *owner, const QString &roomNo) : TfrmZZH010(owner
     resize(560, 360);
     enableFieldNavigation();
 
-    const RoomCriteria room = BuildRoomCriteria(
-        this,
-        RoomCriterion(
-            QStringLiteral("객실/연회번호"),
-            [](QString &roomNo, QString &guestName) {
-                QString rsvNo, manageNo;
-                return PickInHouseRoom(rsvNo, manageNo, roomNo, guestName);
-            },
-            true)
-            .Width(140),
-        [this] { runHandler([this] { bbtSearchClick(); }); });
+    const RoomCriteria room =
+        BuildRoomCriteria(this,
+                          RoomCriterion(
+                              QStringLiteral("객실/연회번호"),
+                              [](QString &roomNo, QString &guestName) {
+                                  QString rsvNo, manageNo;
+                                  return PickInHouseRoom(rsvNo, manageNo, roomNo, guestName);
+                              },
+                              true)
+                              .Width(140),
+                          [this] { runHandler([this] { bbtSearchClick(); }); });
     edtRoomNo = room.edit;
     sbtSearchRoomNo = room.button;
     wlbGuestName = room.guest;
@@ -124,9 +126,10 @@ TfrmDCH022::TfrmDCH022(QWidget *owner, const QString &roomNo) : TfrmZZH010(owner
     nedFNBAmount = new TwNumEdit(sale);
     nedFNBAmount->setObjectName(QStringLiteral("nedFNBAmount"));
     s->addWidget(nedFNBAmount, 1, 1);
-    auto *note = new QLabel(QStringLiteral("* 신규 패키지에 대한 매출 발생 시\n반드시 업장코드를 확인 하시기  바랍니다.\n\n"
-                                           "* 입력된 금액은 해당 객실로 룸후불처리가 됩니다."),
-                            sale);
+    auto *note = new QLabel(
+        QStringLiteral("* 신규 패키지에 대한 매출 발생 시\n반드시 업장코드를 확인 하시기  바랍니다.\n\n"
+                       "* 입력된 금액은 해당 객실로 룸후불처리가 됩니다."),
+        sale);
     note->setObjectName(QStringLiteral("lblNote"));
     s->addWidget(note, 0, 2, 3, 1);
     box->addWidget(sale);

@@ -28,7 +28,8 @@ TfrmDCH030::TfrmDCH030(QWidget *owner) : TfrmZZH010(owner)
     auto *criteria = new QWidget;
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
-    const auto room = [&](const QString &caption, const char *edit, const char *label, TwEdit *&e, TwLabel *&l) {
+    const auto room = [&](const QString &caption, const char *edit, const char *label, TwEdit *&e,
+                          TwLabel *&l) {
         row->addWidget(new QLabel(caption, criteria));
         e = new TwEdit(criteria);
         e->setObjectName(QString::fromLatin1(edit));
@@ -42,7 +43,8 @@ TfrmDCH030::TfrmDCH030(QWidget *owner) : TfrmZZH010(owner)
         row->addWidget(e);
         row->addWidget(l);
     };
-    room(QStringLiteral("* 보내는 객실/연회"), "edtFromRoom", "wlbFromGuestName", edtFromRoom, wlbFromGuestName);
+    room(QStringLiteral("* 보내는 객실/연회"), "edtFromRoom", "wlbFromGuestName", edtFromRoom,
+         wlbFromGuestName);
     room(QStringLiteral("* 받는 객실/연회"), "edtToRoom", "wlbToGuestName", edtToRoom, wlbToGuestName);
     PlaceOnSearchPanel(criteria);
 
@@ -67,8 +69,11 @@ TfrmDCH030::TfrmDCH030(QWidget *owner) : TfrmZZH010(owner)
     nedTransAmount = new TwNumEdit(panMain);
     nedTransAmount->setObjectName(QStringLiteral("nedTransAmount"));
     grid->addWidget(nedTransAmount, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("* 메뉴단위의 이체는 '항목별 매출이체'를 사용하십시요."), panMain), 4, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("* 영업장이 틀린 경우 후불로 처리됩니다."), panMain), 5, 0, 1, 3);
+    grid->addWidget(
+        new QLabel(QStringLiteral("* 메뉴단위의 이체는 '항목별 매출이체'를 사용하십시요."), panMain), 4, 0, 1,
+        3);
+    grid->addWidget(new QLabel(QStringLiteral("* 영업장이 틀린 경우 후불로 처리됩니다."), panMain), 5, 0, 1,
+                    3);
     connect(nedTransAmount, &TwNumEdit::textEdited, this, [this] { showAfter(); });
     connect(nedTransAmount, &TwNumEdit::valueChanged, this, [this] { showAfter(); });
 }
@@ -83,8 +88,9 @@ bool TfrmDCH030::event(QEvent *e)
 
 Decimal TfrmDCH030::balanceOf(const QString &upjang, const QString &rsvNo, const QString &manageNo)
 {
-    return Decimal::fromString(LookupText(QStringLiteral("SELECT FN_DCH030_BALANCE(:AUPJANG_CODE, :ARSV_NO, :AMANAGE_NO)"),
-                                          {{u"AUPJANG_CODE", upjang}, {u"ARSV_NO", rsvNo}, {u"AMANAGE_NO", manageNo}}));
+    return Decimal::fromString(
+        LookupText(QStringLiteral("SELECT FN_DCH030_BALANCE(:AUPJANG_CODE, :ARSV_NO, :AMANAGE_NO)"),
+                   {{u"AUPJANG_CODE", upjang}, {u"ARSV_NO", rsvNo}, {u"AMANAGE_NO", manageNo}}));
 }
 
 void TfrmDCH030::showAfter()
@@ -135,8 +141,8 @@ bool TfrmDCH030::transferReady()
     if (amount > m_fromBalance)
         return RefuseField(nedTransAmount, QStringLiteral("이체할 금액이 보내는 객실의 잔액보다 많습니다."));
     for (const QString &upjang : {CurUpjangCode, m_toUpjang}) {
-        const QString taskDate = LookupText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = :A"),
-                                            {{u"A", upjang}});
+        const QString taskDate = LookupText(
+            QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = :A"), {{u"A", upjang}});
         if (IsNightAuditRunning(upjang, taskDate))
             return RefuseField(nedTransAmount,
                                QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
@@ -160,7 +166,8 @@ void TfrmDCH030::bbtOKClick()
     if (!ConfirmOperatorPassword(QStringLiteral("DCH030"), true))
         throw EAbort();
     SavePopupChanges(this, [&] {
-        ExecPopupProc(m_toUpjang != CurUpjangCode ? QStringLiteral("PR_DCH030_02") : QStringLiteral("PR_DCH030_01"),
+        ExecPopupProc(m_toUpjang != CurUpjangCode ? QStringLiteral("PR_DCH030_02")
+                                                  : QStringLiteral("PR_DCH030_01"),
                       {{QStringLiteral("ATASK_DATE"), GetTaskDate()},
                        {QStringLiteral("ADONG_GUBUN"), CurDongCode},
                        {QStringLiteral("AFROM_UPJANG"), CurUpjangCode},

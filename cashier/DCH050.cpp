@@ -14,18 +14,21 @@
 
 namespace {
 
-const QStringList kKeyItems{QStringLiteral("객실번호"), QStringLiteral("예약번호"), QStringLiteral("투숙객명"),
-                            QStringLiteral("회원번호"), QStringLiteral("회원성명"), QStringLiteral("입실일자"),
+const QStringList kKeyItems{QStringLiteral("객실번호"), QStringLiteral("예약번호"),
+                            QStringLiteral("투숙객명"), QStringLiteral("회원번호"),
+                            QStringLiteral("회원성명"), QStringLiteral("입실일자"),
                             QStringLiteral("퇴실일자")};
 // The columns a key or a sort may name; the statement takes nothing else.
-const QStringList kKeyValues{QStringLiteral("ROOM_NO"),     QStringLiteral("RSV_NO"),
-                             QStringLiteral("GUEST_NAME"),  QStringLiteral("MEMBER_NO"),
-                             QStringLiteral("MEMBER_NAME"), QStringLiteral("CHECKIN_DATE"),
+const QStringList kKeyValues{QStringLiteral("ROOM_NO"),      QStringLiteral("RSV_NO"),
+                             QStringLiteral("GUEST_NAME"),   QStringLiteral("MEMBER_NO"),
+                             QStringLiteral("MEMBER_NAME"),  QStringLiteral("CHECKIN_DATE"),
                              QStringLiteral("CHECKOUT_DATE")};
-const QStringList kSortItems{QStringLiteral("예약번호"), QStringLiteral("객실번호"), QStringLiteral("투숙객명"),
-                             QStringLiteral("입실일자"), QStringLiteral("퇴실일자")};
-const QStringList kSortValues{QStringLiteral("RSV_NO"), QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME"),
-                              QStringLiteral("CHECKIN_DATE"), QStringLiteral("CHECKOUT_DATE")};
+const QStringList kSortItems{QStringLiteral("예약번호"), QStringLiteral("객실번호"),
+                             QStringLiteral("투숙객명"), QStringLiteral("입실일자"),
+                             QStringLiteral("퇴실일자")};
+const QStringList kSortValues{QStringLiteral("RSV_NO"), QStringLiteral("ROOM_NO"),
+                              QStringLiteral("GUEST_NAME"), QStringLiteral("CHECKIN_DATE"),
+                              QStringLiteral("CHECKOUT_DATE")};
 
 QLabel *caption(const QString &text, QWidget *parent)
 {
@@ -113,7 +116,8 @@ void TfrmDCH050::cboSearchKeyChange()
     const bool date = dateKey();
     edtSearchWord->setVisible(!date);
     medSearchWord->setVisible(date);
-    cboSort->setCurrentIndex(kSortValues.indexOf(date ? QStringLiteral("ROOM_NO") : QStringLiteral("CHECKOUT_DATE")));
+    cboSort->setCurrentIndex(
+        kSortValues.indexOf(date ? QStringLiteral("ROOM_NO") : QStringLiteral("CHECKOUT_DATE")));
     cboSort->setEnabled(!date);
 }
 
@@ -169,7 +173,8 @@ void TfrmDCH050::bbtSearchClick()
         else
             value = word + u'%';
     }
-    sql += QStringLiteral("ORDER BY ") + sort + (dateKey() ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    sql +=
+        QStringLiteral("ORDER BY ") + sort + (dateKey() ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     qryQuery.setSql(sql);
     qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
     qryQuery.bind(u"ADATE_FROM", medDateFrom->value());

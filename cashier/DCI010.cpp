@@ -58,7 +58,8 @@ const QString kPartySql = QStringLiteral(
     "        AND (B.MASTER_NO = A.MASTER_NO"
     "             OR (B.UPJANG_CODE = A.UPJANG_CODE AND B.RSV_NO = A.RSV_NO AND B.MANAGE_NO = A.MANAGE_NO))"
     "       CROSS JOIN LATERAL"
-    "       (SELECT COALESCE(SUM(CASE WHEN X.MENU_CODE = :AMENU_CODE_ROOM THEN X.SALE_AMT END), 0) AS ROOM_AMT,"
+    "       (SELECT COALESCE(SUM(CASE WHEN X.MENU_CODE = :AMENU_CODE_ROOM THEN X.SALE_AMT END), 0) AS "
+    "ROOM_AMT,"
     "               COALESCE(SUM(CASE WHEN X.MENU_CODE = :AMENU_CODE_ROOM THEN NULL ELSE X.SALE_AMT END), 0)"
     "                 AS ETC_AMT"
     "          FROM DC020MS X"
@@ -206,7 +207,8 @@ void TfrmDCI010::buildPanels()
     bbtSelectReverse = toolButton(tools, toolRow, "bbtSelectReverse", QStringLiteral("선택반전\r(F7)"));
     toolRow->addSpacing(8);
     bbtChangeMainRoom = toolButton(tools, toolRow, "bbtChangeMainRoom", QStringLiteral("메인변경"));
-    bbtChangeRelativeRoom = toolButton(tools, toolRow, "bbtChangeRelativeRoom", QStringLiteral("관련객실변경"));
+    bbtChangeRelativeRoom =
+        toolButton(tools, toolRow, "bbtChangeRelativeRoom", QStringLiteral("관련객실변경"));
     bbtDeletePay = toolButton(tools, toolRow, "bbtDeletePay", QStringLiteral("입금삭제"));
     bbtAutoTrans = toolButton(tools, toolRow, "bbtAutoTrans", QStringLiteral("이체설정"));
     bbtEtcMaechul = toolButton(tools, toolRow, "bbtEtcMaechul", QStringLiteral("기타요금"));
@@ -306,7 +308,8 @@ void TfrmDCI010::wireButtons()
     };
     select(bbtSelectAll, [](const QString &) { return QStringLiteral("Y"); });
     select(bbtSelectNone, [](const QString &) { return QStringLiteral("N"); });
-    select(bbtSelectReverse, [](const QString &v) { return v == u"Y" ? QStringLiteral("N") : QStringLiteral("Y"); });
+    select(bbtSelectReverse,
+           [](const QString &v) { return v == u"Y" ? QStringLiteral("N") : QStringLiteral("Y"); });
 
     const int top = 0;
     popupButton(bbtChangeMainRoom, [this, top] {
@@ -347,8 +350,8 @@ void TfrmDCI010::wireButtons()
         bbtReceipt,
         [this] {
             const int r = rgrGrid->row();
-            OpenReceiptIssue(Cell(u"ROOM_NO", r), Cell(u"UPJANG_CODE", r),
-                             Cell(u"RSV_NO", r), Cell(u"MANAGE_NO", r));
+            OpenReceiptIssue(Cell(u"ROOM_NO", r), Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
+                             Cell(u"MANAGE_NO", r));
         },
         false);
     popupButton(bbtPKGFNBUpjang, [this] {
@@ -535,11 +538,10 @@ void TfrmDCI010::ShowFolioLines()
 {
     const int r = rgrGrid->row();
     Query qryBalance(qryQuery.connection());
-    qryBalance.setSql(Folio::Sql(QStringLiteral(
-        "ITEM_NAME, TASK_TIME, AMOUNT, ITEM_STAT, UNIT_AMT, MENU_CNT, REFERENCE, REMARKS, BACK_COLOR, FONT_COLOR,"
-        " TASK_ITEM, TASK_GUBUN, EMP_NAME, TASK_DATE, SEQ_NO")));
-    Folio::BindStay(qryBalance, Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
-                    Cell(u"MANAGE_NO", r));
+    qryBalance.setSql(Folio::Sql(QStringLiteral("ITEM_NAME, TASK_TIME, AMOUNT, ITEM_STAT, UNIT_AMT, "
+                                                "MENU_CNT, REFERENCE, REMARKS, BACK_COLOR, FONT_COLOR,"
+                                                " TASK_ITEM, TASK_GUBUN, EMP_NAME, TASK_DATE, SEQ_NO")));
+    Folio::BindStay(qryBalance, Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r), Cell(u"MANAGE_NO", r));
     FillGridByField(*rgrBalance, qryBalance);
     m_colours->CheckColours();
     if (rgrGrid->isVisible() && rgrGrid->isEnabled())
@@ -639,8 +641,7 @@ bool TfrmDCI010::ValidateCheckout()
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         if (!ticked(r))
             continue;
-        const QString key = stayKey(Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
-                                    Cell(u"MANAGE_NO", r));
+        const QString key = stayKey(Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r), Cell(u"MANAGE_NO", r));
         const QString shown = GridDecimal(*rgrGrid, u"BALANCE", r).toString();
         if (!balances.contains(key)) {
             ShowErrorDialog(Cell(u"ROOM_NO", r) + QStringLiteral("호는 재실중인 객실/단체가 아닙니다."));
@@ -648,9 +649,9 @@ bool TfrmDCI010::ValidateCheckout()
         }
         const QString actual = Decimal::fromString(balances.value(key)).toString();
         if (actual != shown) {
-            ShowErrorDialog(Cell(u"ROOM_NO", r) + QStringLiteral("호의 밸런스가 변경되었습니다.")
-                            + QStringLiteral("\r\r") + QStringLiteral("조회 밸런스 : ") + shown + QStringLiteral("\r")
-                            + QStringLiteral("실제 밸런스 : ") + actual);
+            ShowErrorDialog(Cell(u"ROOM_NO", r) + QStringLiteral("호의 밸런스가 변경되었습니다.") +
+                            QStringLiteral("\r\r") + QStringLiteral("조회 밸런스 : ") + shown +
+                            QStringLiteral("\r") + QStringLiteral("실제 밸런스 : ") + actual);
             return false;
         }
     }
@@ -700,8 +701,7 @@ void TfrmDCI010::SaveCheckout()
 {
     QList<TCheckoutStay> stays;
     auto stayOf = [this](int r) {
-        return TCheckoutStay{Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
-                             Cell(u"MANAGE_NO", r)};
+        return TCheckoutStay{Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r), Cell(u"MANAGE_NO", r)};
     };
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         if (ticked(r) && Cell(u"MAIN_YN", r) == u"N" && ownRow(r))

@@ -91,19 +91,23 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
         "        COALESCE(B.MENU_NAME, (SELECT MAX(M.MENU_NAME) FROM JB010MS M"
         "                               WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE),"
         "                 A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT,"
-        "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, 'N' AS TRANSFER_HALF, A.U_DATE"
+        "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, 'N' AS TRANSFER_HALF, "
+        "A.U_DATE"
         "   FROM DC020MS A"
         "   LEFT JOIN JB010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE"
-        "        AND B.MENU_ITEM1 = A.MENU_ITEM1 AND B.MENU_ITEM2 = A.MENU_ITEM2 AND B.MENU_ITEM3 = A.MENU_ITEM3"
+        "        AND B.MENU_ITEM1 = A.MENU_ITEM1 AND B.MENU_ITEM2 = A.MENU_ITEM2 AND B.MENU_ITEM3 = "
+        "A.MENU_ITEM3"
         "        AND B.MENU_ITEM4 = A.MENU_ITEM4 AND B.MENU_ITEM5 = A.MENU_ITEM5"
         "   LEFT JOIN JA010MS C ON C.UPJANG_CODE = A.UPJANG_CODE"
         "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
         "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')"
         " UNION ALL"
-        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_UPJANG_CODE, B.UPJANG_NAME,"
+        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_UPJANG_CODE, "
+        "B.UPJANG_NAME,"
         "        A.DEFERED_AMT, 1, A.DEFERED_AMT, 0, 0, 0, A.REMARKS, B.UPJANG_TYPE, 'DC040MS',"
         // the received half of an amount transfer is undone with its sender, never here
-        "        CASE WHEN FN_DCH030_IS_HALF('DC040MS', A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO)"
+        "        CASE WHEN FN_DCH030_IS_HALF('DC040MS', A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, "
+        "A.SEQ_NO)"
         "             THEN 'Y' ELSE 'N' END, A.U_DATE"
         "   FROM DC040MS A"
         "   LEFT JOIN JA010MS B ON B.UPJANG_CODE = A.RAISE_UPJANG_CODE"
@@ -120,9 +124,8 @@ void TfrmDCI020::buildRoomCriteria()
         RoomCriterion(QStringLiteral("* 객실/연회번호"),
                       [this](QString &roomNo, QString &) {
                           QString rsvNo, manageNo, masterNo, mainYn, checkinDate, checkoutDate;
-                          return isSearchMode()
-                                 && PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn, checkinDate,
-                                                          checkoutDate);
+                          return isSearchMode() && PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo,
+                                                                         mainYn, checkinDate, checkoutDate);
                       }),
         [this] { bbtSearchClick(); });
     edtRoomNo = room.edit;
@@ -176,22 +179,29 @@ void TfrmDCI020::buildGrids()
     // DETAIL_CNT holds the entries of a sub-item line (-1 on a line added with F4).
     rgrNewData->setColumnSpecs(
         {QStringLiteral("항목코드;field=ITEM_CODE;width=70;maxlen=3;upper;align=center"),
-         QStringLiteral("메뉴구분1;field=MENU_ITEM1;hidden"), QStringLiteral("메뉴구분2;field=MENU_ITEM2;hidden"),
-         QStringLiteral("메뉴구분3;field=MENU_ITEM3;hidden"), QStringLiteral("메뉴구분4;field=MENU_ITEM4;hidden"),
+         QStringLiteral("메뉴구분1;field=MENU_ITEM1;hidden"),
+         QStringLiteral("메뉴구분2;field=MENU_ITEM2;hidden"),
+         QStringLiteral("메뉴구분3;field=MENU_ITEM3;hidden"),
+         QStringLiteral("메뉴구분4;field=MENU_ITEM4;hidden"),
          QStringLiteral("메뉴구분5;field=MENU_ITEM5;hidden"),
          QStringLiteral("항목명;field=MENU_NAME;width=150;readonly;display"),
          QStringLiteral("판매단가;field=UNIT_AMT;width=80;maxlen=7;type=num;format=#,##0;align=right"),
          QStringLiteral("수량;field=MENU_CNT;width=45;maxlen=2;type=num;align=right"),
-         QStringLiteral("매출금액;field=SALE_AMT;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("공급가액;field=NET_AMT;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("부가세;field=VAT_AMT;width=80;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
-         QStringLiteral("봉사료;field=SVC_AMT;width=80;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral("매출금액;field=SALE_AMT;width=90;readonly;display;type=num;format=#,##0;align=right;"
+                        "footer=sum"),
+         QStringLiteral(
+             "공급가액;field=NET_AMT;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral(
+             "부가세;field=VAT_AMT;width=80;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
+         QStringLiteral(
+             "봉사료;field=SVC_AMT;width=80;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
          QStringLiteral("참고사항;field=REMARKS;width=200;maxlen=100"),
-         QStringLiteral("실제메뉴코드;field=MENU_CODE;hidden"), QStringLiteral("비활성화;field=DETAIL_CNT;hidden")});
+         QStringLiteral("실제메뉴코드;field=MENU_CODE;hidden"),
+         QStringLiteral("비활성화;field=DETAIL_CNT;hidden")});
     rgrNewData->setFooterVisible(true);
-    rgrNewData->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
-                           | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
-                           | TCustomRealGrid::wgoEnterToTab);
+    rgrNewData->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection |
+                           TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing |
+                           TCustomRealGrid::wgoEnterToTab);
     rgrNewData->OnKeyDown = [this](int &key, Qt::KeyboardModifiers m) { newDataKeyDown(key, m); };
     rgrNewData->OnKeyPress = [this](QChar &key) { newDataKeyPress(key); };
     rgrNewData->OnCellEnter = [this](int col, int row) { newDataCellEnter(col, row); };
@@ -207,16 +217,17 @@ void TfrmDCI020::buildGrids()
 void TfrmDCI020::buildButtons()
 {
     bbtMiniBar = FormKit::createButton(panButtons, QStringLiteral("bbtMiniBar"), QStringLiteral("미니바"));
-    bbtLaundry = FormKit::createButton(panButtons, QStringLiteral("bbtLaundry"), QStringLiteral("세탁서비스"));
+    bbtLaundry =
+        FormKit::createButton(panButtons, QStringLiteral("bbtLaundry"), QStringLiteral("세탁서비스"));
     bbtBroken = FormKit::createButton(panButtons, QStringLiteral("bbtBroken"), QStringLiteral("손망실"));
-    bbtDeleteMaechul =
-        FormKit::createButton(panButtons, QStringLiteral("bbtDeleteMaechul"), QStringLiteral("매출삭제(F10)"));
+    bbtDeleteMaechul = FormKit::createButton(panButtons, QStringLiteral("bbtDeleteMaechul"),
+                                             QStringLiteral("매출삭제(F10)"));
     bbtPKGFNBUpjang =
         FormKit::createButton(panButtons, QStringLiteral("bbtPKGFNBUpjang"), QStringLiteral("PKG 매출"));
-    bbtAutoTrans =
-        FormKit::createButton(panButtons, QStringLiteral("bbtAutoTrans"), QStringLiteral("매출이체설정(F11)"));
-    for (int i = 0; QPushButton * b : {bbtMiniBar, bbtLaundry, bbtBroken, bbtPKGFNBUpjang, bbtDeleteMaechul,
-                                       bbtAutoTrans})
+    bbtAutoTrans = FormKit::createButton(panButtons, QStringLiteral("bbtAutoTrans"),
+                                         QStringLiteral("매출이체설정(F11)"));
+    for (int i = 0; QPushButton * b :
+                    {bbtMiniBar, bbtLaundry, bbtBroken, bbtPKGFNBUpjang, bbtDeleteMaechul, bbtAutoTrans})
         buttonRow()->insertWidget(i++, b);
     QPushButton *subItems[] = {bbtMiniBar, bbtLaundry, bbtBroken};
     const Qt::Key subItemKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
@@ -228,17 +239,17 @@ void TfrmDCI020::buildButtons()
         connect(a, &QAction::triggered, this, run);
     }
     FormKit::bind(bbtDeleteMaechul, &QPushButton::clicked, this, &TfrmDCI020::bbtDeleteMaechulClick);
-    FormKit::bind(FormKit::addHotkey(this, QStringLiteral("popHotkeyDeleteMaechul"), QStringLiteral("매출삭제"),
-                                     QKeySequence(Qt::Key_F10)),
+    FormKit::bind(FormKit::addHotkey(this, QStringLiteral("popHotkeyDeleteMaechul"),
+                                     QStringLiteral("매출삭제"), QKeySequence(Qt::Key_F10)),
                   &QAction::triggered, this, &TfrmDCI020::bbtDeleteMaechulClick);
 
     FormKit::bind(bbtPKGFNBUpjang, &QPushButton::clicked, this, &TfrmDCI020::bbtPKGFNBUpjangClick);
-    FormKit::bind(FormKit::addHotkey(this, QStringLiteral("popHotkeyPKGFNBUpjang"), QStringLiteral("PKG 매출"),
-                                     QKeySequence(Qt::CTRL | Qt::Key_F4)),
+    FormKit::bind(FormKit::addHotkey(this, QStringLiteral("popHotkeyPKGFNBUpjang"),
+                                     QStringLiteral("PKG 매출"), QKeySequence(Qt::CTRL | Qt::Key_F4)),
                   &QAction::triggered, this, &TfrmDCI020::bbtPKGFNBUpjangClick);
     FormKit::bind(bbtAutoTrans, &QPushButton::clicked, this, &TfrmDCI020::bbtAutoTransClick);
-    FormKit::bind(FormKit::addHotkey(this, QStringLiteral("popHotkeyAutoTrans"), QStringLiteral("매출이체설정"),
-                                     QKeySequence(Qt::Key_F11)),
+    FormKit::bind(FormKit::addHotkey(this, QStringLiteral("popHotkeyAutoTrans"),
+                                     QStringLiteral("매출이체설정"), QKeySequence(Qt::Key_F11)),
                   &QAction::triggered, this, &TfrmDCI020::bbtAutoTransClick);
     rgrNewData->OnDblClick = [this] {
         if (newField(rgrNewData->col()) == u"ITEM_CODE")
@@ -406,8 +417,8 @@ QString TfrmDCI020::newField(int col) const
 
 void TfrmDCI020::ClearNewLine(int row)
 {
-    for (QStringView field : {u"MENU_NAME", u"UNIT_AMT", u"MENU_CNT", u"SALE_AMT", u"NET_AMT", u"VAT_AMT", u"SVC_AMT",
-                              u"MENU_CODE"})
+    for (QStringView field : {u"MENU_NAME", u"UNIT_AMT", u"MENU_CNT", u"SALE_AMT", u"NET_AMT", u"VAT_AMT",
+                              u"SVC_AMT", u"MENU_CODE"})
         setNewCell(field, row, QString());
     m_lastCode.clear();
 }
@@ -552,8 +563,8 @@ void TfrmDCI020::newDataCellEnter(int col, int row)
     if (field == u"ITEM_CODE" || field == u"UNIT_AMT" || field == u"MENU_CNT")
         SetImeAlpha(rgrNewData->editorWidget() ? rgrNewData->editorWidget() : rgrNewData);
     // entering the code of a line without one offers the items (moves made here do not)
-    if (field == u"ITEM_CODE" && !m_recomputing && !m_removing && !m_placing && row >= 0 && row < rgrNewData->rowCount()
-        && newCell(u"ITEM_CODE", row).trimmed().isEmpty())
+    if (field == u"ITEM_CODE" && !m_recomputing && !m_removing && !m_placing && row >= 0 &&
+        row < rgrNewData->rowCount() && newCell(u"ITEM_CODE", row).trimmed().isEmpty())
         pickMenuForLine();
 }
 
@@ -666,12 +677,17 @@ void TfrmDCI020::bbtSaveClick()
         for (int i = 0; i < rgrNewData->rowCount(); ++i) {
             const auto cell = [&](QStringView field) { return newCell(field, i); };
             const QList<std::pair<const char *, QString>> values{
-                {"AUPJANG_CODE", CurUpjangCode}, {"ARSV_NO", m_stay.rsvNo},
-                {"AMANAGE_NO", m_stay.manageNo}, {"ATASK_DATE", taskDate},
+                {"AUPJANG_CODE", CurUpjangCode},
+                {"ARSV_NO", m_stay.rsvNo},
+                {"AMANAGE_NO", m_stay.manageNo},
+                {"ATASK_DATE", taskDate},
                 {"AMENU_CODE", cell(u"MENU_CODE")},
-                {"AMENU_ITEM1", cell(u"MENU_ITEM1")},        {"AMENU_ITEM2", cell(u"MENU_ITEM2")},
-                {"AMENU_ITEM3", cell(u"MENU_ITEM3")},        {"AMENU_ITEM4", cell(u"MENU_ITEM4")},
-                {"AMENU_ITEM5", cell(u"MENU_ITEM5")},        {"AUNIT_AMT", wholeWon(cell(u"UNIT_AMT")).toString()},
+                {"AMENU_ITEM1", cell(u"MENU_ITEM1")},
+                {"AMENU_ITEM2", cell(u"MENU_ITEM2")},
+                {"AMENU_ITEM3", cell(u"MENU_ITEM3")},
+                {"AMENU_ITEM4", cell(u"MENU_ITEM4")},
+                {"AMENU_ITEM5", cell(u"MENU_ITEM5")},
+                {"AUNIT_AMT", wholeWon(cell(u"UNIT_AMT")).toString()},
                 {"AMENU_CNT", wholeWon(cell(u"MENU_CNT")).toString()},
                 {"ACALC_TAX_YN", QStringLiteral("N")},
                 {"AHALIN_RATE", QStringLiteral("0")},
@@ -680,7 +696,8 @@ void TfrmDCI020::bbtSaveClick()
                 {"AVAT_AMT", wholeWon(cell(u"VAT_AMT")).toString()},
                 {"ASVC_AMT", wholeWon(cell(u"SVC_AMT")).toString()},
                 {"AAUTO_RAISE_YN", QStringLiteral("N")},
-                {"ADONG_GUBUN", CurDongCode},    {"AREMARKS", cell(u"REMARKS")},
+                {"ADONG_GUBUN", CurDongCode},
+                {"AREMARKS", cell(u"REMARKS")},
                 {"AEDITSTATUS", QStringLiteral("2")}};
             proc.setProcName(QStringLiteral("PR_DCI020_01"));
             proc.clearParams();
@@ -710,12 +727,13 @@ void TfrmDCI020::bbtSaveClick()
                 proc.execChecked(author);
             };
             if (code == u"D1007" || code == u"D1009") {
-                const QList<TMiniBar> list = code == u"D1007" ? MiniBarList
-                                                              : QList<TMiniBar>(BrokenList.begin(), BrokenList.end());
+                const QList<TMiniBar> list =
+                    code == u"D1007" ? MiniBarList : QList<TMiniBar>(BrokenList.begin(), BrokenList.end());
                 for (const TMiniBar &e : list) {
                     proc.setProcName(QStringLiteral("PR_DCI020_11"));
                     detailKeys();
-                    proc.bind(u"AFIXTURE_GUBUN", code == u"D1007" ? QStringLiteral("16") : QStringLiteral("17"));
+                    proc.bind(u"AFIXTURE_GUBUN",
+                              code == u"D1007" ? QStringLiteral("16") : QStringLiteral("17"));
                     proc.bind(u"AFIXTURE_CODE", e.FIXTURE_CODE);
                     amounts(e);
                 }
@@ -745,7 +763,8 @@ void TfrmDCI020::researchSameRoom()
     ClearWork();
     edtRoomNo->setText(roomNo);
     bbtSearchClick();
-    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrNewData, false))
+    if (QWidget *back =
+            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrNewData, false))
         back->setFocus(Qt::BacktabFocusReason);
 }
 
@@ -811,8 +830,8 @@ void TfrmDCI020::bbtDeleteMaechulClick()
 void TfrmDCI020::pickMenuForLine()
 {
     const int r = rgrNewData->row();
-    if (isSearchMode() || r < 0 || r >= rgrNewData->rowCount()
-        || wholeWon(newCell(u"DETAIL_CNT", r)) > Decimal())
+    if (isSearchMode() || r < 0 || r >= rgrNewData->rowCount() ||
+        wholeWon(newCell(u"DETAIL_CNT", r)) > Decimal())
         return;
     offerMenu(r);
 }
@@ -855,7 +874,8 @@ void TfrmDCI020::bbtPKGFNBUpjangClick()
     ClearWork();
     edtRoomNo->setText(roomShown);
     bbtSearchClick();
-    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrNewData, false))
+    if (QWidget *back =
+            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrNewData, false))
         back->setFocus(Qt::BacktabFocusReason);
 }
 
@@ -881,8 +901,8 @@ void TfrmDCI020::bbtAutoTransClick()
 
 void TfrmDCI020::bbtCancelClick()
 {
-    if (rgrNewData->rowCount() > 0 && !Saving
-        && !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")))
+    if (rgrNewData->rowCount() > 0 && !Saving &&
+        !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")))
         throw EAbort();
     TfrmDZI020::bbtCancelClick();
     ClearWork();
@@ -893,7 +913,8 @@ void TfrmDCI020::bbtCancelClick()
 
 bool TfrmDCI020::CloseQuery()
 {
-    if (rgrNewData->rowCount() > 0 && !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r종료하시겠습니까?")))
+    if (rgrNewData->rowCount() > 0 &&
+        !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r종료하시겠습니까?")))
         return false;
     return TfrmDZI020::CloseQuery();
 }
@@ -917,8 +938,8 @@ TfrmDCI021::TfrmDCI021(QWidget *parent, const QString &roomNo) : TfrmDCI020(pare
     setObjectName(QStringLiteral("frmDCI021"));
     setWindowTitle(QStringLiteral("기타요금등록(PopUp)"));
     m_popupVariant = true;
-    for (QStringView field : {u"MENU_ITEM1", u"MENU_ITEM2", u"MENU_ITEM3", u"MENU_ITEM4", u"MENU_ITEM5", u"MENU_CODE",
-                              u"DETAIL_CNT"})
+    for (QStringView field : {u"MENU_ITEM1", u"MENU_ITEM2", u"MENU_ITEM3", u"MENU_ITEM4", u"MENU_ITEM5",
+                              u"MENU_CODE", u"DETAIL_CNT"})
         rgrNewData->column(GridColumn(*rgrNewData, field)).setVisible(false);
     edtRoomNo->setText(roomNo);
 }

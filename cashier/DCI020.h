@@ -101,7 +101,8 @@ private:
     void setNewCell(QStringView field, int row, const QString &text);
     QString newField(int col) const;
     // The four amounts of a new line.
-    void setLineAmounts(int row, const Decimal &sale, const Decimal &net, const Decimal &vat, const Decimal &svc);
+    void setLineAmounts(int row, const Decimal &sale, const Decimal &net, const Decimal &vat,
+                        const Decimal &svc);
     void researchSameRoom();
 
     std::vector<MenuRow> m_menu;

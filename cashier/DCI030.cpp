@@ -29,19 +29,23 @@ QString stayLines(bool forSending)
 {
     const QString tick = forSending ? QStringLiteral("'N' AS TRANS_YN, ") : QString();
     return QStringLiteral(
-               "SELECT %1UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, ROOM_NO, ITEM_NAME, TAX, UNIT_AMT,"
+               "SELECT %1UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, ROOM_NO, ITEM_NAME, TAX, "
+               "UNIT_AMT,"
                "       MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, RAISE_UPJANG_CODE FROM ("
                " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, S.ROOM_NO,"
-               "        COALESCE((SELECT MAX(B.MENU_SHORT_NAME) FROM JB010MS B WHERE B.UPJANG_CODE = A.UPJANG_CODE"
+               "        COALESCE((SELECT MAX(B.MENU_SHORT_NAME) FROM JB010MS B WHERE B.UPJANG_CODE = "
+               "A.UPJANG_CODE"
                "                     AND B.MENU_CODE = A.MENU_CODE), A.MENU_CODE) AS ITEM_NAME,"
-               "        A.CALC_TAX_YN AS TAX, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.SVC_AMT,"
+               "        A.CALC_TAX_YN AS TAX, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, "
+               "A.SVC_AMT,"
                "        A.UPJANG_CODE AS RAISE_UPJANG_CODE, A.U_DATE"
                "   FROM DC020MS A, DA010MS S"
                "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
                "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')"
                "    AND S.UPJANG_CODE = A.UPJANG_CODE AND S.RSV_NO = A.RSV_NO AND S.MANAGE_NO = A.MANAGE_NO"
                " UNION ALL"
-               " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, S.ROOM_NO, J.UPJANG_NAME, ' ',"
+               " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, S.ROOM_NO, "
+               "J.UPJANG_NAME, ' ',"
                "        A.DEFERED_AMT, 1, A.DEFERED_AMT, 0, 0, 0, A.RAISE_UPJANG_CODE, A.U_DATE"
                "   FROM DC040MS A JOIN DA010MS S ON S.UPJANG_CODE = A.UPJANG_CODE AND S.RSV_NO = A.RSV_NO"
                "        AND S.MANAGE_NO = A.MANAGE_NO"
@@ -60,17 +64,22 @@ QStringList lineColumns(bool forSending)
     specs << QStringLiteral("영업장코드;field=UPJANG_CODE;hidden;readonly")
           << QStringLiteral("예약번호;field=RSV_NO;hidden;readonly")
           << QStringLiteral("관리번호;field=MANAGE_NO;hidden;readonly")
-          << QStringLiteral("발생일자;field=TASK_DATE;width=85;readonly;align=center;format=9999-99-99;0;;footer=count")
+          << QStringLiteral(
+                 "발생일자;field=TASK_DATE;width=85;readonly;align=center;format=9999-99-99;0;;footer=count")
           << QStringLiteral("일련번호;field=SEQ_NO;hidden;readonly")
           << QStringLiteral("객실번호;field=ROOM_NO;width=60;readonly;align=center")
           << QStringLiteral("항목명;field=ITEM_NAME;width=130;readonly")
           << QStringLiteral("TAX;field=TAX;width=35;readonly;align=center")
           << QStringLiteral("판매단가;field=UNIT_AMT;width=75;readonly;type=num;format=#,##0;align=right")
           << QStringLiteral("수량;field=MENU_CNT;width=40;readonly;type=num;align=right")
-          << QStringLiteral("매출금액;field=SALE_AMT;width=85;readonly;type=num;format=#,##0;align=right;footer=sum")
-          << QStringLiteral("공급가액;field=NET_AMT;width=85;readonly;type=num;format=#,##0;align=right;footer=sum")
-          << QStringLiteral("부가세;field=VAT_AMT;width=70;readonly;type=num;format=#,##0;align=right;footer=sum")
-          << QStringLiteral("봉사료;field=SVC_AMT;width=70;readonly;type=num;format=#,##0;align=right;footer=sum")
+          << QStringLiteral(
+                 "매출금액;field=SALE_AMT;width=85;readonly;type=num;format=#,##0;align=right;footer=sum")
+          << QStringLiteral(
+                 "공급가액;field=NET_AMT;width=85;readonly;type=num;format=#,##0;align=right;footer=sum")
+          << QStringLiteral(
+                 "부가세;field=VAT_AMT;width=70;readonly;type=num;format=#,##0;align=right;footer=sum")
+          << QStringLiteral(
+                 "봉사료;field=SVC_AMT;width=70;readonly;type=num;format=#,##0;align=right;footer=sum")
           << QStringLiteral("발생업장코드;field=RAISE_UPJANG_CODE;hidden;readonly");
     return specs;
 }
@@ -85,7 +94,8 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
     auto *criteria = new QWidget;
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
-    const auto field = [&](const QString &caption, const char *edit, const char *label, TwEdit *&e, TwLabel *&l) {
+    const auto field = [&](const QString &caption, const char *edit, const char *label, TwEdit *&e,
+                           TwLabel *&l) {
         row->addWidget(new QLabel(caption, criteria));
         e = new TwEdit(criteria);
         e->setObjectName(QString::fromLatin1(edit));
@@ -100,7 +110,8 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
         row->addWidget(e);
         row->addWidget(l);
     };
-    field(QStringLiteral("* 보내는 객실/연회 No."), "edtFromRoom", "wlbFromGuestName", edtFromRoom, wlbFromGuestName);
+    field(QStringLiteral("* 보내는 객실/연회 No."), "edtFromRoom", "wlbFromGuestName", edtFromRoom,
+          wlbFromGuestName);
     field(QStringLiteral("* 받는 객실/연회 No."), "edtToRoom", "wlbToGuestName", edtToRoom, wlbToGuestName);
     row->addStretch(1);
     PlaceOnSearchPanel(criteria);
@@ -168,12 +179,14 @@ TfrmDCI030::TfrmDCI030(QWidget *parent)
                                QKeySequence(Qt::Key_F10)),
             &QAction::triggered, this, amount);
     for (int i = 0; const auto &t : ticks) {
-        QPushButton *b = FormKit::createButton(panButtons, QString::fromLatin1(t.name), QString::fromUtf8(t.text));
+        QPushButton *b =
+            FormKit::createButton(panButtons, QString::fromLatin1(t.name), QString::fromUtf8(t.text));
         buttonRow()->insertWidget(i++, b);
         const int mode = t.mode;
         const auto run = [this, mode] { RunAction([this, mode] { setTicks(mode); }); };
         connect(b, &QPushButton::clicked, this, run);
-        connect(FormKit::addHotkey(this, QString::fromLatin1(t.name), QString::fromUtf8(t.text), QKeySequence(t.key)),
+        connect(FormKit::addHotkey(this, QString::fromLatin1(t.name), QString::fromUtf8(t.text),
+                                   QKeySequence(t.key)),
                 &QAction::triggered, this, run);
     }
 }
@@ -232,22 +245,29 @@ void TfrmDCI030::bbtSearchClick()
     wlbFromGuestName->setText(m_from.guestName);
     wlbToGuestName->setText(m_to.guestName);
     const QString order = edtFromRoom->text() > edtToRoom->text() ? QStringLiteral("ORDER BY A.ROOM_NO DESC")
-                                                                   : QStringLiteral("ORDER BY A.ROOM_NO");
-    qryQuery.setSql(QStringLiteral(
-        "SELECT A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.MAIN_YN, A.MEMBER_NO,"
-        "       (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = A.MEMBER_NO) AS MEMBER_NAME,"
-        "       A.CHECKIN_DATE, TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
-        "       A.CHECKOUT_DATE, FN_DC030MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS DEPOSIT,"
-        "       C.STANDARD_AMT, C.HALIN_RATE, C.UNIT_AMT, A.SECRET_YN"
-        "  FROM DA010MS A"
-        "  LEFT JOIN DA030MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO"
-        "       AND C.USE_DATE = CASE WHEN A.CHECKIN_DATE = A.CHECKOUT_DATE THEN A.CHECKIN_DATE"
-        "                             WHEN A.CHECKOUT_DATE = :ATASK_DATE"
-        "                             THEN TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
-        "                             ELSE :ATASK_DATE END"
-        " WHERE (A.UPJANG_CODE = :AFROM_UPJANG AND A.RSV_NO = :AFROM_RSV AND A.MANAGE_NO = CAST(:AFROM_MANAGE AS NUMERIC))"
-        "    OR (A.UPJANG_CODE = :ATO_UPJANG AND A.RSV_NO = :ATO_RSV AND A.MANAGE_NO = CAST(:ATO_MANAGE AS NUMERIC))"
-        " ") + order);
+                                                                  : QStringLiteral("ORDER BY A.ROOM_NO");
+    qryQuery.setSql(
+        QStringLiteral(
+            "SELECT A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.MAIN_YN, A.MEMBER_NO,"
+            "       (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = A.MEMBER_NO) AS MEMBER_NAME,"
+            "       A.CHECKIN_DATE, TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, "
+            "'YYYYMMDD') AS NIGHTS,"
+            "       A.CHECKOUT_DATE, FN_DC030MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS "
+            "DEPOSIT,"
+            "       C.STANDARD_AMT, C.HALIN_RATE, C.UNIT_AMT, A.SECRET_YN"
+            "  FROM DA010MS A"
+            "  LEFT JOIN DA030MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO "
+            "= A.MANAGE_NO"
+            "       AND C.USE_DATE = CASE WHEN A.CHECKIN_DATE = A.CHECKOUT_DATE THEN A.CHECKIN_DATE"
+            "                             WHEN A.CHECKOUT_DATE = :ATASK_DATE"
+            "                             THEN TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
+            "                             ELSE :ATASK_DATE END"
+            " WHERE (A.UPJANG_CODE = :AFROM_UPJANG AND A.RSV_NO = :AFROM_RSV AND A.MANAGE_NO = "
+            "CAST(:AFROM_MANAGE AS NUMERIC))"
+            "    OR (A.UPJANG_CODE = :ATO_UPJANG AND A.RSV_NO = :ATO_RSV AND A.MANAGE_NO = CAST(:ATO_MANAGE "
+            "AS NUMERIC))"
+            " ") +
+        order);
     qryQuery.bind(u"ATASK_DATE", GetTaskDate());
     qryQuery.bind(u"AFROM_UPJANG", CurUpjangCode);
     qryQuery.bind(u"AFROM_RSV", m_from.rsvNo);
@@ -317,7 +337,8 @@ void TfrmDCI030::bbtSaveClick()
     edtFromRoom->setText(from);
     edtToRoom->setText(to);
     bbtSearchClick();
-    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrFromRoom, false))
+    if (QWidget *back =
+            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrFromRoom, false))
         back->setFocus(Qt::BacktabFocusReason);
 }
 
@@ -327,7 +348,8 @@ void TfrmDCI030::bbtTransByAmtClick()
         ShowErrorDialog(QStringLiteral("현재 마감작업중입니다. 마감이 끝난후 작업을 계속하십시요"));
         throw EAbort();
     }
-    ShowAmountTransfer(edtFromRoom->text(), wlbFromGuestName->text(), edtToRoom->text(), wlbToGuestName->text());
+    ShowAmountTransfer(edtFromRoom->text(), wlbFromGuestName->text(), edtToRoom->text(),
+                       wlbToGuestName->text());
 }
 
 void TfrmDCI030::bbtCancelClick()

@@ -61,56 +61,84 @@ const std::vector<RecordLine> &recordLines()
         {0, "투숙객명", {{"GUEST_NAME", "edtGuestName", 150}, {"ID_NO", "edtIDNo", 130}}},
         {0, "고객유형", {{"GUEST_TYPE", "edtGuestType", 40}, {"GUEST_TYPE_NAME", "wlbGuestTypeName", 120}}},
         {0, "객실번호", {{"ROOM_NO", "edtRoomNo", 60}, {"MAIN_YN", "edtMainYN", 24}}},
-        {0, "객실유형",
-         {{"ROOM_TYPE", "edtRoomType", 30}, {"ROOM_TYPE_NAME", "wlbRoomTypeName", 90}, {"ROOM_VIEW", "edtRoomView", 30},
+        {0,
+         "객실유형",
+         {{"ROOM_TYPE", "edtRoomType", 30},
+          {"ROOM_TYPE_NAME", "wlbRoomTypeName", 90},
+          {"ROOM_VIEW", "edtRoomView", 30},
           {"ROOM_VIEW_NAME", "wlbRoomViewName", 90}}},
-        {0, "입실일자",
-         {{"CHECKIN_DATE", "medCheckInDate", 90}, {"NIGHTS", "edtNights", 36}, {"CHECKOUT_DATE", "medCheckOutDate", 90}}},
+        {0,
+         "입실일자",
+         {{"CHECKIN_DATE", "medCheckInDate", 90},
+          {"NIGHTS", "edtNights", 36},
+          {"CHECKOUT_DATE", "medCheckOutDate", 90}}},
         {0, "인    원", {{"PERSON_CNT", "edtPersonCnt", 36}, {"OVER_PERSON", "edtOverPerson", 36}}},
         {0, "당일요금", {{"TODAY_RATE", "nedTodayRate", 90}, {"TOTAL_RATE", "nedTotalRate", 100}}},
         {0, "입 실 자", {{"I_EMP_NAME", "wlbIEmpName", 90}, {"I_DATE", "wlbIDate", 140}}},
         {0, "퇴 실 자", {{"O_EMP_NAME", "wlbOEmpName", 90}, {"O_DATE", "wlbODate", 140}}},
-        {0, "사생활보호", {{"SECRET_YN", "edtSecretYN", 24, &TfrmDCI050::edtSecretYN}, {"VIP_YN", "edtVipYN", 24}, {"VIP_NAME", "wlbVipName", 80}}},
+        {0,
+         "사생활보호",
+         {{"SECRET_YN", "edtSecretYN", 24, &TfrmDCI050::edtSecretYN},
+          {"VIP_YN", "edtVipYN", 24},
+          {"VIP_NAME", "wlbVipName", 80}}},
         {1, "전화번호", {{"HOME_TEL", "edtHomeTel", 120}, {"MOBILE_TEL", "edtMobileTel", 120}}},
         {1, "주    소", {{"ZIP_CODE", "edtZipCode", 60}, {"ADDRESS1", "wlbAddress1", 280}}},
         {1, "상세주소", {{"ADDRESS2", "edtAddress2", 340}}},
-        {1, "사용자구분",
-         {{"USER_CODE", "edtUserCode", 30}, {"USER_CODE_NAME", "wlbUserCodeName", 90}, {"TAX_YN", "edtTaxYN", 30},
+        {1,
+         "사용자구분",
+         {{"USER_CODE", "edtUserCode", 30},
+          {"USER_CODE_NAME", "wlbUserCodeName", 90},
+          {"TAX_YN", "edtTaxYN", 30},
           {"TAX_YN_NAME", "wlbTaxYNName", 90}}},
-        {1, "차량번호", {{"CAR_NO", "edtCarNo", 160}, {"CAR_CNT", "edtCarCnt", 36}, {"CAR_TICKET_CNT", "edtTicketCnt", 36}}},
+        {1,
+         "차량번호",
+         {{"CAR_NO", "edtCarNo", 160}, {"CAR_CNT", "edtCarCnt", 36}, {"CAR_TICKET_CNT", "edtTicketCnt", 36}}},
         {1, "국    적", {{"NATION_CODE", "edtNationCode", 30}, {"NATION_NAME", "wlbNationName", 120}}},
-        {1, "판매경로",
-         {{"MARKET_SEGMENT", "edtMarketSegment", 30}, {"MARKET_SEGMENT_NAME", "wlbMarketSegment", 90},
-          {"MARKET_SEGMENT_SE", "edtMarketSegmentSe", 30}, {"MARKET_SEGMENT_SE_NAME", "wlbMarketSegmentSe", 90}}},
-        {1, "요금유형",
-         {{"RATE_TYPE", "edtRateType", 30}, {"RATE_TYPE_NAME", "wlbRateType", 90}, {"RSV_GUBUN", "edtRsvGubun", 30},
+        {1,
+         "판매경로",
+         {{"MARKET_SEGMENT", "edtMarketSegment", 30},
+          {"MARKET_SEGMENT_NAME", "wlbMarketSegment", 90},
+          {"MARKET_SEGMENT_SE", "edtMarketSegmentSe", 30},
+          {"MARKET_SEGMENT_SE_NAME", "wlbMarketSegmentSe", 90}}},
+        {1,
+         "요금유형",
+         {{"RATE_TYPE", "edtRateType", 30},
+          {"RATE_TYPE_NAME", "wlbRateType", 90},
+          {"RSV_GUBUN", "edtRsvGubun", 30},
           {"RSV_GUBUN_NAME", "wlbRsvGubun", 90}}},
-        {1, "입실유형", {{"CHECKIN_TYPE", "edtCheckInType", 30}, {"CHECKIN_TYPE_NAME", "wlbCheckInType", 120}}},
+        {1,
+         "입실유형",
+         {{"CHECKIN_TYPE", "edtCheckInType", 30}, {"CHECKIN_TYPE_NAME", "wlbCheckInType", 120}}},
     };
     return lines;
 }
 
 const QString kRecordSql = QStringLiteral(
-    "SELECT A.MEMBER_NO, A.MEMBER_NAME, A.GUEST_TYPE, FN_GET_CODE_NAME(:AGUEST_TYPE, A.GUEST_TYPE) AS GUEST_TYPE_NAME,"
+    "SELECT A.MEMBER_NO, A.MEMBER_NAME, A.GUEST_TYPE, FN_GET_CODE_NAME(:AGUEST_TYPE, A.GUEST_TYPE) AS "
+    "GUEST_TYPE_NAME,"
     "       FN_GET_EMP_NAME(A.I_EMP_NO) AS I_EMP_NAME, TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS I_DATE,"
     "       CASE WHEN A.OUT_YN = 'Y' THEN"
     "            (SELECT FN_GET_EMP_NAME(H.U_EMP_NO) FROM DC011MS H"
-    "              WHERE H.UPJANG_CODE = A.UPJANG_CODE AND H.RSV_NO = A.RSV_NO AND H.MANAGE_NO = A.MANAGE_NO) END"
+    "              WHERE H.UPJANG_CODE = A.UPJANG_CODE AND H.RSV_NO = A.RSV_NO AND H.MANAGE_NO = "
+    "A.MANAGE_NO) END"
     "         AS O_EMP_NAME,"
     "       CASE WHEN A.OUT_YN = 'Y' THEN"
     "            (SELECT TO_CHAR(MAX(H.U_DATE), 'YYYY-MM-DD HH24:MI') FROM DC011MS H"
-    "              WHERE H.UPJANG_CODE = A.UPJANG_CODE AND H.RSV_NO = A.RSV_NO AND H.MANAGE_NO = A.MANAGE_NO) END"
+    "              WHERE H.UPJANG_CODE = A.UPJANG_CODE AND H.RSV_NO = A.RSV_NO AND H.MANAGE_NO = "
+    "A.MANAGE_NO) END"
     "         AS O_DATE,"
     "       A.ROOM_NO, A.MAIN_YN, A.ROOM_TYPE, FN_GET_CODE_NAME(:AROOM_TYPE, A.ROOM_TYPE) AS ROOM_TYPE_NAME,"
     "       A.ROOM_VIEW, FN_GET_CODE_NAME(:AROOM_VIEW, A.ROOM_VIEW) AS ROOM_VIEW_NAME,"
-    "       A.CHECKIN_DATE, TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+    "       A.CHECKIN_DATE, TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS "
+    "NIGHTS,"
     "       A.CHECKOUT_DATE, A.GUEST_NAME,"
     "       CASE WHEN NULLIF(A.ID_NO, '') IS NOT NULL"
     "            THEN concat(SUBSTR(FN_ZA010MS_04(A.ID_NO), 1, 7), '******') END AS ID_NO,"
     "       A.PERSON_CNT, A.OVER_PERSON,"
     "       FN_DA030MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT),"
     "                     CASE WHEN A.CHECKIN_DATE = A.CHECKOUT_DATE THEN A.CHECKIN_DATE"
-    "                          ELSE TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') END) AS TODAY_RATE,"
+    "                          ELSE TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') END) AS "
+    "TODAY_RATE,"
     "       FN_DA030MS_02(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT)) AS TOTAL_RATE,"
     "       A.SECRET_YN, A.USER_CODE, FN_GET_CODE_NAME(:AUSER_CODE, A.USER_CODE) AS USER_CODE_NAME,"
     "       A.TAX_YN, FN_GET_CODE_NAME(:ATAX_YN, A.TAX_YN) AS TAX_YN_NAME,"
@@ -126,13 +154,16 @@ const QString kRecordSql = QStringLiteral(
     "       A.RSV_GUBUN, FN_GET_CODE_NAME(:ARSV_GUBUN, A.RSV_GUBUN) AS RSV_GUBUN_NAME,"
     "       A.REMARKS, A.OUT_YN,"
     "       A.CHECKIN_TYPE, FN_GET_CODE_NAME(:ACHECKIN_TYPE, A.CHECKIN_TYPE) AS CHECKIN_TYPE_NAME,"
-    "       A.MARKET_SEGMENT_SE, FN_GET_CODE_NAME(:AMARKET_SEGMENT_SE, A.MARKET_SEGMENT_SE) AS MARKET_SEGMENT_SE_NAME"
+    "       A.MARKET_SEGMENT_SE, FN_GET_CODE_NAME(:AMARKET_SEGMENT_SE, A.MARKET_SEGMENT_SE) AS "
+    "MARKET_SEGMENT_SE_NAME"
     "  FROM DA010MS A LEFT JOIN DZ020MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.ROOM_NO = A.ROOM_NO"
-    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)");
+    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS "
+    "NUMERIC)");
 
-const QStringList kReversalKeyItems{QStringLiteral("객실번호"), QStringLiteral("예약번호"), QStringLiteral("투숙객명"),
-                            QStringLiteral("회원번호"), QStringLiteral("회원성명"), QStringLiteral("입실일자"),
-                            QStringLiteral("퇴실일자")};
+const QStringList kReversalKeyItems{QStringLiteral("객실번호"), QStringLiteral("예약번호"),
+                                    QStringLiteral("투숙객명"), QStringLiteral("회원번호"),
+                                    QStringLiteral("회원성명"), QStringLiteral("입실일자"),
+                                    QStringLiteral("퇴실일자")};
 constexpr int kKeyRoom = 0;
 constexpr int kFirstDateKey = 5;
 
@@ -250,7 +281,8 @@ void TfrmDCI050::buildWorkArea()
 void TfrmDCI050::wireActions()
 {
     bbtSave->setText(QStringLiteral("환원처리(F2)"));
-    bbtReceipt = FormKit::createButton(panButtons, QStringLiteral("bbtReceipt"), QStringLiteral("영수증(F5)"));
+    bbtReceipt =
+        FormKit::createButton(panButtons, QStringLiteral("bbtReceipt"), QStringLiteral("영수증(F5)"));
     buttonRow()->insertWidget(buttonRow()->indexOf(bbtSave), bbtReceipt);
     popHotkeyReceipt = FormKit::addHotkey(this, QStringLiteral("popHotkeyReceipt"), QStringLiteral("영수증"),
                                           QKeySequence(Qt::Key_F5));
@@ -272,7 +304,8 @@ TfrmDCI050::~TfrmDCI050() = default;
 void TfrmDCI050::buildRecord()
 {
     QGridLayout *grids[2];
-    const QStringList titles{QStringLiteral("    기초정보(F10)    "), QStringLiteral("    부가정보(F10)    ")};
+    const QStringList titles{QStringLiteral("    기초정보(F10)    "),
+                             QStringLiteral("    부가정보(F10)    ")};
     for (int p = 0; p < 2; ++p) {
         auto *page = new QWidget(pgcRecord);
         page->setObjectName(p == 0 ? QStringLiteral("tshBasic") : QStringLiteral("tshExtra"));
@@ -318,7 +351,8 @@ void TfrmDCI050::buildRecord()
             if (f.into) {
                 this->*f.into = qobject_cast<TwEdit *>(control);
                 if (!(this->*f.into))
-                    throw EAppError(QStringLiteral("%1: %2은(는) 입력란이 아닙니다.").arg(objectName(), name));
+                    throw EAppError(
+                        QStringLiteral("%1: %2은(는) 입력란이 아닙니다.").arg(objectName(), name));
             }
             fields->addWidget(control);
         }
@@ -449,7 +483,8 @@ void TfrmDCI050::bbtSearchClick()
         throw EAbort();
     if (m_rsvNo.isEmpty() || m_manageNo.isEmpty()) {
         TfrmDCH050 popup(this);
-        popup.SetSearch(cboSearchKey->currentIndex(), dateKey() ? medTaskDate->value() : edtSRoomNo->text().trimmed());
+        popup.SetSearch(cboSearchKey->currentIndex(),
+                        dateKey() ? medTaskDate->value() : edtSRoomNo->text().trimmed());
         if (RunModal(popup) != QDialog::Accepted || popup.cdsQuery.isEmpty()) {
             edtSRoomNo->clear();
             wlbGuestName->clear();
@@ -463,10 +498,10 @@ void TfrmDCI050::bbtSearchClick()
     }
 
     const std::pair<const char16_t *, const char *> heads[] = {
-        {u"AGUEST_TYPE", "Z0006"},   {u"AROOM_TYPE", "DA009"},     {u"AROOM_VIEW", "DA004"},
-        {u"AUSER_CODE", "C0019"},    {u"ATAX_YN", "C0011"},        {u"AVIP_YN", "C0010"},
-        {u"ANATION_CODE", "Z0001"},  {u"AMARKET_SEGMENT", "DA007"}, {u"ARATE_TYPE", "DA008"},
-        {u"ARSV_GUBUN", "C0006"},    {u"ACHECKIN_TYPE", "DA001"},  {u"AMARKET_SEGMENT_SE", "Z0030"}};
+        {u"AGUEST_TYPE", "Z0006"},  {u"AROOM_TYPE", "DA009"},      {u"AROOM_VIEW", "DA004"},
+        {u"AUSER_CODE", "C0019"},   {u"ATAX_YN", "C0011"},         {u"AVIP_YN", "C0010"},
+        {u"ANATION_CODE", "Z0001"}, {u"AMARKET_SEGMENT", "DA007"}, {u"ARATE_TYPE", "DA008"},
+        {u"ARSV_GUBUN", "C0006"},   {u"ACHECKIN_TYPE", "DA001"},   {u"AMARKET_SEGMENT_SE", "Z0030"}};
     for (const auto &[param, head] : heads)
         qryQuery.bind(param, QString::fromLatin1(head));
     qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
@@ -486,7 +521,8 @@ void TfrmDCI050::bbtSearchClick()
     m_colours->CheckColours();
 
     const QString memberNo = recordValue(QStringLiteral("MEMBER_NO"));
-    frmDZH030->SetKeys(memberNo, recordValue(QStringLiteral("ID_NO")), recordValue(QStringLiteral("GUEST_NAME")));
+    frmDZH030->SetKeys(memberNo, recordValue(QStringLiteral("ID_NO")),
+                       recordValue(QStringLiteral("GUEST_NAME")));
     frmDZH030->ShowRsvInfo(m_rsvNo, m_manageNo);
     if (MembershipHotel)
         frmDZH030->ShowMemberExtras(memberNo);
@@ -525,8 +561,9 @@ void TfrmDCI050::bbtSaveClick()
     save.passwordProgram = programId();
     save.checkRights = true;
     save.checksAfterConfirm = [this] {
-        if (!CheckExclusiveRoomMember(recordValue(QStringLiteral("ROOM_NO")), recordValue(QStringLiteral("MEMBER_NO")))
-            && !OperatorIsAdmin) {
+        if (!CheckExclusiveRoomMember(recordValue(QStringLiteral("ROOM_NO")),
+                                      recordValue(QStringLiteral("MEMBER_NO"))) &&
+            !OperatorIsAdmin) {
             ShowErrorDialog(QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다."));
             return false;
         }

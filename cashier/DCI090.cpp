@@ -34,7 +34,8 @@ const QString kStaySql = QStringLiteral(
     "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE, NIGHTS,"
     "       CHECKOUT_DATE, MEMBER_NO, MEMBER_NAME, PAY_AMT, OUT_YN FROM ("
     " SELECT B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, A.TASK_DATE, B.ROOM_NO, B.GUEST_NAME, B.ROOM_TYPE,"
-    "        B.CHECKIN_DATE, TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+    "        B.CHECKIN_DATE, TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS "
+    "NIGHTS,"
     "        B.CHECKOUT_DATE, B.MEMBER_NO, B.MEMBER_NAME, SUM(A.PAY_AMT) AS PAY_AMT, B.OUT_YN"
     "   FROM DC030MS A JOIN DA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.RSV_NO = A.RSV_NO"
     "        AND B.MANAGE_NO = A.MANAGE_NO"
@@ -57,8 +58,10 @@ const QString kStaySql = QStringLiteral(
 
 // The receipts issued for a stay's bill on a date, identifications masked.
 const QString kHistorySql = QStringLiteral(
-    "SELECT AGREE_AMT, FN_DZM000_CASH_ID(SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ) AS CARD_NO, AGREE_DATE,"
-    "       (SELECT ITEM2 FROM ZX010MS WHERE HEAD = 'Z0017' AND DETAIL = T1.INDIVIDUAL_YN) AS INDIVIDUAL_YN_NAME,"
+    "SELECT AGREE_AMT, FN_DZM000_CASH_ID(SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ) AS CARD_NO, "
+    "AGREE_DATE,"
+    "       (SELECT ITEM2 FROM ZX010MS WHERE HEAD = 'Z0017' AND DETAIL = T1.INDIVIDUAL_YN) AS "
+    "INDIVIDUAL_YN_NAME,"
     "       INDIVIDUAL_YN, SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, AGREE_YN, AGREE_NO"
     "  FROM IA035MS T1"
     " WHERE SALE_DATE IN (:ASALE_DATE) AND UPJANG_CODE = :AUPJANG_CODE AND TRACK_TWO = :ARSV_NO"
@@ -188,10 +191,11 @@ QWidget *TfrmDCI090::buildReceiptTabs(QWidget *work)
     PageControl = new QTabWidget(work);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->setFixedWidth(420);
-    const auto tab = [&](const char *name, const QString &title, TwNumEdit *&amount, TwEdit *&kind, TwLabel *&kindName,
-                         QToolButton *&pick, TwEdit *&id, TwEdit *&raw, QPushButton *&button, const char *amountName,
-                         const char *kindField, const char *kindLabel, const char *pickName, const char *idName,
-                         const char *rawName, const char *buttonName, const QString &buttonText) {
+    const auto tab = [&](const char *name, const QString &title, TwNumEdit *&amount, TwEdit *&kind,
+                         TwLabel *&kindName, QToolButton *&pick, TwEdit *&id, TwEdit *&raw,
+                         QPushButton *&button, const char *amountName, const char *kindField,
+                         const char *kindLabel, const char *pickName, const char *idName, const char *rawName,
+                         const char *buttonName, const QString &buttonText) {
         auto *page = new QWidget(PageControl);
         page->setObjectName(QString::fromLatin1(name));
         auto *g = new QGridLayout(page);
@@ -231,14 +235,15 @@ QWidget *TfrmDCI090::buildReceiptTabs(QWidget *work)
         PageControl->addTab(page, title);
         return page;
     };
-    tbs_Agree_Ok = tab("tbs_Agree_Ok", QStringLiteral("현금 영수증 승인(F5)"), AG_CASH_AMT, edtIndividual, wlbIndividual,
-                       bbtIndividual, AG_TwoTrack, AG_TwoTrack_Ora, bbt_Agree_OK, "AG_CASH_AMT", "edtIndividual",
-                       "wlbIndividual", "bbtIndividual", "AG_TwoTrack", "AG_TwoTrack_Ora", "bbt_Agree_OK",
-                       QStringLiteral(" 현금영수증 승인"));
-    tbs_Agree_Cancel = tab("tbs_Agree_Cancel", QStringLiteral("현금 영수증 승인취소(F6)"), AGC_CASH_AMT, edtCIndividual,
-                           wlbCIndividual, bbtCIndividual, AGC_TwoTrack, AGC_TwoTrack_Ora, bbt_Agree_Cancel,
-                           "AGC_CASH_AMT", "edtCIndividual", "wlbCIndividual", "bbtCIndividual", "AGC_TwoTrack",
-                           "AGC_TwoTrack_Ora", "bbt_Agree_Cancel", QStringLiteral(" 현금영수증 승인취소"));
+    tbs_Agree_Ok = tab("tbs_Agree_Ok", QStringLiteral("현금 영수증 승인(F5)"), AG_CASH_AMT, edtIndividual,
+                       wlbIndividual, bbtIndividual, AG_TwoTrack, AG_TwoTrack_Ora, bbt_Agree_OK,
+                       "AG_CASH_AMT", "edtIndividual", "wlbIndividual", "bbtIndividual", "AG_TwoTrack",
+                       "AG_TwoTrack_Ora", "bbt_Agree_OK", QStringLiteral(" 현금영수증 승인"));
+    tbs_Agree_Cancel =
+        tab("tbs_Agree_Cancel", QStringLiteral("현금 영수증 승인취소(F6)"), AGC_CASH_AMT, edtCIndividual,
+            wlbCIndividual, bbtCIndividual, AGC_TwoTrack, AGC_TwoTrack_Ora, bbt_Agree_Cancel, "AGC_CASH_AMT",
+            "edtCIndividual", "wlbCIndividual", "bbtCIndividual", "AGC_TwoTrack", "AGC_TwoTrack_Ora",
+            "bbt_Agree_Cancel", QStringLiteral(" 현금영수증 승인취소"));
     AG_TwoTrack->setMaxLength(40); // a card reader types the whole track
     // a cancellation undoes one recorded approval: its amount, kind and identification
     // are the approval's own, chosen in the history
@@ -247,7 +252,8 @@ QWidget *TfrmDCI090::buildReceiptTabs(QWidget *work)
     bbtCIndividual->setEnabled(false);
     SetImeAlpha(AG_TwoTrack);
     pan_Agree_Ok = busyPanel(tbs_Agree_Ok, "pan_Agree_Ok", QStringLiteral("현금영수증 승인중입니다."));
-    pan_Agree_Cancel = busyPanel(tbs_Agree_Cancel, "pan_Agree_Cancel", QStringLiteral("현금영수증 승인 취소중입니다."));
+    pan_Agree_Cancel =
+        busyPanel(tbs_Agree_Cancel, "pan_Agree_Cancel", QStringLiteral("현금영수증 승인 취소중입니다."));
     return PageControl;
 }
 
@@ -274,7 +280,8 @@ QWidget *TfrmDCI090::buildHistory(QWidget *work)
         QStringLiteral("AGREE_YN;field=AGREE_YN;hidden;readonly"),
         QStringLiteral("AGREE_NO;field=AGREE_NO;hidden;readonly"),
     });
-    rgrSummary->column(GridColumn(*rgrSummary, u"AGREE_DATE")).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
+    rgrSummary->column(GridColumn(*rgrSummary, u"AGREE_DATE"))
+        .setDisplayFormat(QStringLiteral("9999-99-99;0;"));
     rgrSummary->setOption(TCustomRealGrid::wgoEditing, false);
     rgrSummary->setOption(TCustomRealGrid::wgoInserting, false);
     rgrSummary->setOption(TCustomRealGrid::wgoDeleting, false);
@@ -532,7 +539,8 @@ void TfrmDCI090::SetCancelBusy(bool enabled)
 
 void TfrmDCI090::ClearInputs()
 {
-    for (TwEdit *e : {edtIndividual, edtCIndividual, AG_TwoTrack, AG_TwoTrack_Ora, AGC_TwoTrack, AGC_TwoTrack_Ora})
+    for (TwEdit *e :
+         {edtIndividual, edtCIndividual, AG_TwoTrack, AG_TwoTrack_Ora, AGC_TwoTrack, AGC_TwoTrack_Ora})
         e->clear();
     wlbIndividual->clear();
     wlbCIndividual->clear();
@@ -561,8 +569,8 @@ void TfrmDCI090::edtExit(QWidget *sender)
 
 bool TfrmDCI090::edtKeyDown(QWidget *sender, QKeyEvent *e)
 {
-    const bool approval = sender == AG_CASH_AMT || sender == AG_TwoTrack || sender == edtIndividual
-                          || sender == edtRoomNo;
+    const bool approval =
+        sender == AG_CASH_AMT || sender == AG_TwoTrack || sender == edtIndividual || sender == edtRoomNo;
     const bool cancel = sender == AGC_CASH_AMT || sender == AGC_TwoTrack || sender == edtCIndividual;
     if (!approval && !cancel)
         return TfrmDZI020::edtKeyDown(sender, e);
@@ -575,7 +583,8 @@ bool TfrmDCI090::edtKeyDown(QWidget *sender, QKeyEvent *e)
     case Qt::Key_Enter:
         if (sender == kind)
             kindName->setText(GetCodeName(kKindHead, kind->text()));
-        if (amount->value() > Decimal::fromInt(0) && !kindName->text().isEmpty() && !id->text().trimmed().isEmpty()) {
+        if (amount->value() > Decimal::fromInt(0) && !kindName->text().isEmpty() &&
+            !id->text().trimmed().isEmpty()) {
             approval ? bbt_Agree_OKClick() : bbt_Agree_CancelClick();
             return true;
         }

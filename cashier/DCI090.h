@@ -33,7 +33,8 @@ public:
     TwEdit *edtIndividual = nullptr, *edtCIndividual = nullptr;
     TwLabel *wlbIndividual = nullptr, *wlbCIndividual = nullptr;
     QToolButton *bbtIndividual = nullptr, *bbtCIndividual = nullptr;
-    TwEdit *AG_TwoTrack = nullptr, *AG_TwoTrack_Ora = nullptr, *AGC_TwoTrack = nullptr, *AGC_TwoTrack_Ora = nullptr;
+    TwEdit *AG_TwoTrack = nullptr, *AG_TwoTrack_Ora = nullptr, *AGC_TwoTrack = nullptr,
+           *AGC_TwoTrack_Ora = nullptr;
     QPushButton *bbt_Agree_OK = nullptr, *bbt_Agree_Cancel = nullptr;
     QFrame *pan_Agree_Ok = nullptr, *pan_Agree_Cancel = nullptr;
     TRealGrid *rgrSummary = nullptr;

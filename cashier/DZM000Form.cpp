@@ -111,7 +111,6 @@ void writeAs(StoredProc &proc, const QString &name, Inputs inputs, const WriteAu
 
 } // namespace
 
-
 // ---- the table of payment kinds ----
 
 // One control of a page as its kind declares it: what it is, what the save and the
@@ -132,8 +131,8 @@ struct TfrmDZM000::PayField
     enum Keys { AnyKey, Digits, CardTrack };
     enum Flag : unsigned {
         ReadOnly = 0x01,
-        Skipped = 0x02,  // no tab stop
-        Aside = 0x04,    // taken by a click only, outside the Enter order
+        Skipped = 0x02, // no tab stop
+        Aside = 0x04,   // taken by a click only, outside the Enter order
         Hidden = 0x08,
         Disabled = 0x10
     };
@@ -143,10 +142,10 @@ struct TfrmDZM000::PayField
     Keys keys = AnyKey;
     Role role = Plain;
     unsigned flags = 0;
-    QString text;    // a check box's own text
-    QString subject; // a required text, or the amount: the subject of its refusals
+    QString text;                            // a check box's own text
+    QString subject;                         // a required text, or the amount: the subject of its refusals
     Verdict (TfrmDZM000::*rule)() = nullptr; // the field's own check, after the standard one
-    void (TfrmDZM000::*action)() = nullptr; // a picker's click, a combo's change
+    void (TfrmDZM000::*action)() = nullptr;  // a picker's click, a combo's change
     std::function<void(TfrmDZM000 &, QWidget *)> bind;
 
     // A control the form reads by its role alone.
@@ -174,14 +173,46 @@ struct TfrmDZM000::PayField
     {
         return Named(Number, name, 12).As(Amount).Subject(subject);
     }
-    PayField &As(Role r) { role = r; return *this; }
-    PayField &Keyed(Keys k) { keys = k; return *this; }
-    PayField &Set(unsigned f) { flags |= f; return *this; }
-    PayField &Required(const QString &what) { subject = what; return *this; }
-    PayField &Subject(const QString &what) { subject = what; return *this; }
-    PayField &Rule(Verdict (TfrmDZM000::*check)()) { rule = check; return *this; }
-    PayField &On(void (TfrmDZM000::*run)()) { action = run; return *this; }
-    PayField &Titled(const QString &t) { text = t; return *this; }
+    PayField &As(Role r)
+    {
+        role = r;
+        return *this;
+    }
+    PayField &Keyed(Keys k)
+    {
+        keys = k;
+        return *this;
+    }
+    PayField &Set(unsigned f)
+    {
+        flags |= f;
+        return *this;
+    }
+    PayField &Required(const QString &what)
+    {
+        subject = what;
+        return *this;
+    }
+    PayField &Subject(const QString &what)
+    {
+        subject = what;
+        return *this;
+    }
+    PayField &Rule(Verdict (TfrmDZM000::*check)())
+    {
+        rule = check;
+        return *this;
+    }
+    PayField &On(void (TfrmDZM000::*run)())
+    {
+        action = run;
+        return *this;
+    }
+    PayField &Titled(const QString &t)
+    {
+        text = t;
+        return *this;
+    }
     bool has(Flag f) const { return flags & f; }
 };
 
@@ -203,13 +234,13 @@ struct TfrmDZM000::PayKind
         QList<PayField> fields; // the input, then what stands beside it
     };
 
-    int code;              // the page's pay code (its tag)
+    int code; // the page's pay code (its tag)
     // reached by a speed button when `button` names it, else by an entry of "기타"
     const char *reachName; // the button's or the entry's objectName
     QString reachText;
     QToolButton *TfrmDZM000::*button = nullptr;
     bool hiddenEntry = false;
-    const char *page;      // the page's objectName
+    const char *page; // the page's objectName
     QString title;
     QStringList notes;
     QList<Row> rows;
@@ -227,11 +258,11 @@ struct TfrmDZM000::Page
 {
     const PayKind *kind = nullptr;
     QWidget *panel = nullptr;
-    QWidget *first = nullptr;     // focused when the page is chosen
-    TwNumEdit *amount = nullptr;  // the page's amount input
-    QList<QWidget *> order;       // inputs in tab order; Enter in the last saves
-    QList<QWidget *> watched;     // inputs whose keys the form handles
-    QString amountSubject;        // the subject of the amount's refusals
+    QWidget *first = nullptr;                               // focused when the page is chosen
+    TwNumEdit *amount = nullptr;                            // the page's amount input
+    QList<QWidget *> order;                                 // inputs in tab order; Enter in the last saves
+    QList<QWidget *> watched;                               // inputs whose keys the form handles
+    QString amountSubject;                                  // the subject of the amount's refusals
     QList<std::pair<const PayField *, QWidget *>> controls; // every declared control, in row order
     // the card pages' inputs
     TwEdit *cardNo = nullptr;
@@ -251,7 +282,7 @@ struct TfrmDZM000::Page
 struct TfrmDZM000::PayLine
 {
     QString payCode, reference, remarks;
-    Decimal amount;   // as the clerk gave it or the card network granted it
+    Decimal amount;       // as the clerk gave it or the card network granted it
     QString signedAmount; // as written
     QString raise;
 };
@@ -270,118 +301,219 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
         f.clearCardRecord();
     };
     static const std::vector<PayKind> kinds{
-        {.code = 110, .reachName = "sbtCash", .reachText = "현금", .button = &T::sbtCash,
-         .page = "tshCash", .title = "현금", .notes = {"현금으로 입금처리를 합니다."},
+        {.code = 110,
+         .reachName = "sbtCash",
+         .reachText = "현금",
+         .button = &T::sbtCash,
+         .page = "tshCash",
+         .title = "현금",
+         .notes = {"현금으로 입금처리를 합니다."},
          .rows = {{"입 금 금 액", {F::AmountOf(&T::nedCash, "nedCash", "현금 입금금액")}},
-                  {{}, {F::Of(F::Check, &T::PreCardCheck, "PreCardCheck").Titled("선불카드 번호").Set(F::Aside),
-                        F::Of(F::Text, &T::PreCardNum, "PreCardNum", 20).Keyed(F::CardTrack).Set(F::Aside)}}}},
-        {.code = 120, .reachName = "sbtCard", .reachText = "신용카드", .button = &T::sbtCard,
-         .page = "tshCard", .title = "신용카드",
+                  {{},
+                   {F::Of(F::Check, &T::PreCardCheck, "PreCardCheck").Titled("선불카드 번호").Set(F::Aside),
+                    F::Of(F::Text, &T::PreCardNum, "PreCardNum", 20).Keyed(F::CardTrack).Set(F::Aside)}}}},
+        {.code = 120,
+         .reachName = "sbtCard",
+         .reachText = "신용카드",
+         .button = &T::sbtCard,
+         .page = "tshCard",
+         .title = "신용카드",
          .notes = {"프로그램을 통하여 신용카드 승인을 요청합니다.\n카드 Reading 후 잠시 기다리십시요."},
          .rows = {{"입 금 금 액", {F::AmountOf(&T::nedCard, "nedCard", "신용카드 입금금액")}},
-                  {"카 드 번 호", {F::Of(F::Text, &T::edtCardNo, "edtCardNo", 100).Keyed(F::CardTrack).As(F::CardNumber)}},
+                  {"카 드 번 호",
+                   {F::Of(F::Text, &T::edtCardNo, "edtCardNo", 100).Keyed(F::CardTrack).As(F::CardNumber)}},
                   {"유 효 기 간", {F::Of(F::Mask, &T::medValidThru, "medValidThru").As(F::ValidThru)}},
                   {"할 부 개 월", {F::Of(F::Number, &T::nedHalbuMonth, "nedHalbuMonth", 2).As(F::Months)}},
-                  {"카 드 사", {F::Of(F::Label, &T::wlbCardCompName, "wlbCardCompName"),
-                              F::Of(F::Label, &T::wlbCardJoinNo, "wlbCardJoinNo")}},
+                  {"카 드 사",
+                   {F::Of(F::Label, &T::wlbCardCompName, "wlbCardCompName"),
+                    F::Of(F::Label, &T::wlbCardJoinNo, "wlbCardJoinNo")}},
                   {"승 인 번 호", {F::Of(F::Label, &T::wlbAgreeNo, "wlbAgreeNo")}}},
-         .terminal = true, .seq = K::Seq::Card, .reference = card,
-         .remarks = [](const T &f, const Page &) { return f.m_card.AGREE_NO; }, .cleared = cardCleared},
-        {.code = 170, .reachName = "sbtTrust", .reachText = "외상", .button = &T::sbtTrust,
-         .page = "tshTrust", .title = "외상",
+         .terminal = true,
+         .seq = K::Seq::Card,
+         .reference = card,
+         .remarks = [](const T &f, const Page &) { return f.m_card.AGREE_NO; },
+         .cleared = cardCleared},
+        {.code = 170,
+         .reachName = "sbtTrust",
+         .reachText = "외상",
+         .button = &T::sbtTrust,
+         .page = "tshTrust",
+         .title = "외상",
          .notes = {"외상가능고객으로 등록된 회원을 대상으로 외상처리를 합니다.",
                    "Zevidev 의 경우 외상으로 처리하십시요. (회원번호 : '9900000001')"},
-         .rows = {{"회 원 번 호", {F::Of(F::Text, &T::edtTrustMemberNo, "edtTrustMemberNo", 10).Keyed(F::Digits)
-                                     .As(F::Reference).Required("회원번호").Rule(&T::checkTrustMember),
-                                 F::Of(F::Picker, &T::sbtSearchTrustMemberNo, "sbtSearchTrustMemberNo")
-                                     .On(&T::pickTrustMember)}},
+         .rows = {{"회 원 번 호",
+                   {F::Of(F::Text, &T::edtTrustMemberNo, "edtTrustMemberNo", 10)
+                        .Keyed(F::Digits)
+                        .As(F::Reference)
+                        .Required("회원번호")
+                        .Rule(&T::checkTrustMember),
+                    F::Of(F::Picker, &T::sbtSearchTrustMemberNo, "sbtSearchTrustMemberNo")
+                        .On(&T::pickTrustMember)}},
                   {"회 원 명", {F::Of(F::Label, &T::wlbTrustMemberName, "wlbTrustMemberName")}},
                   {{}, {F::Of(F::Info, &T::lblTrustInfo, "lblTrustInfo")}},
                   {"* 외 상 금 액", {F::AmountOf(&T::nedTrust, "nedTrust", "외상 입금금액")}},
                   {"참 고 사 항", {F::Of(F::Memo, &T::mmoTrust, "mmoTrust")}}},
-         .remarks = [](const T &f, const Page &) {
-             return u'[' + shownRsvNo(f.m_stay.rsvNo) + u'-' + f.m_stay.manageNo + QStringLiteral("] ")
-                    + f.mmoTrust->toPlainText();
-         }},
-        {.code = 310, .reachName = "sbtRefund1", .reachText = "Refund1", .button = &T::sbtRefund1,
-         .page = "tshRefund1", .title = "Refund 1", .notes = {"현장 환불처리를 합니다."},
+         .remarks =
+             [](const T &f, const Page &) {
+                 return u'[' + shownRsvNo(f.m_stay.rsvNo) + u'-' + f.m_stay.manageNo + QStringLiteral("] ") +
+                        f.mmoTrust->toPlainText();
+             }},
+        {.code = 310,
+         .reachName = "sbtRefund1",
+         .reachText = "Refund1",
+         .button = &T::sbtRefund1,
+         .page = "tshRefund1",
+         .title = "Refund 1",
+         .notes = {"현장 환불처리를 합니다."},
          .rows = {{"환 불 금 액", {F::AmountOf(&T::nedRefund1, "nedRefund1", "Refund1 입금금액")}}}},
-        {.code = 125, .reachName = "N1", .reachText = "이지체크",
-         .page = "tshCard2", .title = "이지체크",
-         .notes = {"이지체크(전화선)기를 통하여 승인된 내역을 입력합니다.", "실제로 승인처리는 이루어지지 않습니다."},
-         .rows = {{"카 드 번 호", {F::Of(F::Text, &T::edtCardNo2, "edtCardNo2", 100).Keyed(F::CardTrack)
-                                     .As(F::CardNumber).Required("카드대체 카드번호")}},
-                  {"유 효 기 간", {F::Of(F::Mask, &T::medValidThru2, "medValidThru2").As(F::ValidThru)
-                                     .Set(F::ReadOnly | F::Skipped).Required("카드대체 유효기간")}},
+        {.code = 125,
+         .reachName = "N1",
+         .reachText = "이지체크",
+         .page = "tshCard2",
+         .title = "이지체크",
+         .notes = {"이지체크(전화선)기를 통하여 승인된 내역을 입력합니다.",
+                   "실제로 승인처리는 이루어지지 않습니다."},
+         .rows = {{"카 드 번 호",
+                   {F::Of(F::Text, &T::edtCardNo2, "edtCardNo2", 100)
+                        .Keyed(F::CardTrack)
+                        .As(F::CardNumber)
+                        .Required("카드대체 카드번호")}},
+                  {"유 효 기 간",
+                   {F::Of(F::Mask, &T::medValidThru2, "medValidThru2")
+                        .As(F::ValidThru)
+                        .Set(F::ReadOnly | F::Skipped)
+                        .Required("카드대체 유효기간")}},
                   {"입 금 금 액", {F::AmountOf(&T::nedCard2, "nedCard2", "카드대체 입금금액")}},
                   {"할 부 개 월", {F::Of(F::Number, &T::nedHalbuMonth2, "nedHalbuMonth2", 2).As(F::Months)}},
-                  {"승 인 번 호", {F::Of(F::Text, &T::edtAgreeNo2, "edtAgreeNo2", 8).Keyed(F::Digits)
-                                     .Required("카드대체 승인번호")}},
-                  {"카 드 사", {F::Of(F::Label, &T::wlbCardCompName2, "wlbCardCompName2"),
-                              F::Of(F::Label, &T::wlbCardJoinNo2, "wlbCardJoinNo2")}}},
-         .seq = K::Seq::Card, .reference = card,
-         .remarks = [](const T &f, const Page &) { return f.edtAgreeNo2->text().trimmed(); }, .cleared = cardCleared},
-        {.code = 140, .reachName = "N2", .reachText = "락카후불",
-         .page = "tshGolfDefer", .title = "락카후불", .notes = {"현재 내장중인 골프장의 락카를 대상으로 후불처리를 합니다."},
-         .rows = {{"락 카 번 호", {F::Of(F::Text, &T::edtLockerNo, "edtLockerNo", 4).Keyed(F::Digits)
-                                     .Required("락카번호").Rule(&T::checkLocker),
-                                 F::Of(F::Picker, &T::sbtSearchLockerNo, "sbtSearchLockerNo").On(&T::pickLocker)}},
-                  {"내 장 객", {F::Of(F::Label, &T::wlbComeName, "wlbComeName"),
-                              F::Of(F::Label, &T::wlbLockerSeq, "wlbLockerSeq")}},
+                  {"승 인 번 호",
+                   {F::Of(F::Text, &T::edtAgreeNo2, "edtAgreeNo2", 8)
+                        .Keyed(F::Digits)
+                        .Required("카드대체 승인번호")}},
+                  {"카 드 사",
+                   {F::Of(F::Label, &T::wlbCardCompName2, "wlbCardCompName2"),
+                    F::Of(F::Label, &T::wlbCardJoinNo2, "wlbCardJoinNo2")}}},
+         .seq = K::Seq::Card,
+         .reference = card,
+         .remarks = [](const T &f, const Page &) { return f.edtAgreeNo2->text().trimmed(); },
+         .cleared = cardCleared},
+        {.code = 140,
+         .reachName = "N2",
+         .reachText = "락카후불",
+         .page = "tshGolfDefer",
+         .title = "락카후불",
+         .notes = {"현재 내장중인 골프장의 락카를 대상으로 후불처리를 합니다."},
+         .rows = {{"락 카 번 호",
+                   {F::Of(F::Text, &T::edtLockerNo, "edtLockerNo", 4)
+                        .Keyed(F::Digits)
+                        .Required("락카번호")
+                        .Rule(&T::checkLocker),
+                    F::Of(F::Picker, &T::sbtSearchLockerNo, "sbtSearchLockerNo").On(&T::pickLocker)}},
+                  {"내 장 객",
+                   {F::Of(F::Label, &T::wlbComeName, "wlbComeName"),
+                    F::Of(F::Label, &T::wlbLockerSeq, "wlbLockerSeq")}},
                   {"입 금 금 액", {F::AmountOf(&T::nedGolfDefer, "nedGolfDefer", "락카후불 입금금액")}}},
          .seq = K::Seq::OfKind,
          .reference = [](const T &f, const Page &) { return f.lockerKey(); },
          .remarks = [](const T &f, const Page &) { return f.lockerKey(); }},
-        {.code = 150, .reachName = "N3", .reachText = "단체후불",
-         .page = "tshGroupDefer", .title = "단체후불", .notes = {"행사가 진행중인 단체를 대상으로 후불처리를 합니다."},
-         .rows = {{"단 체 번 호", {F::Of(F::Text, &T::edtEventNo, "edtEventNo", 10).Keyed(F::Digits).Set(F::ReadOnly)
-                                     .As(F::Reference).Required("단체번호").Rule(&T::checkGroup),
-                                 F::Of(F::Picker, &T::sbtSearchEventNo, "sbtSearchEventNo").Set(F::Disabled)
-                                     .On(&T::pickEvent)}},
+        {.code = 150,
+         .reachName = "N3",
+         .reachText = "단체후불",
+         .page = "tshGroupDefer",
+         .title = "단체후불",
+         .notes = {"행사가 진행중인 단체를 대상으로 후불처리를 합니다."},
+         .rows = {{"단 체 번 호",
+                   {F::Of(F::Text, &T::edtEventNo, "edtEventNo", 10)
+                        .Keyed(F::Digits)
+                        .Set(F::ReadOnly)
+                        .As(F::Reference)
+                        .Required("단체번호")
+                        .Rule(&T::checkGroup),
+                    F::Of(F::Picker, &T::sbtSearchEventNo, "sbtSearchEventNo")
+                        .Set(F::Disabled)
+                        .On(&T::pickEvent)}},
                   {"행 사 명", {F::Of(F::Label, &T::wlbEventName, "wlbEventName")}},
                   {"* 연회행사구분", {F::Of(F::Label, &T::wlbEventCode, "wlbEventCode")}},
                   {"* 결 제 구 분", {F::Of(F::Label, &T::wlbGroupChargeCode, "wlbGroupChargeCode")}},
                   {"입 금 금 액", {F::AmountOf(&T::nedGroupDefer, "nedGroupDefer", "단체후불 입금금액")}}},
          .seq = K::Seq::OfReference},
-        {.code = 160, .reachName = "N6", .reachText = "상품권",
-         .page = "tshTicket", .title = "상품권",
-         .notes = {"(자사/타사)상품권으로 입금처리를 합니다.", "타사상품권의 경우 정확한 상품권의 종류를 입력하셔야 합니다."},
-         .rows = {{"상품권 종류", {F::Of(F::Combo, &T::cboTicketKind, "cboTicketKind").On(&T::ticketKindChanged)}},
-                  {"상품권 번호", {F::Of(F::Text, &T::edtTicketNo, "edtTicketNo", 10).Keyed(F::Digits).As(F::Reference)
-                                     .Required("상품권 번호")}},
-                  {"발행/잔여금액", {F::Of(F::NumberLabel, &T::nlbPubAmt, "nlbPubAmt"),
-                                  F::Of(F::NumberLabel, &T::nlbRestAmt, "nlbRestAmt")}},
-                  {"입 금 금 액", {F::AmountOf(&T::nedTicket, "nedTicket", "상품권 입금금액").Rule(&T::checkVoucherLeft)}}},
+        {.code = 160,
+         .reachName = "N6",
+         .reachText = "상품권",
+         .page = "tshTicket",
+         .title = "상품권",
+         .notes = {"(자사/타사)상품권으로 입금처리를 합니다.",
+                   "타사상품권의 경우 정확한 상품권의 종류를 입력하셔야 합니다."},
+         .rows = {{"상품권 종류",
+                   {F::Of(F::Combo, &T::cboTicketKind, "cboTicketKind").On(&T::ticketKindChanged)}},
+                  {"상품권 번호",
+                   {F::Of(F::Text, &T::edtTicketNo, "edtTicketNo", 10)
+                        .Keyed(F::Digits)
+                        .As(F::Reference)
+                        .Required("상품권 번호")}},
+                  {"발행/잔여금액",
+                   {F::Of(F::NumberLabel, &T::nlbPubAmt, "nlbPubAmt"),
+                    F::Of(F::NumberLabel, &T::nlbRestAmt, "nlbRestAmt")}},
+                  {"입 금 금 액",
+                   {F::AmountOf(&T::nedTicket, "nedTicket", "상품권 입금금액").Rule(&T::checkVoucherLeft)}}},
          .seq = K::Seq::OfKind,
          .cleared = [](T &f, const Page &) { f.ticketKindChanged(); }},
-        {.code = 210, .reachName = "N4", .reachText = "예약금환불",
-         .page = "tshRefundRsvAmt", .title = "예약금 환불",
+        {.code = 210,
+         .reachName = "N4",
+         .reachText = "예약금환불",
+         .page = "tshRefundRsvAmt",
+         .title = "예약금 환불",
          .notes = {"재무팀으로 예약금 환불신청을 합니다.", "재입실시 환불된 예약금은  반영되지 않습니다."},
          .rows = {{"* 환 불 금 액", {F::AmountOf(&T::nedRefundRsvAmt, "nedRefundRsvAmt", "예약금 환불금액")}},
                   {"참 고 사 항", {memo(&T::mmoRefundRsvAmt, "mmoRefundRsvAmt")}}}},
-        {.code = 320, .reachName = "Refund21", .reachText = "Package",
-         .page = "tshRefund2", .title = "Refund 2", .notes = {"재무팀 환불처리를 합니다."},
-         .rows = {{"환 불 금 액", {F::AmountOf(&T::nedRefund2, "nedRefund2", "Refund2 입금금액").Set(F::ReadOnly)}},
+        {.code = 320,
+         .reachName = "Refund21",
+         .reachText = "Package",
+         .page = "tshRefund2",
+         .title = "Refund 2",
+         .notes = {"재무팀 환불처리를 합니다."},
+         .rows = {{"환 불 금 액",
+                   {F::AmountOf(&T::nedRefund2, "nedRefund2", "Refund2 입금금액").Set(F::ReadOnly)}},
                   {"참 고 사 항", {memo(&T::mmoRefund2, "mmoRefund2").Set(F::ReadOnly)}}}},
-        {.code = 430, .reachName = "N5", .reachText = "선수금대체",
-         .page = "tshChangeDeposit", .title = "선수금대체", .notes = {"선납사 업체의 선수금을 대상으로 입금처리를 합니다."},
-         .rows = {{"회 원 번 호", {F::Of(F::Text, &T::edtDepositMemberNo, "edtDepositMemberNo", 10).Keyed(F::Digits)
-                                     .Set(F::ReadOnly).As(F::Reference).Required("선수금대체 회원번호").Rule(&T::checkPrepaidCompany),
-                                 F::Of(F::Picker, &T::sbtSearchDepositMemberNo, "sbtSearchDepositMemberNo")
-                                     .Set(F::Disabled).On(&T::pickDepositMember)}},
-                  {"업 체 명", {F::Of(F::Label, &T::wlbDepositMemberName, "wlbDepositMemberName"),
-                              F::Of(F::Label, &T::wlbCheckBalance, "wlbCheckBalance").Set(F::Hidden)}},
+        {.code = 430,
+         .reachName = "N5",
+         .reachText = "선수금대체",
+         .page = "tshChangeDeposit",
+         .title = "선수금대체",
+         .notes = {"선납사 업체의 선수금을 대상으로 입금처리를 합니다."},
+         .rows = {{"회 원 번 호",
+                   {F::Of(F::Text, &T::edtDepositMemberNo, "edtDepositMemberNo", 10)
+                        .Keyed(F::Digits)
+                        .Set(F::ReadOnly)
+                        .As(F::Reference)
+                        .Required("선수금대체 회원번호")
+                        .Rule(&T::checkPrepaidCompany),
+                    F::Of(F::Picker, &T::sbtSearchDepositMemberNo, "sbtSearchDepositMemberNo")
+                        .Set(F::Disabled)
+                        .On(&T::pickDepositMember)}},
+                  {"업 체 명",
+                   {F::Of(F::Label, &T::wlbDepositMemberName, "wlbDepositMemberName"),
+                    F::Of(F::Label, &T::wlbCheckBalance, "wlbCheckBalance").Set(F::Hidden)}},
                   {"* 선수금 잔액", {F::Of(F::NumberLabel, &T::nlbRemainDeposit, "nlbRemainDeposit")}},
                   {{}, {F::Of(F::Info, &T::lblChangeDepositInfo, "lblChangeDepositInfo")}},
-                  {"입 금 금 액", {F::AmountOf(&T::nedTransperDeposit, "nedTransperDeposit", "선수금대체 입금금액")
-                                     .Rule(&T::checkPrepaidBalance)}}},
+                  {"입 금 금 액",
+                   {F::AmountOf(&T::nedTransperDeposit, "nedTransperDeposit", "선수금대체 입금금액")
+                        .Rule(&T::checkPrepaidBalance)}}},
          .seq = K::Seq::Guard},
-        {.code = 340, .reachName = "Corin", .reachText = "CR 휴",
-         .page = "tshCorin", .title = "CR 휴", .notes = {},
+        {.code = 340,
+         .reachName = "Corin",
+         .reachText = "CR 휴",
+         .page = "tshCorin",
+         .title = "CR 휴",
+         .notes = {},
          .rows = {{"* 금 액", {F::AmountOf(&T::nedCorin, "nedCorin", "패키지 입금금액")}},
                   {"참 고 사 항", {memo(&T::Memo1, "Memo1")}}}},
-        {.code = 330, .reachName = "CR1", .reachText = "Package", .hiddenEntry = true,
-         .page = "tshPakage", .title = "Pakage", .notes = {"패키지 금액을 등록합니다."},
+        {.code = 330,
+         .reachName = "CR1",
+         .reachText = "Package",
+         .hiddenEntry = true,
+         .page = "tshPakage",
+         .title = "Pakage",
+         .notes = {"패키지 금액을 등록합니다."},
          .rows = {{"* 금 액", {F::AmountOf(&T::nedPakage, "nedPakage", "패키지 입금금액")}},
                   {"참 고 사 항", {memo(&T::mmoPakage, "mmoPakage")}}}},
     };
@@ -410,8 +542,8 @@ TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
     for (int i = int(m_pages.size()) - 1; i >= 0; --i) {
         const Page *p = m_pages[size_t(i)];
         const TPaymentMeans *m = lineMeans(*p->kind);
-        if (configured.contains(p->code()) && m && !m->raiseKinds.isEmpty()
-            && (!m_depositMode || takesDeposits(*p->kind)))
+        if (configured.contains(p->code()) && m && !m->raiseKinds.isEmpty() &&
+            (!m_depositMode || takesDeposits(*p->kind)))
             continue;
         PageControl1->removeWidget(p->panel);
         p->panel->hide();
@@ -460,10 +592,12 @@ void TfrmDZM000::loadTicketKinds()
     LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM2 AS SELF_YN, NVL(ITEM6, '0') AS PUB_AMT,"
                                  " ITEM7 AS MAIN_NO FROM ZX010MS WHERE HEAD = :ATICKET_KIND AND ITEM1 = 'Y'"
                                  " AND ITEM4 = :ATICKET_KIND_GOODS ORDER BY DETAIL"));
-    q.bind(u"ATICKET_KIND", QStringLiteral("K0006")).bind(u"ATICKET_KIND_GOODS", QStringLiteral("600")).open();
+    q.bind(u"ATICKET_KIND", QStringLiteral("K0006"))
+        .bind(u"ATICKET_KIND_GOODS", QStringLiteral("600"))
+        .open();
     for (q.query().first(); !q.query().eof(); q.query().next()) {
-        m_tickets.push_back(
-            {q.text(u"DETAIL"), q.text(u"DETAIL_NAME"), q.text(u"SELF_YN"), q.text(u"MAIN_NO"), q.text(u"PUB_AMT")});
+        m_tickets.push_back({q.text(u"DETAIL"), q.text(u"DETAIL_NAME"), q.text(u"SELF_YN"),
+                             q.text(u"MAIN_NO"), q.text(u"PUB_AMT")});
         items << q.text(u"DETAIL_NAME");
         values << q.text(u"DETAIL");
     }
@@ -508,7 +642,8 @@ void TfrmDZM000::buildUi()
     std::vector<const PayKind *> byCode;
     for (const PayKind &k : payKinds())
         byCode.push_back(&k);
-    std::sort(byCode.begin(), byCode.end(), [](const PayKind *a, const PayKind *b) { return a->code < b->code; });
+    std::sort(byCode.begin(), byCode.end(),
+              [](const PayKind *a, const PayKind *b) { return a->code < b->code; });
     for (const PayKind *k : byCode)
         buildPage(*k);
 }
@@ -573,7 +708,8 @@ void TfrmDZM000::buildPage(const PayKind &kind)
     body->setContentsMargins(4, 4, 4, 4);
     auto *title = new QLabel(kind.title, p->panel);
     title->setObjectName(QString::fromLatin1(kind.page) + QStringLiteral("Title"));
-    title->setStyleSheet(QStringLiteral("background: #808080; color: white; font-weight: bold; padding: 3px;"));
+    title->setStyleSheet(
+        QStringLiteral("background: #808080; color: white; font-weight: bold; padding: 3px;"));
     body->addWidget(title);
     for (const QString &n : kind.notes)
         body->addWidget(noteLabel(n, p->panel));
@@ -601,8 +737,9 @@ void TfrmDZM000::buildPage(const PayKind &kind)
             if (f.action && f.kind == PayField::Combo)
                 connect(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, this,
                         [this, run = f.action] { RunAction([&] { (this->*run)(); }); });
-            const bool takesInput = f.kind == PayField::Number || f.kind == PayField::Text || f.kind == PayField::Mask
-                                    || f.kind == PayField::Combo || f.kind == PayField::Memo;
+            const bool takesInput = f.kind == PayField::Number || f.kind == PayField::Text ||
+                                    f.kind == PayField::Mask || f.kind == PayField::Combo ||
+                                    f.kind == PayField::Memo;
             if (takesInput && !f.has(PayField::Aside))
                 p->order << w;
             if (takesInput && (!f.has(PayField::Aside) || f.keys != PayField::AnyKey))
@@ -626,8 +763,8 @@ void TfrmDZM000::buildPage(const PayKind &kind)
         // the busy panel over the page while the terminal is asked
         auto *busy = new QLabel(kBusyText, p->panel);
         busy->setObjectName(QStringLiteral("panTask"));
-        busy->setStyleSheet(
-            QStringLiteral("background: #fff4c0; border: 2px solid #c08000; font-size: 14pt; font-weight: bold;"));
+        busy->setStyleSheet(QStringLiteral(
+            "background: #fff4c0; border: 2px solid #c08000; font-size: 14pt; font-weight: bold;"));
         busy->setAlignment(Qt::AlignCenter);
         busy->hide();
         panTask = busy;
@@ -855,8 +992,8 @@ bool TfrmDZM000::eventFilter(QObject *watched, QEvent *event)
         RunAction([&] { taken = inputKeyDown(w, k->key(), k->modifiers()); });
         if (taken)
             return true;
-        if (!k->text().isEmpty() && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter
-            && k->key() != Qt::Key_Backspace)
+        if (!k->text().isEmpty() && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter &&
+            k->key() != Qt::Key_Backspace)
             return inputKeyPress(w, k->text(), k->key());
         break;
     }
@@ -936,7 +1073,8 @@ void TfrmDZM000::inputLeft(QWidget *w)
             wlbLockerSeq->setText(seq);
             wlbComeName->setText(name);
         } else {
-            ShowErrorDialog(QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
+            ShowErrorDialog(
+                QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
             edtLockerNo->clear();
             edtLockerNo->setFocus();
         }
@@ -954,7 +1092,8 @@ void TfrmDZM000::inputLeft(QWidget *w)
         lookUpTrustMember(false);
     } else if (w == edtDepositMemberNo) {
         QString name, tel, remarks, check, balance;
-        if (GetPrepaidCompany(m_taskDate, edtDepositMemberNo->text().trimmed(), name, tel, remarks, check, balance)) {
+        if (GetPrepaidCompany(m_taskDate, edtDepositMemberNo->text().trimmed(), name, tel, remarks, check,
+                              balance)) {
             wlbDepositMemberName->setText(name);
             nlbRemainDeposit->setValueText(balance);
             wlbCheckBalance->setText(check);
@@ -1102,8 +1241,8 @@ void TfrmDZM000::checkVoucher()
         lockInput(edtTicketNo, true);
         cboTicketKind->setFocus();
     } else {
-        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r에러코드 : ") + code + u'\r'
-                        + QStringLiteral("에러내용 : ") + proc.paramByName(u"AERROR_MSG").asString());
+        ShowErrorDialog(QStringLiteral("오류가 발생되었습니다.\r\r에러코드 : ") + code + u'\r' +
+                        QStringLiteral("에러내용 : ") + proc.paramByName(u"AERROR_MSG").asString());
         edtTicketNo->setFocus();
     }
     proc.close();
@@ -1251,7 +1390,8 @@ TfrmDZM000::Verdict TfrmDZM000::checkLocker()
     }
     if (!IsLockerFree(m_taskDate, locker, seq)) {
         edtLockerNo->clear();
-        RefuseField(edtLockerNo, QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
+        RefuseField(edtLockerNo,
+                    QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
         return Verdict::Refused;
     }
     edtLockerNo->setText(locker);
@@ -1305,8 +1445,8 @@ TfrmDZM000::Verdict TfrmDZM000::checkPrepaidCompany()
 // An account checked for its balance pays no more than it holds.
 TfrmDZM000::Verdict TfrmDZM000::checkPrepaidBalance()
 {
-    if (wlbCheckBalance->text() != QLatin1String("Y")
-        || amountOf(nedTransperDeposit) <= Decimal::fromString(nlbRemainDeposit->valueText()))
+    if (wlbCheckBalance->text() != QLatin1String("Y") ||
+        amountOf(nedTransperDeposit) <= Decimal::fromString(nlbRemainDeposit->valueText()))
         return Verdict::Pass;
     RefuseField(nedTransperDeposit, QStringLiteral("입금금액이 선수금잔액보다 큽니다."));
     return Verdict::Stop;
@@ -1388,8 +1528,8 @@ void TfrmDZM000::ApproveCardAndSave(bool approve)
     TakeCardAnswer(m_card, answer);
     m_grantedAmount = answer.ok ? answer.approvedAmount : Decimal();
     if (!answer.ok) {
-        ShowErrorDialog(QStringLiteral("신용카드 승인실패\r\r") + m_card.RESP_CODE + QStringLiteral("\r\r")
-                        + m_card.RESP_MSG);
+        ShowErrorDialog(QStringLiteral("신용카드 승인실패\r\r") + m_card.RESP_CODE + QStringLiteral("\r\r") +
+                        m_card.RESP_MSG);
         return;
     }
     // From here the approval ends in its payment or in its cancellation, whatever happens.
@@ -1434,8 +1574,8 @@ void TfrmDZM000::SavePayment()
             WriteCardModuleLog(QStringLiteral("현금영수증 안내 생략"), SaveErrorText(e).replace(u'\r', u' '));
         }
         // the receipt is the payment's operator's: the password he just typed holds for it
-        if (open > 0
-            && ShowCashReceiptIssue(offer, m_programId, m_passwordConfirmed ? OperatorEmpNo : QString()))
+        if (open > 0 &&
+            ShowCashReceiptIssue(offer, m_programId, m_passwordConfirmed ? OperatorEmpNo : QString()))
             emit cashReceiptSaved();
     }
 }
@@ -1464,9 +1604,10 @@ void TfrmDZM000::savePayment(bool &reached)
     const PayLine line = lineOf(*p);
     // One key per payment: a retry of the same payment after an unknown outcome sends it
     // again, a different payment takes a new one.
-    const QString fingerprint = QStringList{m_stay.upjang, m_stay.rsvNo, m_stay.manageNo, line.payCode,
-                                            line.signedAmount, line.reference, line.remarks, m_card.AGREE_NO}
-                                    .join(u'|');
+    const QString fingerprint =
+        QStringList{m_stay.upjang,     m_stay.rsvNo,   m_stay.manageNo, line.payCode,
+                    line.signedAmount, line.reference, line.remarks,    m_card.AGREE_NO}
+            .join(u'|');
     if (fingerprint != m_clientKeyFor) {
         m_clientKey.done();
         m_clientKeyFor = fingerprint;
@@ -1488,11 +1629,21 @@ void TfrmDZM000::savePayment(bool &reached)
                 throw EAppError(QStringLiteral("승인번호가 올바르지 않습니다."));
             StoredProc folio(&frmZZD000->dbsDB);
             writeAs(folio, QStringLiteral("PR_DZM000_01"),
-                    {{u"AUPJANG_CODE", m_stay.upjang}, {u"ARSV_NO", m_stay.rsvNo}, {u"AMANAGE_NO", m_stay.manageNo},
-                     {u"ATASK_DATE", m_taskDate}, {u"ASEQ_NO", QString()}, {u"ARAISE_GUBUN", line.raise},
-                     {u"APAY_CODE", line.payCode}, {u"APAY_AMT", line.signedAmount}, {u"AITEM_STAT", "N"},
-                     {u"ADONG_GUBUN", CurDongCode}, {u"AREFERENCE", line.reference}, {u"ASEQ_NO1", paySeq},
-                     {u"AREMARKS", line.remarks}, {u"AEDITSTATUS", "2"}, {u"ACLIENT_KEY", m_clientKey.key()}},
+                    {{u"AUPJANG_CODE", m_stay.upjang},
+                     {u"ARSV_NO", m_stay.rsvNo},
+                     {u"AMANAGE_NO", m_stay.manageNo},
+                     {u"ATASK_DATE", m_taskDate},
+                     {u"ASEQ_NO", QString()},
+                     {u"ARAISE_GUBUN", line.raise},
+                     {u"APAY_CODE", line.payCode},
+                     {u"APAY_AMT", line.signedAmount},
+                     {u"AITEM_STAT", "N"},
+                     {u"ADONG_GUBUN", CurDongCode},
+                     {u"AREFERENCE", line.reference},
+                     {u"ASEQ_NO1", paySeq},
+                     {u"AREMARKS", line.remarks},
+                     {u"AEDITSTATUS", "2"},
+                     {u"ACLIENT_KEY", m_clientKey.key()}},
                     author);
             if (folio.paramByName(u"AALREADY_YN").asString() == QLatin1String("Y"))
                 return; // an earlier try of this payment was stored with its records
@@ -1521,8 +1672,9 @@ void TfrmDZM000::savePayment(bool &reached)
         m_hold.Settle();
     m_clientKey.done();
     if (signLost) {
-        ShowErrorDialog(QStringLiteral("주의\r\r\r\r신용카드 정상 승인 후 전자서명 자료를 등록하지 못했습니다.\r\r"
-                                       "고객에게 서명받으세요."));
+        ShowErrorDialog(
+            QStringLiteral("주의\r\r\r\r신용카드 정상 승인 후 전자서명 자료를 등록하지 못했습니다.\r\r"
+                           "고객에게 서명받으세요."));
     }
     afterPaymentSaved(seqNo, line.payCode);
 }
@@ -1534,7 +1686,8 @@ TfrmDZM000::PayLine TfrmDZM000::lineOf(const Page &page) const
     PayLine line;
     const TPaymentMeans *means = lineMeans(kind);
     line.payCode = means ? means->payCode : QString::number(kind.code);
-    line.reference = kind.reference ? kind.reference(*this, page) : enteredText(page.role(PayField::Reference));
+    line.reference =
+        kind.reference ? kind.reference(*this, page) : enteredText(page.role(PayField::Reference));
     if (kind.remarks)
         line.remarks = kind.remarks(*this, page);
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(page.role(PayField::Remarks)))
@@ -1545,7 +1698,8 @@ TfrmDZM000::PayLine TfrmDZM000::lineOf(const Page &page) const
         line.reference = PreCardNum->text();
     // a card approved through the terminal posts what the card network granted
     line.amount = kind.terminal ? m_grantedAmount : amountOf(page.amount);
-    line.signedAmount = (means && means->sign < 0 ? QStringLiteral("-") : QString()) + decimalText(line.amount);
+    line.signedAmount =
+        (means && means->sign < 0 ? QStringLiteral("-") : QString()) + decimalText(line.amount);
     // the deposit popup raises a deposit, the settlement a settlement, where the means
     // stands under it; a means of one raise kind (the deposit refund request) under its own
     const QStringList kinds = means ? means->raiseKinds : QStringList();
@@ -1568,12 +1722,14 @@ QString TfrmDZM000::drawSequence(const PayKind &kind, const PayLine &line) const
         break;
     case PayKind::Seq::OfKind:
     case PayKind::Seq::OfReference:
-        drawn = GetNextPaySeqByPayCode(QString::number(kind.code), m_taskDate,
-                                       kind.seq == PayKind::Seq::OfReference ? line.reference : QString(), seq)
-                && seq != u"-1" && !seq.isEmpty();
+        drawn =
+            GetNextPaySeqByPayCode(QString::number(kind.code), m_taskDate,
+                                   kind.seq == PayKind::Seq::OfReference ? line.reference : QString(), seq) &&
+            seq != u"-1" && !seq.isEmpty();
         break;
     case PayKind::Seq::Guard:
-        drawn = GetNextPaySeqByPayCode(QString::number(kind.code), m_taskDate, line.reference, seq) && seq != u"-1";
+        drawn = GetNextPaySeqByPayCode(QString::number(kind.code), m_taskDate, line.reference, seq) &&
+                seq != u"-1";
         seq = QStringLiteral("0");
         break;
     }
@@ -1583,8 +1739,8 @@ QString TfrmDZM000::drawSequence(const PayKind &kind, const PayLine &line) const
 }
 
 // The record of the kind beside its folio line, in the same transaction.
-void TfrmDZM000::writeRecord(const Page &page, const PayLine &line, const QString &seqNo, const QString &paySeq,
-                             const WriteAuthor &author, bool &signLost)
+void TfrmDZM000::writeRecord(const Page &page, const PayLine &line, const QString &seqNo,
+                             const QString &paySeq, const WriteAuthor &author, bool &signLost)
 {
     const QString amount = decimalText(line.amount);
     StoredProc proc(&frmZZD000->dbsDB);
@@ -1593,46 +1749,80 @@ void TfrmDZM000::writeRecord(const Page &page, const PayLine &line, const QStrin
         // the card number is kept enciphered (a deletion cancels the approval with it); the
         // expiry is stored nowhere; the approval number is the line's remarks
         writeAs(proc, QStringLiteral("PR_DZM000_02"),
-                {{u"ASALE_DATE", m_taskDate}, {u"AUPJANG_CODE", m_stay.upjang}, {u"ABILL_NO", m_card.BILL_NO},
-                 {u"ASALE_YN", "Y"}, {u"APAY_SEQ", paySeq}, {u"AAGREE_YN", "Y"}, {u"ASALE_AMT", amount},
-                 {u"ACARD_NO", page.cardNo->text()}, {u"AVALID_THRU", QString()},
-                 {u"AHALBU_MONTH", page.months->valueText()}, {u"AAGREE_NO", line.remarks},
-                 {u"AORG_AGREE_NO", m_card.ORG_AGREE_NO}, {u"ACARD_COMPANY_CODE", m_card.CARD_COMPANY_CODE},
-                 {u"ACARD_COMPANY_NAME", m_card.CARD_COMPANY_NAME}, {u"AISSUE_COMPANY_CODE", m_card.ISSUE_COMPANY_CODE},
-                 {u"AISSUE_COMPANY_NAME", m_card.ISSUE_COMPANY_NAME}, {u"ACARD_JOIN_NO", m_card.CARD_JOIN_NO},
+                {{u"ASALE_DATE", m_taskDate},
+                 {u"AUPJANG_CODE", m_stay.upjang},
+                 {u"ABILL_NO", m_card.BILL_NO},
+                 {u"ASALE_YN", "Y"},
+                 {u"APAY_SEQ", paySeq},
+                 {u"AAGREE_YN", "Y"},
+                 {u"ASALE_AMT", amount},
+                 {u"ACARD_NO", page.cardNo->text()},
+                 {u"AVALID_THRU", QString()},
+                 {u"AHALBU_MONTH", page.months->valueText()},
+                 {u"AAGREE_NO", line.remarks},
+                 {u"AORG_AGREE_NO", m_card.ORG_AGREE_NO},
+                 {u"ACARD_COMPANY_CODE", m_card.CARD_COMPANY_CODE},
+                 {u"ACARD_COMPANY_NAME", m_card.CARD_COMPANY_NAME},
+                 {u"AISSUE_COMPANY_CODE", m_card.ISSUE_COMPANY_CODE},
+                 {u"AISSUE_COMPANY_NAME", m_card.ISSUE_COMPANY_NAME},
+                 {u"ACARD_JOIN_NO", m_card.CARD_JOIN_NO},
                  {u"AAGREE_DATE", m_card.AGREE_DATE.isEmpty() ? m_taskDate : m_card.AGREE_DATE},
-                 {u"ANORMAL_AGREE_YN", page.kind->terminal ? "Y" : "N"}, {u"ATRACK_TWO", QString()}},
+                 {u"ANORMAL_AGREE_YN", page.kind->terminal ? "Y" : "N"},
+                 {u"ATRACK_TWO", QString()}},
                 author);
         if (page.kind->terminal && !m_card.SIGN_IMAGE.isEmpty())
             signLost = !SaveCardSale(m_taskDate, m_stay.upjang, QStringLiteral("01"), m_card.BILL_NO,
-                                     QStringLiteral("Y"), paySeq, amount, page.cardNo->text(), m_card.AGREE_NO,
-                                     m_card.SIGN_IMAGE);
+                                     QStringLiteral("Y"), paySeq, amount, page.cardNo->text(),
+                                     m_card.AGREE_NO, m_card.SIGN_IMAGE);
     } else if (record == u"LOCKER") {
         writeAs(proc, QStringLiteral("PR_DZM000_03"),
-                {{u"ASALE_DATE", m_taskDate}, {u"AUPJANG_CODE", m_stay.upjang}, {u"ARSV_NO", m_stay.rsvNo},
-                 {u"AMANAGE_NO", m_stay.manageNo}, {u"ASEQ_NO", seqNo}, {u"ASEQ_NO1", paySeq},
-                 {u"ALOCKER_NO", edtLockerNo->text().trimmed()}, {u"ALOCKER_SEQ", wlbLockerSeq->text()},
-                 {u"ABILL_NO", m_stay.roomNo}, {u"ASALE_YN", "Y"}, {u"ASALE_AMT", amount}},
+                {{u"ASALE_DATE", m_taskDate},
+                 {u"AUPJANG_CODE", m_stay.upjang},
+                 {u"ARSV_NO", m_stay.rsvNo},
+                 {u"AMANAGE_NO", m_stay.manageNo},
+                 {u"ASEQ_NO", seqNo},
+                 {u"ASEQ_NO1", paySeq},
+                 {u"ALOCKER_NO", edtLockerNo->text().trimmed()},
+                 {u"ALOCKER_SEQ", wlbLockerSeq->text()},
+                 {u"ABILL_NO", m_stay.roomNo},
+                 {u"ASALE_YN", "Y"},
+                 {u"ASALE_AMT", amount}},
                 author);
     } else if (record == u"VOUCHER") {
         const int k = cboTicketKind->currentIndex();
         const TTicket t = k >= 0 && k < int(m_tickets.size()) ? m_tickets[size_t(k)] : TTicket{};
         writeAs(proc, QStringLiteral("PR_DZM000_05"),
-                {{u"ASALE_DATE", m_taskDate}, {u"AUPJANG_CODE", m_stay.upjang}, {u"ABILL_NO", m_stay.roomNo},
-                 {u"ASALE_YN", "Y"}, {u"APAY_SEQ", paySeq}, {u"APUB_NO", line.reference}, {u"ATICKET_KIND", t.DETAIL},
+                {{u"ASALE_DATE", m_taskDate},
+                 {u"AUPJANG_CODE", m_stay.upjang},
+                 {u"ABILL_NO", m_stay.roomNo},
+                 {u"ASALE_YN", "Y"},
+                 {u"APAY_SEQ", paySeq},
+                 {u"APUB_NO", line.reference},
+                 {u"ATICKET_KIND", t.DETAIL},
                  {u"APUB_AMT", t.SELF_YN == QLatin1String("Y") ? nlbPubAmt->valueText() : amount},
-                 {u"AUSE_AMT", amount}, {u"AEDITSTATUS", "2"}},
+                 {u"AUSE_AMT", amount},
+                 {u"AEDITSTATUS", "2"}},
                 author);
     } else if (record == u"PREPAID") {
         writeAs(proc, QStringLiteral("PR_DZM000_06"),
-                {{u"ACODE_TYPE", line.reference}, {u"AID_CODE", line.reference}, {u"AIPGUM_DATE", m_taskDate},
-                 {u"ASEQ_NO", "0"}, {u"AIPGUM_AMT", amount}, {u"AEDITSTATUS", "2"}, {u"AUPJANG_CODE", m_stay.upjang}},
+                {{u"ACODE_TYPE", line.reference},
+                 {u"AID_CODE", line.reference},
+                 {u"AIPGUM_DATE", m_taskDate},
+                 {u"ASEQ_NO", "0"},
+                 {u"AIPGUM_AMT", amount},
+                 {u"AEDITSTATUS", "2"},
+                 {u"AUPJANG_CODE", m_stay.upjang}},
                 author);
     } else if (record == u"REQUEST") {
         writeAs(proc, QStringLiteral("PR_DZM000_07"),
-                {{u"AUPJANG_CODE", m_stay.upjang}, {u"ARSV_NO", m_stay.rsvNo}, {u"AMANAGE_NO", m_stay.manageNo},
-                 {u"ATASK_DATE", m_taskDate}, {u"AREMARKS", line.remarks}, {u"AREFUND_AMT", amount},
-                 {u"ASEQ_NO1", "0"}, {u"AEDITSTATUS", "2"}},
+                {{u"AUPJANG_CODE", m_stay.upjang},
+                 {u"ARSV_NO", m_stay.rsvNo},
+                 {u"AMANAGE_NO", m_stay.manageNo},
+                 {u"ATASK_DATE", m_taskDate},
+                 {u"AREMARKS", line.remarks},
+                 {u"AREFUND_AMT", amount},
+                 {u"ASEQ_NO1", "0"},
+                 {u"AEDITSTATUS", "2"}},
                 author);
     }
 }
@@ -1652,8 +1842,8 @@ bool TfrmDZM000::settleFailedSave(const std::exception &e, bool card)
         } else if (card) {
             // neither known stored nor known lost: the approval is kept for reconciliation
             m_hold.Keep(QStringLiteral("저장결과 불명"));
-            ShowErrorDialog(SaveErrorText(e) + QStringLiteral("\r\r신용카드 승인번호 : ") + m_card.AGREE_NO
-                            + QStringLiteral("\r\r전산실로 문의하십시요."));
+            ShowErrorDialog(SaveErrorText(e) + QStringLiteral("\r\r신용카드 승인번호 : ") + m_card.AGREE_NO +
+                            QStringLiteral("\r\r전산실로 문의하십시요."));
         }
         return false;
     }
@@ -1707,8 +1897,9 @@ void TfrmDZM000::cancelApproval(const QString &why)
     if (ok)
         ShowErrorDialog(head + QStringLiteral("신용카드 승인취소가 정상적으로 처리되었습니다."));
     else
-        ShowErrorDialog(head + QStringLiteral("신용카드 승인취소 시 오류가 발생하였습니다.\r\r전산실로 문의하십시요.")
-                        + QStringLiteral("\r\r신용카드 승인번호 : ") + original);
+        ShowErrorDialog(
+            head + QStringLiteral("신용카드 승인취소 시 오류가 발생하였습니다.\r\r전산실로 문의하십시요.") +
+            QStringLiteral("\r\r신용카드 승인번호 : ") + original);
     if (edtCardNo->isVisible() && frmZZD000->dbsDB.connected())
         edtCardNo->setFocus();
 }
@@ -1719,7 +1910,9 @@ void TfrmDZM000::afterPaymentSaved(const QString &seqNo, const QString &payCode)
     const bool terminal = p && p->kind->terminal;
     if (p && preCardTicked(*p)) {
         CashReceiptOverride.Flag = QStringLiteral("Y");
-        CashReceiptOverride.Amount = (Decimal::fromString(nedCash->valueText()) * Decimal::fromString(QStringLiteral("0.9"))).toString();
+        CashReceiptOverride.Amount =
+            (Decimal::fromString(nedCash->valueText()) * Decimal::fromString(QStringLiteral("0.9")))
+                .toString();
     } else {
         CashReceiptOverride.Flag = QStringLiteral("N");
         CashReceiptOverride.Amount = QStringLiteral("0");
@@ -1749,7 +1942,9 @@ bool TfrmDZM000::RebuildBill()
         return RunSave(o, [&](const WriteAuthor &author) {
             StoredProc bill(&frmZZD000->dbsDB);
             writeAs(bill, QStringLiteral("PR_DCH010_01"),
-                    {{u"AUPJANG_CODE", m_stay.upjang}, {u"ARSV_NO", m_stay.rsvNo}, {u"AMANAGE_NO", m_stay.manageNo}},
+                    {{u"AUPJANG_CODE", m_stay.upjang},
+                     {u"ARSV_NO", m_stay.rsvNo},
+                     {u"AMANAGE_NO", m_stay.manageNo}},
                     author);
         });
     } catch (const EAbort &) {

@@ -25,15 +25,14 @@ class TwNumEdit;
 class TwNumLabel;
 struct WriteAuthor;
 
-
 // The stay a payment is for, as its host names it (the settlement's row, the deposit
 // popup's stay); an empty value clears the form's stay.
 struct TPaymentStay
 {
     QString upjang, rsvNo, manageNo;
-    QString roomNo;     // also the bill of card, locker and voucher records
-    QString memberNo;   // the stay's member, or a group's event: pre-fills the event, credit and prepaid pages
-    QString memberName; // kept, not shown
+    QString roomNo;   // also the bill of card, locker and voucher records
+    QString memberNo; // the stay's member, or a group's event: pre-fills the event, credit and prepaid pages
+    QString memberName;     // kept, not shown
     QString presetOperator; // confirmed by the host: no password is asked again
 };
 

@@ -56,7 +56,8 @@ const QString kDepositLinesSql = QStringLiteral(
     "  FROM DC030MS A"
     "  LEFT JOIN IA030MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.SALE_DATE = A.TASK_DATE AND B.POS_NO = '01'"
     "                     AND B.PAY_SEQ = A.SEQ_NO1 AND B.SALE_YN = 'Y'"
-    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
+    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS "
+    "NUMERIC)"
     "   AND A.ITEM_STAT = :AITEM_STAT_NORMAL"
     "   AND A.RAISE_GUBUN IN (:ARAISE_GUBUN_RSVAMT, :ARAISE_GUBUN_DEPOSIT, :ARAISE_GUBUN_CO_AMT)"
     " ORDER BY A.U_DATE, A.TASK_DATE, A.SEQ_NO");
@@ -158,7 +159,8 @@ void TfrmDZP010::buildButtons()
         addAction(a);
     };
     hotkey(QStringLiteral("선수금삭제"), QKeySequence(Qt::Key_F5), [this] { DeleteMoney(); });
-    hotkey(QStringLiteral("입금수단변경"), QKeySequence(Qt::Key_F9), [this] { payment->StepPaymentMeans(true); });
+    hotkey(QStringLiteral("입금수단변경"), QKeySequence(Qt::Key_F9),
+           [this] { payment->StepPaymentMeans(true); });
     hotkey(QStringLiteral("입금수단역변경"), QKeySequence(Qt::SHIFT | Qt::Key_F9),
            [this] { payment->StepPaymentMeans(false); });
 }
@@ -240,12 +242,16 @@ void TfrmDZP010::bbtSearchClick()
                                 .manageNo = manageNo,
                                 .roomNo = wlbRoomNo->text(),
                                 .presetOperator = m_presetOperator});
-    const std::pair<const char16_t *, QString> binds[] = {
-        {u"ARAISE_GUBUN", QStringLiteral("DC003")},    {u"APAY_CODE", QStringLiteral("Z0016")},
-        {u"APAY_CODE_CARD", QStringLiteral("120")},    {u"AUPJANG_CODE", upjang},
-        {u"ARSV_NO", rsvNo},                           {u"AMANAGE_NO", manageNo},
-        {u"AITEM_STAT_NORMAL", QStringLiteral("N")},   {u"ARAISE_GUBUN_RSVAMT", QStringLiteral("20")},
-        {u"ARAISE_GUBUN_DEPOSIT", QStringLiteral("21")}, {u"ARAISE_GUBUN_CO_AMT", QStringLiteral("30")}};
+    const std::pair<const char16_t *, QString> binds[] = {{u"ARAISE_GUBUN", QStringLiteral("DC003")},
+                                                          {u"APAY_CODE", QStringLiteral("Z0016")},
+                                                          {u"APAY_CODE_CARD", QStringLiteral("120")},
+                                                          {u"AUPJANG_CODE", upjang},
+                                                          {u"ARSV_NO", rsvNo},
+                                                          {u"AMANAGE_NO", manageNo},
+                                                          {u"AITEM_STAT_NORMAL", QStringLiteral("N")},
+                                                          {u"ARAISE_GUBUN_RSVAMT", QStringLiteral("20")},
+                                                          {u"ARAISE_GUBUN_DEPOSIT", QStringLiteral("21")},
+                                                          {u"ARAISE_GUBUN_CO_AMT", QStringLiteral("30")}};
     for (const auto &[name, value] : binds)
         qryQuery.paramByName(QStringView(name)).setValue(value);
     cdsQuery.close();
@@ -254,7 +260,9 @@ void TfrmDZP010::bbtSearchClick()
     for (int r = 0; r < cdsQuery.recordCount(); ++r)
         sum += Decimal::fromString(cdsQuery.value(r, cdsQuery.fieldIndex(u"PAY_AMT")));
     rgrGrid->setFooterText(3, QString::number(cdsQuery.recordCount()));
-    rgrGrid->setFooterText(9, cdsQuery.isEmpty() ? QStringLiteral("0") : QLocale(QLocale::English).toString(qlonglong(sum.toDouble())));
+    rgrGrid->setFooterText(9, cdsQuery.isEmpty()
+                                  ? QStringLiteral("0")
+                                  : QLocale(QLocale::English).toString(qlonglong(sum.toDouble())));
     lineChanged();
     payment->PageControl1Change();
 }
@@ -263,9 +271,10 @@ void TfrmDZP010::lineChanged()
 {
     const bool today = !cdsQuery.isEmpty() && line(u"TASK_DATE") == m_taskDate;
     bbtDeleteMoney->setEnabled(today);
-    if (!cdsQuery.isEmpty() && line(u"PAY_CODE") == QLatin1String("120")
-        && line(u"NORMAL_AGREE_YN") == QLatin1String("N"))
-        lblInfo->setText(QStringLiteral("* 이지체크로 승인된 내역입니다. 승인취소된 전표의 승인번호를 입력하여 주십시요."));
+    if (!cdsQuery.isEmpty() && line(u"PAY_CODE") == QLatin1String("120") &&
+        line(u"NORMAL_AGREE_YN") == QLatin1String("N"))
+        lblInfo->setText(QStringLiteral(
+            "* 이지체크로 승인된 내역입니다. 승인취소된 전표의 승인번호를 입력하여 주십시요."));
     else
         lblInfo->clear();
 }
@@ -289,10 +298,10 @@ void TfrmDZP010::DeleteMoney()
         ShowErrorDialog(QStringLiteral("프로그램에 반영되지 않은 입금수단입니다."));
         return;
     }
-    if (!AskDialog(QStringLiteral("발생일자 : ") + FormatDate8(line(u"TASK_DATE")) + QStringLiteral("\r\r")
-                   + QStringLiteral("입금구분 : ") + line(u"PAY_CODE_NAME") + QStringLiteral("\r\r")
-                   + QStringLiteral("입금금액 : ") + line(u"PAY_AMT") + QStringLiteral("\r\r\r")
-                   + QStringLiteral("입금된 항목을 삭제하시겠습니까.?")))
+    if (!AskDialog(QStringLiteral("발생일자 : ") + FormatDate8(line(u"TASK_DATE")) + QStringLiteral("\r\r") +
+                   QStringLiteral("입금구분 : ") + line(u"PAY_CODE_NAME") + QStringLiteral("\r\r") +
+                   QStringLiteral("입금금액 : ") + line(u"PAY_AMT") + QStringLiteral("\r\r\r") +
+                   QStringLiteral("입금된 항목을 삭제하시겠습니까.?")))
         return;
     const bool easyCheck = m->backing == u"CARD" && line(u"NORMAL_AGREE_YN") == QLatin1String("N");
     m_typedAgreeNo.clear();
@@ -301,22 +310,25 @@ void TfrmDZP010::DeleteMoney()
         if (!InputWorkReason(QStringLiteral("승인번호 입력"), no))
             return;
         if (no.size() > 8) {
-            ShowErrorDialog(QStringLiteral("승인번호는 최대 8자리입니다.\r\r입력하신 승인번호는 다음과 같습니다.\r\r") + no
-                            + QStringLiteral(" : ") + QString::number(no.size()) + QStringLiteral("자리"));
+            ShowErrorDialog(
+                QStringLiteral("승인번호는 최대 8자리입니다.\r\r입력하신 승인번호는 다음과 같습니다.\r\r") +
+                no + QStringLiteral(" : ") + QString::number(no.size()) + QStringLiteral("자리"));
             return;
         }
         m_typedAgreeNo = no;
     } else if (payCode == QLatin1String("210")) {
-        ShowInfo(QStringLiteral("입금취소된 예약금은 재입실시 재사용됩니다. \r\r예약금 환불시에는 '퇴실정산'의 예약금환불 "
-                                "계정을 사용하십시요."));
+        ShowInfo(QStringLiteral(
+            "입금취소된 예약금은 재입실시 재사용됩니다. \r\r예약금 환불시에는 '퇴실정산'의 예약금환불 "
+            "계정을 사용하십시요."));
     }
     if (m->cash && m->sign > 0) {
         const qint64 open = GetCashPaidAmount(line(u"UPJANG_CODE"), line(u"RSV_NO"), line(u"MANAGE_NO"),
                                               QStringLiteral("01"), wlbRoomNo->text());
         if (Decimal::fromInt(open) < Decimal::fromString(line(u"PAY_AMT"))) {
-            ShowErrorDialog(QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                                           "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 "
-                                           "발생금액) - 현금 취소금액 > 0"));
+            ShowErrorDialog(QStringLiteral(
+                "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 "
+                "발생금액) - 현금 취소금액 > 0"));
             return;
         }
     }
@@ -358,8 +370,13 @@ void TfrmDZP010::deletePayment()
 
     // One key per deletion: a retry of the same line's deletion after an unknown outcome
     // sends it again, another line takes a new one.
-    const QString fingerprint = QStringList{line(u"UPJANG_CODE"), line(u"RSV_NO"), line(u"MANAGE_NO"),
-                                            line(u"TASK_DATE"), line(u"SEQ_NO"), payCode, lineAmt}
+    const QString fingerprint = QStringList{line(u"UPJANG_CODE"),
+                                            line(u"RSV_NO"),
+                                            line(u"MANAGE_NO"),
+                                            line(u"TASK_DATE"),
+                                            line(u"SEQ_NO"),
+                                            payCode,
+                                            lineAmt}
                                     .join(u'|');
     if (fingerprint != m_clientKeyFor) {
         m_clientKey.done();
@@ -386,8 +403,8 @@ void TfrmDZP010::deletePayment()
                 if (paySeq.isEmpty())
                     seqFailed();
             } else if (backing == u"EVENT") {
-                if (!GetNextPaySeqByPayCode(payCode, m_taskDate, reference, paySeq) || paySeq == u"-1"
-                    || paySeq.isEmpty())
+                if (!GetNextPaySeqByPayCode(payCode, m_taskDate, reference, paySeq) || paySeq == u"-1" ||
+                    paySeq.isEmpty())
                     seqFailed();
             }
             const auto proc = [&](const QString &name) {
@@ -446,8 +463,8 @@ void TfrmDZP010::deletePayment()
                     c->paramByName(u"AAGREE_DATE").setValue(m_card.AGREE_DATE);
                 } else {
                     QString code, name, issue, issueName, join;
-                    GetCardCompanyInfo(GetTrackCardNo(line(u"CARD_NO")).remove(u'-'), code, name, issue, issueName,
-                                       join);
+                    GetCardCompanyInfo(GetTrackCardNo(line(u"CARD_NO")).remove(u'-'), code, name, issue,
+                                       issueName, join);
                     c->paramByName(u"AAGREE_NO").setValue(m_typedAgreeNo);
                     c->paramByName(u"ACARD_COMPANY_CODE").setValue(code);
                     c->paramByName(u"ACARD_COMPANY_NAME").setValue(name);
@@ -459,9 +476,10 @@ void TfrmDZP010::deletePayment()
                 c->execChecked(author);
                 // the customer's signature of the cancellation is kept with its record
                 if (programCard && !m_card.SIGN_IMAGE.isEmpty())
-                    signLost = !SaveCardSale(m_taskDate, m_upjang, QStringLiteral("01"), room, QStringLiteral("N"),
-                                             paySeq, (-Decimal::fromString(lineAmt)).toString(), m_clearCardNo,
-                                             m_card.AGREE_NO, m_card.SIGN_IMAGE);
+                    signLost =
+                        !SaveCardSale(m_taskDate, m_upjang, QStringLiteral("01"), room, QStringLiteral("N"),
+                                      paySeq, (-Decimal::fromString(lineAmt)).toString(), m_clearCardNo,
+                                      m_card.AGREE_NO, m_card.SIGN_IMAGE);
             }
         });
     } catch (const EAbort &) {
@@ -517,11 +535,12 @@ void TfrmDZP010::deletePayment()
 void TfrmDZP010::tellCancelledNotStored(const QString &text)
 {
     WriteCardModuleLog(QStringLiteral("승인취소후 저장오류"),
-                       MaskCardNo(line(u"CARD_NO")) + QStringLiteral(" 원승인번호 ") + line(u"AGREE_NO")
-                           + QStringLiteral(" 취소승인번호 ") + m_card.AGREE_NO + QStringLiteral(" 금액 ")
-                           + line(u"PAY_AMT"));
-    ShowErrorDialog(text + QStringLiteral("\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
-                                          "발생되었습니다.\r\r전산실로 문의하십시요."));
+                       MaskCardNo(line(u"CARD_NO")) + QStringLiteral(" 원승인번호 ") + line(u"AGREE_NO") +
+                           QStringLiteral(" 취소승인번호 ") + m_card.AGREE_NO + QStringLiteral(" 금액 ") +
+                           line(u"PAY_AMT"));
+    ShowErrorDialog(text +
+                    QStringLiteral("\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
+                                   "발생되었습니다.\r\r전산실로 문의하십시요."));
 }
 
 // A stored deletion of a card line cancelled at the terminal: the remembered cancellation
@@ -530,8 +549,9 @@ void TfrmDZP010::finishCardDeletion(const QString &seqNo, bool signLost)
 {
     m_doneCancels.remove(lineKey());
     if (signLost)
-        ShowErrorDialog(QStringLiteral("주의\r\r\r\r신용카드 취소 승인 후 전자서명 자료를 등록하지 못했습니다.\r\r"
-                                       "고객에게 서명받으세요."));
+        ShowErrorDialog(
+            QStringLiteral("주의\r\r\r\r신용카드 취소 승인 후 전자서명 자료를 등록하지 못했습니다.\r\r"
+                           "고객에게 서명받으세요."));
     ClearCardRecord(m_card);
     if (!seqNo.isEmpty())
         PrintCardReceipt(m_upjang, m_rsvNo, m_manageNo, m_taskDate, seqNo); // the cancellation slip
@@ -601,8 +621,8 @@ bool TfrmDZP010::cancelCardAndDelete()
     WipeText(data);
     TakeCardAnswer(m_card, answer);
     if (!answer.ok) {
-        ShowErrorDialog(QStringLiteral("신용카드 승인취소실패\r\r") + m_card.RESP_CODE + QStringLiteral("\r\r")
-                        + m_card.RESP_MSG);
+        ShowErrorDialog(QStringLiteral("신용카드 승인취소실패\r\r") + m_card.RESP_CODE +
+                        QStringLiteral("\r\r") + m_card.RESP_MSG);
         return false;
     }
     m_doneCancels.insert(lineKey(), m_card);
@@ -613,11 +633,13 @@ void TfrmDZP010::bbtCloseClick()
 {
     if (!m_rsvNo.isEmpty() && !m_closing) {
         // reservation cash deposits without a cash receipt: a reminder, then the receipt
-        LookupQuery q(QStringLiteral(
-            "SELECT MAX(A.RSV_AMT) AS RSV_AMT, MAX(B.TRACK_TWO) AS RSV_NO FROM (SELECT MAX(A.RSV_NO) AS RSV_NO,"
-            " SUM(A.RSV_AMT) AS RSV_AMT FROM CB010MS A, CA010MS B WHERE A.RSV_NO = :ARSV_NO AND A.RSV_NO = B.RSV_NO"
-            " AND A.IPGUM_YN = 'Y' AND A.RSV_NO IS NOT NULL AND A.PAY_CODE = '115') A"
-            " LEFT JOIN IA035MS B ON A.RSV_NO = B.TRACK_TWO"));
+        LookupQuery q(
+            QStringLiteral("SELECT MAX(A.RSV_AMT) AS RSV_AMT, MAX(B.TRACK_TWO) AS RSV_NO FROM (SELECT "
+                           "MAX(A.RSV_NO) AS RSV_NO,"
+                           " SUM(A.RSV_AMT) AS RSV_AMT FROM CB010MS A, CA010MS B WHERE A.RSV_NO = :ARSV_NO "
+                           "AND A.RSV_NO = B.RSV_NO"
+                           " AND A.IPGUM_YN = 'Y' AND A.RSV_NO IS NOT NULL AND A.PAY_CODE = '115') A"
+                           " LEFT JOIN IA035MS B ON A.RSV_NO = B.TRACK_TWO"));
         q.bind(u"ARSV_NO", m_rsvNo).open();
         if (!q.text(u"RSV_AMT").isEmpty() && q.text(u"RSV_NO").isEmpty()) {
             ShowInfo(QStringLiteral("예약선수금중 예금이 존재 합니다. 현금영수증을 발행 하십시오."));

@@ -21,9 +21,9 @@ namespace Folio {
 QString Sql(const QString &selectList);
 void BindStay(Query &query, const QString &upjang, const QString &rsvNo, const QString &manageNo);
 
-// Paints the grid's rows in the colours of their BACK_COLOR and FONT_COLOR fields. The colours are read once per
-// fill: call CheckColours after each fill; it says once when a line's colours are not
-// colour numbers (those lines keep the grid's colours), never while painting.
+// Paints the grid's rows in the colours of their BACK_COLOR and FONT_COLOR fields. The colours are read once
+// per fill: call CheckColours after each fill; it says once when a line's colours are not colour numbers
+// (those lines keep the grid's colours), never while painting.
 class RowColours
 {
 public:

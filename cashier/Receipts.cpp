@@ -48,7 +48,8 @@ void fitPlaceName(TQRLabel &name, const QFont &copyFont)
 {
     const QString text = name.caption();
     QFont font = ReportFont(QStringLiteral("굴림"), kNamePoints, true);
-    const double copyWidth = qMax(PrintedWidth(copyFont, kCopyCollect), PrintedWidth(copyFont, kCopyGuest)) + 2;
+    const double copyWidth =
+        qMax(PrintedWidth(copyFont, kCopyCollect), PrintedWidth(copyFont, kCopyGuest)) + 2;
     const double centre = mm(kPaperWidthMm) / 2, room = 2 * (mm(kCopyRightMm) - copyWidth - centre) - 8;
     name.setFont(font);
     name.setWordWrap(false);
@@ -125,7 +126,8 @@ int trustCount(const QString &upjang, const QString &rsvNo, const QString &manag
 {
     RequireConnection();
     Query q(&frmZZD000->dbsDB);
-    q.setSql(QStringLiteral("SELECT COUNT(*) AS TRUST_CNT FROM DC030MS A WHERE") + stayKey(QStringLiteral("A")) +
+    q.setSql(QStringLiteral("SELECT COUNT(*) AS TRUST_CNT FROM DC030MS A WHERE") +
+             stayKey(QStringLiteral("A")) +
              QStringLiteral(" AND A.PAY_CODE IN ('150', '170') AND A.ITEM_STAT = 'N' GROUP BY A.PAY_CODE"));
     bindStay(q, upjang, rsvNo, manageNo);
     q.open();
@@ -138,14 +140,14 @@ QStringList partyRooms(const QString &upjang, const QString &rsvNo, const QStrin
 {
     RequireConnection();
     Query q(&frmZZD000->dbsDB);
-    q.setSql(QStringLiteral(
-        "SELECT P.ROOM_NO FROM DA010MS S, DA010MS P"
-        " WHERE S.UPJANG_CODE = :AUPJANG_CODE AND S.RSV_NO = :ARSV_NO AND S.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
-        "   AND P.UPJANG_CODE = S.UPJANG_CODE"
-        "   AND ((S.MASTER_NO IS NOT NULL AND P.MASTER_NO = S.MASTER_NO)"
-        "        OR (P.RSV_NO = S.RSV_NO AND P.MANAGE_NO = S.MANAGE_NO))"
-        "   AND P.ROOM_NO IS NOT NULL"
-        " ORDER BY P.ROOM_NO"));
+    q.setSql(QStringLiteral("SELECT P.ROOM_NO FROM DA010MS S, DA010MS P"
+                            " WHERE S.UPJANG_CODE = :AUPJANG_CODE AND S.RSV_NO = :ARSV_NO AND S.MANAGE_NO = "
+                            "CAST(:AMANAGE_NO AS NUMERIC)"
+                            "   AND P.UPJANG_CODE = S.UPJANG_CODE"
+                            "   AND ((S.MASTER_NO IS NOT NULL AND P.MASTER_NO = S.MASTER_NO)"
+                            "        OR (P.RSV_NO = S.RSV_NO AND P.MANAGE_NO = S.MANAGE_NO))"
+                            "   AND P.ROOM_NO IS NOT NULL"
+                            " ORDER BY P.ROOM_NO"));
     bindStay(q, upjang, rsvNo, manageNo);
     q.open();
     QStringList rooms;
@@ -195,14 +197,16 @@ QString Summary()
 
 QString SummaryItem()
 {
-    return QStringLiteral("SELECT 'Y' AS PRINT_YN, L.TASK_DATE, %1 AS ITEM_NAME, SUM(%2) AS AMOUNT, L.DESCRIPTION,"
-                          "       SUBSTR(L.TASK_DATE, 3, 6) AS TASK_YMD"
-                          " FROM DC010MS L WHERE")
+    return QStringLiteral(
+               "SELECT 'Y' AS PRINT_YN, L.TASK_DATE, %1 AS ITEM_NAME, SUM(%2) AS AMOUNT, L.DESCRIPTION,"
+               "       SUBSTR(L.TASK_DATE, 3, 6) AS TASK_YMD"
+               " FROM DC010MS L WHERE")
                .arg(itemName(), signedAmount()) +
            stayKey(QStringLiteral("L")) +
-           QStringLiteral(" AND L.TASK_GUBUN IN ('1', '2', '3')"
-                          " GROUP BY L.UPJANG_CODE, L.TASK_GUBUN, L.TASK_DATE, L.TASK_ITEM, L.SEQ_NO, L.DESCRIPTION"
-                          " ORDER BY L.TASK_GUBUN, L.TASK_DATE, L.SEQ_NO");
+           QStringLiteral(
+               " AND L.TASK_GUBUN IN ('1', '2', '3')"
+               " GROUP BY L.UPJANG_CODE, L.TASK_GUBUN, L.TASK_DATE, L.TASK_ITEM, L.SEQ_NO, L.DESCRIPTION"
+               " ORDER BY L.TASK_GUBUN, L.TASK_DATE, L.SEQ_NO");
 }
 
 // Room charges and packages of a day print as a net and a VAT row (database rounding,
@@ -215,7 +219,8 @@ QString DetailPrint()
            stayKey(QStringLiteral("L")) +
            QStringLiteral(
                "              AND L.TASK_GUBUN IN ('1', '2', '3') AND L.PRINT_YN = 'Y'),"
-               "     R AS (SELECT TASK_DATE, MIN(TASK_ITEM) AS ITEM, SUM(AMT) AS AMT, MAX(DESCRIPTION) AS DESCRIPTION"
+               "     R AS (SELECT TASK_DATE, MIN(TASK_ITEM) AS ITEM, SUM(AMT) AS AMT, MAX(DESCRIPTION) AS "
+               "DESCRIPTION"
                "             FROM L WHERE TASK_ITEM IN ('D1001', '320') GROUP BY TASK_DATE)"
                " SELECT 1 AS PART, TASK_DATE, SUBSTR(TASK_DATE, 3, 6) AS TASK_YMD,"
                "        CASE WHEN ITEM = '320' THEN 'PKG.-NET' ELSE 'ROOM.-NET' END AS LABEL,"
@@ -259,10 +264,10 @@ TReceiptForm::TReceiptForm(const QString &formName, const QString &title, double
         const char *field;
         double x, y, w;
     } header[] = {{"ROOM_NO", 4.8, 20.1, 22.2},       {"GUEST_NAME", 31.0, 20.1, 22.2},
-                  {"RSV_NO", 58.7, 20.1, 22.2},        {"ID_NO", 81.8, 20.1, 20.9},
+                  {"RSV_NO", 58.7, 20.1, 22.2},       {"ID_NO", 81.8, 20.1, 20.9},
                   {"CHECKOUT_DATE", 4.8, 30.4, 22.2}, {"CHECKIN_DATE", 31.0, 30.4, 22.2},
-                  {"ROOM_RATE", 58.7, 30.4, 22.2},     {"ROOM_TYPE", 81.8, 30.4, 20.9},
-                  {"TELEPHONE", 4.8, 40.5, 22.2},      {"ADDRESS", 31.0, 40.5, 71.4}};
+                  {"ROOM_RATE", 58.7, 30.4, 22.2},    {"ROOM_TYPE", 81.8, 30.4, 20.9},
+                  {"TELEPHONE", 4.8, 40.5, 22.2},     {"ADDRESS", 31.0, 40.5, 71.4}};
     for (const auto &h : header)
         AddLabel(qrbHeader, QString::fromLatin1(h.field), h.x, h.y + dy, h.w);
     AddLabel(qrbFooter, QStringLiteral("MAIN"), kFooterLeftMm, kFooterTopMm, 0);
@@ -270,14 +275,17 @@ TReceiptForm::TReceiptForm(const QString &formName, const QString &title, double
     qryInfo.setSql(QStringLiteral(
         "SELECT S.ROOM_NO, COALESCE(CAST(:AGUEST_NAME AS TEXT), S.GUEST_NAME) AS GUEST_NAME,"
         "       CASE WHEN SUBSTR(S.RSV_NO, 3, 10) ~ '^[0-9]+$'"
-        "            THEN CAST(CAST(SUBSTR(S.RSV_NO, 3, 10) AS NUMERIC) AS TEXT) ELSE SUBSTR(S.RSV_NO, 3, 10) END"
+        "            THEN CAST(CAST(SUBSTR(S.RSV_NO, 3, 10) AS NUMERIC) AS TEXT) ELSE SUBSTR(S.RSV_NO, 3, "
+        "10) END"
         "       || '-' || S.MANAGE_NO AS RSV_NO,"
         "       ' ' AS ID_NO, S.CHECKOUT_DATE, S.CHECKIN_DATE,"
         "       (SELECT R.UNIT_AMT FROM DA030MS R WHERE R.UPJANG_CODE = S.UPJANG_CODE AND R.RSV_NO = S.RSV_NO"
         "           AND R.MANAGE_NO = S.MANAGE_NO AND R.USE_DATE = S.CHECKIN_DATE) AS ROOM_RATE,"
-        "       (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = :AROOM_TYPE AND Z.DETAIL = S.ROOM_TYPE) AS ROOM_TYPE,"
+        "       (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = :AROOM_TYPE AND Z.DETAIL = S.ROOM_TYPE) "
+        "AS ROOM_TYPE,"
         "       COALESCE(FN_ZA010MS_04(S.MOBILE_TEL), FN_ZA010MS_04(S.HOME_TEL)) AS TELEPHONE,"
-        "       COALESCE(FN_ZA010MS_04(S.ADDRESS1), '') || COALESCE(FN_ZA010MS_04(S.ADDRESS2), '') AS ADDRESS,"
+        "       COALESCE(FN_ZA010MS_04(S.ADDRESS1), '') || COALESCE(FN_ZA010MS_04(S.ADDRESS2), '') AS "
+        "ADDRESS,"
         "       '( ' || COALESCE(J.UPJANG_ENG_NAME, J.UPJANG_NAME) || ' )' AS UPJANG_NAME,"
         "       (SELECT P.RECEIPT_REMARK1 FROM JA010DT P WHERE P.UPJANG_CODE = S.UPJANG_CODE"
         "           AND P.POS_NO = :AHOTEL_POS_NO) AS MAIN"
@@ -403,9 +411,11 @@ void TReceiptForm::PrintCopy(const QString &copyLabel)
 std::unique_ptr<TReceiptForm> FolioReceiptForm(int kind)
 {
     static const char *const names[] = {"frmDCP010", "frmDCP011", "frmDCP012"};
-    static const char *const titles[] = {"영수증 - 항목별 집계", "영수증 - 일자별 항목 집계", "영수증 - 상세내역"};
-    auto form = std::make_unique<TReceiptForm>(QString::fromLatin1(names[kind - 1]),
-                                               QString::fromUtf8(titles[kind - 1]), kind == 1 ? 53.2 : 55.6, 26.7);
+    static const char *const titles[] = {"영수증 - 항목별 집계", "영수증 - 일자별 항목 집계",
+                                         "영수증 - 상세내역"};
+    auto form =
+        std::make_unique<TReceiptForm>(QString::fromLatin1(names[kind - 1]),
+                                       QString::fromUtf8(titles[kind - 1]), kind == 1 ? 53.2 : 55.6, 26.7);
     TQRBand *d = form->qrbDetail;
     double labelX = 5.3;
     if (kind == 1) {
@@ -414,7 +424,8 @@ std::unique_ptr<TReceiptForm> FolioReceiptForm(int kind)
         labelX = 18.5;
         form->AddField(d, QStringLiteral("TASK_YMD"), 3.7, 0.3, 13.0, Qt::AlignHCenter);
         form->AddField(d, kind == 2 ? QStringLiteral("ITEM_NAME") : QStringLiteral("LABEL"), 18.5, 0.3, 30.0);
-        form->AddField(d, QStringLiteral("DESCRIPTION"), 70.6, 0.3, 34.0)->setFont(ReportFont(QStringLiteral("굴림"), 7));
+        form->AddField(d, QStringLiteral("DESCRIPTION"), 70.6, 0.3, 34.0)
+            ->setFont(ReportFont(QStringLiteral("굴림"), 7));
     }
     form->AddField(d, QStringLiteral("AMOUNT"), kind == 1 ? 68.0 : 48.0, 0.3, kind == 1 ? 26.5 : 20.5,
                    Qt::AlignRight, false, QStringLiteral("#,##0"));
@@ -473,7 +484,9 @@ int PrintFolioReceipt(bool withRoomList, bool afterCheckout, const QString &upja
     auto form = FolioReceiptForm(kind);
     form->OpenInfo(upjang, rsvNo, manageNo, guestName);
     Query lines(&frmZZD000->dbsDB);
-    lines.setSql(kind == 1 ? ReceiptSql::Summary() : kind == 2 ? ReceiptSql::SummaryItem() : ReceiptSql::DetailPrint());
+    lines.setSql(kind == 1   ? ReceiptSql::Summary()
+                 : kind == 2 ? ReceiptSql::SummaryItem()
+                             : ReceiptSql::DetailPrint());
     bindStay(lines, upjang, rsvNo, manageNo);
     if (kind != 3) {
         lines.bind(u"ATYPE_CODE_ETC", QStringLiteral("D3"));
@@ -502,7 +515,8 @@ int PrintFolioReceipt(bool withRoomList, bool afterCheckout, const QString &upja
 
 std::unique_ptr<TReceiptForm> CardReceiptForm()
 {
-    return std::make_unique<TReceiptForm>(QStringLiteral("frmDCP013"), QStringLiteral("신용카드 영수증"), 55.6, 26.7);
+    return std::make_unique<TReceiptForm>(QStringLiteral("frmDCP013"), QStringLiteral("신용카드 영수증"),
+                                          55.6, 26.7);
 }
 
 void LayOutCardReceipt(TReceiptForm &form, const std::function<QString(const char *)> &value)
@@ -511,19 +525,23 @@ void LayOutCardReceipt(TReceiptForm &form, const std::function<QString(const cha
     d->setHeight(mm(40.0));
     form.AddField(d, QStringLiteral("TASK_YMD"), 3.7, 1.0, 14.0);
     form.AddField(d, QStringLiteral("REFERENCE"), 18.5, 1.0, 48.0);
-    form.AddField(d, QStringLiteral("AMOUNT"), 68.0, 1.0, 26.5, Qt::AlignRight, true, QStringLiteral("#,##0"));
+    form.AddField(d, QStringLiteral("AMOUNT"), 68.0, 1.0, 26.5, Qt::AlignRight, true,
+                  QStringLiteral("#,##0"));
     form.AddField(d, QStringLiteral("CARD_NO"), 18.5, 5.5, 48.0);
     form.AddLabel(d, QStringLiteral("qrlNet"), 55.0, 5.5, 0)->setCaption(QStringLiteral("N E T"));
-    form.AddField(d, QStringLiteral("NET_AMT"), 68.0, 5.5, 26.5, Qt::AlignRight, false, QStringLiteral("#,##0"));
+    form.AddField(d, QStringLiteral("NET_AMT"), 68.0, 5.5, 26.5, Qt::AlignRight, false,
+                  QStringLiteral("#,##0"));
     form.AddLabel(d, QStringLiteral("qrlVat"), 55.0, 10.0, 0)->setCaption(QStringLiteral("V A T"));
-    form.AddField(d, QStringLiteral("VAT_AMT"), 68.0, 10.0, 26.5, Qt::AlignRight, false, QStringLiteral("#,##0"));
+    form.AddField(d, QStringLiteral("VAT_AMT"), 68.0, 10.0, 26.5, Qt::AlignRight, false,
+                  QStringLiteral("#,##0"));
     form.AddNotice(d, 18.0);
 
     // the ruled table of the approval
     TQRBand *s = form.qrbSummary;
     const double top = 1.0, row = 6.0, left = 5.3, split = 28.0, right = 100.5, middle = 62.0;
-    const QString rows[] = {QStringLiteral("카 드 번 호"), QStringLiteral("승 인 번 호"), QStringLiteral("승 인 금 액"),
-                            QStringLiteral("매   입   사"), QStringLiteral("가맹점번호"), QStringLiteral("일시[할부]")};
+    const QString rows[] = {QStringLiteral("카 드 번 호"), QStringLiteral("승 인 번 호"),
+                            QStringLiteral("승 인 금 액"), QStringLiteral("매   입   사"),
+                            QStringLiteral("가맹점번호"),  QStringLiteral("일시[할부]")};
     auto *frame = new TQRShape(s, QStringLiteral("qrsTable"), TQRShape::Shape::Rectangle);
     frame->setGeometry(mm(left), mm(top), mm(right - left), mm(row * 6));
     auto *vertical = new TQRShape(s, QStringLiteral("qrsSplit"), TQRShape::Shape::VertLine);
@@ -533,7 +551,8 @@ void LayOutCardReceipt(TReceiptForm &form, const std::function<QString(const cha
             auto *h = new TQRShape(s, QStringLiteral("qrsRow"), TQRShape::Shape::HorzLine);
             h->setGeometry(mm(left), mm(top + row * i), mm(right - left), 1);
         }
-        form.AddLabel(s, QStringLiteral("qrlCaption"), left + 1.0, top + row * i + 1.2, 0)->setCaption(rows[i]);
+        form.AddLabel(s, QStringLiteral("qrlCaption"), left + 1.0, top + row * i + 1.2, 0)
+            ->setCaption(rows[i]);
     }
     // a value keeps to its cell of the table (to the frame, or to what prints beside it): a
     // longer one, an approval with the one it cancels, prints smaller
@@ -543,8 +562,7 @@ void LayOutCardReceipt(TReceiptForm &form, const std::function<QString(const cha
                                     Qt::AlignLeft, bold);
         l->setCaption(text);
         const double room = mm((beside ? middle : right) - 1.0 - (split + 1.5));
-        for (int pixels = l->font().pixelSize();
-             pixels > 1 && PrintedWidth(l->font(), text) > room;)
+        for (int pixels = l->font().pixelSize(); pixels > 1 && PrintedWidth(l->font(), text) > room;)
             l->setFontPixels(--pixels);
     };
     valueLabel(0, value("CARD_NO") + QStringLiteral(" (**/**)"), true);
@@ -552,25 +570,27 @@ void LayOutCardReceipt(TReceiptForm &form, const std::function<QString(const cha
     valueLabel(2, Decimal::fromString(value("AMOUNT")).toGrouped(), true);
     valueLabel(3, value("CARD_COMPANY_NAME"), false);
     valueLabel(4, value("CARD_JOIN_NO"), false);
-    valueLabel(5, value("HALBU_MONTH").isEmpty() || value("HALBU_MONTH") == u"0"
-                      ? QStringLiteral("일시불")
-                      : value("HALBU_MONTH") + QStringLiteral("개월"),
+    valueLabel(5,
+               value("HALBU_MONTH").isEmpty() || value("HALBU_MONTH") == u"0"
+                   ? QStringLiteral("일시불")
+                   : value("HALBU_MONTH") + QStringLiteral("개월"),
                false);
     // when the approval was stored, by the server's clock: a reprint or a workstation
     // set to another hour tells the same time
-    form.AddLabel(s, QStringLiteral("qrlPrinted"), middle, top + row * 2 + 1.2, 0)->setCaption(value("STORED_AT"));
+    form.AddLabel(s, QStringLiteral("qrlPrinted"), middle, top + row * 2 + 1.2, 0)
+        ->setCaption(value("STORED_AT"));
     form.AddLabel(s, QStringLiteral("qrlSignCaption"), middle, top + row * 3 + 1.2, 0)
         ->setCaption(QStringLiteral("서명/SIGNATURE"));
     auto *sign = new TQRImage(s, QStringLiteral("qriSign"));
     sign->setGeometry(mm(middle), mm(top + row * 4 + 0.2), mm(26.7), mm(8.7));
     sign->setPicture(QImage::fromData(QByteArray::fromBase64(value("SIGN_IMAGE").toLatin1())));
     s->setHeight(mm(top + row * 6 + 2.0));
-
 }
 
 std::unique_ptr<TReceiptForm> CashReceiptForm()
 {
-    return std::make_unique<TReceiptForm>(QStringLiteral("frmDCP014"), QStringLiteral("현금 영수증"), 55.6, 29.6);
+    return std::make_unique<TReceiptForm>(QStringLiteral("frmDCP014"), QStringLiteral("현금 영수증"), 55.6,
+                                          29.6);
 }
 
 void LayOutCashReceipt(TReceiptForm &form, const std::function<QString(const char *)> &value)
@@ -604,15 +624,16 @@ void LayOutCashReceipt(TReceiptForm &form, const std::function<QString(const cha
     y += 3.0;
     form.AddLabel(s, QStringLiteral("qrlTaxInfo"), 8.0, y, 0, Qt::AlignLeft, true)
         ->setCaption(QStringLiteral("현금영수증 관련 국세청 문의안내"));
-    form.AddLabel(s, QStringLiteral("qrlTaxTel"), 8.0, y + 4.5, 0)->setCaption(QStringLiteral("전화번호 : 126"));
+    form.AddLabel(s, QStringLiteral("qrlTaxTel"), 8.0, y + 4.5, 0)
+        ->setCaption(QStringLiteral("전화번호 : 126"));
     form.AddLabel(s, QStringLiteral("qrlTaxWeb"), 8.0, y + 9.0, 0)
         ->setCaption(QStringLiteral("홈페이지 : www.hometax.go.kr"));
     y = form.AddNotice(s, y + 15.0);
     s->setHeight(mm(y + 1.0));
 }
 
-int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo, const QString &taskDate,
-                     const QString &seqNo)
+int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo,
+                     const QString &taskDate, const QString &seqNo)
 {
     const std::unique_ptr<TReceiptForm> slip = CardReceiptForm();
     TReceiptForm &form = *slip;
@@ -620,7 +641,8 @@ int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString 
     Query lines(&frmZZD000->dbsDB);
     lines.setSql(QStringLiteral(
         "SELECT SUBSTR(A.TASK_DATE, 3, 6) AS TASK_YMD,"
-        "       COALESCE((SELECT Z.ITEM1 FROM ZX010MS Z WHERE Z.HEAD = 'DC003' AND Z.DETAIL = A.RAISE_GUBUN), '')"
+        "       COALESCE((SELECT Z.ITEM1 FROM ZX010MS Z WHERE Z.HEAD = 'DC003' AND Z.DETAIL = "
+        "A.RAISE_GUBUN), '')"
         "       || ' - ' || COALESCE((SELECT COALESCE(Z.ITEM6, Z.DETAIL_NAME) FROM ZX010MS Z"
         "                             WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE), '') AS REFERENCE,"
         "       B.SALE_AMT AS AMOUNT, B.TRACK_TWO AS CARD_NO,"
@@ -630,10 +652,12 @@ int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString 
         "       B.CARD_COMPANY_NAME, B.CARD_JOIN_NO, B.HALBU_MONTH,"
         "       TO_CHAR(B.I_DATE, 'YYYY-MM-DD HH24:MI:SS') AS STORED_AT,"
         "       (SELECT ENCODE(D.SIGN_IMAGE, 'base64') FROM IA030DT D WHERE D.SALE_DATE = B.SALE_DATE"
-        "           AND D.UPJANG_CODE = B.UPJANG_CODE AND D.POS_NO = B.POS_NO AND D.PAY_SEQ = CAST(B.PAY_SEQ AS TEXT)"
+        "           AND D.UPJANG_CODE = B.UPJANG_CODE AND D.POS_NO = B.POS_NO AND D.PAY_SEQ = CAST(B.PAY_SEQ "
+        "AS TEXT)"
         "           AND D.SIGN_IMAGE IS NOT NULL ORDER BY D.BILL_NO LIMIT 1) AS SIGN_IMAGE"
         "  FROM DC030MS A, IA030MS B"
-        " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
+        " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS "
+        "NUMERIC)"
         "   AND A.TASK_DATE = :ATASK_DATE AND A.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)"
         "   AND B.UPJANG_CODE = A.UPJANG_CODE AND B.SALE_DATE = A.TASK_DATE AND B.POS_NO = '01'"
         "   AND B.PAY_SEQ = A.SEQ_NO1"));
@@ -644,14 +668,15 @@ int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString 
     TClientDataSet &ds = *form.cdsLines;
     if (ds.recordCount() == 0)
         return 0;
-    LayOutCardReceipt(form, [&ds](const char *field) { return ds.value(0, ds.fieldIndex(QString::fromLatin1(field))); });
+    LayOutCardReceipt(
+        form, [&ds](const char *field) { return ds.value(0, ds.fieldIndex(QString::fromLatin1(field))); });
     form.PrintCopy(kCopyCollect);
     form.PrintCopy(kCopyGuest);
     return 2;
 }
 
-int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo, const QString &saleDate,
-                     const QString &billNo, const QString &paySeq)
+int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo,
+                     const QString &saleDate, const QString &billNo, const QString &paySeq)
 {
     if (paySeq.isEmpty())
         return 0;
@@ -663,7 +688,8 @@ int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString 
         "SELECT C.AGREE_YN,"
         "       (SELECT Z.ITEM2 FROM ZX010MS Z WHERE Z.HEAD = 'Z0017'"
         "           AND Z.DETAIL = C.INDIVIDUAL_YN) AS ISSUE_KIND,"
-        "       FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS ID_NO, C.AGREE_AMT, C.AGREE_NO,"
+        "       FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS ID_NO, "
+        "C.AGREE_AMT, C.AGREE_NO,"
         "       TO_CHAR(C.I_DATE, 'YYYY-MM-DD HH24:MI:SS') AS STORED_AT"
         "  FROM IA035MS C"
         " WHERE C.SALE_DATE = :ASALE_DATE AND C.UPJANG_CODE = :AUPJANG_CODE AND C.POS_NO = '01'"
@@ -675,7 +701,8 @@ int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString 
     rec.open();
     if (rec.isEmpty())
         return 0;
-    LayOutCashReceipt(form, [&rec](const char *field) { return rec.fieldByName(QString::fromLatin1(field)).asString(); });
+    LayOutCashReceipt(
+        form, [&rec](const char *field) { return rec.fieldByName(QString::fromLatin1(field)).asString(); });
     form.PrintCopy(kCopyGuest);
     return 1;
 }

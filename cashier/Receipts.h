@@ -27,12 +27,12 @@ class TQuickRep;
 int PrintFolioReceipt(bool withRoomList, bool afterCheckout, const QString &upjang, const QString &rsvNo,
                       const QString &manageNo, int kind, const QString &guestName);
 // The card slip of one card payment line (TfrmDCP013), two copies.
-int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo, const QString &taskDate,
-                     const QString &seqNo);
+int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo,
+                     const QString &taskDate, const QString &seqNo);
 // The cash receipt of one cash-receipt record (TfrmDCP014), one copy; nothing without a
 // payment sequence.
-int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo, const QString &saleDate,
-                     const QString &billNo, const QString &paySeq);
+int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString &manageNo,
+                     const QString &saleDate, const QString &billNo, const QString &paySeq);
 
 // What every receipt form shares: the page, the header values of the stay, the lines, the
 // footer text, and printing one copy.
@@ -45,7 +45,8 @@ public:
     ~TReceiptForm() override;
 
     // The header of the stay; an empty guest name prints the stay's own.
-    void OpenInfo(const QString &upjang, const QString &rsvNo, const QString &manageNo, const QString &guestName);
+    void OpenInfo(const QString &upjang, const QString &rsvNo, const QString &manageNo,
+                  const QString &guestName);
     // One value of the header (or the footer's MAIN) as read: dates of eight digits and the
     // rate printed as on the stay's screens.
     void SetInfo(const QString &field, QString text);

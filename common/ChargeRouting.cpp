@@ -184,6 +184,7 @@ void TChargeRoutingPopup::bbtOKClick()
         for (TRealGrid *g : {rgrHotel, rgrUpjang})
             for (int r = 0; r < g->rowCount(); ++r)
                 if (GridCell(*g, u"TRANS_YN", r) == u"Y")
-                    callProc(GridCell(*g, g == rgrUpjang ? u"UPJANG_CODE" : u"MENU_CODE", r), g == rgrUpjang, RowStatus::Inserted);
+                    callProc(GridCell(*g, g == rgrUpjang ? u"UPJANG_CODE" : u"MENU_CODE", r), g == rgrUpjang,
+                             RowStatus::Inserted);
     });
 }

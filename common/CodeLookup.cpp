@@ -55,17 +55,18 @@ TCommonCodeItems GetCommonCodeItems(const QString &head, const QString &code)
 
 bool IsGuestTypeFlag7(const QString &guestType)
 {
-    return LookupText(QStringLiteral("SELECT ITEM7 FROM ZX010MS WHERE HEAD = 'Z0006' AND DETAIL = :AGUEST_TYPE"),
-                      {{u"AGUEST_TYPE", guestType}})
-        == QLatin1String("Y");
+    return LookupText(
+               QStringLiteral("SELECT ITEM7 FROM ZX010MS WHERE HEAD = 'Z0006' AND DETAIL = :AGUEST_TYPE"),
+               {{u"AGUEST_TYPE", guestType}}) == QLatin1String("Y");
 }
 
 int GetRoomTypeBaseCount(const QString &roomType)
 {
     if (roomType == QLatin1String("XX"))
         return 0;
-    const QString item2 = LookupText(QStringLiteral("SELECT ITEM2 FROM ZX010MS WHERE HEAD = :AHEAD AND DETAIL = :DETAIL"),
-                                     {{u"AHEAD", kHeadRoomType}, {u"DETAIL", roomType}});
+    const QString item2 =
+        LookupText(QStringLiteral("SELECT ITEM2 FROM ZX010MS WHERE HEAD = :AHEAD AND DETAIL = :DETAIL"),
+                   {{u"AHEAD", kHeadRoomType}, {u"DETAIL", roomType}});
     bool ok = false;
     const int n = item2.trimmed().toInt(&ok);
     // The count is a byte: anything that is not a whole number from 1 to 255 counts as none.
@@ -81,9 +82,9 @@ double GetExtraPersons(const QString &roomType, double persons)
 void FillCodeCombo(const QString &head, TwCombo &combo, bool addAll, bool onlyUsed)
 {
     FillComboFromSql(combo, addAll,
-                     QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :AHEAD")
-                         + (onlyUsed ? QStringLiteral(" AND ITEM1 = 'Y'") : QString())
-                         + QStringLiteral(" AND DETAIL > ' ' ORDER BY DETAIL"),
+                     QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :AHEAD") +
+                         (onlyUsed ? QStringLiteral(" AND ITEM1 = 'Y'") : QString()) +
+                         QStringLiteral(" AND DETAIL > ' ' ORDER BY DETAIL"),
                      {{u"AHEAD", head}}, QStringLiteral("DETAIL"), QStringLiteral("DETAIL_NAME"));
 }
 
@@ -93,25 +94,27 @@ void FillFloorCombo(const QString &upjang, const QString &dongPrefix, TwCombo &c
     QString sql = QStringLiteral("SELECT DISTINCT SUBSTR(ROOM_NO, 3, 1) AS DONG_LIST FROM DZ020MS"
                                  " WHERE UPJANG_CODE = :AUPJANG_CODE");
     if (dongPrefix.isEmpty()) {
-        FillComboFromSql(combo, true, sql + QStringLiteral(" ORDER BY DONG_LIST"), {{u"AUPJANG_CODE", upjang}},
-                         QStringLiteral("DONG_LIST"), QStringLiteral("DONG_LIST"));
+        FillComboFromSql(combo, true, sql + QStringLiteral(" ORDER BY DONG_LIST"),
+                         {{u"AUPJANG_CODE", upjang}}, QStringLiteral("DONG_LIST"),
+                         QStringLiteral("DONG_LIST"));
         return;
     }
     FillComboFromSql(combo, true, sql + QStringLiteral(" AND ROOM_NO LIKE :ADONG_GUBUN ORDER BY DONG_LIST"),
-                     {{u"AUPJANG_CODE", upjang}, {u"ADONG_GUBUN", dongPrefix + u'%'}}, QStringLiteral("DONG_LIST"),
-                     QStringLiteral("DONG_LIST"));
+                     {{u"AUPJANG_CODE", upjang}, {u"ADONG_GUBUN", dongPrefix + u'%'}},
+                     QStringLiteral("DONG_LIST"), QStringLiteral("DONG_LIST"));
 }
 
 void FillRoomTypeCombo(const QString &upjang, const QString &kind, TwCombo &combo)
 {
     if (kind == QLatin1String("T")) {
-        FillComboFromSql(combo, true,
-                         QStringLiteral("SELECT A.ROOM_TYPE FROM (SELECT DISTINCT ROOM_TYPE FROM DZ020MS"
-                                        " WHERE UPJANG_CODE = :AUPJANG_CODE) A,"
-                                        " (SELECT DETAIL, ITEM7 FROM ZX010MS WHERE HEAD = :AROOM_TYPE AND DETAIL > ' ') B"
-                                        " WHERE A.ROOM_TYPE = B.DETAIL ORDER BY B.ITEM7, A.ROOM_TYPE"),
-                         {{u"AUPJANG_CODE", upjang}, {u"AROOM_TYPE", kHeadRoomType}}, QStringLiteral("ROOM_TYPE"),
-                         QStringLiteral("ROOM_TYPE"));
+        FillComboFromSql(
+            combo, true,
+            QStringLiteral("SELECT A.ROOM_TYPE FROM (SELECT DISTINCT ROOM_TYPE FROM DZ020MS"
+                           " WHERE UPJANG_CODE = :AUPJANG_CODE) A,"
+                           " (SELECT DETAIL, ITEM7 FROM ZX010MS WHERE HEAD = :AROOM_TYPE AND DETAIL > ' ') B"
+                           " WHERE A.ROOM_TYPE = B.DETAIL ORDER BY B.ITEM7, A.ROOM_TYPE"),
+            {{u"AUPJANG_CODE", upjang}, {u"AROOM_TYPE", kHeadRoomType}}, QStringLiteral("ROOM_TYPE"),
+            QStringLiteral("ROOM_TYPE"));
         return;
     }
     FillComboFromSql(combo, true,
@@ -122,7 +125,9 @@ void FillRoomTypeCombo(const QString &upjang, const QString &kind, TwCombo &comb
 
 CodeSource CommonCodeSource(const QString &head, const QString &upjang)
 {
-    return {[head, upjang](const QString &code, bool onlyUsed) { return GetCodeName(head, code, onlyUsed, upjang); },
+    return {[head, upjang](const QString &code, bool onlyUsed) {
+                return GetCodeName(head, code, onlyUsed, upjang);
+            },
             [head, upjang](QString &code, QString &name, bool onlyUsed) {
                 return PickCommonCode(head, code, name, onlyUsed, upjang);
             }};

@@ -32,21 +32,22 @@ TfrmDBP140::TfrmDBP140(QObject *parent) : TfrmDZP002(QStringLiteral("frmDBP140")
 
 QString TfrmDBP140::Sql(const QString &reservationFilter)
 {
-    return QStringLiteral("SELECT  TO_CHAR(TO_NUMBER(SUBSTR(C.RSV_NO, 3, 8))) AS RSV_NO,"
-                          "        A.ROOM_NO, B.ROOM_TYPE, B.ROOM_VIEW, C.CHECKIN_DATE,"
-                          "        TO_DATE(C.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
-                          "        C.CHECKOUT_DATE, C.MEMBER_NO,"
-                          "        (SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = C.MEMBER_NO) AS MEMBER_NAME,"
-                          "        A.REMARKS AS TEMP_GUEST_NAME,"
-                          "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME"
-                          " FROM    DA100MS A, DZ020MS B, CA010MS C"
-                          " WHERE   A.RSV_NO     = C.RSV_NO"
-                          " AND     B.UPJANG_CODE = C.UPJANG_CODE"
-                          " AND     B.ROOM_NO    = A.ROOM_NO"
-                          " AND     A.BLOCK_STAT = 'A'"
-                          " AND     A.TASK_DATE  = C.CHECKIN_DATE"
-                          " AND     (A.RSV_NO, A.TASK_DATE)  IN ("
-                          "        SELECT  A.RSV_NO, A.CHECKIN_DATE FROM CA010MS A"
-                          "        WHERE   A.UPJANG_CODE  = :AUPJANG_CODE")
-           + reservationFilter + QStringLiteral(") ORDER BY A.ROOM_NO");
+    return QStringLiteral(
+               "SELECT  TO_CHAR(TO_NUMBER(SUBSTR(C.RSV_NO, 3, 8))) AS RSV_NO,"
+               "        A.ROOM_NO, B.ROOM_TYPE, B.ROOM_VIEW, C.CHECKIN_DATE,"
+               "        TO_DATE(C.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(C.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+               "        C.CHECKOUT_DATE, C.MEMBER_NO,"
+               "        (SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = C.MEMBER_NO) AS MEMBER_NAME,"
+               "        A.REMARKS AS TEMP_GUEST_NAME,"
+               "        FN_GET_EMP_NAME(A.U_EMP_NO) AS U_EMP_NAME"
+               " FROM    DA100MS A, DZ020MS B, CA010MS C"
+               " WHERE   A.RSV_NO     = C.RSV_NO"
+               " AND     B.UPJANG_CODE = C.UPJANG_CODE"
+               " AND     B.ROOM_NO    = A.ROOM_NO"
+               " AND     A.BLOCK_STAT = 'A'"
+               " AND     A.TASK_DATE  = C.CHECKIN_DATE"
+               " AND     (A.RSV_NO, A.TASK_DATE)  IN ("
+               "        SELECT  A.RSV_NO, A.CHECKIN_DATE FROM CA010MS A"
+               "        WHERE   A.UPJANG_CODE  = :AUPJANG_CODE") +
+           reservationFilter + QStringLiteral(") ORDER BY A.ROOM_NO");
 }

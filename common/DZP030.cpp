@@ -19,9 +19,9 @@
 namespace {
 
 // The main room of a related-room group shows "●", its other rooms the main room's number.
-const QString kMainRoom = QStringLiteral(
-    "(SELECT CASE WHEN A.ROOM_NO = ROOM_NO THEN '●' ELSE ROOM_NO END FROM DA020MS WHERE MASTER_NO = A.MASTER_NO)"
-    " AS MAIN_ROOM");
+const QString kMainRoom = QStringLiteral("(SELECT CASE WHEN A.ROOM_NO = ROOM_NO THEN '●' ELSE ROOM_NO END "
+                                         "FROM DA020MS WHERE MASTER_NO = A.MASTER_NO)"
+                                         " AS MAIN_ROOM");
 
 QString dateText(const char *column)
 {
@@ -29,23 +29,26 @@ QString dateText(const char *column)
 }
 
 const QString kRoomsSql =
-    QStringLiteral("SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, ")
-    + dateText("CHECKIN_DATE") + QStringLiteral(" AS CHECKIN_DATE,"
-                                                " TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS, ")
-    + dateText("CHECKOUT_DATE") + QStringLiteral(" AS CHECKOUT_DATE, ") + kMainRoom
-    + QStringLiteral(", A.SECRET_YN, A.MASTER_NO, A.MAIN_YN FROM DA010MS A, DZ020MS B"
-                     " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N' AND A.ROOM_NO = B.ROOM_NO"
-                     " ORDER BY A.ROOM_NO");
+    QStringLiteral("SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, ") +
+    dateText("CHECKIN_DATE") +
+    QStringLiteral(
+        " AS CHECKIN_DATE,"
+        " TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS, ") +
+    dateText("CHECKOUT_DATE") + QStringLiteral(" AS CHECKOUT_DATE, ") + kMainRoom +
+    QStringLiteral(", A.SECRET_YN, A.MASTER_NO, A.MAIN_YN FROM DA010MS A, DZ020MS B"
+                   " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N' AND A.ROOM_NO = B.ROOM_NO"
+                   " ORDER BY A.ROOM_NO");
 
 const QString kGroupsSql =
-    QStringLiteral("SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.EVENT_NO,"
-                   " (SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = A.EVENT_NO) AS EVENT_NAME, A.ROOM_TYPE,"
-                   " concat(")
-    + dateText("CHECKIN_DATE") + QStringLiteral(", ' ~ ', ") + dateText("CHECKOUT_DATE")
-    + QStringLiteral(") AS DURATION, ") + kMainRoom
-    + QStringLiteral(", A.MASTER_NO, A.CHECKIN_DATE, A.CHECKOUT_DATE FROM DA010MS A, DZ020MS B"
-                     " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N' AND A.ROOM_NO = B.ROOM_NO"
-                     " AND A.EVENT_NO IS NOT NULL ORDER BY A.ROOM_NO");
+    QStringLiteral(
+        "SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.EVENT_NO,"
+        " (SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = A.EVENT_NO) AS EVENT_NAME, A.ROOM_TYPE,"
+        " concat(") +
+    dateText("CHECKIN_DATE") + QStringLiteral(", ' ~ ', ") + dateText("CHECKOUT_DATE") +
+    QStringLiteral(") AS DURATION, ") + kMainRoom +
+    QStringLiteral(", A.MASTER_NO, A.CHECKIN_DATE, A.CHECKOUT_DATE FROM DA010MS A, DZ020MS B"
+                   " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N' AND A.ROOM_NO = B.ROOM_NO"
+                   " AND A.EVENT_NO IS NOT NULL ORDER BY A.ROOM_NO");
 
 struct ListColumn
 {
@@ -61,7 +64,10 @@ void addColumns(TRealDBGrid *grid, std::initializer_list<ListColumn> columns)
     grid->setOption(wgoRowSelect, true);
     for (const ListColumn &c : columns) {
         TRealGridColumn &col = grid->addColumn(c.title);
-        col.setFieldName(c.field).setReadOnly(true).setVisible(c.width > 0).setWidth(c.width > 0 ? c.width : 60);
+        col.setFieldName(c.field)
+            .setReadOnly(true)
+            .setVisible(c.width > 0)
+            .setWidth(c.width > 0 ? c.width : 60);
         if (c.check)
             col.setCheckBox(QStringLiteral("Y"), QStringLiteral("N"));
     }
@@ -96,8 +102,8 @@ TfrmDZP030::TfrmDZP030(QWidget *owner)
     stbMessage->setPanelWidth(0, 120);
     frameLayout()->addWidget(stbMessage);
 
-    popHotkeyToggle = FormKit::addHotkey(this, QStringLiteral("popHotkeyToggle"), QStringLiteral("페이지 토글"),
-                                         QKeySequence(Qt::Key_F8));
+    popHotkeyToggle = FormKit::addHotkey(this, QStringLiteral("popHotkeyToggle"),
+                                         QStringLiteral("페이지 토글"), QKeySequence(Qt::Key_F8));
     bindHandler(popHotkeyToggle, &QAction::triggered, &TfrmDZP030::popHotkeyToggleClick);
 
     cdsGrid.setObjectName(QStringLiteral("cdsGrid"));

@@ -18,25 +18,30 @@ QString statementOf(const QString &head, bool onlyUsed)
 {
     const QString used = onlyUsed ? QStringLiteral(" AND ITEM1 = 'Y'") : QString();
     if (head == QLatin1String("Z0006"))
-        return QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :AHEAD AND DETAIL > ' '") + used
-               + (MembershipHotel ? QStringLiteral(" AND ITEM3 = 'Y'") : QStringLiteral(" AND ITEM4 = 'Y'"))
-               + QStringLiteral(" ORDER BY DETAIL");
+        return QStringLiteral(
+                   "SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :AHEAD AND DETAIL > ' '") +
+               used +
+               (MembershipHotel ? QStringLiteral(" AND ITEM3 = 'Y'") : QStringLiteral(" AND ITEM4 = 'Y'")) +
+               QStringLiteral(" ORDER BY DETAIL");
     if (head == QLatin1String("DA009"))
-        return QStringLiteral("SELECT B.DETAIL, B.DETAIL_NAME"
-                              " FROM (SELECT DISTINCT ROOM_TYPE FROM DZ020MS WHERE UPJANG_CODE = :AUPJANG_CODE) A,"
-                              " (SELECT DETAIL, DETAIL_NAME, ITEM7 FROM ZX010MS WHERE HEAD = :AROOM_TYPE"
-                              " AND DETAIL > ' ' AND DETAIL_NAME LIKE :ADETAIL_NAME) B"
-                              " WHERE A.ROOM_TYPE = B.DETAIL ORDER BY B.ITEM7, B.DETAIL");
+        return QStringLiteral(
+            "SELECT B.DETAIL, B.DETAIL_NAME"
+            " FROM (SELECT DISTINCT ROOM_TYPE FROM DZ020MS WHERE UPJANG_CODE = :AUPJANG_CODE) A,"
+            " (SELECT DETAIL, DETAIL_NAME, ITEM7 FROM ZX010MS WHERE HEAD = :AROOM_TYPE"
+            " AND DETAIL > ' ' AND DETAIL_NAME LIKE :ADETAIL_NAME) B"
+            " WHERE A.ROOM_TYPE = B.DETAIL ORDER BY B.ITEM7, B.DETAIL");
     if (head == QLatin1String("DA004"))
-        return QStringLiteral("SELECT B.DETAIL, B.DETAIL_NAME"
-                              " FROM (SELECT DISTINCT ROOM_VIEW FROM DZ020MS WHERE UPJANG_CODE = :AUPJANG_CODE) A,"
-                              " (SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :AROOM_VIEW"
-                              " AND DETAIL > ' ' AND DETAIL_NAME LIKE :ADETAIL_NAME) B"
-                              " WHERE A.ROOM_VIEW = B.DETAIL ORDER BY DETAIL");
+        return QStringLiteral(
+            "SELECT B.DETAIL, B.DETAIL_NAME"
+            " FROM (SELECT DISTINCT ROOM_VIEW FROM DZ020MS WHERE UPJANG_CODE = :AUPJANG_CODE) A,"
+            " (SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :AROOM_VIEW"
+            " AND DETAIL > ' ' AND DETAIL_NAME LIKE :ADETAIL_NAME) B"
+            " WHERE A.ROOM_VIEW = B.DETAIL ORDER BY DETAIL");
     return QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :AHEAD AND DETAIL > ' '"
-                          " AND DETAIL_NAME LIKE :ADETAIL_NAME")
-           + used
-           + (head == QLatin1String("Z0017") ? QStringLiteral(" ORDER BY DETAIL DESC") : QStringLiteral(" ORDER BY DETAIL"));
+                          " AND DETAIL_NAME LIKE :ADETAIL_NAME") +
+           used +
+           (head == QLatin1String("Z0017") ? QStringLiteral(" ORDER BY DETAIL DESC")
+                                           : QStringLiteral(" ORDER BY DETAIL"));
 }
 
 } // namespace
@@ -61,7 +66,10 @@ TfrmDZP900::TfrmDZP900(QWidget *owner, const QString &head, bool onlyUsed, const
         .setWidth(100)
         .setReadOnly(true)
         .setAlignment(Qt::AlignHCenter);
-    rgrGrid->addColumn(QStringLiteral("소분류명")).setFieldName(QStringLiteral("DETAIL_NAME")).setWidth(350).setReadOnly(true);
+    rgrGrid->addColumn(QStringLiteral("소분류명"))
+        .setFieldName(QStringLiteral("DETAIL_NAME"))
+        .setWidth(350)
+        .setReadOnly(true);
     wlbDetailName->setFocus();
 }
 

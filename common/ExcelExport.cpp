@@ -162,9 +162,7 @@ void writeSheet(Workbook &book, TCustomRealGrid *grid, QProgressBar *gauge, cons
         check(worksheet_set_row(ws, lxw_row_t(row), height, nullptr));
     merged(TitleRow, title, box);
     merged(PrintedRow,
-           QStringLiteral("[출력일시] ") +
-               GetServerNow().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
-           top);
+           QStringLiteral("[출력일시] ") + GetServerNow().toString(QStringLiteral("yyyy-MM-dd hh:mm")), top);
     merged(ConditionRow, QStringLiteral("[출력조건] ") + condition, top);
 
     // Every header row carries the column titles.

@@ -5,11 +5,13 @@
 QString GetEmpName(const QString &empNo, bool roomUsersOnly)
 {
     // A room-management registration of any business place counts.
-    return LookupText(roomUsersOnly ? QStringLiteral("SELECT B.EMP_NAME FROM DZ030MS A, ZA010MS B"
-                                                     " WHERE A.EMP_NO = B.EMP_NO AND B.USE_YN = 'Y'"
-                                                     " AND A.EMP_NO = :AEMP_NO ORDER BY A.UPJANG_CODE")
-                                    : QStringLiteral("SELECT EMP_NAME FROM ZA010MS WHERE USE_YN = 'Y' AND EMP_NO = :AEMP_NO"),
-                      {{u"AEMP_NO", empNo}});
+    return LookupText(
+        roomUsersOnly
+            ? QStringLiteral("SELECT B.EMP_NAME FROM DZ030MS A, ZA010MS B"
+                             " WHERE A.EMP_NO = B.EMP_NO AND B.USE_YN = 'Y'"
+                             " AND A.EMP_NO = :AEMP_NO ORDER BY A.UPJANG_CODE")
+            : QStringLiteral("SELECT EMP_NAME FROM ZA010MS WHERE USE_YN = 'Y' AND EMP_NO = :AEMP_NO"),
+        {{u"AEMP_NO", empNo}});
 }
 
 QString GetDeptName(const QString &code)
@@ -20,15 +22,18 @@ QString GetDeptName(const QString &code)
 
 QString GetMaidName(const QString &upjang, const QString &maidNo)
 {
-    return LookupText(QStringLiteral("SELECT MAID_NAME FROM DZ040MS WHERE UPJANG_CODE = :AUPJANG_CODE AND MAID_NO = :AMAID_NO"),
-                      {{u"AUPJANG_CODE", upjang}, {u"AMAID_NO", maidNo}});
+    return LookupText(
+        QStringLiteral(
+            "SELECT MAID_NAME FROM DZ040MS WHERE UPJANG_CODE = :AUPJANG_CODE AND MAID_NO = :AMAID_NO"),
+        {{u"AUPJANG_CODE", upjang}, {u"AMAID_NO", maidNo}});
 }
 
 int GetZipAddress(const QString &zipCode, QString &address)
 {
-    LookupQuery q(QStringLiteral("SELECT TRIM(concat(TRIM(ADDRESS1), ' ', TRIM(ADDRESS2), ' ', TRIM(ADDRESS3), ' ',"
-                                 " TRIM(POST_BOX))) AS ADDRESS1 FROM ZX030MS WHERE ZIP_CODE = :AZIP_CODE"
-                                 " ORDER BY SEQ_NO"));
+    LookupQuery q(
+        QStringLiteral("SELECT TRIM(concat(TRIM(ADDRESS1), ' ', TRIM(ADDRESS2), ' ', TRIM(ADDRESS3), ' ',"
+                       " TRIM(POST_BOX))) AS ADDRESS1 FROM ZX030MS WHERE ZIP_CODE = :AZIP_CODE"
+                       " ORDER BY SEQ_NO"));
     q.bind(u"AZIP_CODE", zipCode).open();
     address = q.text(u"ADDRESS1");
     return q.recordCount();
@@ -64,8 +69,8 @@ bool IsLockerFree(const QString &taskDate, const QString &lockerNo, const QStrin
 {
     return LookupText(QStringLiteral("SELECT COUNT(*) AS CNT FROM HA090MS WHERE SALE_DATE = :ATASK_DATE"
                                      " AND LOCKER_NO = :ALOCKER_NO AND LOCKER_SEQ = :ALOCKER_SEQ"),
-                      {{u"ATASK_DATE", taskDate}, {u"ALOCKER_NO", lockerNo}, {u"ALOCKER_SEQ", lockerSeq}})
-        == QLatin1String("0");
+                      {{u"ATASK_DATE", taskDate}, {u"ALOCKER_NO", lockerNo}, {u"ALOCKER_SEQ", lockerSeq}}) ==
+           QLatin1String("0");
 }
 
 bool GetGroupInfo(const QString &eventNo, QString &eventName, QString &eventKindName, QString &payKindName)
@@ -73,9 +78,10 @@ bool GetGroupInfo(const QString &eventNo, QString &eventName, QString &eventKind
     eventName.clear();
     eventKindName.clear();
     payKindName.clear();
-    LookupQuery q(QStringLiteral("SELECT EVENT_NAME, FN_GET_CODE_NAME(:AEVENT_CODE, EVENT_CODE) AS EVENT_CODE,"
-                                 " FN_GET_CODE_NAME(:ACHARGE_CODE, CHARGE_CODE) AS CHARGE_CODE"
-                                 " FROM FA010MS WHERE EVENT_NO = :AEVENT_NO"));
+    LookupQuery q(
+        QStringLiteral("SELECT EVENT_NAME, FN_GET_CODE_NAME(:AEVENT_CODE, EVENT_CODE) AS EVENT_CODE,"
+                       " FN_GET_CODE_NAME(:ACHARGE_CODE, CHARGE_CODE) AS CHARGE_CODE"
+                       " FROM FA010MS WHERE EVENT_NO = :AEVENT_NO"));
     q.bind(u"AEVENT_CODE", QStringLiteral("F0001"))
         .bind(u"ACHARGE_CODE", QStringLiteral("F0006"))
         .bind(u"AEVENT_NO", eventNo)
@@ -91,8 +97,9 @@ bool GetCreditCustomer(const QString &memberNo, QString &name, QString &telNo, Q
     name.clear();
     telNo.clear();
     remarks.clear();
-    LookupQuery q(QStringLiteral("SELECT B.MEMBER_NAME, A.TEL_NO, A.REMARKS, A.TRUST_YN FROM KB010MS A, BB010MS B"
-                                 " WHERE A.MEMBER_NO = :AMEMBER_NO AND A.MEMBER_NO = B.MEMBER_NO"));
+    LookupQuery q(
+        QStringLiteral("SELECT B.MEMBER_NAME, A.TEL_NO, A.REMARKS, A.TRUST_YN FROM KB010MS A, BB010MS B"
+                       " WHERE A.MEMBER_NO = :AMEMBER_NO AND A.MEMBER_NO = B.MEMBER_NO"));
     q.bind(u"AMEMBER_NO", memberNo).open();
     name = q.text(u"MEMBER_NAME");
     telNo = q.text(u"TEL_NO");
@@ -106,10 +113,11 @@ bool GetPrepaidCompany(const QString &taskDate, const QString &memberNo, QString
     name.clear();
     telNo.clear();
     remarks.clear();
-    LookupQuery q(QStringLiteral("SELECT B.MEMBER_NAME, A.TEL_NO, A.REMARKS, A.TRUST_YN, A.CHECK_BALANCE,"
-                                 " (SELECT COALESCE(SUM(BAL_AMOUNT), 0) FROM VG090MS WHERE ID_CODE = A.MEMBER_NO)"
-                                 " AS BALANCE FROM KB010MS A, BB010MS B WHERE A.MEMBER_NO = :AMEMBER_NO"
-                                 " AND A.MEMBER_NO = B.MEMBER_NO AND :ATASK_DATE BETWEEN A.DATE_FROM AND A.DATE_TO"));
+    LookupQuery q(
+        QStringLiteral("SELECT B.MEMBER_NAME, A.TEL_NO, A.REMARKS, A.TRUST_YN, A.CHECK_BALANCE,"
+                       " (SELECT COALESCE(SUM(BAL_AMOUNT), 0) FROM VG090MS WHERE ID_CODE = A.MEMBER_NO)"
+                       " AS BALANCE FROM KB010MS A, BB010MS B WHERE A.MEMBER_NO = :AMEMBER_NO"
+                       " AND A.MEMBER_NO = B.MEMBER_NO AND :ATASK_DATE BETWEEN A.DATE_FROM AND A.DATE_TO"));
     q.bind(u"AMEMBER_NO", memberNo).bind(u"ATASK_DATE", taskDate).open();
     name = q.text(u"MEMBER_NAME");
     telNo = q.text(u"TEL_NO");
@@ -121,6 +129,7 @@ bool GetPrepaidCompany(const QString &taskDate, const QString &memberNo, QString
 
 QString GetPurchaseItemName(const QString &itemCode)
 {
-    return LookupText(QStringLiteral("SELECT ITEM_NAME FROM OX010MS WHERE ITEM_CODE = :AITEM_CODE AND USE_YN = 'Y'"),
-                      {{u"AITEM_CODE", itemCode}});
+    return LookupText(
+        QStringLiteral("SELECT ITEM_NAME FROM OX010MS WHERE ITEM_CODE = :AITEM_CODE AND USE_YN = 'Y'"),
+        {{u"AITEM_CODE", itemCode}});
 }

@@ -66,8 +66,9 @@ bool GetNextPaySeqByPayCode(const QString &payCode, const QString &saleDate, con
     // The server draws it: the card codes from the place's card-payment counter, the
     // others under a lock on their key that lasts to the end of the save. An unknown
     // pay code is an error raised there.
-    LookupQuery q(QStringLiteral("SELECT APAY_SEQ FROM PR_DZM000_94(:APAY_CODE, :ASALE_DATE, :AUPJANG_CODE, :APOSNO,"
-                                 " :AKEY, :AU_EMP_NO, :AU_IP)"));
+    LookupQuery q(
+        QStringLiteral("SELECT APAY_SEQ FROM PR_DZM000_94(:APAY_CODE, :ASALE_DATE, :AUPJANG_CODE, :APOSNO,"
+                       " :AKEY, :AU_EMP_NO, :AU_IP)"));
     q.bind(u"APAY_CODE", payCode)
         .bind(u"ASALE_DATE", saleDate)
         .bind(u"AUPJANG_CODE", CurUpjangCode)
@@ -116,9 +117,9 @@ qint64 GetCashPaidAmount(const QString &upjang, const QString &rsvNo, const QStr
 {
     // as the server caps an approval: the reservation's deposits declared once across its bills,
     // a cancellation's record opening again the cash its approval covered
-    LookupQuery q(QStringLiteral(
-        "SELECT FN_DZM000_CASH_OPEN(:AUPJANG_CODE, :ARSV_NO, CAST(CAST(:AMANAGE_NO AS TEXT) AS NUMERIC), :APOS_NO,"
-        " :ABILL_NO) AS SALE_AMT"));
+    LookupQuery q(QStringLiteral("SELECT FN_DZM000_CASH_OPEN(:AUPJANG_CODE, :ARSV_NO, CAST(CAST(:AMANAGE_NO "
+                                 "AS TEXT) AS NUMERIC), :APOS_NO,"
+                                 " :ABILL_NO) AS SALE_AMT"));
     q.bind(u"AUPJANG_CODE", upjang).bind(u"ARSV_NO", rsvNo).bind(u"AMANAGE_NO", manageNo);
     q.bind(u"APOS_NO", posNo).bind(u"ABILL_NO", billNo).open();
     const Decimal sum = q.field(u"SALE_AMT").asDecimal();

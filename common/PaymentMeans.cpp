@@ -5,14 +5,16 @@
 std::vector<TPaymentMeans> GetPaymentMeans()
 {
     std::vector<TPaymentMeans> out;
-    LookupQuery q(QStringLiteral("SELECT PAY_CODE, LINE_CODE, array_to_string(RAISE_KINDS, ',') AS RAISE_KINDS, SIGN,"
-                                 " BACKING, CASH_YN, ADJUST_YN, REVERSE_YN FROM DZM000_MEANS ORDER BY PAY_CODE"));
+    LookupQuery q(
+        QStringLiteral("SELECT PAY_CODE, LINE_CODE, array_to_string(RAISE_KINDS, ',') AS RAISE_KINDS, SIGN,"
+                       " BACKING, CASH_YN, ADJUST_YN, REVERSE_YN FROM DZM000_MEANS ORDER BY PAY_CODE"));
     q.open();
     for (q.query().first(); !q.query().eof(); q.query().next()) {
         out.push_back({q.text(u"PAY_CODE"), q.text(u"LINE_CODE"),
                        q.text(u"RAISE_KINDS").split(u',', Qt::SkipEmptyParts), q.text(u"SIGN").toInt(),
                        q.text(u"BACKING"), q.text(u"CASH_YN") == QLatin1String("Y"),
-                       q.text(u"ADJUST_YN") == QLatin1String("Y"), q.text(u"REVERSE_YN") == QLatin1String("Y")});
+                       q.text(u"ADJUST_YN") == QLatin1String("Y"),
+                       q.text(u"REVERSE_YN") == QLatin1String("Y")});
     }
     return out;
 }

@@ -12,11 +12,11 @@
 struct TPaymentMeans
 {
     QString payCode;
-    QString lineCode;       // the code the form's page of this code writes its line with
-    QStringList raiseKinds; // the raise kinds (DC003) a line of it may stand under
-    int sign = 1;           // -1: money handed back
-    QString backing;        // NONE, CARD, DEPOSIT, CREDIT, EVENT, VOUCHER, LOCKER, PREPAID, REQUEST, REFUND
-    bool cash = false;      // cash at the desk, declared by cash receipts
+    QString lineCode;        // the code the form's page of this code writes its line with
+    QStringList raiseKinds;  // the raise kinds (DC003) a line of it may stand under
+    int sign = 1;            // -1: money handed back
+    QString backing;         // NONE, CARD, DEPOSIT, CREDIT, EVENT, VOUCHER, LOCKER, PREPAID, REQUEST, REFUND
+    bool cash = false;       // cash at the desk, declared by cash receipts
     bool adjustable = false; // the payment adjustment may move a settlement line to or from it
     bool reversible = false; // the deposit popup may delete a line of it
 };

@@ -64,10 +64,11 @@ namespace {
 const QString kAddress = QStringLiteral(
     "TRIM(concat(TRIM(ADDRESS1), ' ', TRIM(ADDRESS2), ' ', TRIM(ADDRESS3), ' ', TRIM(POST_BOX)))");
 
-const std::vector<PickerColumn> kCustomerColumns{
-    {u"회원번호"_qs, u"MEMBER_NO"_qs, 10},   {u"회원명"_qs, u"MEMBER_NAME"_qs, 30},
-    {u"전화번호"_qs, u"TEL_NO"_qs, 14},      {u"외상가능"_qs, u"TRUST_YN"_qs, 6, ColKind::Check},
-    {u"참고사항"_qs, u"REMARKS"_qs, 30, ColKind::Hidden}};
+const std::vector<PickerColumn> kCustomerColumns{{u"회원번호"_qs, u"MEMBER_NO"_qs, 10},
+                                                 {u"회원명"_qs, u"MEMBER_NAME"_qs, 30},
+                                                 {u"전화번호"_qs, u"TEL_NO"_qs, 14},
+                                                 {u"외상가능"_qs, u"TRUST_YN"_qs, 6, ColKind::Check},
+                                                 {u"참고사항"_qs, u"REMARKS"_qs, 30, ColKind::Hidden}};
 
 std::vector<PickerColumn> prepaidColumns()
 {
@@ -79,71 +80,137 @@ std::vector<PickerColumn> prepaidColumns()
 
 QString userRowsInHouse()
 {
-    return QStringLiteral("SELECT EMP_NO, EMP_NAME FROM (SELECT A.EMP_NO, B.EMP_NAME FROM DZ030MS A, ZA010MS B"
-                          " WHERE A.EMP_NO = B.EMP_NO AND A.UPJANG_CODE = :AUPJANG_CODE AND B.USE_YN = 'Y'");
+    return QStringLiteral(
+        "SELECT EMP_NO, EMP_NAME FROM (SELECT A.EMP_NO, B.EMP_NAME FROM DZ030MS A, ZA010MS B"
+        " WHERE A.EMP_NO = B.EMP_NO AND A.UPJANG_CODE = :AUPJANG_CODE AND B.USE_YN = 'Y'");
 }
 
 const std::vector<PickerDef> &specs()
 {
     static const std::vector<PickerDef> table{
-        {u"DZP060"_qs, false, u"영업장 조회"_qs, {},
+        {u"DZP060"_qs,
+         false,
+         u"영업장 조회"_qs,
+         {},
          u"SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE > ' ' AND DIRECT_MANAGE_YN = 'Y'"
          u" AND USE_YN = 'Y' AND UPJANG_TYPE = :AUPJANG_TYPE"_qs,
-         {}, true, {}, {}, {},
+         {},
+         true,
+         {},
+         {},
+         {},
          {{u"영업장코드"_qs, u"UPJANG_CODE"_qs}, {u"영업장명"_qs, u"UPJANG_NAME"_qs}},
          {{u"영업장코드"_qs, u"UPJANG_CODE"_qs, 4}, {u"영업장명"_qs, u"UPJANG_NAME"_qs, 30}},
          {360, 420}},
-        {u"DZP060"_qs, true, u"영업장 조회"_qs, {},
+        {u"DZP060"_qs,
+         true,
+         u"영업장 조회"_qs,
+         {},
          u"SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE > ' ' AND DIRECT_MANAGE_YN = 'Y'"
          u" AND USE_YN = 'Y'"_qs,
-         {}, true, {}, {}, {},
+         {},
+         true,
+         {},
+         {},
+         {},
          {{u"영업장코드"_qs, u"UPJANG_CODE"_qs}, {u"영업장명"_qs, u"UPJANG_NAME"_qs}},
          {{u"영업장코드"_qs, u"UPJANG_CODE"_qs, 4}, {u"영업장명"_qs, u"UPJANG_NAME"_qs, 30}},
          {360, 420}},
-        {u"DZP070"_qs, true, u"사용자 조회 (시스템관리에 등록된 사용자)"_qs, u"사용자명"_qs, userRowsInHouse(),
-         u" AND B.EMP_NO LIKE :AEMP_NO"_qs, true, u" AND B.EMP_NAME LIKE :AEMP_NAME"_qs, {}, u") X"_qs,
+        {u"DZP070"_qs,
+         true,
+         u"사용자 조회 (시스템관리에 등록된 사용자)"_qs,
+         u"사용자명"_qs,
+         userRowsInHouse(),
+         u" AND B.EMP_NO LIKE :AEMP_NO"_qs,
+         true,
+         u" AND B.EMP_NAME LIKE :AEMP_NAME"_qs,
+         {},
+         u") X"_qs,
          {{u"사용자번호"_qs, u"EMP_NO"_qs}, {u"사용자명"_qs, u"EMP_NAME"_qs}},
          {{u"사용자 번호"_qs, u"EMP_NO"_qs, 8}, {u"사용자명"_qs, u"EMP_NAME"_qs, 30}},
-         {520, 440}, Activation::Never},
-        {u"DZP070"_qs, false, u"사용자 조회 (시스템관리에 등록된 사용자)"_qs, u"사용자명"_qs,
+         {520, 440},
+         Activation::Never},
+        {u"DZP070"_qs,
+         false,
+         u"사용자 조회 (시스템관리에 등록된 사용자)"_qs,
+         u"사용자명"_qs,
          u"SELECT EMP_NO, EMP_NAME FROM ZA010MS WHERE EMP_NO > ' ' AND USE_YN = 'Y'"_qs,
-         u" AND EMP_NO LIKE :AEMP_NO"_qs, true, u" AND EMP_NAME LIKE :AEMP_NAME"_qs, {}, {},
+         u" AND EMP_NO LIKE :AEMP_NO"_qs,
+         true,
+         u" AND EMP_NAME LIKE :AEMP_NAME"_qs,
+         {},
+         {},
          {{u"사용자번호"_qs, u"EMP_NO"_qs}, {u"사용자명"_qs, u"EMP_NAME"_qs}},
          {{u"사용자 번호"_qs, u"EMP_NO"_qs, 8}, {u"사용자명"_qs, u"EMP_NAME"_qs, 30}},
-         {520, 440}, Activation::Never},
-        {u"DZP080"_qs, false, u"부서코드조회"_qs, u"부서코드/부서명"_qs,
+         {520, 440},
+         Activation::Never},
+        {u"DZP080"_qs,
+         false,
+         u"부서코드조회"_qs,
+         u"부서코드/부서명"_qs,
          u"SELECT DEPT_CODE, DEPT_NAME FROM QA150MS WHERE DEPT_CODE > ' ' AND USE_YN = 'Y'"_qs,
-         u" AND DEPT_CODE = :ADEPT_CODE"_qs, false, u" AND DEPT_NAME LIKE :ADEPT_NAME"_qs, {}, {},
+         u" AND DEPT_CODE = :ADEPT_CODE"_qs,
+         false,
+         u" AND DEPT_NAME LIKE :ADEPT_NAME"_qs,
+         {},
+         {},
          {{u"부서코드"_qs, u"DEPT_CODE"_qs}, {u"부서명"_qs, u"DEPT_NAME"_qs}},
          {{u"부서코드"_qs, u"DEPT_CODE"_qs, 4}, {u"부서명"_qs, u"DEPT_NAME"_qs, 20}},
          {520, 440}},
         // corporate representatives: their own membership and representative, with a
         // corporate contract
-        {u"DBH230"_qs, false, u"법인 대표회원번호 조회"_qs, u"회원번호/회원성명"_qs,
+        {u"DBH230"_qs,
+         false,
+         u"법인 대표회원번호 조회"_qs,
+         u"회원번호/회원성명"_qs,
          u"SELECT A.MEMBER_NO, A.MEMBER_NAME FROM BB010MS A"
          u" WHERE A.MEMBER_NO = A.MAIN_MEMBER_NO AND A.MEMBER_NO = A.CAP_MEMBER_NO"
          u" AND EXISTS (SELECT 1 FROM AA010MS B WHERE B.MEMBER_NO = A.MAIN_MEMBER_NO AND B.BUYING_CODE = 'C')"_qs,
-         u" AND A.MEMBER_NO LIKE :AMEMBER_NO"_qs, true, u" AND A.MEMBER_NAME LIKE :AMEMBER_NAME"_qs, {}, {},
+         u" AND A.MEMBER_NO LIKE :AMEMBER_NO"_qs,
+         true,
+         u" AND A.MEMBER_NAME LIKE :AMEMBER_NAME"_qs,
+         {},
+         {},
          {{u"회원번호"_qs, u"MEMBER_NO"_qs}, {u"회원성명"_qs, u"MEMBER_NAME"_qs}},
          {{u"회원번호"_qs, u"MEMBER_NO"_qs, 10}, {u"회원성명"_qs, u"MEMBER_NAME"_qs, 30}},
          {520, 440}},
-        {u"DZP090"_qs, false, u"메이드조회"_qs, u"메이드No./성명"_qs,
+        {u"DZP090"_qs,
+         false,
+         u"메이드조회"_qs,
+         u"메이드No./성명"_qs,
          u"SELECT MAID_NO, MAID_NAME FROM DZ040MS WHERE UPJANG_CODE = :AUPJANG_CODE"_qs,
-         u" AND MAID_NO = :AMAID_NO"_qs, false, u" AND MAID_NAME LIKE :AMAID_NAME"_qs, {}, {},
+         u" AND MAID_NO = :AMAID_NO"_qs,
+         false,
+         u" AND MAID_NAME LIKE :AMAID_NAME"_qs,
+         {},
+         {},
          {{u"메이드번호"_qs, u"MAID_NO"_qs}, {u"메이드명"_qs, u"MAID_NAME"_qs}},
          {{u"메이드번호"_qs, u"MAID_NO"_qs, 4}, {u"메이드명"_qs, u"MAID_NAME"_qs, 20}},
          {520, 440}},
-        {u"DZP100"_qs, false, u"우편번호 조회"_qs, u"* 읍/면/동"_qs,
+        {u"DZP100"_qs,
+         false,
+         u"우편번호 조회"_qs,
+         u"* 읍/면/동"_qs,
          u"SELECT ZIP_CODE, "_qs + kAddress + u" AS ADDRESS1 FROM ZX035MS"_qs,
-         u" WHERE ZIP_CODE = :ASEARCH_WORD"_qs, false, u" WHERE ADDRESS3 LIKE :ASEARCH_WORD"_qs,
-         u" WHERE ZIP_CODE = :ASEARCH_WORD"_qs, {},
+         u" WHERE ZIP_CODE = :ASEARCH_WORD"_qs,
+         false,
+         u" WHERE ADDRESS3 LIKE :ASEARCH_WORD"_qs,
+         u" WHERE ZIP_CODE = :ASEARCH_WORD"_qs,
+         {},
          {{u"우편번호"_qs, u"ZIP_CODE"_qs}, {u"주소"_qs, u"ADDRESS1"_qs}},
          {{u"우편번호"_qs, u"ZIP_CODE"_qs, 6, ColKind::Zip}, {u"주소"_qs, u"ADDRESS1"_qs, 93}},
          {820, 460}},
-        {u"DZP110"_qs, false, u"품목코드조회"_qs, {},
+        {u"DZP110"_qs,
+         false,
+         u"품목코드조회"_qs,
+         {},
          u"SELECT FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT FROM DZ050MS"
          u" WHERE UPJANG_CODE = :AUPJANG_CODE AND FIXTURE_GUBUN = :AFIXTURE_GUBUN AND USE_YN = 'Y'"_qs,
-         {}, true, {}, {}, {},
+         {},
+         true,
+         {},
+         {},
+         {},
          {{u"품목코드"_qs, u"FIXTURE_CODE"_qs}, {u"품목명"_qs, u"FIXTURE_NAME"_qs}},
          {{u"품목코드"_qs, u"FIXTURE_CODE"_qs, 4},
           {u"품목명"_qs, u"FIXTURE_NAME"_qs, 30},
@@ -151,26 +218,46 @@ const std::vector<PickerDef> &specs()
           {u"공급가액"_qs, u"NET_AMT"_qs, 10, ColKind::Amount},
           {u"부가세액"_qs, u"VAT_AMT"_qs, 10, ColKind::Amount}},
          {600, 440}},
-        {u"DZP120"_qs, false, u"골프 내장객 조회"_qs, u"락카No./내장자"_qs,
+        {u"DZP120"_qs,
+         false,
+         u"골프 내장객 조회"_qs,
+         u"락카No./내장자"_qs,
          u"SELECT A.LOCKER_NO, A.COME_NAME FROM HA010MS A, DZ010MS B WHERE A.SALE_DATE = B.TASK_DATE"
          u" AND A.PAY_YN = 'N' AND B.UPJANG_CODE = :AUPJANG_CODE"_qs,
-         u" AND A.LOCKER_NO LIKE :ALOCKER_NO"_qs, true, u" AND A.COME_NAME LIKE :ACOME_NAME"_qs, {}, {},
+         u" AND A.LOCKER_NO LIKE :ALOCKER_NO"_qs,
+         true,
+         u" AND A.COME_NAME LIKE :ACOME_NAME"_qs,
+         {},
+         {},
          {{u"락카번호"_qs, u"LOCKER_NO"_qs}, {u"내장자명"_qs, u"COME_NAME"_qs}},
          {{u"락카번호"_qs, u"LOCKER_NO"_qs, 4}, {u"내장객명"_qs, u"COME_NAME"_qs, 30}},
          {520, 440}},
-        {u"DZP130"_qs, false, u"구매/자재코드 조회"_qs, u"코드/품목명"_qs,
+        {u"DZP130"_qs,
+         false,
+         u"구매/자재코드 조회"_qs,
+         u"코드/품목명"_qs,
          u"SELECT ITEM_CODE, ITEM_NAME FROM OX010MS WHERE USE_YN = 'Y'"_qs,
-         u" AND ITEM_CODE LIKE :ALOCKER_NO"_qs, true, u" AND ITEM_NAME LIKE :ACOME_NAME"_qs,
-         u" AND ITEM_CODE > ' '"_qs, {},
+         u" AND ITEM_CODE LIKE :ALOCKER_NO"_qs,
+         true,
+         u" AND ITEM_NAME LIKE :ACOME_NAME"_qs,
+         u" AND ITEM_CODE > ' '"_qs,
+         {},
          {{u"품목코드"_qs, u"ITEM_CODE"_qs}, {u"품목명"_qs, u"ITEM_NAME"_qs}},
          {{u"구매/자재코드"_qs, u"ITEM_CODE"_qs, 8}, {u"구매/자재 품목명"_qs, u"ITEM_NAME"_qs, 40}},
          {560, 440}},
-        {u"DZP140"_qs, false, u"단체조회"_qs, u"단체No./단체명"_qs,
+        {u"DZP140"_qs,
+         false,
+         u"단체조회"_qs,
+         u"단체No./단체명"_qs,
          u"SELECT A.EVENT_NO, A.EVENT_NAME, A.MEMBER_NO,"
          u" (SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = A.MEMBER_NO) AS MEMBER_NAME,"
          u" A.DATE_FROM, A.DATE_TO, A.REMARKS, FN_GET_CODE_NAME(:AEVENT_CODE, EVENT_CODE) AS EVENT_CODE,"
          u" FN_GET_CODE_NAME(:ACHARGE_CODE, CHARGE_CODE) AS CHARGE_CODE FROM FA010MS A WHERE EVENT_NO > ' '"_qs,
-         u" AND A.EVENT_NO LIKE :AEVENT_NO"_qs, true, u" AND A.EVENT_NAME LIKE :AEVENT_NAME"_qs, {}, {},
+         u" AND A.EVENT_NO LIKE :AEVENT_NO"_qs,
+         true,
+         u" AND A.EVENT_NAME LIKE :AEVENT_NAME"_qs,
+         {},
+         {},
          {{u"연회번호"_qs, u"EVENT_NO"_qs}, {u"연회명"_qs, u"EVENT_NAME"_qs}},
          {{u"연회번호"_qs, u"EVENT_NO"_qs, 10},
           {u"연회명"_qs, u"EVENT_NAME"_qs, 30},
@@ -181,22 +268,47 @@ const std::vector<PickerDef> &specs()
           {u"참고사항"_qs, u"REMARKS"_qs, 30, ColKind::Hidden},
           {u"행사구분"_qs, u"EVENT_CODE"_qs, 10, ColKind::Hidden},
           {u"결제구분"_qs, u"CHARGE_CODE"_qs, 10, ColKind::Hidden}},
-         {820, 500}, Activation::WithWord, OkRule::Always, true},
-        {u"DZP150"_qs, false, u"외상가능고객 조회"_qs, u"회원No./회원명"_qs,
+         {820, 500},
+         Activation::WithWord,
+         OkRule::Always,
+         true},
+        {u"DZP150"_qs,
+         false,
+         u"외상가능고객 조회"_qs,
+         u"회원No./회원명"_qs,
          u"SELECT A.MEMBER_NO, B.MEMBER_NAME, A.TEL_NO, A.REMARKS, A.TRUST_YN FROM KB010MS A, BB010MS B"
          u" WHERE A.MEMBER_NO > ' ' AND A.MEMBER_NO = B.MEMBER_NO"
          u" AND B.USE_DATE_TO >= TO_CHAR(CURRENT_DATE, 'YYYYMMDD') AND B.MEMBER_NO LIKE '5120%'"_qs,
-         u" AND A.MEMBER_NO LIKE :AMEMBER_NO"_qs, true, u" AND B.MEMBER_NAME LIKE :AMEMBER_NAME"_qs, {}, {},
+         u" AND A.MEMBER_NO LIKE :AMEMBER_NO"_qs,
+         true,
+         u" AND B.MEMBER_NAME LIKE :AMEMBER_NAME"_qs,
+         {},
+         {},
          {{u"회원번호"_qs, u"MEMBER_NO"_qs}, {u"회원명"_qs, u"MEMBER_NAME"_qs}},
-         kCustomerColumns, {620, 500}, Activation::Always, OkRule::Trusted, true},
-        {u"DZP160"_qs, false, u"선납사 업체 조회"_qs, u"우대No./우대명"_qs,
+         kCustomerColumns,
+         {620, 500},
+         Activation::Always,
+         OkRule::Trusted,
+         true},
+        {u"DZP160"_qs,
+         false,
+         u"선납사 업체 조회"_qs,
+         u"우대No./우대명"_qs,
          u"SELECT A.MEMBER_NO, B.MEMBER_NAME, A.TEL_NO, A.REMARKS, A.TRUST_YN, A.CHECK_BALANCE,"
          u" (SELECT COALESCE(SUM(BAL_AMOUNT), 0) FROM VG090MS WHERE ID_CODE = A.MEMBER_NO) AS BALANCE"
          u" FROM KB010MS A, BB010MS B WHERE A.MEMBER_NO > ' ' AND A.MEMBER_NO = B.MEMBER_NO"
          u" AND :ATASK_DATE BETWEEN A.DATE_FROM AND A.DATE_TO"_qs,
-         u" AND A.MEMBER_NO LIKE :AMEMBER_NO"_qs, true, u" AND B.MEMBER_NAME LIKE :AMEMBER_NAME"_qs, {}, {},
+         u" AND A.MEMBER_NO LIKE :AMEMBER_NO"_qs,
+         true,
+         u" AND B.MEMBER_NAME LIKE :AMEMBER_NAME"_qs,
+         {},
+         {},
          {{u"우대번호"_qs, u"MEMBER_NO"_qs}, {u"우대명"_qs, u"MEMBER_NAME"_qs}},
-         prepaidColumns(), {760, 500}, Activation::Always, OkRule::PrepaidBalance, true},
+         prepaidColumns(),
+         {760, 500},
+         Activation::Always,
+         OkRule::PrepaidBalance,
+         true},
     };
     return table;
 }
@@ -275,10 +387,13 @@ void TfrmPicker::buildGrid()
     rgrGrid->setFooterVisible(true);
     for (const PickerColumn &c : m_spec.columns) {
         TRealGridColumn &col = rgrGrid->addColumn(c.title);
-        col.setFieldName(c.field).setReadOnly(true).setDataWidth(c.chars).setWidth(qMax(60, c.chars * 7 + 14));
+        col.setFieldName(c.field).setReadOnly(true).setDataWidth(c.chars).setWidth(
+            qMax(60, c.chars * 7 + 14));
         switch (c.kind) {
         case ColKind::Amount:
-            col.setDataType(FieldType::Numeric).setDisplayFormat(QStringLiteral(",0")).setAlignment(Qt::AlignRight);
+            col.setDataType(FieldType::Numeric)
+                .setDisplayFormat(QStringLiteral(",0"))
+                .setAlignment(Qt::AlignRight);
             break;
         case ColKind::Date8:
             col.setDisplayFormat(QStringLiteral("9999-99-99;0;")).setAlignment(Qt::AlignHCenter);
@@ -380,8 +495,8 @@ void TfrmPicker::applyOkRule()
         break;
     case OkRule::PrepaidBalance:
         // A company that must keep a prepaid balance cannot be picked without one.
-        bbtOK->setEnabled(!open || result(u"CHECK_BALANCE") != QLatin1String("Y")
-                          || Decimal::fromString(result(u"BALANCE")).toInt64() >= 1);
+        bbtOK->setEnabled(!open || result(u"CHECK_BALANCE") != QLatin1String("Y") ||
+                          Decimal::fromString(result(u"BALANCE")).toInt64() >= 1);
         break;
     }
 }
@@ -410,18 +525,15 @@ TfrmDZP130::TfrmDZP130(QWidget *owner) : TfrmPicker("DZP130", false, {}, owner) 
 
 TfrmDZP140::TfrmDZP140(QWidget *owner, const QString &taskDate)
     : TfrmPicker("DZP140", false, {{QStringLiteral("ATASK_DATE"), taskDate}}, owner)
-{
-}
+{}
 
 TfrmDZP150::TfrmDZP150(QWidget *owner, const QString &taskDate)
     : TfrmPicker("DZP150", false, {{QStringLiteral("ATASK_DATE"), taskDate}}, owner)
-{
-}
+{}
 
 TfrmDZP160::TfrmDZP160(QWidget *owner, const QString &taskDate)
     : TfrmPicker("DZP160", false, {{QStringLiteral("ATASK_DATE"), taskDate}}, owner)
-{
-}
+{}
 
 // ---- the wrappers: create with no owner, show, read the chosen row on OK, free ----
 
@@ -495,8 +607,11 @@ bool PickFixture(const QString &upjang, const QString &kind, QString &code, QStr
     }
     TfrmDZP110 popup(nullptr, upjang, kind);
     QString sale, net, vat;
-    if (!runPicker(popup, {{code, u"FIXTURE_CODE"}, {name, u"FIXTURE_NAME"}, {sale, u"SALE_AMT"},
-                           {net, u"NET_AMT"}, {vat, u"VAT_AMT"}}))
+    if (!runPicker(popup, {{code, u"FIXTURE_CODE"},
+                           {name, u"FIXTURE_NAME"},
+                           {sale, u"SALE_AMT"},
+                           {net, u"NET_AMT"},
+                           {vat, u"VAT_AMT"}}))
         return false;
     saleAmt = Decimal::fromString(sale);
     netAmt = Decimal::fromString(net);
@@ -514,7 +629,9 @@ bool PickGroup(const QString &taskDate, QString &eventNo, QString &eventName, QS
                QString &payKindName)
 {
     TfrmDZP140 popup(nullptr, taskDate);
-    return runPicker(popup, {{eventNo, u"EVENT_NO"}, {eventName, u"EVENT_NAME"}, {eventKindName, u"EVENT_CODE"},
+    return runPicker(popup, {{eventNo, u"EVENT_NO"},
+                             {eventName, u"EVENT_NAME"},
+                             {eventKindName, u"EVENT_CODE"},
                              {payKindName, u"CHARGE_CODE"}});
 }
 
@@ -522,16 +639,20 @@ bool PickCreditCustomer(const QString &taskDate, QString &memberNo, QString &nam
                         QString &remarks)
 {
     TfrmDZP150 popup(nullptr, taskDate);
-    return runPicker(popup, {{memberNo, u"MEMBER_NO"}, {name, u"MEMBER_NAME"}, {telNo, u"TEL_NO"},
-                             {remarks, u"REMARKS"}});
+    return runPicker(
+        popup, {{memberNo, u"MEMBER_NO"}, {name, u"MEMBER_NAME"}, {telNo, u"TEL_NO"}, {remarks, u"REMARKS"}});
 }
 
 bool PickPrepaidCompany(const QString &taskDate, QString &memberNo, QString &name, QString &telNo,
                         QString &remarks, QString &checkBalance, QString &balance)
 {
     TfrmDZP160 popup(nullptr, taskDate);
-    return runPicker(popup, {{memberNo, u"MEMBER_NO"}, {name, u"MEMBER_NAME"}, {telNo, u"TEL_NO"},
-                             {remarks, u"REMARKS"}, {checkBalance, u"CHECK_BALANCE"}, {balance, u"BALANCE"}});
+    return runPicker(popup, {{memberNo, u"MEMBER_NO"},
+                             {name, u"MEMBER_NAME"},
+                             {telNo, u"TEL_NO"},
+                             {remarks, u"REMARKS"},
+                             {checkBalance, u"CHECK_BALANCE"},
+                             {balance, u"BALANCE"}});
 }
 
 bool PickPurchaseItem(QString &itemCode, QString &itemName)

@@ -28,7 +28,7 @@ public:
 
     TwEdit *edtSearchWord = nullptr; // absent when the member has no search word
     TwCombo *cboSort = nullptr;
-    TwLabel *wlbFixtureGubun = nullptr; // item picker only
+    TwLabel *wlbFixtureGubun = nullptr;   // item picker only
     QPlainTextEdit *memRemarks = nullptr; // members that list REMARKS
 
     // Field of the current row, as the wrappers read it.

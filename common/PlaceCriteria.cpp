@@ -42,5 +42,7 @@ Criterion Buildings(const QString &caption, bool withRooms)
 Criterion Buildings(const QString &caption, const QString &place, bool withRooms)
 {
     return Combo(caption, QStringLiteral("cboDong"))
-        .Follows(place, [withRooms](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, true, withRooms); });
+        .Follows(place, [withRooms](TwCombo &c, const QString &upjang) {
+            FillDongCombo(upjang, c, true, withRooms);
+        });
 }

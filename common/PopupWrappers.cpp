@@ -69,7 +69,8 @@ bool OpenChargeTransfer(const QString &fromRoom, const QString &toRoom)
     return PopupOpeners().chargeTransfer(fromRoom, toRoom);
 }
 
-bool OpenReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo)
+bool OpenReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo,
+                      const QString &manageNo)
 {
     if (!PopupOpeners().receiptIssue) {
         refuseMissingPopup("영수증 발행");
@@ -154,7 +155,8 @@ bool OpenDailyRoomRates(const QString &flag, const QString &checkinType, const Q
         refuseMissingPopup("일자별 객실요금");
         return false;
     }
-    return PopupOpeners().dailyRoomRates(flag, checkinType, upjangCode, rsvNo, manageNo, guestTypeOri, guestType,
-                                         roomTypeOri, roomType, checkinDate, checkoutDate, checkoutDate2, userCode,
-                                         dayRate, totalRate, ratesChanged, directSave, nightAudit);
+    return PopupOpeners().dailyRoomRates(flag, checkinType, upjangCode, rsvNo, manageNo, guestTypeOri,
+                                         guestType, roomTypeOri, roomType, checkinDate, checkoutDate,
+                                         checkoutDate2, userCode, dayRate, totalRate, ratesChanged,
+                                         directSave, nightAudit);
 }

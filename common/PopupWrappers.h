@@ -26,7 +26,8 @@ struct TPopupOpeners
     // cashier: other charges of a room, charge transfer between two rooms, receipts of a stay
     std::function<bool(const QString &roomNo)> otherCharges;
     std::function<bool(const QString &fromRoom, const QString &toRoom)> chargeTransfer;
-    std::function<bool(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo)>
+    std::function<bool(const QString &roomNo, const QString &upjang, const QString &rsvNo,
+                       const QString &manageNo)>
         receiptIssue;
 
     // room status: the forecast recount (true when it ran), arrivals (mode 1) or departures
@@ -69,7 +70,8 @@ bool OpenDepositDelete(const QString &roomNo, const QString &empNo, const Decima
 
 bool OpenOtherCharges(const QString &roomNo);
 bool OpenChargeTransfer(const QString &fromRoom, const QString &toRoom);
-bool OpenReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo, const QString &manageNo);
+bool OpenReceiptIssue(const QString &roomNo, const QString &upjang, const QString &rsvNo,
+                      const QString &manageNo);
 
 // True when the recount ran and was committed.
 bool OpenRoomStatusRecount();

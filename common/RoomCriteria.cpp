@@ -23,16 +23,18 @@ QString guestLabel(const QString &name)
 Criterion RoomCriterion(const QString &caption, RoomPick pick, bool anyPlace, const QString &name)
 {
     CodeSource stays{
-        .name = [anyPlace](const QString &typed, bool) {
-            const QString roomNo = ZeroPad5(typed);
-            QString upjang, rsvNo, manageNo, guestName;
-            if (anyPlace)
-                FindInHouseStayAnyUpjang(roomNo, upjang, rsvNo, manageNo, guestName);
-            else
-                FindInHouseStay(roomNo, rsvNo, manageNo, guestName);
-            return guestName;
-        },
-        .pick = [pick = std::move(pick)](QString &roomNo, QString &guestName, bool) { return pick(roomNo, guestName); },
+        .name =
+            [anyPlace](const QString &typed, bool) {
+                const QString roomNo = ZeroPad5(typed);
+                QString upjang, rsvNo, manageNo, guestName;
+                if (anyPlace)
+                    FindInHouseStayAnyUpjang(roomNo, upjang, rsvNo, manageNo, guestName);
+                else
+                    FindInHouseStay(roomNo, rsvNo, manageNo, guestName);
+                return guestName;
+            },
+        .pick = [pick = std::move(pick)](QString &roomNo, QString &guestName,
+                                         bool) { return pick(roomNo, guestName); },
     };
     return CodeCriterion(caption, name, std::move(stays))
         .NameLabel(guestLabel(name))

@@ -50,7 +50,8 @@ TfrmSAH090::TfrmSAH090(QWidget *owner, const QString &caption, const QString &sq
 
     // Enter in the search text searches and takes the first row at once (the default
     // button follows); Enter and a double-click in the grid confirm.
-    connect(edtR_Help_Form, &QLineEdit::returnPressed, this, [this] { runHandler([this] { bbtSearchClick(); }); });
+    connect(edtR_Help_Form, &QLineEdit::returnPressed, this,
+            [this] { runHandler([this] { bbtSearchClick(); }); });
     grdR_Help->OnDblClick = [this] { bbtOK->click(); };
     grdR_Help->OnKeyPress = [this](QChar &key) {
         if (key == u'\r') {

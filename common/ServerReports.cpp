@@ -27,7 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmDESViewer::TfrmDESViewer(const ServerReportWindow &window, QWidget *parent) : QWidget(parent), m_window(window)
+TfrmDESViewer::TfrmDESViewer(const ServerReportWindow &window, QWidget *parent)
+    : QWidget(parent), m_window(window)
 {
     setObjectName(QStringLiteral("frm") + QLatin1String(window.programId));
     setWindowTitle(QString::fromUtf8(window.caption));
@@ -112,8 +113,8 @@ TfrmDESViewer::TfrmDESViewer(const ServerReportWindow &window, QWidget *parent) 
     } else if (window.oneMonth) {
         const QDate business = QDate::fromString(GetTaskDate(), QStringLiteral("yyyyMMdd"));
         medSaleDate->setValue(business.toString(QStringLiteral("yyyyMM")) + QStringLiteral("01"));
-        medSaleDate2->setValue(
-            QDate(business.year(), business.month(), business.daysInMonth()).toString(QStringLiteral("yyyyMMdd")));
+        medSaleDate2->setValue(QDate(business.year(), business.month(), business.daysInMonth())
+                                   .toString(QStringLiteral("yyyyMMdd")));
     } else {
         medSaleDate->setValue(AddDays(GetTaskDate(), -10));
         medSaleDate2->setValue(night);
@@ -152,21 +153,21 @@ QString TfrmDESViewer::CreationParams() const
     case ServerReportParams::PlainDate:
         return QStringLiteral("/rp  [") + date + u']';
     case ServerReportParams::DateRange:
-        return QStringLiteral("/rv  ATASK_DATE[") + date + QStringLiteral("] ATASK_DATE2[") + medSaleDate2->value() +
-               QStringLiteral("] /reditmode");
+        return QStringLiteral("/rv  ATASK_DATE[") + date + QStringLiteral("] ATASK_DATE2[") +
+               medSaleDate2->value() + QStringLiteral("] /reditmode");
     case ServerReportParams::PlaceDate:
         break;
     }
-    return QStringLiteral("/rv  AUPJANG_CODE[") + Edt_Upjang->text().trimmed() + QStringLiteral("] ATASK_DATE[") +
-           date + QStringLiteral("] /reditmode");
+    return QStringLiteral("/rv  AUPJANG_CODE[") + Edt_Upjang->text().trimmed() +
+           QStringLiteral("] ATASK_DATE[") + date + QStringLiteral("] /reditmode");
 }
 
 QString TfrmDESViewer::SearchParams() const
 {
     if (m_window.params != ServerReportParams::PlaceDate)
         return CreationParams();
-    return QStringLiteral("/rv  AUPJANG_CODE[") + Edt_Upjang->text().trimmed() + QStringLiteral("]ATASK_DATE[") +
-           medSaleDate->value() + QStringLiteral("] /reditmode");
+    return QStringLiteral("/rv  AUPJANG_CODE[") + Edt_Upjang->text().trimmed() +
+           QStringLiteral("]ATASK_DATE[") + medSaleDate->value() + QStringLiteral("] /reditmode");
 }
 
 void TfrmDESViewer::openReport(const QString &params)
@@ -322,14 +323,16 @@ std::unique_ptr<TQuickRep> buildList(const ServerReportLayout &def, const QMap<Q
     report->setPrintIfEmpty(true);
 
     auto *title = new TQRBand(report.get(), QStringLiteral("qrbTitle"), TQRBand::Type::Title, 80);
-    auto *heading = reportLabel(title, QStringLiteral("qrlTitle"), 0, 4, QString::fromUtf8(def.title), 16, true);
+    auto *heading =
+        reportLabel(title, QStringLiteral("qrlTitle"), 0, 4, QString::fromUtf8(def.title), 16, true);
     heading->setAlignToBand(true);
     heading->setAlignment(Qt::AlignHCenter);
     QString line = QStringLiteral("영업일자 : ") + dateShown(binds.front());
     if (dates > 1)
         line += QStringLiteral(" ~ ") + dateShown(binds[dates - 1]);
     if (def.place)
-        line = QStringLiteral("영업장 : ") + place + u' ' + GetUpjangName(place, true) + QStringLiteral("    ") + line;
+        line = QStringLiteral("영업장 : ") + place + u' ' + GetUpjangName(place, true) +
+               QStringLiteral("    ") + line;
     reportLabel(title, QStringLiteral("qrlCondition"), 0, 48, line);
     if (def.dayClose) {
         // blank figures of an outlet that has not closed are not an empty night
@@ -340,7 +343,8 @@ std::unique_ptr<TQuickRep> buildList(const ServerReportLayout &def, const QMap<Q
         }
     }
 
-    auto *header = new TQRBand(report.get(), QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader, 26);
+    auto *header =
+        new TQRBand(report.get(), QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader, 26);
     auto *detail = new TQRBand(report.get(), QStringLiteral("qrbDetail"), TQRBand::Type::Detail, 22);
     auto *summary = new TQRBand(report.get(), QStringLiteral("qrbSummary"), TQRBand::Type::Summary, 30);
     auto *rule = new TQRShape(header, QStringLiteral("qrsHeader"), TQRShape::Shape::HorzLine);
@@ -362,7 +366,8 @@ std::unique_ptr<TQuickRep> buildList(const ServerReportLayout &def, const QMap<Q
     }
     for (const int i : layout.sums) {
         const QString &field = def.columns[i].field;
-        auto *sum = new TQRExpr(summary, QStringLiteral("qre") + field, QStringLiteral("SUM(") + field + u')');
+        auto *sum =
+            new TQRExpr(summary, QStringLiteral("qre") + field, QStringLiteral("SUM(") + field + u')');
         sum->setAutoSize(false);
         sum->setGeometry(layout.lefts[i], 6, layout.widths[i] - 6, 19);
         sum->setAlignment(Qt::AlignRight);
@@ -399,7 +404,8 @@ QString UnclosedOutletsLine(const QString &from, const QString &to)
         open << (from == to ? q.fields(0).asString()
                             : q.fields(0).asString() + QStringLiteral("(%1일)").arg(q.fields(1).asString()));
     q.close();
-    return open.isEmpty() ? QString() : QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", "));
+    return open.isEmpty() ? QString()
+                          : QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", "));
 }
 
 void RegisterServerReportLayouts(const QList<ServerReportLayout> &layouts)

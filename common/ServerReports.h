@@ -32,11 +32,11 @@ struct ServerReportWindow
 {
     const char *programId;
     const char *caption;
-    const char *file;  // the report file on the server
-    bool place;        // a business-place field shown
-    bool buttons;      // 조회, 출력 and 종료 shown
-    bool fit;          // the viewer fits the page at creation
-    bool fitOnSearch;  // ... and after each search
+    const char *file; // the report file on the server
+    bool place;       // a business-place field shown
+    bool buttons;     // 조회, 출력 and 종료 shown
+    bool fit;         // the viewer fits the page at creation
+    bool fitOnSearch; // ... and after each search
     ServerReportParams params = ServerReportParams::PlaceDate;
     bool oneMonth = false; // a range inside one month, opening on the business month
 };
@@ -53,9 +53,9 @@ public:
     QString SearchParams() const;
     QString ReportUrl() const;
 
-    void BitBtn1Click(); // 조회
+    void BitBtn1Click();    // 조회
     QString BitBtn2Click(); // 출력: the file printed to, when the printer writes one
-    void BitBtn3Click(); // 종료
+    void BitBtn3Click();    // 종료
     void Btn_upjangClick();
 
     TwMaskEdit *medSaleDate = nullptr;

@@ -7,7 +7,8 @@ std::optional<TTaxSplit> SplitPrice(const QString &menuCode, const Decimal &sale
 {
     if (!ConnectDB())
         return std::nullopt;
-    LookupQuery q(QStringLiteral("SELECT ANET_AMT, AVAT_AMT, ASVC_AMT, AERROR_MSG FROM PR_DCI020_03(:AMENU_CODE, :ASALE_AMT)"));
+    LookupQuery q(QStringLiteral(
+        "SELECT ANET_AMT, AVAT_AMT, ASVC_AMT, AERROR_MSG FROM PR_DCI020_03(:AMENU_CODE, :ASALE_AMT)"));
     q.bind(u"AMENU_CODE", menuCode).bind(u"ASALE_AMT", sale.toString()).open();
     if (q.isEmpty() || !q.text(u"AERROR_MSG").isEmpty())
         return std::nullopt;

@@ -19,7 +19,8 @@
 
 #include <memory>
 
-TCouponPopup::TCouponPopup(const QString &caption, const QString &sql, const QString &procName, QWidget *parent)
+TCouponPopup::TCouponPopup(const QString &caption, const QString &sql, const QString &procName,
+                           QWidget *parent)
     : TfrmZZI080(parent), m_sql(sql)
 {
     setWindowTitle(caption);
@@ -138,7 +139,8 @@ QStringList PackageRowColumns()
 
 namespace {
 
-template <class Popup> void showCouponPopup(const QString &rsvNo, const std::function<void(Popup &)> &more = {})
+template <class Popup>
+void showCouponPopup(const QString &rsvNo, const std::function<void(Popup &)> &more = {})
 {
     const auto popup = std::make_unique<Popup>();
     popup->RsvNo = rsvNo;

@@ -24,8 +24,10 @@ const QString kArrivalColumns = QStringLiteral(
     "        FN_DZH030_02(C.RSV_NO) AS RSV_AMT,"
     "        (SELECT MAX((SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0016' AND DETAIL = CB.PAY_CODE))"
     "           FROM CB010MS CB"
-    "          WHERE CB.APP_DATE >= TO_CHAR(CURRENT_DATE - 200, 'YYYYMMDD') AND CB.RSV_NO = C.RSV_NO) AS RSV_PAY_CODE,"
-    "        COALESCE((SELECT UNIT_AMT FROM CA011DT WHERE RSV_NO = C.RSV_NO AND USE_DATE = C.CHECKIN_DATE), 0)"
+    "          WHERE CB.APP_DATE >= TO_CHAR(CURRENT_DATE - 200, 'YYYYMMDD') AND CB.RSV_NO = C.RSV_NO) AS "
+    "RSV_PAY_CODE,"
+    "        COALESCE((SELECT UNIT_AMT FROM CA011DT WHERE RSV_NO = C.RSV_NO AND USE_DATE = C.CHECKIN_DATE), "
+    "0)"
     "          AS ROOM_AMT,"
     "        C.ACCEPT_NAME,"
     "        CASE WHEN C.CHECKIN_DATE > :ATASK_DATE THEN '0' WHEN C.CHECKIN_DATE = :ATASK_DATE THEN '1'"
@@ -35,28 +37,28 @@ const QString kArrivalColumns = QStringLiteral(
 
 // Without a search word: arrivals of the day and the day before with rooms still to
 // check in.
-const QString kArrivalsOfTheDay = QStringLiteral(
-    " FROM    CA010MS C"
-    "         LEFT JOIN BB010MS B ON C.MEMBER_NO = B.MEMBER_NO"
-    "         JOIN ZX010MS Z ON C.STATUS_CODE = Z.DETAIL AND Z.HEAD = :ASTATUS_CODE"
-    " WHERE   C.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO"
-    " AND     C.ROOM_CNT > C.CHECKIN_ROOM_CNT");
+const QString kArrivalsOfTheDay =
+    QStringLiteral(" FROM    CA010MS C"
+                   "         LEFT JOIN BB010MS B ON C.MEMBER_NO = B.MEMBER_NO"
+                   "         JOIN ZX010MS Z ON C.STATUS_CODE = Z.DETAIL AND Z.HEAD = :ASTATUS_CODE"
+                   " WHERE   C.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO"
+                   " AND     C.ROOM_CNT > C.CHECKIN_ROOM_CNT");
 
 // With a search word: the reservations it names decide the rows; the members it names
 // only fill the member columns.
-const QString kArrivalsByWord = QStringLiteral(
-    " FROM    (SELECT * FROM CA010MS"
-    "           WHERE RSV_NO > '0'"
-    "             AND CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO"
-    "             AND (RSV_NO = :ARSV_NO OR MEMBER_NO = :AMEMBER_NO"
-    "                  OR GUEST_NAME LIKE :AGUEST_NAME OR ACCEPT_NAME LIKE :AACCEPT_NAME)) C"
-    "         LEFT JOIN (SELECT * FROM BB010MS"
-    "                     WHERE MAIN_MEMBER_NO = :AMAIN_MEMBER_NO"
-    "                        OR (MEMBER_NAME LIKE :AMEMBER_NAME"
-    "                            AND USE_DATE_TO >= TO_CHAR(CURRENT_DATE, 'YYYYMMDD'))) B"
-    "                ON C.MEMBER_NO = B.MEMBER_NO"
-    "         JOIN ZX010MS Z ON C.STATUS_CODE = Z.DETAIL AND Z.HEAD = :ASTATUS_CODE"
-    " WHERE   C.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO");
+const QString kArrivalsByWord =
+    QStringLiteral(" FROM    (SELECT * FROM CA010MS"
+                   "           WHERE RSV_NO > '0'"
+                   "             AND CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO"
+                   "             AND (RSV_NO = :ARSV_NO OR MEMBER_NO = :AMEMBER_NO"
+                   "                  OR GUEST_NAME LIKE :AGUEST_NAME OR ACCEPT_NAME LIKE :AACCEPT_NAME)) C"
+                   "         LEFT JOIN (SELECT * FROM BB010MS"
+                   "                     WHERE MAIN_MEMBER_NO = :AMAIN_MEMBER_NO"
+                   "                        OR (MEMBER_NAME LIKE :AMEMBER_NAME"
+                   "                            AND USE_DATE_TO >= TO_CHAR(CURRENT_DATE, 'YYYYMMDD'))) B"
+                   "                ON C.MEMBER_NO = B.MEMBER_NO"
+                   "         JOIN ZX010MS Z ON C.STATUS_CODE = Z.DETAIL AND Z.HEAD = :ASTATUS_CODE"
+                   " WHERE   C.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO");
 
 bool arrivalComboReady(const TwCombo *combo)
 {
@@ -113,7 +115,8 @@ TfrmDAH010::TfrmDAH010(QWidget *owner, const QString &taskDate, bool searchAll, 
     };
 
     for (TwCombo *combo : {cboMemberGroupCode, cboRoomType})
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] { runHandler([this] { bbtSearchClick(); }); });
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this] { runHandler([this] { bbtSearchClick(); }); });
 }
 
 TfrmDAH010::~TfrmDAH010() = default;
@@ -145,8 +148,8 @@ void TfrmDAH010::bbtSearchClick()
     // the room assignment finds reserved and changed reservations only: it offers no other
     if (!m_searchAll)
         sql += (m_assignableOnly ? QStringLiteral(" AND     C.STATUS_CODE  IN ('R', 'U')")
-                                 : QStringLiteral(" AND     C.STATUS_CODE  IN ('N', 'R', 'U')"))
-               + QStringLiteral(" AND     C.UPJANG_CODE       = :AUPJANG_CODE");
+                                 : QStringLiteral(" AND     C.STATUS_CODE  IN ('N', 'R', 'U')")) +
+               QStringLiteral(" AND     C.UPJANG_CODE       = :AUPJANG_CODE");
     const bool byGroup = cboMemberGroupCode->currentIndex() > 0;
     const bool byType = cboRoomType->currentIndex() > 0;
     if (byGroup)

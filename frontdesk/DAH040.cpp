@@ -34,43 +34,47 @@ const QString kExclusiveColumns = QStringLiteral(
 
 // Vacant rooms of the business place that no block of any reservation holds on a night
 // of the stay, less the rooms this popup already lists on the right.
-const QString kAvailableSql = QStringLiteral(
-    "SELECT  B.ROOM_NO, %1, CAST(:AGUEST_NAME AS TEXT) AS GUEST_NAME, 'N' AS MAIN_YN, 'T' AS POS"
-    " FROM    (SELECT  ROOM_NO"
-    "          FROM    DZ020MS"
-    "          WHERE   ROOM_NO               LIKE :ADONG"
-    "          AND     SUBSTR(ROOM_NO, 3, 1) LIKE :AFLOOR"
-    "          AND     UPJANG_CODE           = :AUPJANG_CODE"
-    "          AND     ROOM_TYPE             LIKE :AROOM_TYPE"
-    "          AND     ROOM_VIEW             LIKE :AROOM_VIEW"
-    "          AND     ROOM_STAT             = :AROOM_STAT_VACANT"
-    "          AND     ROOM_NO               <> ALL (CAST(:AEXCEPT_ROOMS AS TEXT[]))"
-    "          EXCEPT"
-    "          SELECT  ROOM_NO"
-    "          FROM    DA100MS"
-    "          WHERE   TASK_DATE BETWEEN :ACHECKIN_DATE"
-    "                  AND TO_CHAR(TO_DATE(:ACHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')) A"
-    "         JOIN DZ020MS B ON B.ROOM_NO = A.ROOM_NO"
-    " ORDER BY B.ROOM_NO").arg(kExclusiveColumns);
+const QString kAvailableSql =
+    QStringLiteral(
+        "SELECT  B.ROOM_NO, %1, CAST(:AGUEST_NAME AS TEXT) AS GUEST_NAME, 'N' AS MAIN_YN, 'T' AS POS"
+        " FROM    (SELECT  ROOM_NO"
+        "          FROM    DZ020MS"
+        "          WHERE   ROOM_NO               LIKE :ADONG"
+        "          AND     SUBSTR(ROOM_NO, 3, 1) LIKE :AFLOOR"
+        "          AND     UPJANG_CODE           = :AUPJANG_CODE"
+        "          AND     ROOM_TYPE             LIKE :AROOM_TYPE"
+        "          AND     ROOM_VIEW             LIKE :AROOM_VIEW"
+        "          AND     ROOM_STAT             = :AROOM_STAT_VACANT"
+        "          AND     ROOM_NO               <> ALL (CAST(:AEXCEPT_ROOMS AS TEXT[]))"
+        "          EXCEPT"
+        "          SELECT  ROOM_NO"
+        "          FROM    DA100MS"
+        "          WHERE   TASK_DATE BETWEEN :ACHECKIN_DATE"
+        "                  AND TO_CHAR(TO_DATE(:ACHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')) A"
+        "         JOIN DZ020MS B ON B.ROOM_NO = A.ROOM_NO"
+        " ORDER BY B.ROOM_NO")
+        .arg(kExclusiveColumns);
 
-const QString kAssignedSql = QStringLiteral(
-    "SELECT  A.ROOM_NO, %1, A.REMARKS AS GUEST_NAME, 'N' AS MAIN_YN, 'A' AS POS"
-    " FROM    DA100MS A"
-    "         JOIN CA010MS C ON C.RSV_NO = A.RSV_NO"
-    "         JOIN DZ020MS B ON B.ROOM_NO = A.ROOM_NO"
-    " WHERE   A.RSV_NO      = :ARSV_NO"
-    " AND     A.TASK_DATE   = C.CHECKIN_DATE"
-    " AND     A.BLOCK_STAT  = 'A'"
-    " AND     A.ROOM_NO     <> ALL (CAST(:AEXCEPT_ROOMS AS TEXT[]))"
-    " ORDER BY A. ROOM_NO").arg(kExclusiveColumns);
+const QString kAssignedSql =
+    QStringLiteral("SELECT  A.ROOM_NO, %1, A.REMARKS AS GUEST_NAME, 'N' AS MAIN_YN, 'A' AS POS"
+                   " FROM    DA100MS A"
+                   "         JOIN CA010MS C ON C.RSV_NO = A.RSV_NO"
+                   "         JOIN DZ020MS B ON B.ROOM_NO = A.ROOM_NO"
+                   " WHERE   A.RSV_NO      = :ARSV_NO"
+                   " AND     A.TASK_DATE   = C.CHECKIN_DATE"
+                   " AND     A.BLOCK_STAT  = 'A'"
+                   " AND     A.ROOM_NO     <> ALL (CAST(:AEXCEPT_ROOMS AS TEXT[]))"
+                   " ORDER BY A. ROOM_NO")
+        .arg(kExclusiveColumns);
 
-const QString kCheckedInSql = QStringLiteral(
-    "SELECT  A.ROOM_NO, %1, A.GUEST_NAME, A.MAIN_YN, CAST(NULL AS TEXT) AS POS"
-    " FROM    DA010MS A"
-    "         JOIN DZ020MS B ON B.ROOM_NO = A.ROOM_NO"
-    " WHERE   A.UPJANG_CODE = :AUPJANG_CODE"
-    " AND     A.RSV_NO      = :ARSV_NO"
-    " ORDER BY A.MAIN_YN DESC, A.ROOM_NO").arg(kExclusiveColumns);
+const QString kCheckedInSql =
+    QStringLiteral("SELECT  A.ROOM_NO, %1, A.GUEST_NAME, A.MAIN_YN, CAST(NULL AS TEXT) AS POS"
+                   " FROM    DA010MS A"
+                   "         JOIN DZ020MS B ON B.ROOM_NO = A.ROOM_NO"
+                   " WHERE   A.UPJANG_CODE = :AUPJANG_CODE"
+                   " AND     A.RSV_NO      = :ARSV_NO"
+                   " ORDER BY A.MAIN_YN DESC, A.ROOM_NO")
+        .arg(kExclusiveColumns);
 
 // A room list as one bound array parameter ('{"60201","60202"}'), never spliced into the
 // statement.
@@ -214,7 +218,9 @@ void TfrmDAH040::buildGrids()
 // The move buttons, their hot keys, the toggles and the filters.
 void TfrmDAH040::wireActions()
 {
-    const auto handler = [this](void (TfrmDAH040::*h)()) { return [this, h] { runHandler([&] { (this->*h)(); }); }; };
+    const auto handler = [this](void (TfrmDAH040::*h)()) {
+        return [this, h] { runHandler([&] { (this->*h)(); }); };
+    };
     rgrAvailable->OnDblClick = handler(&TfrmDAH040::sbtAddOneClick);
     rgrAssigned->OnDblClick = handler(&TfrmDAH040::sbtAddOneClick);
     rgrRelative->OnDblClick = handler(&TfrmDAH040::sbtRemoveOneClick);
@@ -230,16 +236,16 @@ void TfrmDAH040::wireActions()
     bindHandler(sbtAddAll, &QToolButton::clicked, &TfrmDAH040::sbtAddAllClick);
     d->popHotkeyRemoveAll = FormKit::addHotkey(this, QStringLiteral("popHotkeyRemoveAll"),
                                                QStringLiteral("전체삭제"), QKeySequence(Qt::Key_F4));
-    d->popHotkeyRemoveOne = FormKit::addHotkey(this, QStringLiteral("popHotkeyRemoveOne"), QStringLiteral("삭제"),
-                                               QKeySequence(Qt::Key_F5));
+    d->popHotkeyRemoveOne = FormKit::addHotkey(this, QStringLiteral("popHotkeyRemoveOne"),
+                                               QStringLiteral("삭제"), QKeySequence(Qt::Key_F5));
     d->popHotkeyAddOne = FormKit::addHotkey(this, QStringLiteral("popHotkeyAddOne"), QStringLiteral("추가"),
                                             QKeySequence(Qt::Key_F6));
-    d->popHotkeyAddAll = FormKit::addHotkey(this, QStringLiteral("popHotkeyAddAll"), QStringLiteral("전체추가"),
-                                            QKeySequence(Qt::Key_F7));
+    d->popHotkeyAddAll = FormKit::addHotkey(this, QStringLiteral("popHotkeyAddAll"),
+                                            QStringLiteral("전체추가"), QKeySequence(Qt::Key_F7));
     d->mmuLeftToggle = FormKit::addHotkey(this, QStringLiteral("mmuLeftToggle"), QStringLiteral("좌측 토글"),
                                           QKeySequence(Qt::Key_F8));
-    d->mmuRightToggle = FormKit::addHotkey(this, QStringLiteral("mmuRightToggle"), QStringLiteral("우측 토글"),
-                                           QKeySequence(Qt::Key_F9));
+    d->mmuRightToggle = FormKit::addHotkey(this, QStringLiteral("mmuRightToggle"),
+                                           QStringLiteral("우측 토글"), QKeySequence(Qt::Key_F9));
     bindHandler(d->popHotkeyRemoveAll, &QAction::triggered, &TfrmDAH040::sbtRemoveAllClick);
     bindHandler(d->popHotkeyRemoveOne, &QAction::triggered, &TfrmDAH040::sbtRemoveOneClick);
     bindHandler(d->popHotkeyAddOne, &QAction::triggered, &TfrmDAH040::sbtAddOneClick);
@@ -296,7 +302,8 @@ void TfrmDAH040::bbtSearchClick()
             return;
     if (!isActiveWindow())
         return;
-    if (rgrRelative->rowCount() > 0 && !AskDialog(QStringLiteral("추가된 객실이 존재합니다. 재조회 하시겠습니까.?")))
+    if (rgrRelative->rowCount() > 0 &&
+        !AskDialog(QStringLiteral("추가된 객실이 존재합니다. 재조회 하시겠습니까.?")))
         return;
     cboDong->setEnabled(cboDong->count() != 2);
 
@@ -328,7 +335,9 @@ void TfrmDAH040::bbtSearchClick()
     d->addedRooms.clear();
     for (const TCIRoomInfo &room : std::as_const(CIRoomList)) {
         const int r = rgrRelative->appendRow(RowStatus::Unchanged);
-        const auto set = [&](QStringView field, const QString &text) { SetGridCell(*rgrRelative, field, r, text); };
+        const auto set = [&](QStringView field, const QString &text) {
+            SetGridCell(*rgrRelative, field, r, text);
+        };
         set(u"ROOM_NO", room.ROOM_NO);
         set(u"EXCLUSIVE_CODE", room.EXCLUSIVE_CODE);
         set(u"EXCLUSIVE_YN", room.EXCLUSIVE_CODE == u"02" ? QStringLiteral("전용") : QString());
@@ -554,7 +563,8 @@ void TfrmDAH040::updateButtons()
 // At most one main room: a click in the main-choice column clears it on every other row.
 void TfrmDAH040::rgrRelativeClick()
 {
-    if (rgrRelative->col() != GridColumn(*rgrRelative, u"MAIN_YN") || rgrRelative->column(GridColumn(*rgrRelative, u"MAIN_YN")).readOnly())
+    if (rgrRelative->col() != GridColumn(*rgrRelative, u"MAIN_YN") ||
+        rgrRelative->column(GridColumn(*rgrRelative, u"MAIN_YN")).readOnly())
         return;
     const int current = rgrRelative->row();
     for (int r = 0; r < rgrRelative->rowCount(); ++r)

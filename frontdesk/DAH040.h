@@ -25,10 +25,10 @@ class TfrmDAH040 : public TfrmDZP000
     Q_OBJECT
 
 public:
-    TfrmDAH040(QWidget *owner, const QString &rsvRoomCnt, const QString &checkInRoomCnt, const QString &roomNo,
-               const QString &rsvNo, const QString &mainRoomInHouse, const QString &guestName,
-               const QString &roomType, const QString &roomView, const QString &exclusiveCode,
-               const QString &checkinDate, const QString &checkoutDate);
+    TfrmDAH040(QWidget *owner, const QString &rsvRoomCnt, const QString &checkInRoomCnt,
+               const QString &roomNo, const QString &rsvNo, const QString &mainRoomInHouse,
+               const QString &guestName, const QString &roomType, const QString &roomView,
+               const QString &exclusiveCode, const QString &checkinDate, const QString &checkoutDate);
     ~TfrmDAH040() override;
 
     // Valid after OK.

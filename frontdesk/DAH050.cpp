@@ -51,7 +51,8 @@ TfrmDAH050::TfrmDAH050(QWidget *owner, const QString &roomNo) : TfrmZZH010(owner
     for (QStringView field : {u"CHECKIN_DATE", u"CHECKOUT_DATE"})
         rgrGrid->column(GridColumn(*rgrGrid, field)).setDisplayFormat(QStringLiteral("9999-99-99;0;"));
     rgrGrid->setFooterVisible(true);
-    rgrGrid->setOptions(rgrGrid->options() | TCustomRealGrid::wgoEditing | TCustomRealGrid::wgoAlwaysShowSelection);
+    rgrGrid->setOptions(rgrGrid->options() | TCustomRealGrid::wgoEditing |
+                        TCustomRealGrid::wgoAlwaysShowSelection);
     rgrGrid->setOption(TCustomRealGrid::wgoInserting, false);
     rgrGrid->setOption(TCustomRealGrid::wgoDeleting, false);
     rgrGrid->OnClick = [this] { rgrGridClick(); };

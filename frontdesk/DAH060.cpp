@@ -36,8 +36,9 @@ QString FormatTelNo(const QString &text)
 
 // The grid's columns: the fields of a car.
 const std::pair<QStringView, QString TCarInfo::*> kCarFields[] = {
-    {u"SEQ_NO", &TCarInfo::SEQ_NO},       {u"CAR_NO", &TCarInfo::CAR_NO},   {u"TEL_NO", &TCarInfo::TEL_NO},
-    {u"PRINT_CNT", &TCarInfo::PRINT_CNT}, {u"PRINT_YN", &TCarInfo::PRINT_YN}, {u"EDITSTATUS", &TCarInfo::EDITSTATUS},
+    {u"SEQ_NO", &TCarInfo::SEQ_NO},     {u"CAR_NO", &TCarInfo::CAR_NO},
+    {u"TEL_NO", &TCarInfo::TEL_NO},     {u"PRINT_CNT", &TCarInfo::PRINT_CNT},
+    {u"PRINT_YN", &TCarInfo::PRINT_YN}, {u"EDITSTATUS", &TCarInfo::EDITSTATUS},
 };
 
 int appendCar(TRealGrid &g, RowStatus status, const TCarInfo &c)
@@ -99,8 +100,8 @@ int nextSeqNo(const TRealGrid &g)
 
 TfrmDAH060::TfrmDAH060(QWidget *owner, const QString &upjangCode, const QString &rsvNo,
                        const QString &manageNo, const QString &telNo)
-    : TfrmDZP000(owner), m_ui(new Ui::TfrmDAH060), m_upjang(upjangCode), m_rsvNo(rsvNo),
-      m_manageNo(manageNo), m_telNo(telNo)
+    : TfrmDZP000(owner), m_ui(new Ui::TfrmDAH060), m_upjang(upjangCode), m_rsvNo(rsvNo), m_manageNo(manageNo),
+      m_telNo(telNo)
 {
     setObjectName(QStringLiteral("frmDAH060"));
     setWindowTitle(QStringLiteral("차량번호 입력"));
@@ -115,7 +116,8 @@ TfrmDAH060::TfrmDAH060(QWidget *owner, const QString &upjangCode, const QString 
                              QStringLiteral("발급횟수;field=PRINT_CNT;width=80;readonly;display;align=right"),
                              QStringLiteral("발급여부;field=PRINT_YN;width=80;check=Y/N;align=center"),
                              QStringLiteral("데이타처리방법;field=EDITSTATUS;hidden;readonly")});
-    rgrGrid->setOptions(rgrGrid->options() | TCustomRealGrid::wgoEditing | TCustomRealGrid::wgoAlwaysShowSelection);
+    rgrGrid->setOptions(rgrGrid->options() | TCustomRealGrid::wgoEditing |
+                        TCustomRealGrid::wgoAlwaysShowSelection);
     rgrGrid->setOption(TCustomRealGrid::wgoInserting, false);
     rgrGrid->setOption(TCustomRealGrid::wgoDeleting, false);
     rgrGrid->OnKeyDown = [this](int &key, Qt::KeyboardModifiers) { rgrGridKeyDown(key); };
@@ -255,7 +257,8 @@ void TfrmDAH060::bbtOKClick()
         if (hasCar(*rgrGrid, r)) {
             anyCar = true;
         } else if (GridCell(*rgrGrid, u"PRINT_YN", r) == u"Y") {
-            RefuseField(rgrGrid, QStringLiteral("차량번호가 입력되지 않는 항목에 발급여부가 체크되었습니다."));
+            RefuseField(rgrGrid,
+                        QStringLiteral("차량번호가 입력되지 않는 항목에 발급여부가 체크되었습니다."));
             rgrGrid->setCell(GridColumn(*rgrGrid, u"CAR_NO"), r);
             throw EAbort();
         }

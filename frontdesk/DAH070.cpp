@@ -22,24 +22,15 @@ namespace {
 
 // The grid's columns: the fields of a night's rate.
 const std::pair<QStringView, QString TRoomRate::*> kRateFields[] = {
-    {u"USE_DATE", &TRoomRate::USE_DATE},
-    {u"YOIL", &TRoomRate::YOIL},
-    {u"SEASON_CODE", &TRoomRate::SEASON_CODE},
-    {u"HOTEL_SEASON_NAME", &TRoomRate::HOTEL_SEASON_NAME},
-    {u"MENU_CODE", &TRoomRate::MENU_CODE},
-    {u"MENU_ITEM1", &TRoomRate::MENU_ITEM1},
-    {u"MENU_ITEM2", &TRoomRate::MENU_ITEM2},
-    {u"MENU_ITEM3", &TRoomRate::MENU_ITEM3},
-    {u"MENU_ITEM4", &TRoomRate::MENU_ITEM4},
-    {u"MENU_ITEM5", &TRoomRate::MENU_ITEM5},
-    {u"MOM_OVER", &TRoomRate::MOM_OVER},
-    {u"STANDARD_AMT", &TRoomRate::STANDARD_AMT},
-    {u"HALIN_RATE", &TRoomRate::HALIN_RATE},
-    {u"UNIT_AMT", &TRoomRate::UNIT_AMT},
-    {u"FNB_AMT", &TRoomRate::FNB_AMT},
-    {u"CONFIRM", &TRoomRate::CONFIRM},
-    {u"MOM_OVER_YN", &TRoomRate::MOM_OVER_YN},
-    {u"MOM_HALIN_RATE", &TRoomRate::MOM_HALIN_RATE},
+    {u"USE_DATE", &TRoomRate::USE_DATE},       {u"YOIL", &TRoomRate::YOIL},
+    {u"SEASON_CODE", &TRoomRate::SEASON_CODE}, {u"HOTEL_SEASON_NAME", &TRoomRate::HOTEL_SEASON_NAME},
+    {u"MENU_CODE", &TRoomRate::MENU_CODE},     {u"MENU_ITEM1", &TRoomRate::MENU_ITEM1},
+    {u"MENU_ITEM2", &TRoomRate::MENU_ITEM2},   {u"MENU_ITEM3", &TRoomRate::MENU_ITEM3},
+    {u"MENU_ITEM4", &TRoomRate::MENU_ITEM4},   {u"MENU_ITEM5", &TRoomRate::MENU_ITEM5},
+    {u"MOM_OVER", &TRoomRate::MOM_OVER},       {u"STANDARD_AMT", &TRoomRate::STANDARD_AMT},
+    {u"HALIN_RATE", &TRoomRate::HALIN_RATE},   {u"UNIT_AMT", &TRoomRate::UNIT_AMT},
+    {u"FNB_AMT", &TRoomRate::FNB_AMT},         {u"CONFIRM", &TRoomRate::CONFIRM},
+    {u"MOM_OVER_YN", &TRoomRate::MOM_OVER_YN}, {u"MOM_HALIN_RATE", &TRoomRate::MOM_HALIN_RATE},
 };
 
 QString zeroWhenEmpty(const QString &text)
@@ -115,7 +106,8 @@ TfrmDAH070::TfrmDAH070(QWidget *owner, const QString &flag, const QString &check
     medDateTo->setValue(checkoutDate);
 
     rgrGrid->setColumnSpecs({
-        QStringLiteral("영업일자;field=USE_DATE;width=85;align=center;readonly;footer=text;format=9999-99-99;0;"),
+        QStringLiteral(
+            "영업일자;field=USE_DATE;width=85;align=center;readonly;footer=text;format=9999-99-99;0;"),
         QStringLiteral("요일;field=YOIL;width=40;align=center;readonly"),
         QStringLiteral("시즌코드;field=SEASON_CODE;hidden;readonly"),
         QStringLiteral("시즌명;field=HOTEL_SEASON_NAME;width=90;readonly"),
@@ -163,8 +155,12 @@ TfrmDAH070::~TfrmDAH070() = default;
 void TfrmDAH070::FormCreate()
 {
     TfrmDZP000::FormCreate();
-    rgrGrid->column(GridColumn(*rgrGrid, u"MOM_OVER")).setVisible(MembershipHotel).setReadOnly(!MembershipHotel);
-    rgrGrid->column(GridColumn(*rgrGrid, u"FNB_AMT")).setVisible(!MembershipHotel).setReadOnly(MembershipHotel);
+    rgrGrid->column(GridColumn(*rgrGrid, u"MOM_OVER"))
+        .setVisible(MembershipHotel)
+        .setReadOnly(!MembershipHotel);
+    rgrGrid->column(GridColumn(*rgrGrid, u"FNB_AMT"))
+        .setVisible(!MembershipHotel)
+        .setReadOnly(MembershipHotel);
 }
 
 // The rates are read when the popup first comes up; later activations follow its own
@@ -288,10 +284,10 @@ void TfrmDAH070::bbtOKClick()
         throw EAbort();
     }
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        SetGridCell(*rgrGrid, u"HALIN_RATE", r,
-                          CalcDiscountRate(GridDecimal(*rgrGrid, u"STANDARD_AMT", r),
-                                           GridDecimal(*rgrGrid, u"UNIT_AMT", r))
-                              .toString());
+        SetGridCell(
+            *rgrGrid, u"HALIN_RATE", r,
+            CalcDiscountRate(GridDecimal(*rgrGrid, u"STANDARD_AMT", r), GridDecimal(*rgrGrid, u"UNIT_AMT", r))
+                .toString());
     rgrGrid->recalcFooters();
     if (d->directSave)
         saveRates();
@@ -311,7 +307,8 @@ void TfrmDAH070::saveRates()
         steps.passwordProgram = QStringLiteral("DEI010");
         steps.checksAfterConfirm = [this] {
             Query lock(&frmZZD000->dbsDB);
-            lock.setSql(QStringLiteral("SELECT FN_DE010MS_RATE_CHECK(:AUPJANG_CODE, :ARSV_NO, :AMANAGE_NO, :AU_EMP_NO)"));
+            lock.setSql(QStringLiteral(
+                "SELECT FN_DE010MS_RATE_CHECK(:AUPJANG_CODE, :ARSV_NO, :AMANAGE_NO, :AU_EMP_NO)"));
             lock.bind(u"AUPJANG_CODE", d->upjangCode)
                 .bind(u"ARSV_NO", d->rsvNo)
                 .bind(u"AMANAGE_NO", d->manageNo)
@@ -388,9 +385,10 @@ void TfrmDAH070::keepRates()
             else {
                 const TRoomRate &before = RoomRateList.at(r);
                 // a night that had no rate and has one now was rated by the clerk
-                d->ratesChanged = before.UNIT_AMT.trimmed().isEmpty()
-                                  || Decimal::fromString(rate.UNIT_AMT) != Decimal::fromString(before.UNIT_AMT)
-                                  || Decimal::fromString(rate.FNB_AMT) != Decimal::fromString(before.FNB_AMT);
+                d->ratesChanged =
+                    before.UNIT_AMT.trimmed().isEmpty() ||
+                    Decimal::fromString(rate.UNIT_AMT) != Decimal::fromString(before.UNIT_AMT) ||
+                    Decimal::fromString(rate.FNB_AMT) != Decimal::fromString(before.FNB_AMT);
             }
         }
         rates << rate;
@@ -422,11 +420,12 @@ QString UnpricedNightsRefusal(const QStringList &dates)
     QStringList shown;
     for (const QString &date : dates)
         shown << FormatDate8(date);
-    return QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r") + QStringLiteral("요금일자 : ")
-           + shown.join(QStringLiteral(", "));
+    return QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r") + QStringLiteral("요금일자 : ") +
+           shown.join(QStringLiteral(", "));
 }
 
-QString UnpricedNightsRefusal(const QList<TRoomRate> &rates, const QString &roomType, const QString &guestType)
+QString UnpricedNightsRefusal(const QList<TRoomRate> &rates, const QString &roomType,
+                              const QString &guestType)
 {
     QStringList dates;
     for (const TRoomRate &r : rates)
@@ -434,8 +433,8 @@ QString UnpricedNightsRefusal(const QList<TRoomRate> &rates, const QString &room
             dates << r.USE_DATE;
     if (dates.isEmpty())
         return {};
-    return UnpricedNightsRefusal(dates) + QStringLiteral("\r") + QStringLiteral("객실유형 : ") + roomType
-           + QStringLiteral("\r") + QStringLiteral("고객유형 : ") + guestType;
+    return UnpricedNightsRefusal(dates) + QStringLiteral("\r") + QStringLiteral("객실유형 : ") + roomType +
+           QStringLiteral("\r") + QStringLiteral("고객유형 : ") + guestType;
 }
 
 bool ShowDailyRoomRates(const QString &flag, const QString &checkinType, const QString &upjangCode,

@@ -71,7 +71,8 @@ private:
 // (yyyymmdd) as the clerk reads them; empty when every night has one. The screens of a
 // stay add the room type and the guest type the nights were priced for.
 QString UnpricedNightsRefusal(const QStringList &dates);
-QString UnpricedNightsRefusal(const QList<TRoomRate> &rates, const QString &roomType, const QString &guestType);
+QString UnpricedNightsRefusal(const QList<TRoomRate> &rates, const QString &roomType,
+                              const QString &guestType);
 
 // Shows TfrmDAH070; true on OK, with the day rate, the total and the rates-changed flag
 // (each left as it was on cancel).

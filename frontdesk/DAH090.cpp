@@ -121,7 +121,8 @@ void TfrmDAH090::bbtSearchClick()
 void TfrmDAH090::clearTargetRoom()
 {
     edtRoomNo->clear();
-    for (TwLabel *l : {wlbRoomType, wlbRoomTypeName, wlbRoomView, wlbRoomViewName, wlbCleanStat, wlbCleanStatName})
+    for (TwLabel *l :
+         {wlbRoomType, wlbRoomTypeName, wlbRoomView, wlbRoomViewName, wlbCleanStat, wlbCleanStatName})
         l->clear();
 }
 
@@ -152,8 +153,8 @@ bool TfrmDAH090::CheckTargetRoom()
     }
     showTargetRoom(type, view, clean);
     if (type != wlbOriRoomType->text()) {
-        ShowErrorDialog(QStringLiteral("객실유형이 일치하지 않습니다.\r\r원 객실의 객실유형은 '") + wlbOriRoomType->text()
-                        + QStringLiteral("'입니다."));
+        ShowErrorDialog(QStringLiteral("객실유형이 일치하지 않습니다.\r\r원 객실의 객실유형은 '") +
+                        wlbOriRoomType->text() + QStringLiteral("'입니다."));
         clearTargetRoom();
         edtRoomNo->setFocus(Qt::OtherFocusReason);
         return false;
@@ -187,8 +188,8 @@ void TfrmDAH090::sbtSearchRoomNoClick()
 {
     const QString typed = edtRoomNo->text();
     QString type = wlbOriRoomType->text(), view, stat = QStringLiteral("V"), clean, exclusive, roomNo;
-    if (PickRoomByStatus(m_taskDate, typed.left(2), typed.mid(2, 1), type, view, stat, clean, exclusive, roomNo,
-                         CurUpjangCode)) {
+    if (PickRoomByStatus(m_taskDate, typed.left(2), typed.mid(2, 1), type, view, stat, clean, exclusive,
+                         roomNo, CurUpjangCode)) {
         edtRoomNo->setText(roomNo);
         showTargetRoom(type, view, clean);
         edtGuestName->setFocus(Qt::OtherFocusReason);

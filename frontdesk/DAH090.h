@@ -35,8 +35,8 @@ public:
     TwLabel *wlbOriRoomType = nullptr;
     TwEdit *edtRoomNo = nullptr;
     QToolButton *sbtSearchRoomNo = nullptr;
-    TwLabel *wlbRoomType = nullptr, *wlbRoomTypeName = nullptr, *wlbRoomView = nullptr, *wlbRoomViewName = nullptr,
-            *wlbCleanStat = nullptr, *wlbCleanStatName = nullptr;
+    TwLabel *wlbRoomType = nullptr, *wlbRoomTypeName = nullptr, *wlbRoomView = nullptr,
+            *wlbRoomViewName = nullptr, *wlbCleanStat = nullptr, *wlbCleanStatName = nullptr;
     TwMaskEdit *medCheckInDate = nullptr;
     TwNumEdit *nedNights = nullptr;
     TwMaskEdit *medCheckOutDate = nullptr;

@@ -288,7 +288,8 @@ void TfrmDAH100::buildControls()
     };
     WirePicker({sbtSearchRoomType, edtRoomType, wlbRoomType, commonCode(QStringLiteral("DA009"), true)}, run);
     WirePicker({sbtSearchRoomView, edtRoomView, wlbRoomView, commonCode(QStringLiteral("DA004"), true)}, run);
-    WirePicker({sbtSearchGuestType, edtGuestType, wlbGuestType, commonCode(QStringLiteral("Z0006"), false)}, run);
+    WirePicker({sbtSearchGuestType, edtGuestType, wlbGuestType, commonCode(QStringLiteral("Z0006"), false)},
+               run);
     // a member brings his guest type along
     auto member = std::make_shared<TMemberInfo>();
     WirePicker({sbtSearchMemberNo, edtMemberNo, wlbMemberName,

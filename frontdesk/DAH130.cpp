@@ -42,7 +42,8 @@ TfrmDAH130::TfrmDAH130(QWidget *owner, const QString &roomNo, const QString &emp
     wlbRoomNo->setText(roomNo);
     rgrGrid->setColumnSpecs({QStringLiteral("카드번호;width=200;maxlen=10;upper;align=center;footer=count")});
     rgrGrid->setFooterVisible(true);
-    rgrGrid->setOptions(rgrGrid->options() | TCustomRealGrid::wgoEditing | TCustomRealGrid::wgoAlwaysShowSelection);
+    rgrGrid->setOptions(rgrGrid->options() | TCustomRealGrid::wgoEditing |
+                        TCustomRealGrid::wgoAlwaysShowSelection);
     rgrGrid->setOption(TCustomRealGrid::wgoInserting, false);
     rgrGrid->setOption(TCustomRealGrid::wgoDeleting, false);
     rgrGrid->OnRowExit = [this](int row) { rgrGridRowExit(row); };
@@ -137,12 +138,13 @@ void TfrmDAH130::rgrGridRowExit(int row)
 
 void TfrmDAH130::execProc(const QString &cardNo, RowStatus editStatus)
 {
-    ExecPopupProc(QStringLiteral("PR_DAH130_01"), {{QStringLiteral("AUPJANG_CODE"), m_upjang},
-                                                   {QStringLiteral("ARSV_NO"), m_rsvNo},
-                                                   {QStringLiteral("AMANAGE_NO"), m_manageNo},
-                                                   {QStringLiteral("ACARD_NO"), cardNo},
-                                                   {QStringLiteral("AEDITSTATUS"), EditStatusCode(editStatus)},
-                                                   {QStringLiteral("AORI_LIST"), m_listKey}});
+    ExecPopupProc(QStringLiteral("PR_DAH130_01"),
+                  {{QStringLiteral("AUPJANG_CODE"), m_upjang},
+                   {QStringLiteral("ARSV_NO"), m_rsvNo},
+                   {QStringLiteral("AMANAGE_NO"), m_manageNo},
+                   {QStringLiteral("ACARD_NO"), cardNo},
+                   {QStringLiteral("AEDITSTATUS"), EditStatusCode(editStatus)},
+                   {QStringLiteral("AORI_LIST"), m_listKey}});
 }
 
 void TfrmDAH130::bbtOKClick()

@@ -10,7 +10,8 @@ const QString FreeCouponSql = QStringLiteral(
     "       FN_GET_CODE_NAME('Z0006', A.MENU_ITEM2) AS GUEST_GUBUN, R.ROOM_NO, R.MEMBER_NO, A.COUPON_NO,"
     "       (SELECT MAX(B.MEMBER_NAME) FROM BA040MS B WHERE B.MEMBER_NO = A.COUPON_NO) AS COUPON_NAME"
     "  FROM DA030MS A"
-    "  LEFT JOIN DA010MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO"
+    "  LEFT JOIN DA010MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = "
+    "A.MANAGE_NO"
     " WHERE A.RSV_NO = :RSV_NO"
     " ORDER BY A.USE_DATE, A.MANAGE_NO");
 
@@ -40,10 +41,12 @@ void TfrmDAH140::rgrGridValueChanged()
     CheckCouponCell(u"COUPON_NO");
     // the name of the coupon now on the night
     qryTemp.close();
-    qryTemp.setSql(QStringLiteral("SELECT MAX(MEMBER_NAME) AS NAME FROM BA040MS WHERE MEMBER_NO = :ACOUPON_NO"));
+    qryTemp.setSql(
+        QStringLiteral("SELECT MAX(MEMBER_NAME) AS NAME FROM BA040MS WHERE MEMBER_NO = :ACOUPON_NO"));
     qryTemp.bind(u"ACOUPON_NO", GridCell(*rgrGrid, u"COUPON_NO", rgrGrid->row()).trimmed());
     qryTemp.open();
-    rgrGrid->dataSet()->setFieldValue(GridColumn(*rgrGrid, u"COUPON_NAME"), qryTemp.fieldByName(u"NAME").asString());
+    rgrGrid->dataSet()->setFieldValue(GridColumn(*rgrGrid, u"COUPON_NAME"),
+                                      qryTemp.fieldByName(u"NAME").asString());
     qryTemp.close();
 }
 

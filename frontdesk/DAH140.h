@@ -9,7 +9,6 @@ class TfrmDAH140 : public TCouponPopup
     Q_OBJECT
 
 public:
-
     explicit TfrmDAH140(QWidget *parent = nullptr);
 
 protected:

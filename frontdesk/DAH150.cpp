@@ -15,9 +15,10 @@ const QString PackageCouponSql = QStringLiteral(
 TfrmDAH150::TfrmDAH150(QWidget *parent)
     : TCouponPopup(QStringLiteral("패키지 등록 "), PackageCouponSql, QStringLiteral("PR_DAH150_02"), parent)
 {
-    rgrGrid->setColumnSpecs(PackageRowColumns() + QStringList{
-        QStringLiteral("쿠폰번호;width=120;maxlen=10;align=center"),
-    });
+    rgrGrid->setColumnSpecs(PackageRowColumns() +
+                            QStringList{
+                                QStringLiteral("쿠폰번호;width=120;maxlen=10;align=center"),
+                            });
 }
 
 void TfrmDAH150::rgrGridValueChanged()

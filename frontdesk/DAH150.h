@@ -9,7 +9,6 @@ class TfrmDAH150 : public TCouponPopup
     Q_OBJECT
 
 public:
-
     explicit TfrmDAH150(QWidget *parent = nullptr);
 
 protected:

@@ -72,7 +72,8 @@ TQRLabel *cardLabel(TQRBand *band, const QString &name, double left, double top,
 
 void cardBox(TQRBand *band, double left, double top, double width, double height)
 {
-    auto *box = new TQRShape(band, QStringLiteral("qrsBox%1_%2").arg(left).arg(top), TQRShape::Shape::Rectangle);
+    auto *box =
+        new TQRShape(band, QStringLiteral("qrsBox%1_%2").arg(left).arg(top), TQRShape::Shape::Rectangle);
     box->setGeometry(left, top, width, height);
 }
 
@@ -81,7 +82,8 @@ void cardBox(TQRBand *band, double left, double top, double width, double height
 constexpr double kCardWidth = 680, kLeftColumn = 12, kRightColumn = 360, kValueOffset = 110, kRowGap = 11;
 
 // A text wrapped within `width` from `left`, as high as its lines (one line at least).
-template <class Label> Label *wrapWithin(Label *label, double left, double top, double width, const QString &text)
+template <class Label>
+Label *wrapWithin(Label *label, double left, double top, double width, const QString &text)
 {
     const double line = QFontMetricsF(label->font()).height();
     label->setAutoSize(false);
@@ -92,8 +94,8 @@ template <class Label> Label *wrapWithin(Label *label, double left, double top, 
 
 // A caption and its value in a row of the guest block, the value wrapped within the
 // `width` its column has; the height its value takes.
-double cardField(TQRBand *band, const QString &name, double left, double width, double top, const QString &caption,
-                 const QString &value)
+double cardField(TQRBand *band, const QString &name, double left, double width, double top,
+                 const QString &caption, const QString &value)
 {
     cardLabel(band, QStringLiteral("qrl") + name + QStringLiteral("Caption"), left, top, caption, 10, true);
     auto *text = cardLabel(band, QStringLiteral("qrl") + name, left + kValueOffset, top, value);
@@ -111,10 +113,11 @@ double cardRow(TQRBand *band, double top, const CardField &left, const CardField
 {
     const double rightWidth = kCardWidth - kRightColumn - 8;
     const double leftWidth = (right.name ? kRightColumn : kCardWidth) - kLeftColumn - 8;
-    double height = cardField(band, QLatin1String(left.name), kLeftColumn, leftWidth, top, left.caption, left.value);
+    double height =
+        cardField(band, QLatin1String(left.name), kLeftColumn, leftWidth, top, left.caption, left.value);
     if (right.name)
-        height = qMax(height, cardField(band, QLatin1String(right.name), kRightColumn, rightWidth, top, right.caption,
-                                        right.value));
+        height = qMax(height, cardField(band, QLatin1String(right.name), kRightColumn, rightWidth, top,
+                                        right.caption, right.value));
     return top + qMax(30.0, height + kRowGap);
 }
 
@@ -139,7 +142,8 @@ std::unique_ptr<TQuickRep> guestCard(const QMap<QString, QString> &params)
     report->setFont(ReportFont(QStringLiteral("Gulim"), 10));
 
     auto *title = new TQRBand(report.get(), QStringLiteral("qrbTitle"), TQRBand::Type::Title, 330);
-    auto *heading = cardLabel(title, QStringLiteral("qrlTitle"), 0, 8, QStringLiteral("입 실 등 록 카 드"), 20, true);
+    auto *heading =
+        cardLabel(title, QStringLiteral("qrlTitle"), 0, 8, QStringLiteral("입 실 등 록 카 드"), 20, true);
     heading->setAlignToBand(true);
     heading->setAlignment(Qt::AlignHCenter);
     // the place's name centred under the heading, over as many lines as it takes
@@ -164,18 +168,22 @@ std::unique_ptr<TQuickRep> guestCard(const QMap<QString, QString> &params)
     top = cardRow(title, top, {"CheckIn", QStringLiteral("입실일자"), dashedDate(value("CHECKIN_DATE"))},
                   {"CheckOut", QStringLiteral("퇴실일자"), dashedDate(value("CHECKOUT_DATE"))});
     top = cardRow(title, top, {"Nights", QStringLiteral("박    수"), nights},
-                  {"PersonCnt", QStringLiteral("투숙인원"), value("PERSON_CNT") == u"0" ? QString() : value("PERSON_CNT")});
-    top = cardRow(title, top, {"Member", QStringLiteral("회    원"),
-                               (value("MEMBER_NO") + u' ' + value("MEMBER_NAME")).trimmed()});
+                  {"PersonCnt", QStringLiteral("투숙인원"),
+                   value("PERSON_CNT") == u"0" ? QString() : value("PERSON_CNT")});
+    top = cardRow(
+        title, top,
+        {"Member", QStringLiteral("회    원"), (value("MEMBER_NO") + u' ' + value("MEMBER_NAME")).trimmed()});
     cardBox(title, 0, boxTop, kCardWidth, top - 4 - boxTop);
     title->setHeight(top + 6);
 
-    auto *header = new TQRBand(report.get(), QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader, 30);
+    auto *header =
+        new TQRBand(report.get(), QStringLiteral("qrbColumnHeader"), TQRBand::Type::ColumnHeader, 30);
     cardBox(header, 0, 2, kCardWidth, 26);
     cardLabel(header, QStringLiteral("qrlRoomNoCaption"), 12, 7, QStringLiteral("객실번호"), 10, true);
     cardLabel(header, QStringLiteral("qrlRoomTypeCaption"), 130, 7, QStringLiteral("객실유형"), 10, true);
     cardLabel(header, QStringLiteral("qrlRoomGuestCaption"), 330, 7, QStringLiteral("투숙객"), 10, true);
-    auto *amtCaption = cardLabel(header, QStringLiteral("qrlRoomAmtCaption"), 668, 7, QStringLiteral("객실요금"), 10, true);
+    auto *amtCaption =
+        cardLabel(header, QStringLiteral("qrlRoomAmtCaption"), 668, 7, QStringLiteral("객실요금"), 10, true);
     amtCaption->setAlignment(Qt::AlignRight);
 
     // a room a line, its type's and its guest's names wrapped within their columns, clear
@@ -195,9 +203,9 @@ std::unique_ptr<TQuickRep> guestCard(const QMap<QString, QString> &params)
     const QFont font = type->font();
     double lines = QFontMetricsF(font).height();
     for (roomRows.first(); !roomRows.eof(); roomRows.next())
-        lines = std::max({lines,
-                          WrappedRect(font, typeWidth, roomRows.fieldByName(u"ROOM_TYPE_NAME").asString()).height(),
-                          WrappedRect(font, guestWidth, roomRows.fieldByName(u"GUEST_NAME").asString()).height()});
+        lines = std::max(
+            {lines, WrappedRect(font, typeWidth, roomRows.fieldByName(u"ROOM_TYPE_NAME").asString()).height(),
+             WrappedRect(font, guestWidth, roomRows.fieldByName(u"GUEST_NAME").asString()).height()});
     for (TQRDBText *wrapped : {type, name}) {
         wrapped->setAutoSize(false);
         wrapped->setWordWrap(true);
@@ -206,16 +214,19 @@ std::unique_ptr<TQuickRep> guestCard(const QMap<QString, QString> &params)
     name->setGeometry(330, 4, guestWidth, lines);
     detail->setHeight(qMax(24.0, lines + 5));
     if (rsvNo.isEmpty()) {
-        rooms->setFields({{QStringLiteral("ROOM_NO")}, {QStringLiteral("ROOM_TYPE_NAME")},
-                          {QStringLiteral("GUEST_NAME")}, {QStringLiteral("ROOM_AMT")}});
+        rooms->setFields({{QStringLiteral("ROOM_NO")},
+                          {QStringLiteral("ROOM_TYPE_NAME")},
+                          {QStringLiteral("GUEST_NAME")},
+                          {QStringLiteral("ROOM_AMT")}});
         rooms->open();
     } else {
         rooms->loadFrom(std::move(roomRows));
     }
 
     auto *summary = new TQRBand(report.get(), QStringLiteral("qrbSummary"), TQRBand::Type::Summary, 200);
-    auto *consent = cardLabel(summary, QStringLiteral("qrlConsent"), 12, 24,
-                              QStringLiteral("위 내용이 사실과 같음을 확인하며, 투숙 중 호텔의 이용 규칙을 지키겠습니다."));
+    auto *consent = cardLabel(
+        summary, QStringLiteral("qrlConsent"), 12, 24,
+        QStringLiteral("위 내용이 사실과 같음을 확인하며, 투숙 중 호텔의 이용 규칙을 지키겠습니다."));
     consent->setAutoSize(false);
     consent->setGeometry(12, 24, 656, 40);
     consent->setWordWrap(true);

@@ -29,15 +29,17 @@ const QString MobilePackageSql = QStringLiteral(
 } // namespace
 
 TfrmDAH170::TfrmDAH170(QWidget *parent)
-    : TCouponPopup(QStringLiteral("모바일 패키지 등록 "), MobilePackageSql, QStringLiteral("PR_DAH170_02"), parent)
+    : TCouponPopup(QStringLiteral("모바일 패키지 등록 "), MobilePackageSql, QStringLiteral("PR_DAH170_02"),
+                   parent)
 {
     resize(1000, 360);
-    rgrGrid->setColumnSpecs(PackageRowColumns() + QStringList{
-        QStringLiteral("쿠폰번호;width=110;readonly;align=center"),
-        QStringLiteral("핸드폰번호;width=120;maxlen=20"),
-        QStringLiteral("사용유무;width=60;readonly;align=center"),
-        QStringLiteral("대체쿠폰번호;width=110;readonly;align=center"),
-    });
+    rgrGrid->setColumnSpecs(PackageRowColumns() +
+                            QStringList{
+                                QStringLiteral("쿠폰번호;width=110;readonly;align=center"),
+                                QStringLiteral("핸드폰번호;width=120;maxlen=20"),
+                                QStringLiteral("사용유무;width=60;readonly;align=center"),
+                                QStringLiteral("대체쿠폰번호;width=110;readonly;align=center"),
+                            });
     panMaster->show();
     auto *row = new QHBoxLayout(panMaster);
     row->setContentsMargins(6, 4, 6, 4);
@@ -66,8 +68,8 @@ void TfrmDAH170::bbtSaveClick()
 {
     FormKit::requireUsable(bbtSave);
     m_changeYn.clear();
-    if (Change_CouponNo->isChecked()
-        && AskYesNo(QStringLiteral("곤도라 사용불가시 대체쿠폰 발송 합니다. / 발송 하시겠습니까?")))
+    if (Change_CouponNo->isChecked() &&
+        AskYesNo(QStringLiteral("곤도라 사용불가시 대체쿠폰 발송 합니다. / 발송 하시겠습니까?")))
         m_changeYn = QStringLiteral("Y");
     SendEveryRow(u"MOBILE_NO");
     SaveAndReload();

@@ -12,7 +12,6 @@ class TfrmDAH170 : public TCouponPopup
     Q_OBJECT
 
 public:
-
     explicit TfrmDAH170(QWidget *parent = nullptr);
 
     QCheckBox *Change_CouponNo = nullptr;

@@ -3,7 +3,8 @@
 namespace {
 
 const QString MemberEventSql = QStringLiteral(
-    "SELECT MEMBER_NO, MEMBER_NAME, EVENT_NAME, FROM_DATE, TO_DATE, ROOM_TYPE, FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO,"
+    "SELECT MEMBER_NO, MEMBER_NAME, EVENT_NAME, FROM_DATE, TO_DATE, ROOM_TYPE, FN_ZA010MS_04(MOBILE_NO) AS "
+    "MOBILE_NO,"
     "       ACCEPT_INWON, LIFT_RENTAL, SPORTS_CNT, FOOD_CNT, LIFT_COUPON, SPORTS_COUPON, FOOD_COUPON,"
     "       CAST(:RSV_NO AS TEXT) AS RSV_NO, 'N' AS CHK"
     "  FROM BJ020MS"
@@ -14,7 +15,8 @@ const QString MemberEventSql = QStringLiteral(
 } // namespace
 
 TfrmDAH171::TfrmDAH171(QWidget *parent)
-    : TCouponPopup(QStringLiteral("회원행사 모바일쿠폰 발송"), MemberEventSql, QStringLiteral("PR_DAH170_03"), parent)
+    : TCouponPopup(QStringLiteral("회원행사 모바일쿠폰 발송"), MemberEventSql, QStringLiteral("PR_DAH170_03"),
+                   parent)
 {
     resize(1100, 360);
     rgrGrid->setColumnSpecs({

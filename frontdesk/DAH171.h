@@ -9,7 +9,6 @@ class TfrmDAH171 : public TCouponPopup
     Q_OBJECT
 
 public:
-
     explicit TfrmDAH171(QWidget *parent = nullptr);
 
     QString MemberNo; // characters 3 to 8 of the stay's member number, set by the opener

@@ -9,6 +9,5 @@ class TfrmDAH172 : public TCouponPopup
     Q_OBJECT
 
 public:
-
     explicit TfrmDAH172(QWidget *parent = nullptr);
 };

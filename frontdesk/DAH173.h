@@ -10,7 +10,6 @@ class TfrmDAH173 : public TCouponPopup
     Q_OBJECT
 
 public:
-
     explicit TfrmDAH173(QWidget *parent = nullptr);
 
 protected:

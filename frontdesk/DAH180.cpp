@@ -45,7 +45,8 @@ QString outletSpec(QString &first)
 } // namespace
 
 TfrmDAH180::TfrmDAH180(QWidget *parent)
-    : TCouponPopup(QStringLiteral("KT 모바일쿠폰 발송"), PartnerCouponSql, QStringLiteral("PR_DAH170_05"), parent)
+    : TCouponPopup(QStringLiteral("KT 모바일쿠폰 발송"), PartnerCouponSql, QStringLiteral("PR_DAH170_05"),
+                   parent)
 {
     bbtAdd->show();
     rgrGrid->setOption(wgoInserting, true);
@@ -93,8 +94,9 @@ void TfrmDAH180::bbtAddClick()
     QString from = GetTodayText(), to = AddDays(from, 1), mobile;
     if (!RsvNo.isEmpty()) {
         qryTemp.close();
-        qryTemp.setSql(QStringLiteral("SELECT CHECKIN_DATE, CHECKOUT_DATE, fn_za010ms_04(mobile_no) AS MOBILE_NO"
-                                      "  FROM CA010MS WHERE RSV_NO = :ARSV_NO"));
+        qryTemp.setSql(
+            QStringLiteral("SELECT CHECKIN_DATE, CHECKOUT_DATE, fn_za010ms_04(mobile_no) AS MOBILE_NO"
+                           "  FROM CA010MS WHERE RSV_NO = :ARSV_NO"));
         qryTemp.bind(u"ARSV_NO", RsvNo);
         qryTemp.open();
         from = qryTemp.fieldByName(u"CHECKIN_DATE").asString();

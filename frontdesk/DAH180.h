@@ -13,7 +13,6 @@ class TfrmDAH180 : public TCouponPopup
     Q_OBJECT
 
 public:
-
     explicit TfrmDAH180(QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;

@@ -237,10 +237,9 @@ TfrmDAI010::TfrmDAI010(QWidget *parent) : TfrmDZI010(parent), m_ui(new Ui::TfrmD
     m_ui->edtSecretYN->setMaxLength(1);
     // market segment, reservation method and rate type carry what the load and the
     // guest type put there; the clerk never edits them
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->lblMarketSegment, m_ui->edtMarketSegment,
-                                                       m_ui->wlbMarketSegment, m_ui->edtYaeyakWay,
-                                                       m_ui->sbtSearchYaeyakWay, m_ui->wlbYaeyakWay,
-                                                       m_ui->edtRateType, m_ui->wlbRateType})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->lblMarketSegment, m_ui->edtMarketSegment, m_ui->wlbMarketSegment, m_ui->edtYaeyakWay,
+             m_ui->sbtSearchYaeyakWay, m_ui->wlbYaeyakWay, m_ui->edtRateType, m_ui->wlbRateType})
         w->hide();
     for (Query *q : {&qryQuery, &qryCheckedIn, &qryForcasting, &qryTemp, &qryQuery1, &qryRatePerType})
         q->setConnection(frmZZD000 ? &frmZZD000->dbsDB : nullptr);
@@ -305,10 +304,11 @@ void TfrmDAI010::buildSearch()
 {
     // the arrivals open from the picker, a double click or F1 and search what they give
     CodeSource arrivals{.name = [](const QString &, bool) { return QString(); },
-                        .pick = [this](QString &, QString &, bool) {
-                            sbtSearchRsvNoClick(sbtSearchRsvNo);
-                            return false;
-                        }};
+                        .pick =
+                            [this](QString &, QString &, bool) {
+                                sbtSearchRsvNoClick(sbtSearchRsvNo);
+                                return false;
+                            }};
     auto *criteria = new TCriteriaPanel(
         {CodeCriterion(QStringLiteral("예 약 조 회"), QStringLiteral("edtRsvNo"), std::move(arrivals))
              .MaxLength(23)
@@ -338,7 +338,8 @@ void TfrmDAI010::buildSearch()
 void TfrmDAI010::buildButtons()
 {
     bbtSave->setText(QStringLiteral("등록(F2)"));
-    bbtSave->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; } QPushButton:enabled { color: red; }"));
+    bbtSave->setStyleSheet(
+        QStringLiteral("QPushButton { font-weight: bold; } QPushButton:enabled { color: red; }"));
 
     lblCheckInInfo = new QLabel(panButtons);
     lblCheckInInfo->setObjectName(QStringLiteral("lblCheckInInfo"));
@@ -370,8 +371,8 @@ void TfrmDAI010::buildButtons()
     QHBoxLayout *row = buttonRow();
     int at = 0;
     row->insertWidget(at++, lblCheckInInfo, 1);
-    for (QPushButton *b : {bbtMorningCall, bbtChangeRsv, bbtChangeRsvRemark, bbt_CouponNo, bbt_PackageNo, bbt_Key,
-                           GuestCard, bbt_MobilePackageNo, BitBtn1})
+    for (QPushButton *b : {bbtMorningCall, bbtChangeRsv, bbtChangeRsvRemark, bbt_CouponNo, bbt_PackageNo,
+                           bbt_Key, GuestCard, bbt_MobilePackageNo, BitBtn1})
         row->insertWidget(at++, b);
     bbt_PackageNo->hide();
 
@@ -385,11 +386,16 @@ void TfrmDAI010::buildButtons()
     panTask->resize(240, 36);
     panTask->hide();
 
-    popChangeTab = FormKit::addHotkey(this, QStringLiteral("popChangeTab"), QStringLiteral("예약정보"), QKeySequence(Qt::Key_F11));
-    popGroupRoom = FormKit::addHotkey(this, QStringLiteral("popGroupRoom"), QStringLiteral("단체객실"), QKeySequence(Qt::Key_F10));
-    popReCheckIn = FormKit::addHotkey(this, QStringLiteral("popReCheckIn"), QStringLiteral("재입실"), QKeySequence(Qt::Key_F5));
-    N1 = FormKit::addHotkey(this, QStringLiteral("N1"), QStringLiteral("모닝콜"), QKeySequence(Qt::CTRL | Qt::Key_F1));
-    N2 = FormKit::addHotkey(this, QStringLiteral("N2"), QStringLiteral("예약변경"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    popChangeTab = FormKit::addHotkey(this, QStringLiteral("popChangeTab"), QStringLiteral("예약정보"),
+                                      QKeySequence(Qt::Key_F11));
+    popGroupRoom = FormKit::addHotkey(this, QStringLiteral("popGroupRoom"), QStringLiteral("단체객실"),
+                                      QKeySequence(Qt::Key_F10));
+    popReCheckIn = FormKit::addHotkey(this, QStringLiteral("popReCheckIn"), QStringLiteral("재입실"),
+                                      QKeySequence(Qt::Key_F5));
+    N1 = FormKit::addHotkey(this, QStringLiteral("N1"), QStringLiteral("모닝콜"),
+                            QKeySequence(Qt::CTRL | Qt::Key_F1));
+    N2 = FormKit::addHotkey(this, QStringLiteral("N2"), QStringLiteral("예약변경"),
+                            QKeySequence(Qt::CTRL | Qt::Key_F2));
 
     FormKit::bind(popChangeTab, &QAction::triggered, this, &TfrmDAI010::popChangeTabClick);
     FormKit::bind(popGroupRoom, &QAction::triggered, this, &TfrmDAI010::sbtRelativeRoomClick);
@@ -406,7 +412,8 @@ void TfrmDAI010::buildButtons()
     FormKit::bind(BitBtn1, &QPushButton::clicked, this, &TfrmDAI010::BitBtn1Click);
     FormKit::bind(bbt_PackageNo, &QPushButton::clicked, this, &TfrmDAI010::bbt_PackageNoClick);
     FormKit::bind(GuestCard, &QPushButton::clicked, this, &TfrmDAI010::GuestCardClick);
-    FormKit::bind(m_ui->sbtSearchTodayRate, &QToolButton::clicked, this, &TfrmDAI010::sbtSearchTodayRateClick);
+    FormKit::bind(m_ui->sbtSearchTodayRate, &QToolButton::clicked, this,
+                  &TfrmDAI010::sbtSearchTodayRateClick);
 }
 
 void TfrmDAI010::bindPickers()
@@ -423,9 +430,11 @@ void TfrmDAI010::bindPickers()
         pickCode(m_ui->edtGuestType, m_ui->wlbGuestType, QStringLiteral("Z0006"), true);
         guestTypeExit();
     });
-    on(m_ui->sbtSearchUserCode, [this] { pickCode(m_ui->edtUserCode, m_ui->wlbUserCode, QStringLiteral("C0019"), false); });
+    on(m_ui->sbtSearchUserCode,
+       [this] { pickCode(m_ui->edtUserCode, m_ui->wlbUserCode, QStringLiteral("C0019"), false); });
     on(m_ui->sbtSearchTax, [this] { pickCode(m_ui->edtTax, m_ui->wlbTax, QStringLiteral("C0011"), false); });
-    on(m_ui->sbtSearchVIPCode, [this] { pickCode(m_ui->edtVIPCode, m_ui->wlbVIPCode, QStringLiteral("C0010"), false); });
+    on(m_ui->sbtSearchVIPCode,
+       [this] { pickCode(m_ui->edtVIPCode, m_ui->wlbVIPCode, QStringLiteral("C0010"), false); });
     on(m_ui->sbtSearchNation, [this] {
         pickCode(m_ui->edtNation, m_ui->wlbNation, QStringLiteral("Z0001"), true);
         formatIdNo();
@@ -433,7 +442,8 @@ void TfrmDAI010::bindPickers()
     on(m_ui->sbtSearchMarketSegmentSe, [this] {
         pickCode(m_ui->edtMarketSegmentSe, m_ui->wlbMarketSegmentSe, QStringLiteral("Z0030"), false);
     });
-    on(m_ui->sbtSearchYaeyakWay, [this] { pickCode(m_ui->edtYaeyakWay, m_ui->wlbYaeyakWay, QStringLiteral("C0006"), false); });
+    on(m_ui->sbtSearchYaeyakWay,
+       [this] { pickCode(m_ui->edtYaeyakWay, m_ui->wlbYaeyakWay, QStringLiteral("C0006"), false); });
     on(m_ui->sbtSearchMemberNo, [this] {
         TMemberInfo m;
         if (SearchMemberInfo(m_ui->edtMemberNo->text().trimmed(), m)) {
@@ -464,7 +474,8 @@ void TfrmDAI010::bindPickers()
     });
     on(m_ui->sbtSearchCarNo, [this] {
         QString carNo, carCnt, printCnt;
-        if (OpenCarNumbers(CurUpjangCode, QString(), QString(), m_ui->edtMobileTel->text(), carNo, carCnt, printCnt)) {
+        if (OpenCarNumbers(CurUpjangCode, QString(), QString(), m_ui->edtMobileTel->text(), carNo, carCnt,
+                           printCnt)) {
             m_ui->edtCarNo->setText(carNo);
             m_ui->wlbTotalCarCnt->setText(carCnt);
             m_ui->wlbTicketCarCnt->setText(printCnt);
@@ -506,8 +517,9 @@ void TfrmDAI010::FormCreate()
     frmDZH030->PageControl1->setCurrentIndex(1);
     ClearScreen();
     // amounts, the check-in date and the car number are shown, never typed
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->nedTodayRate, m_ui->nedTotalRate, m_ui->nedTotalRoomRate,
-                                                       m_ui->nedRemodel, m_ui->edtCarNo, m_ui->medCheckInDate})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ui->nedTodayRate, m_ui->nedTotalRate, m_ui->nedTotalRoomRate,
+                                          m_ui->nedRemodel, m_ui->edtCarNo, m_ui->medCheckInDate})
         setEditable(w, false);
     panTask->move(31, 1);
     // search mode: the work area and its buttons wait for a reservation or a walk-in
@@ -521,14 +533,17 @@ void TfrmDAI010::showEvent(QShowEvent *e)
         return;
     const QString param = JumpDAI010Param;
     JumpDAI010Param.clear();
-    QMetaObject::invokeMethod(this, [this, param] {
-        RunAction([&] {
-            if (bbtCancel->isEnabled())
-                bbtCancelClick();
-        });
-        edtRsvNo->setText(param);
-        RunAction([this] { bbtSearchClick(); });
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, param] {
+            RunAction([&] {
+                if (bbtCancel->isEnabled())
+                    bbtCancelClick();
+            });
+            edtRsvNo->setText(param);
+            RunAction([this] { bbtSearchClick(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmDAI010::FormClose()
@@ -605,14 +620,15 @@ void TfrmDAI010::ClearScreen()
     FRsvPicked = false;
     m_ui->wlbTotalCarCnt->setText(QStringLiteral("전체수"));
     m_ui->wlbTicketCarCnt->setText(QStringLiteral("주차증발급수"));
-    for (QLabel *l : {static_cast<QLabel *>(m_ui->wlbCleanStat), static_cast<QLabel *>(m_ui->wlbCleanStatName)})
+    for (QLabel *l :
+         {static_cast<QLabel *>(m_ui->wlbCleanStat), static_cast<QLabel *>(m_ui->wlbCleanStatName)})
         l->setStyleSheet(QString());
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->edtMemberNo, m_ui->edtGuestType, m_ui->edtRoomNo,
-                                                       m_ui->nedNights, m_ui->medCheckOutDate, m_ui->edtGuestName,
-                                                       m_ui->edtYaeyakWay, m_ui->edtMainYN})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->edtMemberNo, m_ui->edtGuestType, m_ui->edtRoomNo, m_ui->nedNights, m_ui->medCheckOutDate,
+             m_ui->edtGuestName, m_ui->edtYaeyakWay, m_ui->edtMainYN})
         setEditable(w, true);
-    for (QToolButton *b : {m_ui->sbtSearchYaeyakWay, m_ui->sbtSearchMemberNo, m_ui->sbtSearchGuestType,
-                           m_ui->sbtSearchRoomNo})
+    for (QToolButton *b :
+         {m_ui->sbtSearchYaeyakWay, m_ui->sbtSearchMemberNo, m_ui->sbtSearchGuestType, m_ui->sbtSearchRoomNo})
         b->setEnabled(true);
     m_ui->sbtRelativeRoom->setEnabled(true);
     FGroupMember = FRoomChanged = FCheckOutChanged = FRateChanged = FSaving = false;
@@ -656,8 +672,8 @@ void TfrmDAI010::notMembershipLook()
 {
     if (MembershipHotel)
         return;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->lblUserCode, m_ui->edtUserCode, m_ui->sbtSearchUserCode,
-                                                       m_ui->wlbUserCode})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->lblUserCode, m_ui->edtUserCode,
+                                                       m_ui->sbtSearchUserCode, m_ui->wlbUserCode})
         w->setEnabled(false);
 }
 
@@ -672,8 +688,9 @@ void TfrmDAI010::bbtSearchClick()
         qryTemp.setSql(QString::fromUtf8(kCiRemodelSql));
         qryTemp.bind(u"ARSV_NO", edtRsvNo->text().trimmed().isEmpty() ? QString() : fullRsvNo());
         qryTemp.open();
-        m_ui->nedRemodel->setValueText(qryTemp.isEmpty() || qryTemp.fields(0).isNull() ? QStringLiteral("0")
-                                                                                    : qryTemp.fields(0).asString());
+        m_ui->nedRemodel->setValueText(qryTemp.isEmpty() || qryTemp.fields(0).isNull()
+                                           ? QStringLiteral("0")
+                                           : qryTemp.fields(0).asString());
         qryTemp.close();
     }
     QString entry = edtRsvNo->text().trimmed();
@@ -686,7 +703,8 @@ void TfrmDAI010::bbtSearchClick()
             edtRsvNo->setFocus();
             return;
         }
-        ShowInfoDialog(QStringLiteral("비예약입실 예약번호를 발급합니다.\r\r담당자 비밀번호를 입력하여 주십시요."));
+        ShowInfoDialog(
+            QStringLiteral("비예약입실 예약번호를 발급합니다.\r\r담당자 비밀번호를 입력하여 주십시요."));
         if (!ConfirmOperatorPassword(stbMessage->panelText(0))) {
             edtRsvNo->setFocus();
             return;
@@ -742,7 +760,8 @@ void TfrmDAI010::bbtSearchClick()
         // a day late: the stay starts today
         if (TaskDate == AddDays(m_ui->medCheckInDate->value(), 1)) {
             m_ui->medCheckInDate->setValue(TaskDate);
-            m_ui->nedNights->setValue(Decimal::fromInt(DaysBetween(TaskDate, m_ui->medCheckOutDate->value())));
+            m_ui->nedNights->setValue(
+                Decimal::fromInt(DaysBetween(TaskDate, m_ui->medCheckOutDate->value())));
         }
         CalcRoomRate(true);
         applyGates();
@@ -751,7 +770,8 @@ void TfrmDAI010::bbtSearchClick()
             notMembershipLook();
             if (m_ui->panCheckInfo->isEnabled()) {
                 if (checkinType() == QLatin1String("1"))
-                    (MembershipHotel ? static_cast<QWidget *>(m_ui->panCheckInfo) : m_ui->edtGuestType)->setFocus();
+                    (MembershipHotel ? static_cast<QWidget *>(m_ui->panCheckInfo) : m_ui->edtGuestType)
+                        ->setFocus();
                 else
                     m_ui->edtMemberNo->setFocus();
             }
@@ -803,8 +823,8 @@ void TfrmDAI010::LoadMemberInfo()
     FPrevGuestType = RsvInfo.GUEST_TYPE;
     FPrevRoomType = m_ui->wlbRoomType->text();
     if (m_ui->wlbRsvRoomCnt->text() != m_ui->wlbCheckInCnt->text()) {
-        FGroupMember = m_ui->wlbYaeyakWayCode->text() == QLatin1String("03")
-                       && m_ui->edtMemberNo->text().startsWith(QLatin1String("41"));
+        FGroupMember = m_ui->wlbYaeyakWayCode->text() == QLatin1String("03") &&
+                       m_ui->edtMemberNo->text().startsWith(QLatin1String("41"));
         if (FGroupMember)
             ShowInfo(u'[' + m_ui->edtMemberNo->text() + QStringLiteral("] ") + m_ui->wlbMemberName->text());
         if (m_ui->wlbRsvRoomCnt->text() == QLatin1String("1")) {
@@ -816,7 +836,8 @@ void TfrmDAI010::LoadMemberInfo()
     m_ui->nedPersonCnt->setValue(Decimal::fromInt(GetRoomTypeBaseCount(RsvInfo.ROOM_TYPE)));
     m_ui->nlbOverCnt->setValueText(QStringLiteral("0"));
     QString type, view, stat = QStringLiteral("V"), clean, excl;
-    if (!m_ui->edtRoomNo->text().isEmpty() && GetRoomInfo(m_ui->edtRoomNo->text(), type, view, stat, clean, excl)) {
+    if (!m_ui->edtRoomNo->text().isEmpty() &&
+        GetRoomInfo(m_ui->edtRoomNo->text(), type, view, stat, clean, excl)) {
         m_ui->wlbRoomType->setText(type);
         m_ui->wlbRoomView->setText(view);
         m_ui->wlbCleanStat->setText(clean);
@@ -824,7 +845,8 @@ void TfrmDAI010::LoadMemberInfo()
         m_ui->wlbRoomTypeName->setText(GetCodeName(QStringLiteral("DA009"), type));
         m_ui->wlbRoomViewName->setText(GetCodeName(QStringLiteral("DA004"), view));
         m_ui->wlbCleanStatName->setText(GetCodeName(QStringLiteral("DA002"), clean));
-        const QString style = clean == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;") : QString();
+        const QString style =
+            clean == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;") : QString();
         m_ui->wlbCleanStat->setStyleSheet(style);
         m_ui->wlbCleanStatName->setStyleSheet(style);
     }
@@ -899,8 +921,9 @@ void TfrmDAI010::PrepareWalkIn()
 void TfrmDAI010::lockStay(const QString &notice)
 {
     ShowInfo(notice);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->panCheckInfo, bbtSave, bbtMorningCall, bbtChangeRsv,
-                                                       bbtChangeRsvRemark, m_ui->sbtRelativeRoom})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ui->panCheckInfo, bbtSave, bbtMorningCall, bbtChangeRsv,
+                                          bbtChangeRsvRemark, m_ui->sbtRelativeRoom})
         w->setEnabled(false);
     m_gateEnded = true;
 }
@@ -910,10 +933,11 @@ bool TfrmDAI010::lockedReservation() const
     if (checkinType() == QLatin1String("3"))
         return false;
     const QString in = m_ui->medCheckInDate->value();
-    return m_ui->wlbStatusCode->text() == QLatin1String("C") || m_ui->wlbUpjangCode->text() != CurUpjangCode
-           || TaskDate > AddDays(RsvInfo.CHECKIN_DATE.isEmpty() ? in : RsvInfo.CHECKIN_DATE, 1)
-           || TaskDate < (RsvInfo.CHECKIN_DATE.isEmpty() ? in : RsvInfo.CHECKIN_DATE)
-           || m_ui->wlbRsvRoomCnt->text() == m_ui->wlbCheckInCnt->text();
+    return m_ui->wlbStatusCode->text() == QLatin1String("C") ||
+           m_ui->wlbUpjangCode->text() != CurUpjangCode ||
+           TaskDate > AddDays(RsvInfo.CHECKIN_DATE.isEmpty() ? in : RsvInfo.CHECKIN_DATE, 1) ||
+           TaskDate < (RsvInfo.CHECKIN_DATE.isEmpty() ? in : RsvInfo.CHECKIN_DATE) ||
+           m_ui->wlbRsvRoomCnt->text() == m_ui->wlbCheckInCnt->text();
 }
 
 void TfrmDAI010::applyGates()
@@ -936,8 +960,8 @@ void TfrmDAI010::applyGates()
     if (status == QLatin1String("N") && TaskDate != AddDays(reserved, 1))
         return lockStay(QStringLiteral("* NO-SHOW 예약번호입니다."));
     if (m_ui->wlbUpjangCode->text() != CurUpjangCode)
-        return lockStay(QStringLiteral("* ") + GetUpjangName(m_ui->wlbUpjangCode->text(), true)
-                        + QStringLiteral(" 예약번호입니다."));
+        return lockStay(QStringLiteral("* ") + GetUpjangName(m_ui->wlbUpjangCode->text(), true) +
+                        QStringLiteral(" 예약번호입니다."));
     if (TaskDate > AddDays(reserved, 1)) {
         lockStay(QStringLiteral("* 과거예약 예약번호입니다."));
         LoadCheckedIn();
@@ -1014,8 +1038,8 @@ bool TfrmDAI010::edtKeyPress(QWidget *sender, QKeyEvent *e)
     if (TfrmDZI010::edtKeyPress(sender, e))
         return true;
     FKeyTyped = true;
-    const bool flag = sender == m_ui->edtMainYN || sender == m_ui->edtSecretYN || sender == m_ui->edtUserCode
-                      || sender == m_ui->edtTax || sender == m_ui->edtVIPCode;
+    const bool flag = sender == m_ui->edtMainYN || sender == m_ui->edtSecretYN ||
+                      sender == m_ui->edtUserCode || sender == m_ui->edtTax || sender == m_ui->edtVIPCode;
     if (flag && !e->text().isEmpty() && e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
         auto *edit = static_cast<QLineEdit *>(sender);
         if (!edit->isReadOnly() && edit->text().size() >= edit->maxLength() && e->text().at(0).isPrint())
@@ -1059,8 +1083,8 @@ void TfrmDAI010::edtExit(QWidget *sender)
         if (!m_ui->medCheckOutDate->value().trimmed().isEmpty() && !CheckCheckOutDate())
             m_ui->medCheckOutDate->setFocus();
     } else if (sender == m_ui->edtGuestName || sender == m_ui->edtIDNo) {
-        if (!MembershipHotel
-            && (m_ui->edtGuestName->text() != FPrevGuestName || m_ui->edtIDNo->text() != FPrevIDNo))
+        if (!MembershipHotel &&
+            (m_ui->edtGuestName->text() != FPrevGuestName || m_ui->edtIDNo->text() != FPrevIDNo))
             refreshPanel(false);
     } else if (sender == m_ui->nedPersonCnt) {
         if (!m_ui->wlbRoomType->text().isEmpty())
@@ -1160,8 +1184,8 @@ void TfrmDAI010::guestTypeExit()
 void TfrmDAI010::fillFromMember(const TMemberInfo &m, bool fromPicker)
 {
     const bool found = !m.MEMBER_NO.isEmpty();
-    if (found && checkinType() == QLatin1String("3") && m_ui->edtGuestType->text() != m.GUEST_TYPE
-        && !m.GUEST_TYPE.isEmpty()) {
+    if (found && checkinType() == QLatin1String("3") && m_ui->edtGuestType->text() != m.GUEST_TYPE &&
+        !m.GUEST_TYPE.isEmpty()) {
         m_ui->edtGuestType->setText(m.GUEST_TYPE);
         m_ui->wlbGuestType->setText(m.GUEST_TYPE_NAME);
     }
@@ -1193,8 +1217,8 @@ void TfrmDAI010::fillFromMember(const TMemberInfo &m, bool fromPicker)
         m_ui->wlbAddress1->setText(m.HOME_ADDRESS1);
         m_ui->edtAddress2->setText(m.HOME_ADDRESS2);
     }
-    if (m_ui->wlbExistMainRoom->text() == QLatin1String("N") && m_ui->wlbAssignedRoomCnt->text() == QLatin1String("0")
-        && m_ui->edtRoomNo->text().isEmpty()) {
+    if (m_ui->wlbExistMainRoom->text() == QLatin1String("N") &&
+        m_ui->wlbAssignedRoomCnt->text() == QLatin1String("0") && m_ui->edtRoomNo->text().isEmpty()) {
         m_ui->edtRoomNo->setText(m.ROOM_NO);
         if (!fromPicker && !m.ROOM_NO.isEmpty())
             roomExit();
@@ -1252,8 +1276,9 @@ bool TfrmDAI010::CheckRoomNo(const QString &roomNo)
     if (excl != QLatin1String("01") && !excl.isEmpty()) {
         const QString owner = GetExclusiveRoomMember(roomNo);
         const QString member = m_ui->edtMemberNo->text();
-        if (!owner.isEmpty() && owner != member && !IsSameMainMember(owner, member)
-            && AskDialog(QStringLiteral("입력된 회원번호는 전용객실 회원번호가 아닙니다.\r\r전용회원번호로 바꾸시겠습니까?"))) {
+        if (!owner.isEmpty() && owner != member && !IsSameMainMember(owner, member) &&
+            AskDialog(QStringLiteral(
+                "입력된 회원번호는 전용객실 회원번호가 아닙니다.\r\r전용회원번호로 바꾸시겠습니까?"))) {
             ShowInfo(QStringLiteral("전용객실 타회원입실은 관리자만 가능합니다."));
             m_ui->edtMemberNo->setText(owner);
             memberExit();
@@ -1274,7 +1299,8 @@ bool TfrmDAI010::CheckRoomNo(const QString &roomNo)
         if (FRoomChanged)
             ShowInfo(kCiChanged);
     }
-    const QString style = clean == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;") : QString();
+    const QString style =
+        clean == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;") : QString();
     m_ui->wlbCleanStat->setStyleSheet(style);
     m_ui->wlbCleanStatName->setStyleSheet(style);
     return true;
@@ -1350,11 +1376,12 @@ void TfrmDAI010::CalcRoomRate(bool recalculate)
     m_ui->nedTotalRate->setValue(Decimal());
     m_ui->nedTotalRoomRate->setValue(Decimal());
     const QString gt = m_ui->edtGuestType->text();
-    const bool fromQuery = gt == QLatin1String("900") || gt == QLatin1String("910")
-                           || (MembershipHotel && IsGuestTypeFlag7(gt)) || recalculate;
-    Query &q = frmDZD000->GetRoomRateQuery(QStringLiteral("N"), checkinType(), CurUpjangCode, RsvInfo.RSV_NO, QString(),
-                                           gt, m_ui->wlbRoomType->text(), m_ui->edtUserCode->text(),
-                                           m_ui->medCheckInDate->value(), m_ui->medCheckOutDate->value());
+    const bool fromQuery = gt == QLatin1String("900") || gt == QLatin1String("910") ||
+                           (MembershipHotel && IsGuestTypeFlag7(gt)) || recalculate;
+    Query &q =
+        frmDZD000->GetRoomRateQuery(QStringLiteral("N"), checkinType(), CurUpjangCode, RsvInfo.RSV_NO,
+                                    QString(), gt, m_ui->wlbRoomType->text(), m_ui->edtUserCode->text(),
+                                    m_ui->medCheckInDate->value(), m_ui->medCheckOutDate->value());
     auto finish = qScopeGuard([&] {
         if (m_ui->wlbRsvRoomCnt->text().isEmpty())
             m_ui->wlbRsvRoomCnt->setText(QStringLiteral("0"));
@@ -1365,7 +1392,9 @@ void TfrmDAI010::CalcRoomRate(bool recalculate)
         return;
     q.open();
     const DataSet &d = q.data();
-    auto col = [&](int row, const char *name) { return d.value(row, d.fieldIndex(QString::fromLatin1(name))); };
+    auto col = [&](int row, const char *name) {
+        return d.value(row, d.fieldIndex(QString::fromLatin1(name)));
+    };
     for (int i = 0; i < d.recordCount(); ++i) {
         TRoomRate r;
         r.USE_DATE = col(i, "USE_DATE");
@@ -1501,9 +1530,11 @@ bool TfrmDAI010::CheckInput()
         return false;
     }
     if (m_ui->edtMainYN->text() == QLatin1String("Y") && CIRoomList.isEmpty())
-        return fail(m_ui->wlbRsvRoomCnt->text() + QStringLiteral("개의 객실이 예약되어 있지만 추가객실이 입력되지 않았습니다.")
-                        + QStringLiteral("\r\r\r") + QStringLiteral("단독으로 입실하려는 경우 메인객실여부를 'N'으로 설정하십시요.")
-                        + QStringLiteral("\r\r") + QStringLiteral("또는 추가객실을 입력하여 주십시요."),
+        return fail(m_ui->wlbRsvRoomCnt->text() +
+                        QStringLiteral("개의 객실이 예약되어 있지만 추가객실이 입력되지 않았습니다.") +
+                        QStringLiteral("\r\r\r") +
+                        QStringLiteral("단독으로 입실하려는 경우 메인객실여부를 'N'으로 설정하십시요.") +
+                        QStringLiteral("\r\r") + QStringLiteral("또는 추가객실을 입력하여 주십시요."),
                     m_ui->edtMainYN);
     m_ui->edtGuestName->setText(m_ui->edtGuestName->text().trimmed());
     if (m_ui->edtGuestName->text().isEmpty())
@@ -1526,8 +1557,8 @@ bool TfrmDAI010::CheckInput()
             return fail(QString::fromUtf8(c.caption) + QStringLiteral("이(가) 잘못 입력되었습니다."), c.edit);
         return true;
     };
-    if (!checkCode({m_ui->edtUserCode, m_ui->wlbUserCode, "C0019", "본인여부", false})
-        || !checkCode({m_ui->edtTax, m_ui->wlbTax, "C0011", "Tax구분", false}))
+    if (!checkCode({m_ui->edtUserCode, m_ui->wlbUserCode, "C0019", "본인여부", false}) ||
+        !checkCode({m_ui->edtTax, m_ui->wlbTax, "C0011", "Tax구분", false}))
         return false;
     if (RoomRateList.isEmpty())
         return fail(QStringLiteral("일자별 객실요금이 설정되지 않았습니다."), m_ui->nedTodayRate);
@@ -1540,20 +1571,20 @@ bool TfrmDAI010::CheckInput()
     const QString listFirst = RoomRateList.first().USE_DATE, listLast = RoomRateList.last().USE_DATE;
     const QString wrong = QStringLiteral("일자별 객실요금이 정확하지 않습니다.\r\r");
     if (listFirst != first || listLast != last)
-        return fail(wrong + QStringLiteral("투숙일자 : ") + ciDashed(first) + QStringLiteral(" ~ ") + ciDashed(last)
-                        + QStringLiteral("\r") + QStringLiteral("요금일자 : ") + ciDashed(listFirst) + QStringLiteral(" ~ ")
-                        + ciDashed(listLast),
+        return fail(wrong + QStringLiteral("투숙일자 : ") + ciDashed(first) + QStringLiteral(" ~ ") +
+                        ciDashed(last) + QStringLiteral("\r") + QStringLiteral("요금일자 : ") +
+                        ciDashed(listFirst) + QStringLiteral(" ~ ") + ciDashed(listLast),
                     m_ui->nedTodayRate);
     for (const TRoomRate &r : std::as_const(RoomRateList)) {
         if (r.USE_DATE < TaskDate)
             continue;
         if (r.MENU_ITEM2 != m_ui->edtGuestType->text())
-            return fail(wrong + QStringLiteral("투숙 고객유형 : ") + m_ui->edtGuestType->text() + QStringLiteral("\r")
-                            + QStringLiteral("요금 고객유형 : ") + r.MENU_ITEM2,
+            return fail(wrong + QStringLiteral("투숙 고객유형 : ") + m_ui->edtGuestType->text() +
+                            QStringLiteral("\r") + QStringLiteral("요금 고객유형 : ") + r.MENU_ITEM2,
                         m_ui->nedTodayRate);
         if (r.MENU_ITEM3 != m_ui->wlbRoomType->text())
-            return fail(wrong + QStringLiteral("투숙 객실유형 : ") + m_ui->wlbRoomType->text() + QStringLiteral("\r")
-                            + QStringLiteral("요금 객실유형 : ") + r.MENU_ITEM3,
+            return fail(wrong + QStringLiteral("투숙 객실유형 : ") + m_ui->wlbRoomType->text() +
+                            QStringLiteral("\r") + QStringLiteral("요금 객실유형 : ") + r.MENU_ITEM3,
                         m_ui->nedTodayRate);
     }
     // a night without a price has no rate proposed: the clerk gives it one in the daily rates
@@ -1561,13 +1592,14 @@ bool TfrmDAI010::CheckInput()
         UnpricedNightsRefusal(RoomRateList, m_ui->wlbRoomType->text(), m_ui->edtGuestType->text());
     if (!unpriced.isEmpty())
         return fail(unpriced, m_ui->nedTodayRate);
-    const Code codes[] = {{m_ui->edtVIPCode, m_ui->wlbVIPCode, "C0010", "VIP코드", false},
-                          {m_ui->edtNation, m_ui->wlbNation, "Z0001", "국가코드", true},
-                          {m_ui->edtMarketSegment, m_ui->wlbMarketSegment, "DA007", "판매경로", false},
-                          {m_ui->edtMarketSegmentSe, m_ui->wlbMarketSegmentSe, "Z0030", "Market Segment", false},
-                          {m_ui->edtYaeyakWay, m_ui->wlbYaeyakWay, "C0006", "예약방법", false},
-                          {m_ui->edtRateType, m_ui->wlbRateType, "DA008", "요금유형", false},
-                          {m_ui->edtGuestType, m_ui->wlbGuestType, "Z0006", "고객유형", false}};
+    const Code codes[] = {
+        {m_ui->edtVIPCode, m_ui->wlbVIPCode, "C0010", "VIP코드", false},
+        {m_ui->edtNation, m_ui->wlbNation, "Z0001", "국가코드", true},
+        {m_ui->edtMarketSegment, m_ui->wlbMarketSegment, "DA007", "판매경로", false},
+        {m_ui->edtMarketSegmentSe, m_ui->wlbMarketSegmentSe, "Z0030", "Market Segment", false},
+        {m_ui->edtYaeyakWay, m_ui->wlbYaeyakWay, "C0006", "예약방법", false},
+        {m_ui->edtRateType, m_ui->wlbRateType, "DA008", "요금유형", false},
+        {m_ui->edtGuestType, m_ui->wlbGuestType, "Z0006", "고객유형", false}};
     for (const Code &c : codes)
         if (!checkCode(c))
             return false;
@@ -1591,9 +1623,9 @@ bool TfrmDAI010::CheckInput()
 }
 
 bool TfrmDAI010::CheckMomOver(const QString &stayKind, const QString &acceptNo, const QString &roomType,
-                              const QString &roomView, const QString &exclusiveCode, const QString &checkinDate,
-                              const QString &nights, const QString &roomCount, const QString &userCode,
-                              const QString &guestType)
+                              const QString &roomView, const QString &exclusiveCode,
+                              const QString &checkinDate, const QString &nights, const QString &roomCount,
+                              const QString &userCode, const QString &guestType)
 {
     StoredProc &p = frmDZD000->prcGetUdae;
     QString rsvYn, msgCode, msg;
@@ -1632,7 +1664,8 @@ bool TfrmDAI010::CheckMomOver(const QString &stayKind, const QString &acceptNo, 
         return true;
     }
     if (msgCode == QLatin1String("1020")) {
-        ShowInfoDialog(QStringLiteral("MOM OVER 일자를 선택하여 주십시요.\r\r미선택시 사용일(MOM)수가 반영됩니다."));
+        ShowInfoDialog(
+            QStringLiteral("MOM OVER 일자를 선택하여 주십시요.\r\r미선택시 사용일(MOM)수가 반영됩니다."));
         bool ok = false;
         openDailyRates(false, ok);
         return ok;
@@ -1675,9 +1708,11 @@ void TfrmDAI010::bbtSaveClick()
         m_ui->panCheckInfo->setEnabled(true);
         ShowTask({});
         const bool reservation = checkinType() != QLatin1String("3");
-        if (reservation && FRoomChanged && !InputWorkReason(QStringLiteral("객실유형, 객실전망 변경 사유"), m_roomReason))
+        if (reservation && FRoomChanged &&
+            !InputWorkReason(QStringLiteral("객실유형, 객실전망 변경 사유"), m_roomReason))
             return false;
-        if (reservation && FCheckOutChanged && !InputWorkReason(QStringLiteral("퇴실일자 변경 사유"), m_dateReason))
+        if (reservation && FCheckOutChanged &&
+            !InputWorkReason(QStringLiteral("퇴실일자 변경 사유"), m_dateReason))
             return false;
         if (FRateChanged && !InputWorkReason(QStringLiteral("객실요금 변경 사유"), m_rateReason))
             return false;
@@ -1695,21 +1730,22 @@ void TfrmDAI010::bbtSaveClick()
         m_ui->panCheckInfo->setEnabled(false);
         if (!MembershipHotel || OperatorIsAdmin)
             return true;
-        const QString managerOnly = QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다.");
+        const QString managerOnly =
+            QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다.");
         auto refuseWith = [this](const QString &text) {
             ShowTask({});
             ShowErrorDialog(text);
             m_ui->panCheckInfo->setEnabled(true);
             return false;
         };
-        if (m_ui->wlbExclusiveCode->text() == QLatin1String("02")
-            && !CheckExclusiveRoomMember(m_ui->edtRoomNo->text(), m_ui->edtMemberNo->text()))
+        if (m_ui->wlbExclusiveCode->text() == QLatin1String("02") &&
+            !CheckExclusiveRoomMember(m_ui->edtRoomNo->text(), m_ui->edtMemberNo->text()))
             return refuseWith(managerOnly);
         if (checkinType() == QLatin1String("2"))
             return refuseWith(QStringLiteral("이월자인 경우 관리자만 입실처리가 가능합니다."));
         for (const TCIRoomInfo &room : std::as_const(CIRoomList))
-            if (room.EXCLUSIVE_CODE == QLatin1String("02")
-                && !CheckExclusiveRoomMember(room.ROOM_NO, m_ui->edtMemberNo->text()))
+            if (room.EXCLUSIVE_CODE == QLatin1String("02") &&
+                !CheckExclusiveRoomMember(room.ROOM_NO, m_ui->edtMemberNo->text()))
                 return refuseWith(managerOnly);
         return true;
     };
@@ -1800,7 +1836,8 @@ void TfrmDAI010::bbtSaveClick()
 void TfrmDAI010::afterCommit()
 {
     const bool added = !CIRoomList.isEmpty();
-    const bool hadRooms = m_ui->wlbCheckInCnt->text() != QLatin1String("0") && !m_ui->wlbCheckInCnt->text().isEmpty();
+    const bool hadRooms =
+        m_ui->wlbCheckInCnt->text() != QLatin1String("0") && !m_ui->wlbCheckInCnt->text().isEmpty();
     if (!CarInfoList.isEmpty()) {
         ShowTask(QStringLiteral("주차증 발급중.."));
         auto hide = qScopeGuard([this] { ShowTask({}); });
@@ -1810,7 +1847,8 @@ void TfrmDAI010::afterCommit()
         for (const TCarInfo &c : std::as_const(CarInfoList))
             if (c.EDITSTATUS != QLatin1String("3"))
                 stored << c;
-        PrintParkingPermits(room, m_ui->medCheckInDate->value(), m_ui->medCheckOutDate->value(), OperatorName, stored);
+        PrintParkingPermits(room, m_ui->medCheckInDate->value(), m_ui->medCheckOutDate->value(), OperatorName,
+                            stored);
     }
     if (m_ui->edtMainYN->text() == QLatin1String("Y") && added)
         OpenMasterTransferSetup(m_ui->edtRoomNo->text(), m_savedOperator);
@@ -1939,8 +1977,8 @@ void TfrmDAI010::bbt_MobilePackageNoClick()
     FormKit::requireUsable(bbt_MobilePackageNo);
     const QString gt = m_ui->edtGuestType->text();
     static const QStringList listed{"904", "900", "194", "398", "402", "102", "325", "306"};
-    if (!listed.contains(gt) && !gt.startsWith(QLatin1String("33")) && !gt.startsWith(u'6') && !gt.startsWith(u'7')
-        && !gt.startsWith(u'2')) {
+    if (!listed.contains(gt) && !gt.startsWith(QLatin1String("33")) && !gt.startsWith(u'6') &&
+        !gt.startsWith(u'7') && !gt.startsWith(u'2')) {
         ::ShowInfo(QStringLiteral("해당 예약번호는 패키지가 아닙니다."));
         return;
     }
@@ -2012,7 +2050,8 @@ void TfrmDAI010::LoadCheckedIn()
     qryCheckedIn.open();
     auto close = qScopeGuard([this] { qryCheckedIn.close(); });
     auto v = [this](const char *name) {
-        return qryCheckedIn.isEmpty() ? QString() : qryCheckedIn.fieldByName(QString::fromLatin1(name)).asString();
+        return qryCheckedIn.isEmpty() ? QString()
+                                      : qryCheckedIn.fieldByName(QString::fromLatin1(name)).asString();
     };
     auto zero = [&](const char *name) { return v(name).isEmpty() ? QStringLiteral("0") : v(name); };
     m_ui->edtMemberNo->setText(v("MEMBER_NO"));
@@ -2091,9 +2130,9 @@ void TfrmDAI010::openDailyRates(bool checkCiChanged, bool &ok)
     bool changed = FRateChanged;
     ok = ShowDailyRoomRates(QStringLiteral("N"), checkinType(), CurUpjangCode, RsvInfo.RSV_NO, QString(),
                             RsvInfo.GUEST_TYPE, m_ui->edtGuestType->text(), RsvInfo.ROOM_TYPE,
-                            m_ui->wlbRoomType->text(), m_ui->medCheckInDate->value(), m_ui->medCheckOutDate->value(),
-                            m_ui->medCheckOutDate->value(), m_ui->edtUserCode->text(), dayRate, totalRate, changed,
-                            false);
+                            m_ui->wlbRoomType->text(), m_ui->medCheckInDate->value(),
+                            m_ui->medCheckOutDate->value(), m_ui->medCheckOutDate->value(),
+                            m_ui->edtUserCode->text(), dayRate, totalRate, changed, false);
     if (!ok) {
         ShowTask({});
         return;
@@ -2114,14 +2153,16 @@ void TfrmDAI010::sbtRelativeRoomClick()
     FormKit::requireUsable(m_ui->sbtRelativeRoom);
     m_ui->edtRoomNo->setText(m_ui->edtRoomNo->text().trimmed());
     if (m_ui->edtRoomNo->text().isEmpty()) {
-        RefuseField(m_ui->edtRoomNo, QStringLiteral("객실을 추가하시려면 메인객실을 먼저 입력하셔야 합니다."));
+        RefuseField(m_ui->edtRoomNo,
+                    QStringLiteral("객실을 추가하시려면 메인객실을 먼저 입력하셔야 합니다."));
         return;
     }
     QString mainRoom, mainGuest = m_ui->edtGuestName->text();
     if (!OpenAddRelatedRoom(m_ui->wlbRsvRoomCnt->text(), m_ui->wlbCheckInCnt->text(), m_ui->edtRoomNo->text(),
                             RsvInfo.RSV_NO, m_ui->wlbExistMainRoom->text(), m_ui->edtGuestName->text(),
                             RsvInfo.ROOM_TYPE, RsvInfo.ROOM_VIEW, RsvInfo.EXCLUSIVE_CODE,
-                            m_ui->medCheckInDate->value(), m_ui->medCheckOutDate->value(), mainRoom, mainGuest))
+                            m_ui->medCheckInDate->value(), m_ui->medCheckOutDate->value(), mainRoom,
+                            mainGuest))
         return;
     if (m_ui->wlbExistMainRoom->text() != QLatin1String("N"))
         return;

@@ -55,7 +55,8 @@ struct TRegRoom
 
 // The registration of a room: its management number is drawn by the server and handed
 // back; a stay of no group (masterNo empty) is its own master.
-QString writeRegistration(CheckInCall &call, const TCheckInStay &s, const TRegRoom &room, const QString &masterNo)
+QString writeRegistration(CheckInCall &call, const TCheckInStay &s, const TRegRoom &room,
+                          const QString &masterNo)
 {
     call.proc(QStringLiteral("PR_DAI010_01"))
         .set(u"AUPJANG_CODE", s.UPJANG_CODE)
@@ -162,14 +163,16 @@ public:
         const QString season = seasonOf(night.USE_DATE, night.MENU_ITEM1);
         if (season == businessSeason()) {
             const qsizetype at = m_stay.ratePerTypeKeys.indexOf(roomType);
-            if (at >= 0 && at < m_stay.ratePerTypeAmounts.size() && !m_stay.ratePerTypeAmounts.at(at).isEmpty())
+            if (at >= 0 && at < m_stay.ratePerTypeAmounts.size() &&
+                !m_stay.ratePerTypeAmounts.at(at).isEmpty())
                 return m_stay.ratePerTypeAmounts.at(at);
         }
         const QString price = LookupText(
-            QStringLiteral("SELECT UNIT_AMT FROM JB010MS WHERE UPJANG_CODE = :AUPJANG_CODE"
-                           " AND MENU_CODE = :AMENU_CODE AND MENU_ITEM1 = :AMENU_ITEM1 AND MENU_ITEM2 = :AMENU_ITEM2"
-                           " AND MENU_ITEM3 = :AMENU_ITEM3 AND MENU_ITEM4 = :AMENU_ITEM4 AND MENU_ITEM5 = :AMENU_ITEM5"
-                           " AND USE_YN = 'Y' AND :AUSE_DATE BETWEEN DATE_FROM AND DATE_TO"),
+            QStringLiteral(
+                "SELECT UNIT_AMT FROM JB010MS WHERE UPJANG_CODE = :AUPJANG_CODE"
+                " AND MENU_CODE = :AMENU_CODE AND MENU_ITEM1 = :AMENU_ITEM1 AND MENU_ITEM2 = :AMENU_ITEM2"
+                " AND MENU_ITEM3 = :AMENU_ITEM3 AND MENU_ITEM4 = :AMENU_ITEM4 AND MENU_ITEM5 = :AMENU_ITEM5"
+                " AND USE_YN = 'Y' AND :AUSE_DATE BETWEEN DATE_FROM AND DATE_TO"),
             {{u"AUPJANG_CODE", m_stay.UPJANG_CODE},
              {u"AMENU_CODE", night.MENU_CODE},
              {u"AMENU_ITEM1", season},
@@ -180,7 +183,8 @@ public:
              {u"AUSE_DATE", night.USE_DATE}});
         if (price.isEmpty())
             throw EAppError(QStringLiteral("%1호 객실유형(%2)의 %3 기준요금이 없습니다.")
-                                .arg(roomNo, roomType, QDate::fromString(night.USE_DATE, u"yyyyMMdd").toString(u"yyyy-MM-dd")));
+                                .arg(roomNo, roomType,
+                                     QDate::fromString(night.USE_DATE, u"yyyyMMdd").toString(u"yyyy-MM-dd")));
         return price;
     }
 

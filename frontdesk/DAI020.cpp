@@ -192,7 +192,12 @@ void TfrmDAI020::buildStayGrid()
         InputField::Text("NIGHTS", "박수", 40).ReadOnly().Right(),
         InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
         InputField::Text("DEPOSIT", "선수금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
-        InputField::Text("STANDARD_AMT", "기준요금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
+        InputField::Text("STANDARD_AMT", "기준요금", 80)
+            .ReadOnly()
+            .Numeric()
+            .Format("#,##0")
+            .Right()
+            .FooterSum(),
         InputField::Text("HALIN_RATE", "할인율", 50).ReadOnly().Numeric().Right(),
         InputField::Text("UNIT_AMT", "할인요금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
         InputField::Text("TOTAL_AMT", "전체요금", 80).Hidden(),
@@ -305,7 +310,8 @@ void TfrmDAI020::buildData()
     PageControl1->addTab(page1, kRePage1);
     PageControl1->addTab(page2, kRePage2);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        QWidget *first = index == 0 ? static_cast<QWidget *>(edtMemberNo) : static_cast<QWidget *>(edtHomeTel);
+        QWidget *first =
+            index == 0 ? static_cast<QWidget *>(edtMemberNo) : static_cast<QWidget *>(edtHomeTel);
         if (first && first->isVisible() && first->isEnabled())
             first->setFocus(Qt::OtherFocusReason);
     });
@@ -370,7 +376,8 @@ void TfrmDAI020::buildData()
     sbtSearchMemberNo = picker(page1, "sbtSearchMemberNo");
     wlbMemberName = label(page1, "wlbMemberName", Col(u"MEMBER_NAME"));
     wlbMemberInfo = label(page1, "wlbMemberInfo", Col(u"MEMBER_INFO"));
-    line(g1, 0, QStringLiteral("회 원 번 호"), {edtMemberNo, sbtSearchMemberNo, wlbMemberName, wlbMemberInfo});
+    line(g1, 0, QStringLiteral("회 원 번 호"),
+         {edtMemberNo, sbtSearchMemberNo, wlbMemberName, wlbMemberInfo});
     edtGuestType = edit(page1, "edtGuestType", Col(u"GUEST_TYPE"), 3, 10);
     sbtSearchGuestType = picker(page1, "sbtSearchGuestType");
     wlbGuestType = label(page1, "wlbGuestType", Col(u"GUEST_TYPE_NAME"));
@@ -380,8 +387,8 @@ void TfrmDAI020::buildData()
     wlbCIEmpNo = label(page1, "wlbCIEmpNo", Col(u"CHECKIN_EMP_NO"));
     wlbCITime = label(page1, "wlbCITime", Col(u"CHECKIN_TIME"));
     line(g1, 1, QStringLiteral("* 고 객 유 형"),
-         {edtGuestType, sbtSearchGuestType, wlbGuestType, wlbCheckInType, wLabel1, new QLabel(QStringLiteral("입 실 정 보")),
-          wlbCIEmpNo, wlbCITime});
+         {edtGuestType, sbtSearchGuestType, wlbGuestType, wlbCheckInType, wLabel1,
+          new QLabel(QStringLiteral("입 실 정 보")), wlbCIEmpNo, wlbCITime});
     edtRoomNo = edit(page1, "edtRoomNo", Col(u"ROOM_NO"), 5, 11);
     sbtSearchRoomNo = picker(page1, "sbtSearchRoomNo");
     wlbMainYn = label(page1, "wlbMainYn", Col(u"MAIN_YN"));
@@ -431,7 +438,8 @@ void TfrmDAI020::buildData()
     for (TwNumEdit *n : {nedTodayRate, nedTotalRate, nedRemodel})
         n->setDisplayFormat(QStringLiteral("#,##0"));
     sbtSearchTodayRate = picker(page1, "sbtSearchTodayRate");
-    line(g1, 8, QStringLiteral("* 객 실 요 금"), {nedTodayRate, sbtSearchTodayRate, nedTotalRate, nedRemodel});
+    line(g1, 8, QStringLiteral("* 객 실 요 금"),
+         {nedTodayRate, sbtSearchTodayRate, nedTotalRate, nedRemodel});
     g1->setRowStretch(9, 1);
 
     // second page
@@ -467,8 +475,8 @@ void TfrmDAI020::buildData()
     sbtSearchMarketSegment = picker(page2, "sbtSearchMarketSegment");
     wlbMarketSegment = label(page2, "wlbMarketSegment", Col(u"MARKET_SEGMENT_NAME"));
     line(g2, 4, QStringLiteral("* 국 가 코 드"),
-         {edtNation, sbtSearchNation, wlbNation, new QLabel(QStringLiteral("* 판 매 경 로")), edtMarketSegment,
-          sbtSearchMarketSegment, wlbMarketSegment});
+         {edtNation, sbtSearchNation, wlbNation, new QLabel(QStringLiteral("* 판 매 경 로")),
+          edtMarketSegment, sbtSearchMarketSegment, wlbMarketSegment});
     edtYaeyakWay = edit(page2, "edtYaeyakWay", Col(u"RSV_GUBUN"), 2, 11);
     sbtSearchYaeyakWay = picker(page2, "sbtSearchYaeyakWay");
     wlbYaeyakWay = label(page2, "wlbYaeyakWay", Col(u"RSV_GUBUN_NAME"));
@@ -478,12 +486,13 @@ void TfrmDAI020::buildData()
     sbtSearchRateType = picker(page2, "sbtSearchRateType");
     wlbRateType = label(page2, "wlbRateType", Col(u"RATE_TYPE_NAME"));
     line(g2, 5, QStringLiteral("* 예 약 방 법"),
-         {edtYaeyakWay, sbtSearchYaeyakWay, wlbYaeyakWay, wlbYaeyakWayCode, new QLabel(QStringLiteral("* 요 금 유 형")),
-          edtRateType, sbtSearchRateType, wlbRateType});
+         {edtYaeyakWay, sbtSearchYaeyakWay, wlbYaeyakWay, wlbYaeyakWayCode,
+          new QLabel(QStringLiteral("* 요 금 유 형")), edtRateType, sbtSearchRateType, wlbRateType});
     edtMarketSegmentSe = edit(page2, "edtMarketSegmentSe", Col(u"MARKET_SEGMENT_SE"), 2, 11, true);
     sbtSearchMarketSegmentSe = picker(page2, "sbtSearchMarketSegmentSe");
     wlbMarketSegmentSe = label(page2, "wlbMarketSegmentSe", Col(u"MARKET_SEGMENT_SE_NAME"));
-    line(g2, 6, QStringLiteral("* Segment"), {edtMarketSegmentSe, sbtSearchMarketSegmentSe, wlbMarketSegmentSe});
+    line(g2, 6, QStringLiteral("* Segment"),
+         {edtMarketSegmentSe, sbtSearchMarketSegmentSe, wlbMarketSegmentSe});
     mmoRemark = new QPlainTextEdit(page2);
     mmoRemark->setObjectName(QStringLiteral("mmoRemark"));
     hint(mmoRemark, Col(u"REMARKS"));
@@ -493,12 +502,13 @@ void TfrmDAI020::buildData()
 
     edtIDNo->setMinimumWidth(140);
     edtEmail->setMinimumWidth(220);
-    for (QWidget *w : std::initializer_list<QWidget *>{edtMemberNo, edtGuestType, edtRoomNo, edtSecretYN,
-                                                       edtUserCode, edtTax, edtVIPCode, edtNation, edtCuponCnt})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{edtMemberNo, edtGuestType, edtRoomNo, edtSecretYN, edtUserCode,
+                                          edtTax, edtVIPCode, edtNation, edtCuponCnt})
         w->setMaximumWidth(90);
-    for (QWidget *w : std::initializer_list<QWidget *>{wlbMemberName, wlbGuestType, wlbRoomTypeName, wlbUserCode,
-                                                       wlbTax, wlbVIPCode, wlbNation, wlbMarketSegment, wlbYaeyakWay,
-                                                       wlbRateType, wlbMarketSegmentSe, wlbMemberInfo})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             wlbMemberName, wlbGuestType, wlbRoomTypeName, wlbUserCode, wlbTax, wlbVIPCode, wlbNation,
+             wlbMarketSegment, wlbYaeyakWay, wlbRateType, wlbMarketSegmentSe, wlbMemberInfo})
         w->setMinimumWidth(90);
 
     panTask = new QLabel(panData);
@@ -541,9 +551,9 @@ void TfrmDAI020::buildButtons()
     bbtGuestCard = make("bbtGuestCard", QStringLiteral("등록카드"));
     QHBoxLayout *row = buttonRow();
     int at = 0;
-    for (QPushButton *b : {bbtCancelCheckIn, bbtChangeMainRoom, bbtAutoTrans, bbtDeposit, bbtCopyCheckIn,
-                           bbtMorningCall, bbtMemberCard, bbtReceipt, bbt_Key, bbtRemark, bbtRelatedRooms,
-                           bbtGuestCard})
+    for (QPushButton *b :
+         {bbtCancelCheckIn, bbtChangeMainRoom, bbtAutoTrans, bbtDeposit, bbtCopyCheckIn, bbtMorningCall,
+          bbtMemberCard, bbtReceipt, bbt_Key, bbtRemark, bbtRelatedRooms, bbtGuestCard})
         row->insertWidget(at++, b);
     bbtMemberCard->hide();
 
@@ -551,7 +561,8 @@ void TfrmDAI020::buildButtons()
         return FormKit::addHotkey(this, QLatin1String(name), caption, key);
     };
     QAction *hkCancelCheckIn = hotkey("N1", QStringLiteral("등록취소"), QKeySequence(Qt::CTRL | Qt::Key_F1));
-    QAction *hkCopyCheckIn = hotkey("N5", QStringLiteral("입실등록복사"), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    QAction *hkCopyCheckIn =
+        hotkey("N5", QStringLiteral("입실등록복사"), QKeySequence(Qt::CTRL | Qt::Key_F5));
     QAction *hkMainRoom = hotkey("N2", QStringLiteral("메인객실변경"), QKeySequence(Qt::CTRL | Qt::Key_F2));
     QAction *hkAutoTrans = hotkey("N3", QStringLiteral("매출이체설정"), QKeySequence(Qt::CTRL | Qt::Key_F3));
     QAction *hkDeposit = hotkey("N4", QStringLiteral("선수금"), QKeySequence(Qt::CTRL | Qt::Key_F4));
@@ -615,12 +626,12 @@ void TfrmDAI020::bindPickers()
     on(sbtSearchTax, [this] { pickCode(edtTax, wlbTax, QStringLiteral("C0011"), false); });
     on(sbtSearchVIPCode, [this] { pickCode(edtVIPCode, wlbVIPCode, QStringLiteral("C0010"), false); });
     on(sbtSearchNation, [this] { pickCode(edtNation, wlbNation, QStringLiteral("Z0001"), true); });
-    on(sbtSearchMarketSegment, [this] { pickCode(edtMarketSegment, wlbMarketSegment, QStringLiteral("DA007"), false); });
+    on(sbtSearchMarketSegment,
+       [this] { pickCode(edtMarketSegment, wlbMarketSegment, QStringLiteral("DA007"), false); });
     on(sbtSearchYaeyakWay, [this] { pickCode(edtYaeyakWay, wlbYaeyakWay, QStringLiteral("C0006"), false); });
     on(sbtSearchRateType, [this] { pickCode(edtRateType, wlbRateType, QStringLiteral("DA008"), false); });
-    on(sbtSearchMarketSegmentSe, [this] {
-        pickCode(edtMarketSegmentSe, wlbMarketSegmentSe, QStringLiteral("Z0030"), false);
-    });
+    on(sbtSearchMarketSegmentSe,
+       [this] { pickCode(edtMarketSegmentSe, wlbMarketSegmentSe, QStringLiteral("Z0030"), false); });
     on(sbtSearchMemberNo, [this] {
         TMemberInfo m;
         if (SearchMemberInfo(edtMemberNo->text().trimmed(), m)) {
@@ -653,8 +664,8 @@ void TfrmDAI020::bindPickers()
         if (!validRow())
             return;
         QString carNo, carCnt, printCnt;
-        if (OpenCarNumbers(cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")), cell(Col(u"MANAGE_NO")), edtMobileTel->text(), carNo, carCnt,
-                           printCnt)) {
+        if (OpenCarNumbers(cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")), cell(Col(u"MANAGE_NO")),
+                           edtMobileTel->text(), carNo, carCnt, printCnt)) {
             edtCarNo->setText(carNo);
             if (carCnt != wlbTotalCarCnt->text() || printCnt != wlbTicketCarCnt->text())
                 FChangedFields.insert(QStringLiteral("차량정보"));
@@ -689,8 +700,8 @@ void TfrmDAI020::FormCreate()
     // the panel's captions and values side by side, none cut or over another
     panEtcInfo->setFixedWidth(std::max(panEtcInfo->width(), frmDZH030->minimumSizeHint().width()));
     // amounts, the check-in date and the car number are shown, never typed
-    for (QWidget *w : std::initializer_list<QWidget *>{nedTodayRate, nedTotalRate, nedRemodel, edtCarNo,
-                                                       medCheckInDate})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{nedTodayRate, nedTotalRate, nedRemodel, edtCarNo, medCheckInDate})
         setEditable(w, false);
     ClearScreen();
     SetSearchMode(true);
@@ -725,7 +736,8 @@ void TfrmDAI020::FormClose()
 
 bool TfrmDAI020::CloseQuery()
 {
-    if (!FChangedFields.isEmpty() && !AskDialog(QStringLiteral("변경된 내용이 존재합니다.\r\r종료하시겠습니까?")))
+    if (!FChangedFields.isEmpty() &&
+        !AskDialog(QStringLiteral("변경된 내용이 존재합니다.\r\r종료하시겠습니까?")))
         return false;
     return TfrmDZI020::CloseQuery();
 }
@@ -838,10 +850,18 @@ void TfrmDAI020::bbtSearchClick()
     FGuestName = guestName;
     wlbSGuestName->setText(guestName);
     qryQuery.close();
-    for (auto [name, head] : {std::pair{u"AROOM_TYPE", "DA009"}, {u"AROOM_VIEW", "DA004"}, {u"ACLEAN_STAT", "DA002"},
-                              {u"ACHECKIN_TYPE", "DA001"}, {u"AGUEST_TYPE", "Z0006"}, {u"AUSER_CODE", "C0019"},
-                              {u"ATAX_YN", "C0011"}, {u"AVIP_YN", "C0010"}, {u"ANATION_CODE", "Z0001"},
-                              {u"AMARKET_SEGMENT", "DA007"}, {u"ARATE_TYPE", "DA008"}, {u"ARSV_GUBUN", "C0006"},
+    for (auto [name, head] : {std::pair{u"AROOM_TYPE", "DA009"},
+                              {u"AROOM_VIEW", "DA004"},
+                              {u"ACLEAN_STAT", "DA002"},
+                              {u"ACHECKIN_TYPE", "DA001"},
+                              {u"AGUEST_TYPE", "Z0006"},
+                              {u"AUSER_CODE", "C0019"},
+                              {u"ATAX_YN", "C0011"},
+                              {u"AVIP_YN", "C0010"},
+                              {u"ANATION_CODE", "Z0001"},
+                              {u"AMARKET_SEGMENT", "DA007"},
+                              {u"ARATE_TYPE", "DA008"},
+                              {u"ARSV_GUBUN", "C0006"},
                               {u"AMARKET_SEGMENT_SE", "Z0030"}})
         qryQuery.bind(name, QString::fromLatin1(head));
     qryQuery.bind(u"AUPJANG_CODE", CurUpjangCode);
@@ -916,14 +936,15 @@ void TfrmDAI020::rowChange()
     // rate edits may be saved under this one
     FRateEdited = FRateChanged = FRoomChanged = FCheckOutChanged = false;
     ResetRegistrationLists(this);
-    for (QWidget *w : std::initializer_list<QWidget *>{edtMemberNo, edtGuestType, edtRoomNo, nedNights,
-                                                       medCheckOutDate})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{edtMemberNo, edtGuestType, edtRoomNo, nedNights, medCheckOutDate})
         setEditable(w, true);
     for (QToolButton *b : {sbtSearchMemberNo, sbtSearchGuestType, sbtSearchRoomNo})
         b->setEnabled(true);
     lockPackageGuestType();
     CalcRoomRate(true);
-    FGroupMember = cell(Col(u"RSV_GUBUN")) == QLatin1String("03") && edtMemberNo->text().startsWith(QLatin1String("41"));
+    FGroupMember =
+        cell(Col(u"RSV_GUBUN")) == QLatin1String("03") && edtMemberNo->text().startsWith(QLatin1String("41"));
     if (FGroupMember) {
         setEditable(edtYaeyakWay, false);
         sbtSearchYaeyakWay->setEnabled(false);
@@ -933,16 +954,18 @@ void TfrmDAI020::rowChange()
         for (QWidget *w : std::initializer_list<QWidget *>{sbtSearchRoomNo, bbtCancelCheckIn, bbtCopyCheckIn,
                                                            bbtMorningCall})
             w->setEnabled(room);
-        ShowStatusMessage(room ? QString()
-                               : QStringLiteral("Group Master의 데이타 변경 시 모든 데이타가 관련객실에 동시 반영됩니다."));
+        ShowStatusMessage(
+            room ? QString()
+                 : QStringLiteral("Group Master의 데이타 변경 시 모든 데이타가 관련객실에 동시 반영됩니다."));
     } else {
         setEditable(edtYaeyakWay, true);
         sbtSearchYaeyakWay->setEnabled(true);
         ShowStatusMessage({});
     }
     refreshPanel();
-    const QString style = cell(Col(u"CLEAN_STAT")) == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;")
-                                                                   : QString();
+    const QString style = cell(Col(u"CLEAN_STAT")) == QLatin1String("D")
+                              ? QStringLiteral("color: red; font-weight: bold;")
+                              : QString();
     wlbCleanStat->setStyleSheet(style);
     wlbCleanStatName->setStyleSheet(style);
     bbtChangeMainRoom->setEnabled(rgrGrid->rowCount() != 1 && Cell(u"ROOM_NO", 0).size() != 10);
@@ -997,8 +1020,8 @@ void TfrmDAI020::bbtCancelClick()
 {
     if (!bbtCancel->isVisible() || !bbtCancel->isEnabled())
         return;
-    if (!FChangedFields.isEmpty()
-        && !AskDialog(QStringLiteral("변경된 내용이 존재합니다.\r\r작업을 취소하시겠습니까?")))
+    if (!FChangedFields.isEmpty() &&
+        !AskDialog(QStringLiteral("변경된 내용이 존재합니다.\r\r작업을 취소하시겠습니까?")))
         return;
     ClearScreen();
     TfrmDZI020::bbtCancelClick();
@@ -1048,7 +1071,8 @@ bool TfrmDAI020::edtKeyPress(QWidget *sender, QKeyEvent *e)
         return true;
     if (BoundColumn(sender) >= 0)
         FKeyTyped = true;
-    const bool single = sender == edtSecretYN || sender == edtUserCode || sender == edtTax || sender == edtVIPCode;
+    const bool single =
+        sender == edtSecretYN || sender == edtUserCode || sender == edtTax || sender == edtVIPCode;
     if (single && !e->text().isEmpty() && e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
         auto *edit = static_cast<QLineEdit *>(sender);
         if (!edit->isReadOnly() && edit->text().size() >= edit->maxLength() && e->text().at(0).isPrint())
@@ -1212,14 +1236,15 @@ void TfrmDAI020::memberExit()
         edtMemberNo->setText(m.MEMBER_NO);
         wlbMemberName->setText(m.MEMBER_NAME);
         fillFromMember(m);
-        if (!m.ROOM_NO.isEmpty() && m.ROOM_NO != edtRoomNo->text()
-            && AskDialog(QStringLiteral("해당 회원번호의 전용객실은 ") + m.ROOM_NO + QStringLiteral("입니다.")
-                         + QStringLiteral("\r\r") + QStringLiteral("객실변경을 하시겠습니까.?")))
+        if (!m.ROOM_NO.isEmpty() && m.ROOM_NO != edtRoomNo->text() &&
+            AskDialog(QStringLiteral("해당 회원번호의 전용객실은 ") + m.ROOM_NO + QStringLiteral("입니다.") +
+                      QStringLiteral("\r\r") + QStringLiteral("객실변경을 하시겠습니까.?")))
             edtRoomNo->setText(m.ROOM_NO);
     }
     if (MembershipHotel && edtMemberNo->text() != FPrevMemberNo)
         refreshPanel();
-    FGroupMember = edtYaeyakWay->text() == QLatin1String("03") && edtMemberNo->text().startsWith(QLatin1String("41"));
+    FGroupMember =
+        edtYaeyakWay->text() == QLatin1String("03") && edtMemberNo->text().startsWith(QLatin1String("41"));
 }
 
 bool TfrmDAI020::roomExit()
@@ -1262,8 +1287,9 @@ bool TfrmDAI020::CheckRoomNo(const QString &roomNo)
     if (excl != QLatin1String("01") && !excl.isEmpty()) {
         const QString owner = GetExclusiveRoomMember(roomNo);
         const QString member = edtMemberNo->text();
-        if (!owner.isEmpty() && owner != member && !IsSameMainMember(owner, member)
-            && AskDialog(QStringLiteral("입력된 회원번호는 전용객실 회원번호가 아닙니다.\r\r전용회원번호로 바꾸시겠습니까?"))) {
+        if (!owner.isEmpty() && owner != member && !IsSameMainMember(owner, member) &&
+            AskDialog(QStringLiteral(
+                "입력된 회원번호는 전용객실 회원번호가 아닙니다.\r\r전용회원번호로 바꾸시겠습니까?"))) {
             ShowStatusMessage(QStringLiteral("전용객실 타회원입실은 관리자만 가능합니다."));
             edtMemberNo->setText(owner);
             memberExit();
@@ -1284,23 +1310,26 @@ bool TfrmDAI020::CheckRoomNo(const QString &roomNo)
     // him whose room it is, as the room assignment tells of a room it takes
     if (FRoomChanged) {
         const QString assigned = LookupText(
-            QStringLiteral("SELECT concat(TO_CHAR(CAST(SUBSTR(A.RSV_NO, 3, 8) AS NUMERIC), 'FM99999999'), ' [',"
-                           "       COALESCE(NULLIF(TRIM(C.GUEST_NAME), ''), A.GUEST_NAME), ']')"
-                           "  FROM DA100MS A LEFT JOIN CA010MS C ON C.RSV_NO = A.RSV_NO"
-                           " WHERE A.ROOM_NO = :AROOM_NO AND A.UPJANG_CODE = :AUPJANG_CODE AND A.BLOCK_STAT = 'A'"
-                           "   AND A.RSV_NO <> :ARSV_NO AND A.TASK_DATE >= :ATASK_DATE"
-                           "   AND A.TASK_DATE < GREATEST(:ACHECKOUT_DATE, TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') + 1,"
-                           "                                                       'YYYYMMDD'))"
-                           " ORDER BY A.TASK_DATE LIMIT 1"),
+            QStringLiteral(
+                "SELECT concat(TO_CHAR(CAST(SUBSTR(A.RSV_NO, 3, 8) AS NUMERIC), 'FM99999999'), ' [',"
+                "       COALESCE(NULLIF(TRIM(C.GUEST_NAME), ''), A.GUEST_NAME), ']')"
+                "  FROM DA100MS A LEFT JOIN CA010MS C ON C.RSV_NO = A.RSV_NO"
+                " WHERE A.ROOM_NO = :AROOM_NO AND A.UPJANG_CODE = :AUPJANG_CODE AND A.BLOCK_STAT = 'A'"
+                "   AND A.RSV_NO <> :ARSV_NO AND A.TASK_DATE >= :ATASK_DATE"
+                "   AND A.TASK_DATE < GREATEST(:ACHECKOUT_DATE, TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') + 1,"
+                "                                                       'YYYYMMDD'))"
+                " ORDER BY A.TASK_DATE LIMIT 1"),
             {{u"AROOM_NO", roomNo},
              {u"AUPJANG_CODE", CurUpjangCode},
              {u"ARSV_NO", cell(Col(u"RSV_NO"))},
              {u"ATASK_DATE", FTaskDate},
              {u"ACHECKOUT_DATE", medCheckOutDate->value()}});
         if (!assigned.isEmpty())
-            ShowStatusMessage(roomNo + QStringLiteral("호는 예약번호 ") + assigned + QStringLiteral("에 Assign된 객실입니다."));
+            ShowStatusMessage(roomNo + QStringLiteral("호는 예약번호 ") + assigned +
+                              QStringLiteral("에 Assign된 객실입니다."));
     }
-    const QString style = clean == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;") : QString();
+    const QString style =
+        clean == QLatin1String("D") ? QStringLiteral("color: red; font-weight: bold;") : QString();
     wlbCleanStat->setStyleSheet(style);
     wlbCleanStatName->setStyleSheet(style);
     return true;
@@ -1315,8 +1344,8 @@ bool TfrmDAI020::CheckCheckOutDate()
     }
     // a stay leaves today at the earliest: a past night is charged already
     const QString out = medCheckOutDate->value();
-    if (nedNights->value().isNegative() || out < medCheckInDate->value()
-        || (out < FTaskDate && out != cell(Col(u"CHECKOUT_DATE")))) {
+    if (nedNights->value().isNegative() || out < medCheckInDate->value() ||
+        (out < FTaskDate && out != cell(Col(u"CHECKOUT_DATE")))) {
         // the stored dates are back before the box opens: the focus it takes leaves the
         // field again, and that exit finds nothing more to refuse
         medCheckOutDate->setValue(cell(Col(u"CHECKOUT_DATE")));
@@ -1368,11 +1397,12 @@ void TfrmDAI020::CalcRoomRate(bool reload)
     nedTotalRate->setValue(Decimal());
     Decimal total;
     const QString gt = edtGuestType->text();
-    const bool fromQuery = reload || gt == QLatin1String("900") || gt == QLatin1String("910")
-                           || (MembershipHotel && IsGuestTypeFlag7(gt));
-    Query &q = frmDZD000->GetRoomRateQuery(QStringLiteral("Y"), cell(Col(u"CHECKIN_TYPE")), cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")),
-                                           cell(Col(u"MANAGE_NO")), gt, wlbRoomType->text(), edtUserCode->text(),
-                                           medCheckInDate->value(), medCheckOutDate->value());
+    const bool fromQuery = reload || gt == QLatin1String("900") || gt == QLatin1String("910") ||
+                           (MembershipHotel && IsGuestTypeFlag7(gt));
+    Query &q = frmDZD000->GetRoomRateQuery(
+        QStringLiteral("Y"), cell(Col(u"CHECKIN_TYPE")), cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")),
+        cell(Col(u"MANAGE_NO")), gt, wlbRoomType->text(), edtUserCode->text(), medCheckInDate->value(),
+        medCheckOutDate->value());
     auto finish = qScopeGuard([&] {
         nedTotalRate->setValue(total);
         FRateChanged = total != Decimal::fromString(cell(Col(u"TOTAL_AMT")));
@@ -1423,8 +1453,8 @@ void TfrmDAI020::CalcRoomRate(bool reload)
 
 void TfrmDAI020::lockRateFields()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{edtMemberNo, edtGuestType, edtRoomNo, nedNights,
-                                                       medCheckOutDate})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{edtMemberNo, edtGuestType, edtRoomNo, nedNights, medCheckOutDate})
         setEditable(w, false);
     for (QToolButton *b : {sbtSearchMemberNo, sbtSearchGuestType, sbtSearchRoomNo})
         b->setEnabled(false);
@@ -1435,19 +1465,19 @@ bool TfrmDAI020::openDailyRates(bool fromCheck)
     Decimal dayRate, totalRate;
     bool changed = false;
     CheckRegistrationListsOwner(this);
-    const bool ok = ShowDailyRoomRates(QStringLiteral("Y"), cell(Col(u"CHECKIN_TYPE")), cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")),
-                                       cell(Col(u"MANAGE_NO")), cell(Col(u"GUEST_TYPE")), edtGuestType->text(), cell(Col(u"ROOM_TYPE")),
-                                       wlbRoomType->text(), medCheckInDate->value(), cell(Col(u"CHECKOUT_DATE")),
-                                       medCheckOutDate->value(), edtUserCode->text(), dayRate, totalRate, changed,
-                                       false);
+    const bool ok = ShowDailyRoomRates(
+        QStringLiteral("Y"), cell(Col(u"CHECKIN_TYPE")), cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")),
+        cell(Col(u"MANAGE_NO")), cell(Col(u"GUEST_TYPE")), edtGuestType->text(), cell(Col(u"ROOM_TYPE")),
+        wlbRoomType->text(), medCheckInDate->value(), cell(Col(u"CHECKOUT_DATE")), medCheckOutDate->value(),
+        edtUserCode->text(), dayRate, totalRate, changed, false);
     if (!ok) {
         ShowTaskPanel({});
         return false;
     }
     const QString title = rgrGrid->column(Col(u"UNIT_AMT")).title();
     if (fromCheck) {
-        changed = dayRate != Decimal::fromString(cell(Col(u"UNIT_AMT")))
-                  || totalRate != Decimal::fromString(cell(Col(u"TOTAL_AMT")));
+        changed = dayRate != Decimal::fromString(cell(Col(u"UNIT_AMT"))) ||
+                  totalRate != Decimal::fromString(cell(Col(u"TOTAL_AMT")));
     }
     if (changed) {
         FChangedFields.insert(title);
@@ -1486,8 +1516,9 @@ void TfrmDAI020::sbtSearchTodayRateClick()
     edtGuestType->setText(edtGuestType->text().trimmed());
     applyGuestTypeDefaults();
     if (wlbGuestType->text().isEmpty()) {
-        RefuseField(edtMemberNo, memberType ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 정확하지 않습니다.")
-                                            : QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
+        RefuseField(edtMemberNo, memberType
+                                     ? QStringLiteral("회원의 고객유형[GUEST_TYPE]이 정확하지 않습니다.")
+                                     : QStringLiteral("고객유형이(가) 잘못 입력되었습니다."));
         return;
     }
     if (medCheckOutDate->value().isEmpty()) {
@@ -1545,7 +1576,8 @@ bool TfrmDAI020::CheckMomOver()
         return true;
     }
     if (msgCode == QLatin1String("1020")) {
-        ShowInfoDialog(QStringLiteral("MOM OVER 일자를 선택하여 주십시요.\r\r미선택시 사용일(MOM)수가 반영됩니다."));
+        ShowInfoDialog(
+            QStringLiteral("MOM OVER 일자를 선택하여 주십시요.\r\r미선택시 사용일(MOM)수가 반영됩니다."));
         return openDailyRates(true);
     }
     if (msgCode != QLatin1String("0000")) {
@@ -1571,12 +1603,14 @@ bool TfrmDAI020::CheckData()
     edtGuestType->setText(edtGuestType->text().trimmed());
     if (edtGuestType->text().isEmpty())
         return edtGuestType->isReadOnly()
-                   ? fail(QStringLiteral("회원의 고객유형[GUEST_TYPE]이 설정되어 있지 않습니다."), edtMemberNo)
+                   ? fail(QStringLiteral("회원의 고객유형[GUEST_TYPE]이 설정되어 있지 않습니다."),
+                          edtMemberNo)
                    : fail(QStringLiteral("고객유형을(를) 입력하여 주십시요."), edtGuestType);
     wlbGuestType->setText(GetCodeName(QStringLiteral("Z0006"), edtGuestType->text()));
     if (wlbGuestType->text().isEmpty())
         return fail(QStringLiteral("고객유형이(가) 잘못 입력되었습니다."), edtGuestType);
-    FGroupMember = edtYaeyakWay->text() == QLatin1String("03") && edtMemberNo->text().startsWith(QLatin1String("41"));
+    FGroupMember =
+        edtYaeyakWay->text() == QLatin1String("03") && edtMemberNo->text().startsWith(QLatin1String("41"));
     if (edtRoomNo->text() != cell(Col(u"ROOM_NO"))) {
         // a moved guest goes only into a room that can take him now
         QString type, view, stat = QStringLiteral("V"), clean, excl;
@@ -1616,33 +1650,37 @@ bool TfrmDAI020::CheckData()
         last = AddDays(out, -1);
     }
     if (RoomRateList.first().USE_DATE != first || RoomRateList.last().USE_DATE != last)
-        return fail(QStringLiteral("일자별 객실요금이 정확하지 않습니다.\r\r투숙일자 : ") + FormatDate8(first)
-                        + QStringLiteral(" ~ ") + FormatDate8(last) + QStringLiteral("\r") + QStringLiteral("요금일자 : ")
-                        + FormatDate8(RoomRateList.first().USE_DATE) + QStringLiteral(" ~ ")
-                        + FormatDate8(RoomRateList.last().USE_DATE),
+        return fail(QStringLiteral("일자별 객실요금이 정확하지 않습니다.\r\r투숙일자 : ") +
+                        FormatDate8(first) + QStringLiteral(" ~ ") + FormatDate8(last) +
+                        QStringLiteral("\r") + QStringLiteral("요금일자 : ") +
+                        FormatDate8(RoomRateList.first().USE_DATE) + QStringLiteral(" ~ ") +
+                        FormatDate8(RoomRateList.last().USE_DATE),
                     nedTodayRate);
     for (const TRoomRate &r : std::as_const(RoomRateList)) {
         if (r.USE_DATE < FTaskDate)
             continue;
         if (r.MENU_ITEM2 != edtGuestType->text())
-            return fail(QStringLiteral("일자별 객실요금이 정확하지 않습니다.\r\r투숙 고객유형 : ") + edtGuestType->text()
-                            + QStringLiteral("\r") + QStringLiteral("요금 고객유형 : ") + r.MENU_ITEM2,
+            return fail(QStringLiteral("일자별 객실요금이 정확하지 않습니다.\r\r투숙 고객유형 : ") +
+                            edtGuestType->text() + QStringLiteral("\r") + QStringLiteral("요금 고객유형 : ") +
+                            r.MENU_ITEM2,
                         nedTodayRate);
         if (r.MENU_ITEM3 != wlbRoomType->text())
-            return fail(QStringLiteral("일자별 객실요금이 정확하지 않습니다.\r\r투숙 객실유형 : ") + wlbRoomType->text()
-                            + QStringLiteral("\r") + QStringLiteral("요금 객실유형 : ") + r.MENU_ITEM3,
+            return fail(QStringLiteral("일자별 객실요금이 정확하지 않습니다.\r\r투숙 객실유형 : ") +
+                            wlbRoomType->text() + QStringLiteral("\r") + QStringLiteral("요금 객실유형 : ") +
+                            r.MENU_ITEM3,
                         nedTodayRate);
     }
     // a night without a price has no rate proposed: the clerk gives it one in the daily rates
     const QString unpriced = UnpricedNightsRefusal(RoomRateList, wlbRoomType->text(), edtGuestType->text());
     if (!unpriced.isEmpty())
         return fail(unpriced, nedTodayRate);
-    if (!(checkCode({edtVIPCode, wlbVIPCode, "C0010", QStringLiteral("VIP코드"), false})
-          && checkCode({edtNation, wlbNation, "Z0001", QStringLiteral("국가코드"), true})
-          && checkCode({edtMarketSegment, wlbMarketSegment, "DA007", QStringLiteral("판매경로"), false})
-          && checkCode({edtYaeyakWay, wlbYaeyakWay, "C0006", QStringLiteral("예약방법"), false})
-          && checkCode({edtRateType, wlbRateType, "DA008", QStringLiteral("요금유형"), false})
-          && checkCode({edtMarketSegmentSe, wlbMarketSegmentSe, "Z0030", QStringLiteral("Market Segment"), false})))
+    if (!(checkCode({edtVIPCode, wlbVIPCode, "C0010", QStringLiteral("VIP코드"), false}) &&
+          checkCode({edtNation, wlbNation, "Z0001", QStringLiteral("국가코드"), true}) &&
+          checkCode({edtMarketSegment, wlbMarketSegment, "DA007", QStringLiteral("판매경로"), false}) &&
+          checkCode({edtYaeyakWay, wlbYaeyakWay, "C0006", QStringLiteral("예약방법"), false}) &&
+          checkCode({edtRateType, wlbRateType, "DA008", QStringLiteral("요금유형"), false}) &&
+          checkCode(
+              {edtMarketSegmentSe, wlbMarketSegmentSe, "Z0030", QStringLiteral("Market Segment"), false})))
         return false;
     // each address line as its column holds it once enciphered; the postal code is where
     // the clerk changes a first line the lookup joined too long
@@ -1704,8 +1742,8 @@ void TfrmDAI020::bbtSaveClick()
     save.passwordProgram = QStringLiteral("DAI020");
     save.checkRights = true;
     save.checksAfterConfirm = [this] {
-        if (FRoomChanged && !OperatorIsAdmin
-            && !CheckExclusiveRoomMember(edtRoomNo->text(), edtMemberNo->text())) {
+        if (FRoomChanged && !OperatorIsAdmin &&
+            !CheckExclusiveRoomMember(edtRoomNo->text(), edtMemberNo->text())) {
             ShowTaskPanel({});
             ShowErrorDialog(QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다."));
             return false;
@@ -1872,8 +1910,8 @@ void TfrmDAI020::bbtSaveClick()
         if (!printed.isEmpty()) {
             ShowTaskPanel(QStringLiteral("주차증 발급중.."));
             auto hidePermit = qScopeGuard([this] { ShowTaskPanel({}); });
-            PrintedFiles = PrintParkingPermits(edtRoomNo->text(), medCheckInDate->value(), medCheckOutDate->value(),
-                                               OperatorName, printed);
+            PrintedFiles = PrintParkingPermits(edtRoomNo->text(), medCheckInDate->value(),
+                                               medCheckOutDate->value(), OperatorName, printed);
         }
         RunAction([&] { searchAgain(roomToShow); });
         IsCommServerUp(2);
@@ -1890,7 +1928,8 @@ void TfrmDAI020::searchAgain(const QString &roomNo)
     bbtCancelClick();
     edtSRoomNo->setText(roomNo);
     bbtSearchClick();
-    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
+    if (QWidget *back =
+            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
         back->setFocus(Qt::BacktabFocusReason);
 }
 
@@ -1997,7 +2036,8 @@ void TfrmDAI020::bbtReceiptClick()
     FormKit::requireUsable(bbtReceipt);
     if (nightAuditRefused() || !validRow())
         return;
-    OpenReceiptIssue(cell(Col(u"ROOM_NO")), cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")), cell(Col(u"MANAGE_NO")));
+    OpenReceiptIssue(cell(Col(u"ROOM_NO")), cell(Col(u"UPJANG_CODE")), cell(Col(u"RSV_NO")),
+                     cell(Col(u"MANAGE_NO")));
 }
 
 void TfrmDAI020::bbt_KeyClick()

@@ -55,12 +55,12 @@ public:
            *edtMarketSegmentSe = nullptr;
     TwLabel *wlbMemberName = nullptr, *wlbGuestType = nullptr, *wlbCheckInType = nullptr, *wLabel1 = nullptr,
             *wlbMemberInfo = nullptr, *wlbCIEmpNo = nullptr, *wlbCITime = nullptr, *wlbMainYn = nullptr,
-            *wlbRoomType = nullptr, *wlbRoomTypeName = nullptr, *wlbRoomView = nullptr, *wlbRoomViewName = nullptr,
-            *wlbCleanStat = nullptr, *wlbCleanStatName = nullptr, *wlbExclusiveCode = nullptr,
-            *wlbUserCode = nullptr, *wlbTax = nullptr, *wlbAddress1 = nullptr, *wlbVIPCode = nullptr,
-            *wlbTotalCarCnt = nullptr, *wlbTicketCarCnt = nullptr, *wlbNation = nullptr,
-            *wlbMarketSegment = nullptr, *wlbYaeyakWay = nullptr, *wlbYaeyakWayCode = nullptr,
-            *wlbRateType = nullptr, *wlbMarketSegmentSe = nullptr;
+            *wlbRoomType = nullptr, *wlbRoomTypeName = nullptr, *wlbRoomView = nullptr,
+            *wlbRoomViewName = nullptr, *wlbCleanStat = nullptr, *wlbCleanStatName = nullptr,
+            *wlbExclusiveCode = nullptr, *wlbUserCode = nullptr, *wlbTax = nullptr, *wlbAddress1 = nullptr,
+            *wlbVIPCode = nullptr, *wlbTotalCarCnt = nullptr, *wlbTicketCarCnt = nullptr,
+            *wlbNation = nullptr, *wlbMarketSegment = nullptr, *wlbYaeyakWay = nullptr,
+            *wlbYaeyakWayCode = nullptr, *wlbRateType = nullptr, *wlbMarketSegmentSe = nullptr;
     TwMaskEdit *medCheckInDate = nullptr, *medCheckOutDate = nullptr, *medZipCode = nullptr;
     TwNumEdit *nedNights = nullptr, *nedPersonCnt = nullptr, *nedTodayRate = nullptr, *nedTotalRate = nullptr,
               *nedRemodel = nullptr;
@@ -82,14 +82,14 @@ public:
     // the marks of the current row
     QSet<QString> FChangedFields;
     bool FGroupMember = false, FRoomChanged = false, FCheckOutChanged = false;
-    bool FRateEdited = false;   // nightly rates edited by hand in the daily-rate popup
-    bool FRateChanged = false;  // the rebuilt total differs from the stored total
+    bool FRateEdited = false;  // nightly rates edited by hand in the daily-rate popup
+    bool FRateChanged = false; // the rebuilt total differs from the stored total
     bool FSearching = false, FSaving = false, FKeyTyped = false;
     QString FPrevRoomNo, FPrevMemberNo, FPrevGuestName, FPrevIDNo;
-    QString FTaskDate;        // the business date of the last search attempt
+    QString FTaskDate;                     // the business date of the last search attempt
     QString FRsvNo, FManageNo, FGuestName; // the stay found by the last search
     QString FGroupEmail;
-    QString FRemodel;         // the remodel figure of the found reservation
+    QString FRemodel; // the remodel figure of the found reservation
     // the PDF files the last save's permits went to (a PDF report printer only)
     QStringList PrintedFiles;
 

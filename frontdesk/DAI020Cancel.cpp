@@ -41,8 +41,9 @@ bool readCancelStay(const QString &upjang, const QString &rsvNo, const QString &
 Decimal cancelBalance(const QString &upjang, const QString &rsvNo, const QString &manageNo)
 {
     // the balance the check-out reads
-    LookupQuery q(QStringLiteral("SELECT FN_DCI010_BALANCE(:AUPJANG_CODE, :ARSV_NO, CAST(:AMANAGE_NO AS NUMERIC))"
-                                 " AS BALANCE"));
+    LookupQuery q(
+        QStringLiteral("SELECT FN_DCI010_BALANCE(:AUPJANG_CODE, :ARSV_NO, CAST(:AMANAGE_NO AS NUMERIC))"
+                       " AS BALANCE"));
     q.bind(u"AUPJANG_CODE", upjang).bind(u"ARSV_NO", rsvNo).bind(u"AMANAGE_NO", manageNo).open();
     return q.field(u"BALANCE").asDecimal();
 }
@@ -63,12 +64,14 @@ Decimal cashReceiptSum(const CancelStay &stay, const QString &rsvNo)
 // them can no longer be used once a room of it is cancelled.
 bool hasIssuedCoupon(const QString &rsvNo)
 {
-    return !LookupText(QStringLiteral("SELECT COUPON_NO FROM DA091MS WHERE RSV_NO = :ARSV_NO ORDER BY SEQ_NO"),
-                       {{u"ARSV_NO", rsvNo}})
+    return !LookupText(
+                QStringLiteral("SELECT COUPON_NO FROM DA091MS WHERE RSV_NO = :ARSV_NO ORDER BY SEQ_NO"),
+                {{u"ARSV_NO", rsvNo}})
                 .isEmpty();
 }
 
-void runCancelProc(const QString &name, const QList<std::pair<QString, QString>> &values, const WriteAuthor &author)
+void runCancelProc(const QString &name, const QList<std::pair<QString, QString>> &values,
+                   const WriteAuthor &author)
 {
     StoredProc &proc = frmZZD000->prcProc;
     proc.setProcName(name);
@@ -93,7 +96,8 @@ bool cancelCheckIn(QWidget *owner, const QString &upjang, const QString &rsvNo, 
         LookupText(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = :AUPJANG_CODE"),
                    {{u"AUPJANG_CODE", upjang}});
     if (stay.checkinDate != taskDate) {
-        ShowErrorDialog(QStringLiteral("등록취소를 할 수 없는 객실입니다.\r\r금일 이전에 입실한 객실입니다."));
+        ShowErrorDialog(
+            QStringLiteral("등록취소를 할 수 없는 객실입니다.\r\r금일 이전에 입실한 객실입니다."));
         return false;
     }
     if (IsNightAuditRunning(upjang, taskDate)) {
@@ -101,20 +105,22 @@ bool cancelCheckIn(QWidget *owner, const QString &upjang, const QString &rsvNo, 
         return false;
     }
     if (!cancelBalance(upjang, rsvNo, manageNo).isZero()) {
-        ShowErrorDialog(stay.roomNo + QStringLiteral("(호)의 밸런스가 0이 아닙니다.") + QStringLiteral("\r\r")
-                        + QStringLiteral("등록취소를 할 수 없습니다."));
+        ShowErrorDialog(stay.roomNo + QStringLiteral("(호)의 밸런스가 0이 아닙니다.") +
+                        QStringLiteral("\r\r") + QStringLiteral("등록취소를 할 수 없습니다."));
         return false;
     }
     if (!cashReceiptSum(stay, rsvNo).isZero()) {
-        ShowErrorDialog(stay.roomNo + QStringLiteral("(호)의 현금영수증 발행 내역있습니다.")
-                        + QStringLiteral("현금영수증 발행 취소후 등록취소 바랍니다."));
+        ShowErrorDialog(stay.roomNo + QStringLiteral("(호)의 현금영수증 발행 내역있습니다.") +
+                        QStringLiteral("현금영수증 발행 취소후 등록취소 바랍니다."));
         return false;
     }
     if (hasIssuedCoupon(rsvNo))
-        ShowError(QStringLiteral("쿠폰발생 내역이 있습니다. 등록취소가 되는 경우 기존 쿠폰은 사용이 불가합니다."));
-    if (stay.mainYn == u"Y"
-        && !AskDialog(QStringLiteral("메인객실입니다.\r\r메인객실의 등록취소 시 관련객실들과의 연결이 해제됩니다.\r\r"
-                                     "계속하시겠습니까?")))
+        ShowError(
+            QStringLiteral("쿠폰발생 내역이 있습니다. 등록취소가 되는 경우 기존 쿠폰은 사용이 불가합니다."));
+    if (stay.mainYn == u"Y" &&
+        !AskDialog(
+            QStringLiteral("메인객실입니다.\r\r메인객실의 등록취소 시 관련객실들과의 연결이 해제됩니다.\r\r"
+                           "계속하시겠습니까?")))
         return false;
     QString reason;
     if (!InputWorkReason(QStringLiteral("등록취소 사유"), reason))

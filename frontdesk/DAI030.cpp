@@ -74,31 +74,48 @@ InputPage relatedRoomsPage()
             " AND     A.MASTER_NO   = B.MASTER_NO"
             " AND     C.USE_DATE    = DECODE(B.CHECKIN_TYPE, :ACHECKIN_TYPE_IWOL, :ATASK_DATE,"
             "                                DECODE(B.CHECKOUT_DATE, :ATASK_DATE,"
-            "                                       TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), "
+            "                                       TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, "
+            "'YYYYMMDD'), "
             ":ATASK_DATE))"
             " AND     C.UPJANG_CODE = B.UPJANG_CODE"
             " AND     C.RSV_NO      = B.RSV_NO"
             " AND     C.MANAGE_NO   = B.MANAGE_NO"
             " ORDER BY B.MAIN_YN DESC, B.ROOM_NO"),
-        .fields = {
-            InputField::Text("UPJANG_CODE", "영업장코드", 80).ReadOnly().Hidden(),
-            InputField::Text("RSV_NO", "예약번호", 80).ReadOnly().Hidden(),
-            InputField::Text("MANAGE_NO", "관리번호", 80).ReadOnly().Hidden(),
-            InputField::Text("ROOM_NO", "객실번호", 70).ReadOnly().Center().FooterCount(),
-            InputField::Text("GUEST_NAME", "투숙객명", 100).ReadOnly(),
-            InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().Center(),
-            InputField::Text("MAIN_YN", "메인객실", 60).ReadOnly().YesNoCheck().Center(),
-            InputField::Text("MEMBER_NO", "회원번호", 90).ReadOnly().Center(),
-            InputField::Text("MEMBER_NAME", "회원성명", 90).ReadOnly(),
-            InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
-            InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
-            InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
-            InputField::Text("DEPOSIT", "선수금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
-            InputField::Text("STANDARD_AMT", "기준요금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
-            InputField::Text("HALIN_RATE", "할인율", 50).ReadOnly().Numeric().Right(),
-            InputField::Text("UNIT_AMT", "객실요금", 80).ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
-            InputField::Text("SECRET_YN", "사생활보호", 70).ReadOnly().YesNoCheck().Center(),
-        },
+        .fields =
+            {
+                InputField::Text("UPJANG_CODE", "영업장코드", 80).ReadOnly().Hidden(),
+                InputField::Text("RSV_NO", "예약번호", 80).ReadOnly().Hidden(),
+                InputField::Text("MANAGE_NO", "관리번호", 80).ReadOnly().Hidden(),
+                InputField::Text("ROOM_NO", "객실번호", 70).ReadOnly().Center().FooterCount(),
+                InputField::Text("GUEST_NAME", "투숙객명", 100).ReadOnly(),
+                InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().Center(),
+                InputField::Text("MAIN_YN", "메인객실", 60).ReadOnly().YesNoCheck().Center(),
+                InputField::Text("MEMBER_NO", "회원번호", 90).ReadOnly().Center(),
+                InputField::Text("MEMBER_NAME", "회원성명", 90).ReadOnly(),
+                InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
+                InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
+                InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
+                InputField::Text("DEPOSIT", "선수금", 80)
+                    .ReadOnly()
+                    .Numeric()
+                    .Format("#,##0")
+                    .Right()
+                    .FooterSum(),
+                InputField::Text("STANDARD_AMT", "기준요금", 80)
+                    .ReadOnly()
+                    .Numeric()
+                    .Format("#,##0")
+                    .Right()
+                    .FooterSum(),
+                InputField::Text("HALIN_RATE", "할인율", 50).ReadOnly().Numeric().Right(),
+                InputField::Text("UNIT_AMT", "객실요금", 80)
+                    .ReadOnly()
+                    .Numeric()
+                    .Format("#,##0")
+                    .Right()
+                    .FooterSum(),
+                InputField::Text("SECRET_YN", "사생활보호", 70).ReadOnly().YesNoCheck().Center(),
+            },
         .flags = InputPage::Footer,
         .criteria = {RoomCriterion(QStringLiteral("* 객실/연회번호"),
                                    [](QString &roomNo, QString &guestName) {
@@ -140,10 +157,11 @@ void TfrmDAI030::buildLists()
     sourceHead->addStretch(1);
     grid->addLayout(sourceHead, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("관련객실"), lists), 0, 2);
-    const TwoLists::Lists two = TwoLists::build(this, grid, listFields(),
-                                                {QStringLiteral("popRemoveAll"), QStringLiteral("popRemoveOne"),
-                                                 QStringLiteral("popAddOne"), QStringLiteral("popAddAll")},
-                                                [this](bool in, bool all) { move(in, all); });
+    const TwoLists::Lists two =
+        TwoLists::build(this, grid, listFields(),
+                        {QStringLiteral("popRemoveAll"), QStringLiteral("popRemoveOne"),
+                         QStringLiteral("popAddOne"), QStringLiteral("popAddAll")},
+                        [this](bool in, bool all) { move(in, all); });
     rgrSource = two.source;
     rgrDest = two.target;
     sbtRemoveAll = two.buttons.removeAll;
@@ -153,9 +171,16 @@ void TfrmDAI030::buildLists()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
 
-    rgrGrid->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrGrid, row, Col(u"ROOM_NO"), Col(u"UPJANG_CODE"), p); };
-    rgrSource->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrSource, row, GridColumn(*rgrSource, u"ROOM_NO"), GridColumn(*rgrSource, u"UPJANG_CODE"), p); };
-    rgrDest->OnDrawRow = [this](int row, CellPaint &p) { paintRow(rgrDest, row, GridColumn(*rgrDest, u"ROOM_NO"), GridColumn(*rgrDest, u"UPJANG_CODE"), p); };
+    rgrGrid->OnDrawRow = [this](int row, CellPaint &p) {
+        paintRow(rgrGrid, row, Col(u"ROOM_NO"), Col(u"UPJANG_CODE"), p);
+    };
+    rgrSource->OnDrawRow = [this](int row, CellPaint &p) {
+        paintRow(rgrSource, row, GridColumn(*rgrSource, u"ROOM_NO"), GridColumn(*rgrSource, u"UPJANG_CODE"),
+                 p);
+    };
+    rgrDest->OnDrawRow = [this](int row, CellPaint &p) {
+        paintRow(rgrDest, row, GridColumn(*rgrDest, u"ROOM_NO"), GridColumn(*rgrDest, u"UPJANG_CODE"), p);
+    };
 }
 
 // The screen's own commands: the transfer setting and the change of the main room.
@@ -332,9 +357,10 @@ void TfrmDAI030::rgrGridRowEnter()
 
 void TfrmDAI030::move(bool in, bool all)
 {
-    TwoLists::moveRows(in ? rgrSource : rgrDest, in ? rgrDest : rgrSource, all, GridColumn(*rgrSource, u"ROOM_NO"), {},
-                       [&](const QStringList &cells) {
-                           const QString quoted = u'\'' + cells.value(GridColumn(*rgrSource, u"ROOM_NO")) + u'\'';
+    TwoLists::moveRows(in ? rgrSource : rgrDest, in ? rgrDest : rgrSource, all,
+                       GridColumn(*rgrSource, u"ROOM_NO"), {}, [&](const QStringList &cells) {
+                           const QString quoted =
+                               u'\'' + cells.value(GridColumn(*rgrSource, u"ROOM_NO")) + u'\'';
                            if (in)
                                m_rooms << quoted;
                            else

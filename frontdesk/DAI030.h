@@ -28,7 +28,6 @@ public:
     QPushButton *bbtAutoTrans = nullptr;
     QPushButton *bbtChangeMainRoom = nullptr;
 
-
     // true once a save was committed (the popup's answer)
     bool committed() const { return m_committed; }
 

@@ -32,14 +32,13 @@ namespace {
 // The rooms of the two lists, and of every room given for the day (`total`).
 QList<InputField> assignRoomFields(bool total)
 {
-    QList<InputField> fields{
-        InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center().FooterCount(),
-        InputField::Text("EXCLUSIVE_YN", "전용", 36).ReadOnly().Center(),
-        InputField::Text("ROOM_TYPE", "유형", 36).ReadOnly().Center(),
-        InputField::Text("ROOM_VIEW", "전망", 36).ReadOnly().Center(),
-        InputField::Text("ROOM_STAT", "상태", 36).ReadOnly().Center(),
-        InputField::Text("CLEAN_STAT", "상태2", 40).ReadOnly().Center().Hidden(total),
-        InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly()};
+    QList<InputField> fields{InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center().FooterCount(),
+                             InputField::Text("EXCLUSIVE_YN", "전용", 36).ReadOnly().Center(),
+                             InputField::Text("ROOM_TYPE", "유형", 36).ReadOnly().Center(),
+                             InputField::Text("ROOM_VIEW", "전망", 36).ReadOnly().Center(),
+                             InputField::Text("ROOM_STAT", "상태", 36).ReadOnly().Center(),
+                             InputField::Text("CLEAN_STAT", "상태2", 40).ReadOnly().Center().Hidden(total),
+                             InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly()};
     fields << (total ? InputField::Text("U_EMP_NAME", "담당자", 70).ReadOnly()
                      : InputField::Text("POS", "Position").ReadOnly().Hidden());
     return fields;
@@ -57,23 +56,24 @@ InputPage assignPage()
     return {
         .name = QStringLiteral("frmDAI040"),
         .caption = QStringLiteral("Room Assign"),
-        .fields = {
-            InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().FooterCount(),
-            InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly(),
-            InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().Center(),
-            InputField::Text("ROOM_VIEW", "객실전망", 55).ReadOnly().Center(),
-            InputField::Text("ROOM_CNT", "예약수", 50).ReadOnly().Integer().Right().FooterSum(),
-            InputField::Text("BLOCK_CNT", "블럭수", 50).ReadOnly().Integer().Right().FooterSum(),
-            InputField::Text("CHECKIN_ROOM_CNT", "입실수", 50).ReadOnly().Integer().Right().FooterSum(),
-            InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
-            InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
-            InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
-            InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly().Center(),
-            InputField::Text("MEMBER_NAME", "회원성명", 80).ReadOnly(),
-            InputField::Text("ACCEPT_NAME", "예약자명", 80).ReadOnly(),
-            InputField::Text("GROUP_YN", "단체여부", 55).ReadOnly().YesNoCheck().Center(),
-            InputField::Text("REAL_RSV_NO", "실제 예약번호", 80).ReadOnly().Hidden(),
-        },
+        .fields =
+            {
+                InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().FooterCount(),
+                InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly(),
+                InputField::Text("ROOM_TYPE", "객실유형", 55).ReadOnly().Center(),
+                InputField::Text("ROOM_VIEW", "객실전망", 55).ReadOnly().Center(),
+                InputField::Text("ROOM_CNT", "예약수", 50).ReadOnly().Integer().Right().FooterSum(),
+                InputField::Text("BLOCK_CNT", "블럭수", 50).ReadOnly().Integer().Right().FooterSum(),
+                InputField::Text("CHECKIN_ROOM_CNT", "입실수", 50).ReadOnly().Integer().Right().FooterSum(),
+                InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
+                InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
+                InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
+                InputField::Text("MEMBER_NO", "회원번호", 85).ReadOnly().Center(),
+                InputField::Text("MEMBER_NAME", "회원성명", 80).ReadOnly(),
+                InputField::Text("ACCEPT_NAME", "예약자명", 80).ReadOnly(),
+                InputField::Text("GROUP_YN", "단체여부", 55).ReadOnly().YesNoCheck().Center(),
+                InputField::Text("REAL_RSV_NO", "실제 예약번호", 80).ReadOnly().Hidden(),
+            },
         .flags = InputPage::Footer,
     };
 }
@@ -503,10 +503,7 @@ void TfrmDAI040::updateMoveState()
 {
     const int r = rgrGrid->row();
     const bool current = !m_suppressLoad && r >= 0 && r < rgrGrid->rowCount();
-    const int left =
-        current
-            ? int(Cell(u"ROOM_CNT", r).toInt() - Cell(u"CHECKIN_ROOM_CNT", r).toInt())
-            : 0;
+    const int left = current ? int(Cell(u"ROOM_CNT", r).toInt() - Cell(u"CHECKIN_ROOM_CNT", r).toInt()) : 0;
     const bool canAdd = current && rgrSource->rowCount() > 0 && rgrDest->rowCount() < left;
     sbtAddOne->setEnabled(canAdd);
     sbtAddAll->setEnabled(canAdd);
@@ -517,9 +514,7 @@ void TfrmDAI040::updateMoveState()
 bool TfrmDAI040::CheckAddRoom(int sourceRow)
 {
     const int r = rgrGrid->row();
-    auto refuse = [this](const QString &text) {
-        return RefuseField(rgrSource, text);
-    };
+    auto refuse = [this](const QString &text) { return RefuseField(rgrSource, text); };
     const int left = Cell(u"ROOM_CNT", r).toInt() - Cell(u"CHECKIN_ROOM_CNT", r).toInt();
     if (rgrDest->rowCount() >= left)
         return refuse(QStringLiteral("이미 예약된 객실수만큼 선택되었습니다."));
@@ -530,7 +525,8 @@ bool TfrmDAI040::CheckAddRoom(int sourceRow)
         return refuse(QStringLiteral("예약된 객실전망과 일치하지 않습니다"));
     // the check-in's rule: another member in a member's exclusive room takes a manager
     const QString roomNo = GridCell(*rgrSource, u"ROOM_NO", sourceRow);
-    if (MembershipHotel && GridCell(*rgrSource, u"EXCLUSIVE_YN", sourceRow).trimmed() == QStringLiteral("전용") &&
+    if (MembershipHotel &&
+        GridCell(*rgrSource, u"EXCLUSIVE_YN", sourceRow).trimmed() == QStringLiteral("전용") &&
         !CheckExclusiveRoomMember(roomNo, Cell(u"MEMBER_NO", r)))
         ShowStatusMessage(QStringLiteral("전용객실 타회원입실은 관리자만 가능합니다."));
     return true;
@@ -592,7 +588,8 @@ void TfrmDAI040::bbtSaveClick()
         };
         call({}, {}, QStringLiteral("3"));
         for (int i = 0; i < rgrDest->rowCount(); ++i)
-            call(GridCell(*rgrDest, u"ROOM_NO", i), GridCell(*rgrDest, u"GUEST_NAME", i), QStringLiteral("2"));
+            call(GridCell(*rgrDest, u"ROOM_NO", i), GridCell(*rgrDest, u"GUEST_NAME", i),
+                 QStringLiteral("2"));
     });
     if (!saved)
         return;

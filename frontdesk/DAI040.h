@@ -26,7 +26,6 @@ public:
     QToolButton *sbtRemoveAll = nullptr, *sbtRemoveOne = nullptr, *sbtAddOne = nullptr, *sbtAddAll = nullptr;
     QPushButton *bbtPrint = nullptr, *bbtPreview = nullptr;
 
-
     // The printed assignment list of the last search: a PDF file's path when printed.
     QString printList(bool preview);
 

@@ -35,19 +35,24 @@ InputPage holdsPage()
             " AND     B.UPJANG_CODE = A.UPJANG_CODE"
             " AND     B.ROOM_NO     = A.ROOM_NO"
             " ORDER BY A.ROOM_NO, A.DATE_FROM"),
-        .fields = {
-            InputField::Text("TEMP_TASK_DATE", "등록일자", 90).ReadOnly().Display().Center().FooterCount(),
-            InputField::Text("ROOM_NO", "객실번호", 70).MaxLength(5).Center(),
-            InputField::Text("ROOM_TYPE", "객실유형", 70).ReadOnly().Display().Center(),
-            InputField::Date("DATE_FROM", "시작일자", 90).MaxLength(8),
-            InputField::Date("DATE_TO", "종료일자", 90).MaxLength(8),
-            InputField::Text("REMARKS", "사유", 260).MaxLength(50),
-            InputField::Text("U_DATE", "입력시간", 80).ReadOnly().Display().Center(),
-            InputField::Text("U_EMP_NAME", "담당자", 80).ReadOnly().Display().Center(),
-            InputField::Text("CANCEL_YN", "해지", 50).YesNoCheck().Center(),
-            InputField::Text("TASK_DATE", "TASK_DATE", 80).Hidden().ReadOnly(),
-            InputField::Text("SEQ_NO", "SEQ_NO", 80).Hidden().ReadOnly(),
-        },
+        .fields =
+            {
+                InputField::Text("TEMP_TASK_DATE", "등록일자", 90)
+                    .ReadOnly()
+                    .Display()
+                    .Center()
+                    .FooterCount(),
+                InputField::Text("ROOM_NO", "객실번호", 70).MaxLength(5).Center(),
+                InputField::Text("ROOM_TYPE", "객실유형", 70).ReadOnly().Display().Center(),
+                InputField::Date("DATE_FROM", "시작일자", 90).MaxLength(8),
+                InputField::Date("DATE_TO", "종료일자", 90).MaxLength(8),
+                InputField::Text("REMARKS", "사유", 260).MaxLength(50),
+                InputField::Text("U_DATE", "입력시간", 80).ReadOnly().Display().Center(),
+                InputField::Text("U_EMP_NAME", "담당자", 80).ReadOnly().Display().Center(),
+                InputField::Text("CANCEL_YN", "해지", 50).YesNoCheck().Center(),
+                InputField::Text("TASK_DATE", "TASK_DATE", 80).Hidden().ReadOnly(),
+                InputField::Text("SEQ_NO", "SEQ_NO", 80).Hidden().ReadOnly(),
+            },
         .procedure = QStringLiteral("PR_DAI050_01"),
         .flags = InputPage::EditWhenEmpty | InputPage::Footer,
     };
@@ -60,7 +65,8 @@ TfrmDAI050::TfrmDAI050(QWidget *parent) : TfrmDZI020(holdsPage(), parent)
     auto *criteria = new QWidget;
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
-    lblNote = new QLabel(QStringLiteral("* '시작일자'와 '종료일자'를 포함하여 예약 Forecasting에 반영됩니다."), criteria);
+    lblNote = new QLabel(
+        QStringLiteral("* '시작일자'와 '종료일자'를 포함하여 예약 Forecasting에 반영됩니다."), criteria);
     lblNote->setObjectName(QStringLiteral("lblNote"));
     QPalette red = lblNote->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -74,9 +80,9 @@ TfrmDAI050::TfrmDAI050(QWidget *parent) : TfrmDZI020(holdsPage(), parent)
     bbtDelete->hide();
     popHotkeyDelete->setEnabled(false);
 
-    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
-                        | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
-                        | TCustomRealGrid::wgoEnterToTab);
+    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection |
+                        TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing |
+                        TCustomRealGrid::wgoEnterToTab);
     rgrGrid->OnCellExit = [this](int c, int r) { rgrGridCellExit(c, r); };
     rgrGrid->OnKeyPress = [this](QChar &key) { rgrGridKeyPress(key); };
     rgrGrid->OnDblClick = [this] { rgrGridDblClick(); };
@@ -125,7 +131,8 @@ bool TfrmDAI050::CheckRoom()
     if (roomNo.isEmpty()) {
         SetCell(u"ROOM_TYPE", {}, r);
         rgrGrid->setCol(Col(u"ROOM_NO"));
-        ShowErrorDialog(rgrGrid->column(Col(u"ROOM_NO")).title() + QStringLiteral("을(를) 입력하여 주십시요."));
+        ShowErrorDialog(rgrGrid->column(Col(u"ROOM_NO")).title() +
+                        QStringLiteral("을(를) 입력하여 주십시요."));
         return false;
     }
     QString roomType, roomView, roomStat, cleanStat, exclusiveCode;
@@ -207,7 +214,8 @@ void TfrmDAI050::bbtSaveClick()
         return; // what was typed stays for another try
     TfrmDZI020::bbtCancelClick();
     bbtSearchClick();
-    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
+    if (QWidget *back =
+            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
         back->setFocus(Qt::BacktabFocusReason);
 }
 

@@ -16,7 +16,6 @@ public:
 
     QLabel *lblNote = nullptr;
 
-
 protected:
     void bbtSearchClick() override;
     void bbtSaveClick() override;

@@ -36,22 +36,23 @@ InputPage carsPage(const TfrmDAI060 *screen)
                               " AND     RSV_NO      = :ARSV_NO"
                               " AND     MANAGE_NO   = CAST(:AMANAGE_NO AS NUMERIC)"
                               " ORDER BY SEQ_NO"),
-        .fields = {
-            InputField::Text("SEQ_NO", "순번", 50).ReadOnly().Display().Center(),
-            InputField::Text("CAR_NO", "차량번호", 100).MaxLength(4).Center(),
-            InputField::Text("TEL_NO", "전화번호", 160).MaxLength(30),
-            InputField::Text("PRINT_CNT", "발급횟수", 80).ReadOnly().Display().Right(),
-            InputField::Text("PRINT_YN", "발급여부", 80).YesNoCheck().Center(),
-        },
+        .fields =
+            {
+                InputField::Text("SEQ_NO", "순번", 50).ReadOnly().Display().Center(),
+                InputField::Text("CAR_NO", "차량번호", 100).MaxLength(4).Center(),
+                InputField::Text("TEL_NO", "전화번호", 160).MaxLength(30),
+                InputField::Text("PRINT_CNT", "발급횟수", 80).ReadOnly().Display().Right(),
+                InputField::Text("PRINT_YN", "발급여부", 80).YesNoCheck().Center(),
+            },
         .procedure = QStringLiteral("PR_DAI060_01"),
         .flags = InputPage::EditWhenEmpty,
         // an in-house room chosen is searched at once
         .criteria = {RoomCriterion(QStringLiteral("* 객실/연회번호"),
                                    [screen](QString &roomNo, QString &) {
                                        QString rsvNo, manageNo, masterNo, mainYn, checkinDate, checkoutDate;
-                                       return screen->isSearchMode()
-                                              && PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn,
-                                                                       checkinDate, checkoutDate);
+                                       return screen->isSearchMode() &&
+                                              PickInHouseRoomDetail(rsvNo, manageNo, roomNo, masterNo, mainYn,
+                                                                    checkinDate, checkoutDate);
                                    })
                          .SearchOnPick()},
     };
@@ -67,9 +68,9 @@ TfrmDAI060::TfrmDAI060(QWidget *parent) : TfrmDZI020(carsPage(this), parent)
     wlbGuestName = room.guest;
 
     panData->hide();
-    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection
-                        | TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing
-                        | TCustomRealGrid::wgoEnterToTab);
+    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowEditor | TCustomRealGrid::wgoAlwaysShowSelection |
+                        TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoEditing |
+                        TCustomRealGrid::wgoEnterToTab);
     rgrGrid->OnKeyPress = [this](QChar &key) { rgrGridKeyPress(key); };
 }
 
@@ -149,7 +150,8 @@ bool TfrmDAI060::CheckData()
 // last change of a car sends the tick, and only when the car is still ticked.
 void TfrmDAI060::SaveChanges()
 {
-    const int seqField = Col(u"SEQ_NO"), printField = Col(u"PRINT_YN"); // the snapshot's fields are the columns
+    const int seqField = Col(u"SEQ_NO"),
+              printField = Col(u"PRINT_YN"); // the snapshot's fields are the columns
     auto tickedNow = [this](const QString &seqNo) {
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
             if (rgrGrid->rowStatus(r) != RowStatus::Inserted && Cell(u"SEQ_NO", r) == seqNo)
@@ -162,8 +164,8 @@ void TfrmDAI060::SaveChanges()
             continue; // taken from its row at this save
         bool last = status == RowStatus::Modified;
         for (int later = s + 1; later < ChangeGrid->recordCount() && last; ++later)
-            last = ChangeGrid->rowStatus(later) == RowStatus::Inserted
-                   || ChangeGrid->value(later, seqField) != ChangeGrid->value(s, seqField);
+            last = ChangeGrid->rowStatus(later) == RowStatus::Inserted ||
+                   ChangeGrid->value(later, seqField) != ChangeGrid->value(s, seqField);
         const bool ticked = last && tickedNow(ChangeGrid->value(s, seqField));
         ChangeGrid->setValue(s, printField, ticked ? QStringLiteral("Y") : QStringLiteral("N"));
     }
@@ -194,7 +196,8 @@ void TfrmDAI060::bbtSaveClick()
     clearStay();
     edtRoomNo->setText(roomNo);
     bbtSearchClick();
-    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
+    if (QWidget *back =
+            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
         back->setFocus(Qt::BacktabFocusReason);
 }
 

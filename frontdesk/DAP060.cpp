@@ -62,8 +62,9 @@ void TfrmDAP060::SetStay(const QString &checkIn, const QString &checkOut)
     qrlToDate->setCaption(checkOut.mid(6, 2));
 }
 
-void TfrmDAP060::SetPermit(const QString &dong, const QString &room, const QString &checkIn, const QString &checkOut,
-                           const QString &carNo, const QString &telNo, const QString &empName)
+void TfrmDAP060::SetPermit(const QString &dong, const QString &room, const QString &checkIn,
+                           const QString &checkOut, const QString &carNo, const QString &telNo,
+                           const QString &empName)
 {
     qrlDong->setCaption(dong);
     qrlRoomNo->setCaption(room);
@@ -106,8 +107,8 @@ QStringList PrintParkingPermits(const QString &roomNo, const QString &checkIn, c
     for (const TCarInfo &car : cars) {
         if (car.PRINT_YN != QLatin1String("Y"))
             continue;
-        form->SetPermit(GetDongShortName(roomNo.left(2)), roomNo.mid(2, 3), checkIn, checkOut, car.CAR_NO, car.TEL_NO,
-                        empName);
+        form->SetPermit(GetDongShortName(roomNo.left(2)), roomNo.mid(2, 3), checkIn, checkOut, car.CAR_NO,
+                        car.TEL_NO, empName);
         const QString file = form->PrintPermit();
         if (!file.isEmpty())
             files << file;

@@ -41,8 +41,8 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
         return OpenArrivals(owner, taskDate, false, word, rsvNo);
     });
     PopupOpeners().temporaryParkingPermit = [](const QString &rsvText, const QString &checkIn,
-                                               const QString &checkOut, const QString &telNo, const QString &carNo,
-                                               const QString &empName) {
+                                               const QString &checkOut, const QString &telNo,
+                                               const QString &carNo, const QString &empName) {
         return PrintParkingPermit(rsvText, checkIn, checkOut, empName, carNo, telNo);
     };
 
@@ -50,13 +50,12 @@ void registerFrontdeskScreens(ScreenRegistry &registry)
     RegisterGuestCardReport();
 
     // The guest panel of the common library opens the front desk's remark popups.
-    TfrmDZH030::SetRemarkEditors(
-        {[](QWidget *owner, const QString &rsvNo) {
-             TfrmDAH110 popup(owner, rsvNo);
-             RunModal(popup);
-         },
-         [](QWidget *owner, const QString &rsvNo, const QString &manageNo) {
-             TfrmDAH111 popup(owner, rsvNo, manageNo);
-             RunModal(popup);
-         }});
+    TfrmDZH030::SetRemarkEditors({[](QWidget *owner, const QString &rsvNo) {
+                                      TfrmDAH110 popup(owner, rsvNo);
+                                      RunModal(popup);
+                                  },
+                                  [](QWidget *owner, const QString &rsvNo, const QString &manageNo) {
+                                      TfrmDAH111 popup(owner, rsvNo, manageNo);
+                                      RunModal(popup);
+                                  }});
 }

@@ -73,8 +73,8 @@ MoveButtons moveButtons(QWidget *form, QGridLayout *grid, int row, int col, cons
 
 } // namespace
 
-Lists build(TfrmDZI020 *form, QGridLayout *grid, const QList<InputField> &fields, const QStringList &menuNames,
-            const std::function<void(bool in, bool all)> &move)
+Lists build(TfrmDZI020 *form, QGridLayout *grid, const QList<InputField> &fields,
+            const QStringList &menuNames, const std::function<void(bool in, bool all)> &move)
 {
     // the screen's grid is a list read only: no data panel, no rows added or deleted
     form->panData->hide();

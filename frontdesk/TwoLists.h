@@ -34,8 +34,8 @@ struct Lists
 // button or its key runs move(in, all) as a user action once the button is usable; a
 // double click moves its row. The frame of `grid` goes under the screen's grid, which
 // becomes a list read only (no data panel, no rows added or deleted).
-Lists build(TfrmDZI020 *form, QGridLayout *grid, const QList<InputField> &fields, const QStringList &menuNames,
-            const std::function<void(bool in, bool all)> &move);
+Lists build(TfrmDZI020 *form, QGridLayout *grid, const QList<InputField> &fields,
+            const QStringList &menuNames, const std::function<void(bool in, bool all)> &move);
 
 // The grid column specs of `fields` (a list beside the two shows the same rooms).
 QStringList columnSpecs(const QList<InputField> &fields);

@@ -47,9 +47,10 @@ TfrmDGH020::TfrmDGH020(QWidget *owner, const QString &taskDate, const QString &u
     edtRemarks = m_ui->edtRemarks;
     const CodeSource maids = HkStock::maidSource([this] { return m_upjang; });
     for (int i = 0; i < 3; ++i)
-        m_maids[i] = PanelKit::PanelCodeField(m_ui->layFields, 6 + i, QStringLiteral("* 동료 메이드%1").arg(i + 1),
-                                              QStringLiteral("Maid%1").arg(i + 1), 5, maids,
-                                              {QStringLiteral("동료메이드%1의 메이드 번호").arg(i + 1)});
+        m_maids[i] =
+            PanelKit::PanelCodeField(m_ui->layFields, 6 + i, QStringLiteral("* 동료 메이드%1").arg(i + 1),
+                                     QStringLiteral("Maid%1").arg(i + 1), 5, maids,
+                                     {QStringLiteral("동료메이드%1의 메이드 번호").arg(i + 1)});
 }
 
 TfrmDGH020::~TfrmDGH020() = default;
@@ -69,13 +70,14 @@ void TfrmDGH020::bbtSearchClick()
     TfrmDZP000::bbtSearchClick();
     try {
         Query q(&frmZZD000->dbsDB);
-        q.setSql(QStringLiteral("SELECT A.TASK_DATE, A.MAID_NO, M.MAID_NAME, A.ROOM_NO, A.START_TIME, A.END_TIME,"
-                                "       A.ROOM_STAT, FN_GET_CODE_NAME('DA003', A.ROOM_STAT) AS ROOM_STAT_NAME, A.REMARKS"
-                                "  FROM DG020MS A"
-                                "  JOIN DZ040MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MAID_NO = A.MAID_NO"
-                                " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE = :ATASK_DATE"
-                                "   AND A.MAID_NO = :AMAID_NO AND A.ROOM_NO = :AROOM_NO"
-                                "   AND A.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)"));
+        q.setSql(QStringLiteral(
+            "SELECT A.TASK_DATE, A.MAID_NO, M.MAID_NAME, A.ROOM_NO, A.START_TIME, A.END_TIME,"
+            "       A.ROOM_STAT, FN_GET_CODE_NAME('DA003', A.ROOM_STAT) AS ROOM_STAT_NAME, A.REMARKS"
+            "  FROM DG020MS A"
+            "  JOIN DZ040MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MAID_NO = A.MAID_NO"
+            " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE = :ATASK_DATE"
+            "   AND A.MAID_NO = :AMAID_NO AND A.ROOM_NO = :AROOM_NO"
+            "   AND A.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)"));
         q.bind(u"AUPJANG_CODE", m_upjang)
             .bind(u"ATASK_DATE", m_taskDate)
             .bind(u"AMAID_NO", m_maidNo)
@@ -91,8 +93,8 @@ void TfrmDGH020::bbtSearchClick()
         m_ui->wlbMaidName->setText(f(u"MAID_NAME"));
         m_ui->wlbRoomNo->setText(f(u"ROOM_NO"));
         const QString start = f(u"START_TIME"), end = f(u"END_TIME");
-        m_ui->wlbTime->setText(start.left(2) + u':' + start.mid(2) + QStringLiteral(" ~ ") + end.left(2) + u':'
-                               + end.mid(2));
+        m_ui->wlbTime->setText(start.left(2) + u':' + start.mid(2) + QStringLiteral(" ~ ") + end.left(2) +
+                               u':' + end.mid(2));
         m_ui->wlbDuration->setText(QString::number(ElapsedMinutes(start, end)));
         m_ui->wlbRoomStat->setText(f(u"ROOM_STAT"));
         m_ui->wlbRoomStatName->setText(f(u"ROOM_STAT_NAME"));
@@ -110,7 +112,8 @@ void TfrmDGH020::bbtSearchClick()
 void TfrmDGH020::bbtOKClick()
 {
     TfrmDZP000::bbtOKClick();
-    if (std::all_of(std::begin(m_maids), std::end(m_maids), [](const CodeField *f) { return f->code().isEmpty(); })) {
+    if (std::all_of(std::begin(m_maids), std::end(m_maids),
+                    [](const CodeField *f) { return f->code().isEmpty(); })) {
         RefuseField(m_maids[0]->edit(), QStringLiteral("동료 메이드를 입력하여 주십시요"));
         throw EAbort();
     }
@@ -122,8 +125,9 @@ void TfrmDGH020::bbtOKClick()
         f->Check();
         // the record's own maid has it already; a colleague named twice would get it twice
         if (seen.contains(f->code())) {
-            RefuseField(f->edit(), f->code() == m_maidNo ? QStringLiteral("원본 메이드는 동료 메이드로 입력할 수 없습니다.")
-                                                         : QStringLiteral("동료 메이드가 중복입력되었습니다."));
+            RefuseField(f->edit(), f->code() == m_maidNo
+                                       ? QStringLiteral("원본 메이드는 동료 메이드로 입력할 수 없습니다.")
+                                       : QStringLiteral("동료 메이드가 중복입력되었습니다."));
             throw EAbort();
         }
         seen.insert(f->code());
@@ -131,22 +135,21 @@ void TfrmDGH020::bbtOKClick()
     if (!ConfirmOperatorPassword(programId(), true))
         throw EAbort();
     SavePopupChanges(this, [this] {
-        ExecPopupProc(QStringLiteral("PR_DGH020_01"),
-                      {{QStringLiteral("ATASK_DATE"), m_taskDate},
-                       {QStringLiteral("AUPJANG_CODE"), m_upjang},
-                       {QStringLiteral("AMAID_NO"), m_maidNo},
-                       {QStringLiteral("AROOM_NO"), m_roomNo},
-                       {QStringLiteral("ASEQ_NO"), m_seqNo},
-                       {QStringLiteral("AMAID_NO1"), m_maids[0]->code()},
-                       {QStringLiteral("AMAID_NO2"), m_maids[1]->code()},
-                       {QStringLiteral("AMAID_NO3"), m_maids[2]->code()},
-                       {QStringLiteral("AREMARKS"), edtRemarks->text()}});
+        ExecPopupProc(QStringLiteral("PR_DGH020_01"), {{QStringLiteral("ATASK_DATE"), m_taskDate},
+                                                       {QStringLiteral("AUPJANG_CODE"), m_upjang},
+                                                       {QStringLiteral("AMAID_NO"), m_maidNo},
+                                                       {QStringLiteral("AROOM_NO"), m_roomNo},
+                                                       {QStringLiteral("ASEQ_NO"), m_seqNo},
+                                                       {QStringLiteral("AMAID_NO1"), m_maids[0]->code()},
+                                                       {QStringLiteral("AMAID_NO2"), m_maids[1]->code()},
+                                                       {QStringLiteral("AMAID_NO3"), m_maids[2]->code()},
+                                                       {QStringLiteral("AREMARKS"), edtRemarks->text()}});
     });
     ModalResult = QDialog::Accepted;
 }
 
-bool OpenMaintenanceCopy(const QString &taskDate, const QString &upjang, const QString &maidNo, const QString &roomNo,
-                         const QString &seqNo)
+bool OpenMaintenanceCopy(const QString &taskDate, const QString &upjang, const QString &maidNo,
+                         const QString &roomNo, const QString &seqNo)
 {
     TfrmDGH020 popup(nullptr, taskDate, upjang, maidNo, roomNo, seqNo);
     return RunModal(popup) == QDialog::Accepted;

@@ -41,5 +41,5 @@ private:
 int ElapsedMinutes(const QString &from, const QString &to);
 
 // Shows the copy popup for one record; true when it closed with OK (after a save).
-bool OpenMaintenanceCopy(const QString &taskDate, const QString &upjang, const QString &maidNo, const QString &roomNo,
-                         const QString &seqNo);
+bool OpenMaintenanceCopy(const QString &taskDate, const QString &upjang, const QString &maidNo,
+                         const QString &roomNo, const QString &seqNo);

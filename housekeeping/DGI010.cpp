@@ -30,11 +30,11 @@
 
 namespace {
 
-
 // The room part, its current stay (the room's own dates while it is due out, else its
 // block of the business date; a guest still in the room on the day he leaves has no block
 // of that date, so his registration) and its next assignment within the business place.
-const QString kBoardSql = QStringLiteral(R"(SELECT A.ROOM_NO, A.ROOM_STAT, FN_GET_CODE_NAME(:AROOM_STAT, A.ROOM_STAT) AS ROOM_STAT_NAME,
+const QString kBoardSql = QStringLiteral(
+    R"(SELECT A.ROOM_NO, A.ROOM_STAT, FN_GET_CODE_NAME(:AROOM_STAT, A.ROOM_STAT) AS ROOM_STAT_NAME,
        A.CLEAN_STAT, FN_GET_CODE_NAME(:ACLEAN_STAT, A.CLEAN_STAT) AS CLEAN_STAT_NAME,
        CASE WHEN CAST(:ANO_CLEAN_TYPE AS TEXT) = 'Y' THEN '해당없음'
             WHEN A.ROOM_STAT = 'F' AND A.CLEAN_STAT = 'D' THEN '재실청소'
@@ -83,57 +83,90 @@ InputPage TfrmDGI010::page()
     const auto roomsOf = [](const QString &kind) {
         return [kind](TwCombo &c, const QString &upjang) { FillRoomTypeCombo(upjang, kind, c); };
     };
-    const auto codes = [](const QString &head) { return [head](TwCombo &c) { FillCodeCombo(head, c, true, false); }; };
+    const auto codes = [](const QString &head) {
+        return [head](TwCombo &c) { FillCodeCombo(head, c, true, false); };
+    };
     return {
         .name = QStringLiteral("frmDGI010"),
         .caption = QStringLiteral("객실상태관리"),
         .sql = kBoardSql,
-        .fields = {
-            InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center().Group("객실정보"),
-            InputField::Text("ROOM_STAT", "객실상태", 55).ReadOnly().Center().Group("객실정보"),
-            InputField::Text("ROOM_STAT_NAME", "객실상태명", 70).ReadOnly().Group("객실정보"),
-            InputField::Text("CLEAN_STAT", "청소상태", 55).MaxLength(1).Center().Upper().Group("객실정보"),
-            InputField::Text("CLEAN_STAT_NAME", "청소상태명", 70).ReadOnly().Group("객실정보"),
-            InputField::Text("CLEAN_TYPE", "청소종류", 75).Group("객실정보").Items({"해당없음", "퇴실청소", "재실청소"}),
-            InputField::Text("EXCLUSIVE_YN", "전용", 40).ReadOnly().Center().Group("객실정보"),
-            InputField::Text("ROOM_TYPE_NAME", "객실유형", 55).ReadOnly().Center().Group("객실정보"),
-            InputField::Text("ROOM_VIEW_NAME", "객실전망", 55).ReadOnly().Center().Group("객실정보"),
-            InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().Center().Group("현재 정보"),
-            InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right().Group("현재 정보"),
-            InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().Center().Group("현재 정보"),
-            InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly().Group("현재 정보"),
-            InputField::Text("TASK_DATE", "입실예정일자", 85).ReadOnly().Center().Group("Assign 정보"),
-            InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().Group("Assign 정보"),
-            InputField::Text("TEMP_GUEST_NAME", "투숙객명", 90).ReadOnly().Group("Assign 정보"),
-            // the clean status as read, which the save sends back beside the room status
-            InputField::Text("ORI_CLEAN_STAT", "ORI_CLEAN_STAT", 30).ReadOnly().Hidden(),
-        },
+        .fields =
+            {
+                InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center().Group("객실정보"),
+                InputField::Text("ROOM_STAT", "객실상태", 55).ReadOnly().Center().Group("객실정보"),
+                InputField::Text("ROOM_STAT_NAME", "객실상태명", 70).ReadOnly().Group("객실정보"),
+                InputField::Text("CLEAN_STAT", "청소상태", 55)
+                    .MaxLength(1)
+                    .Center()
+                    .Upper()
+                    .Group("객실정보"),
+                InputField::Text("CLEAN_STAT_NAME", "청소상태명", 70).ReadOnly().Group("객실정보"),
+                InputField::Text("CLEAN_TYPE", "청소종류", 75)
+                    .Group("객실정보")
+                    .Items({"해당없음", "퇴실청소", "재실청소"}),
+                InputField::Text("EXCLUSIVE_YN", "전용", 40).ReadOnly().Center().Group("객실정보"),
+                InputField::Text("ROOM_TYPE_NAME", "객실유형", 55).ReadOnly().Center().Group("객실정보"),
+                InputField::Text("ROOM_VIEW_NAME", "객실전망", 55).ReadOnly().Center().Group("객실정보"),
+                InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().Center().Group("현재 정보"),
+                InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right().Group("현재 정보"),
+                InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().Center().Group("현재 정보"),
+                InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly().Group("현재 정보"),
+                InputField::Text("TASK_DATE", "입실예정일자", 85).ReadOnly().Center().Group("Assign 정보"),
+                InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().Group("Assign 정보"),
+                InputField::Text("TEMP_GUEST_NAME", "투숙객명", 90).ReadOnly().Group("Assign 정보"),
+                // the clean status as read, which the save sends back beside the room status
+                InputField::Text("ORI_CLEAN_STAT", "ORI_CLEAN_STAT", 30).ReadOnly().Hidden(),
+            },
         .procedure = QStringLiteral("PR_DGI010_01"),
         .place = PlaceCodes(),
-        .criteria = {
-            Buildings(QStringLiteral("동      별"), place).LockedWhenSingle().BoundAsPrefix(QStringLiteral("ADONG"))
-                .Width(100).Into(cboDong),
-            Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
-                .Follows(QStringLiteral("cboDong"),
-                         [this](TwCombo &c, const QString &dong) { FillFloorCombo(PlaceCriterion()->code(), dong, c); })
-                .BoundAsPrefix(QStringLiteral("AFLOOR")).Width(70).Into(cboFloor),
-            Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType")).Follows(place, roomsOf(QStringLiteral("T")))
-                .BoundAsPrefix(QStringLiteral("AROOM_TYPE_CODE")).Width(90).Into(cboRoomType),
-            Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView")).Follows(place, roomsOf(QStringLiteral("V")))
-                .BoundAsPrefix(QStringLiteral("AROOM_VIEW_CODE")).Width(90).Into(cboRoomView),
-            // "none" proposed for every room, at the head of the second line
-            CheckCriterion(QStringLiteral("청소종류(해당없음)"), QStringLiteral("CleanType_m"))
-                .Bound(QStringLiteral("ANO_CLEAN_TYPE")).NewLine().Into(chkNoCleanType),
-            Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"), codes(QStringLiteral("DA003")))
-                .BoundAsPrefix(QStringLiteral("AROOM_STAT_CODE")).Width(100).Into(cboRoomStat)
-                .CaptionInto(lblRoomStat),
-            Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"), codes(QStringLiteral("DA002")))
-                .BoundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE")).Width(90).Into(cboCleanStat)
-                .CaptionInto(lblCleanStat),
-            // pairs of the two statuses, which set them
-            Combo(QStringLiteral("복     합"), QStringLiteral("cboComplex"), [this](TwCombo &c) { fillComplex(c); })
-                .Width(180).Into(cboComplex),
-        },
+        .criteria =
+            {
+                Buildings(QStringLiteral("동      별"), place)
+                    .LockedWhenSingle()
+                    .BoundAsPrefix(QStringLiteral("ADONG"))
+                    .Width(100)
+                    .Into(cboDong),
+                Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
+                    .Follows(QStringLiteral("cboDong"),
+                             [this](TwCombo &c, const QString &dong) {
+                                 FillFloorCombo(PlaceCriterion()->code(), dong, c);
+                             })
+                    .BoundAsPrefix(QStringLiteral("AFLOOR"))
+                    .Width(70)
+                    .Into(cboFloor),
+                Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"))
+                    .Follows(place, roomsOf(QStringLiteral("T")))
+                    .BoundAsPrefix(QStringLiteral("AROOM_TYPE_CODE"))
+                    .Width(90)
+                    .Into(cboRoomType),
+                Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"))
+                    .Follows(place, roomsOf(QStringLiteral("V")))
+                    .BoundAsPrefix(QStringLiteral("AROOM_VIEW_CODE"))
+                    .Width(90)
+                    .Into(cboRoomView),
+                // "none" proposed for every room, at the head of the second line
+                CheckCriterion(QStringLiteral("청소종류(해당없음)"), QStringLiteral("CleanType_m"))
+                    .Bound(QStringLiteral("ANO_CLEAN_TYPE"))
+                    .NewLine()
+                    .Into(chkNoCleanType),
+                Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"),
+                      codes(QStringLiteral("DA003")))
+                    .BoundAsPrefix(QStringLiteral("AROOM_STAT_CODE"))
+                    .Width(100)
+                    .Into(cboRoomStat)
+                    .CaptionInto(lblRoomStat),
+                Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"),
+                      codes(QStringLiteral("DA002")))
+                    .BoundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE"))
+                    .Width(90)
+                    .Into(cboCleanStat)
+                    .CaptionInto(lblCleanStat),
+                // pairs of the two statuses, which set them
+                Combo(QStringLiteral("복     합"), QStringLiteral("cboComplex"),
+                      [this](TwCombo &c) { fillComplex(c); })
+                    .Width(180)
+                    .Into(cboComplex),
+            },
     };
 }
 
@@ -152,8 +185,8 @@ TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent)
     popHotkeyDelete->setEnabled(false);
     addPrintButtons();
 
-    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
-                        | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
+    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab |
+                        TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
     // a room left dirty stands out
     rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
         if (col == Col(u"CLEAN_STAT") && Cell(u"CLEAN_STAT", row) == QLatin1String("D")) {
@@ -176,18 +209,23 @@ TfrmDGI010::TfrmDGI010(QWidget *parent) : TfrmDZI020(parent)
 
 void TfrmDGI010::addPrintButtons()
 {
-    bbtPrint = FormKit::createButton(panButtons, QStringLiteral("bbtPrint"), QStringLiteral("정비원일지 출력(F11)"));
+    bbtPrint =
+        FormKit::createButton(panButtons, QStringLiteral("bbtPrint"), QStringLiteral("정비원일지 출력(F11)"));
     bbtPreview = FormKit::createButton(panButtons, QStringLiteral("bbtPreview"), QStringLiteral("미리보기"));
-    bbtRoomPrint = FormKit::createButton(panButtons, QStringLiteral("bbtRoomPrint"), QStringLiteral("객실현황보고서"));
-    bbtRoomPreview = FormKit::createButton(panButtons, QStringLiteral("bbtRoomPreview"), QStringLiteral("미리보기"));
-    bbtPrint2 = FormKit::createButton(panButtons, QStringLiteral("bbtPrint2"), QStringLiteral("동별 객실상태"));
+    bbtRoomPrint =
+        FormKit::createButton(panButtons, QStringLiteral("bbtRoomPrint"), QStringLiteral("객실현황보고서"));
+    bbtRoomPreview =
+        FormKit::createButton(panButtons, QStringLiteral("bbtRoomPreview"), QStringLiteral("미리보기"));
+    bbtPrint2 =
+        FormKit::createButton(panButtons, QStringLiteral("bbtPrint2"), QStringLiteral("동별 객실상태"));
     bbtPrint2->hide();
     bbtPrint2->setEnabled(false);
     for (QPushButton *b : {bbtPrint2, bbtRoomPreview, bbtRoomPrint, bbtPreview, bbtPrint})
         buttonRow()->insertWidget(0, b);
-    popHotkeyPrint = FormKit::addHotkey(this, QStringLiteral("popHotkeyPrint"), QStringLiteral("출력"), Qt::Key_F11);
-    popHotkeyPreview = FormKit::addHotkey(this, QStringLiteral("popHotkeyPreview"), QStringLiteral("미리보기"),
-                                          QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    popHotkeyPrint =
+        FormKit::addHotkey(this, QStringLiteral("popHotkeyPrint"), QStringLiteral("출력"), Qt::Key_F11);
+    popHotkeyPreview = FormKit::addHotkey(this, QStringLiteral("popHotkeyPreview"),
+                                          QStringLiteral("미리보기"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
     const auto print = [this](bool preview) { return [this, preview] { PrintMaidLog(preview); }; };
     const auto roomReport = [this](bool preview) { return [this, preview] { PrintRoomReport(preview); }; };
     connect(bbtPrint, &QPushButton::clicked, this, [=] { RunAction(print(false)); });
@@ -218,27 +256,30 @@ void TfrmDGI010::fillComplex(TwCombo &complex)
     QStringList items{QStringLiteral("[전 체]")}, values{QString()};
     if (MembershipHotel) {
         Query q(&frmZZD000->dbsDB);
-        q.setSql(QStringLiteral("SELECT R.DETAIL AS ROOM_STAT, R.DETAIL_NAME AS ROOM_STAT_NAME,"
-                                "       C.DETAIL AS CLEAN_STAT, C.DETAIL_NAME AS CLEAN_STAT_NAME"
-                                "  FROM ZX010MS R, ZX010MS C"
-                                " WHERE R.HEAD = 'DA003' AND R.DETAIL > ' ' AND C.HEAD = 'DA002' AND C.DETAIL > ' '"
-                                " ORDER BY R.DETAIL DESC, C.DETAIL"));
+        q.setSql(QStringLiteral(
+            "SELECT R.DETAIL AS ROOM_STAT, R.DETAIL_NAME AS ROOM_STAT_NAME,"
+            "       C.DETAIL AS CLEAN_STAT, C.DETAIL_NAME AS CLEAN_STAT_NAME"
+            "  FROM ZX010MS R, ZX010MS C"
+            " WHERE R.HEAD = 'DA003' AND R.DETAIL > ' ' AND C.HEAD = 'DA002' AND C.DETAIL > ' '"
+            " ORDER BY R.DETAIL DESC, C.DETAIL"));
         q.open();
         for (q.first(); !q.eof(); q.next()) {
             const QString rs = q.fieldByName(u"ROOM_STAT").asString();
             const QString cs = q.fieldByName(u"CLEAN_STAT").asString();
             values << rs + cs;
-            items << rs + cs + QStringLiteral(" - ") + q.fieldByName(u"ROOM_STAT_NAME").asString() + u' '
-                         + q.fieldByName(u"CLEAN_STAT_NAME").asString();
+            items << rs + cs + QStringLiteral(" - ") + q.fieldByName(u"ROOM_STAT_NAME").asString() + u' ' +
+                         q.fieldByName(u"CLEAN_STAT_NAME").asString();
         }
         // the pairs stand in for the two single filters
-        for (QWidget *w : std::initializer_list<QWidget *>{lblRoomStat, cboRoomStat, lblCleanStat, cboCleanStat}) {
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{lblRoomStat, cboRoomStat, lblCleanStat, cboCleanStat}) {
             w->hide();
             w->setEnabled(false);
         }
         complex.setMinimumWidth(2 * cboRoomStat->minimumWidth() + 80);
     } else {
-        items << QStringLiteral("선입실 미정비") << QStringLiteral("재실 미정비") << QStringLiteral("공실 미정비");
+        items << QStringLiteral("선입실 미정비") << QStringLiteral("재실 미정비")
+              << QStringLiteral("공실 미정비");
         values << QStringLiteral("PD") << QStringLiteral("FD") << QStringLiteral("VD");
     }
     complex.setEntries(items, values);
@@ -277,9 +318,12 @@ void TfrmDGI010::bbtSearchClick()
     TfrmDZI020::bbtSearchClick();
     // what the maid's log prints again
     m_lastBinds = {{QStringLiteral("AUPJANG_CODE"), SearchedPlace()}};
-    for (const auto &[param, combo] : {std::pair{"ADONG", cboDong}, {"AFLOOR", cboFloor},
-                                       {"AROOM_TYPE_CODE", cboRoomType}, {"AROOM_VIEW_CODE", cboRoomView},
-                                       {"AROOM_STAT_CODE", cboRoomStat}, {"ACLEAN_STAT_CODE", cboCleanStat}})
+    for (const auto &[param, combo] : {std::pair{"ADONG", cboDong},
+                                       {"AFLOOR", cboFloor},
+                                       {"AROOM_TYPE_CODE", cboRoomType},
+                                       {"AROOM_VIEW_CODE", cboRoomView},
+                                       {"AROOM_STAT_CODE", cboRoomStat},
+                                       {"ACLEAN_STAT_CODE", cboCleanStat}})
         m_lastBinds.insert(QString::fromLatin1(param), combo->value() + u'%');
 }
 
@@ -340,11 +384,12 @@ void TfrmDGI010::SaveChanges()
     prcDProc.bind(u"AUPJANG_CODE", SearchedPlace());
     // each room goes with its status as the board showed it: the server refuses a room
     // another workstation changed since
-    const QList<QPair<int, QString>> fields{{ChangeGrid->fieldIndex(QStringLiteral("ROOM_NO")), QStringLiteral("AROOM_NO")},
-                                            {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_STAT")), QStringLiteral("ACLEAN_STAT")},
-                                            {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_TYPE")), QStringLiteral("ACLEAN_TYPE")},
-                                            {ChangeGrid->fieldIndex(QStringLiteral("ROOM_STAT")), QStringLiteral("AORI_ROOM_STAT")},
-                                            {ChangeGrid->fieldIndex(QStringLiteral("ORI_CLEAN_STAT")), QStringLiteral("AORI_CLEAN_STAT")}};
+    const QList<QPair<int, QString>> fields{
+        {ChangeGrid->fieldIndex(QStringLiteral("ROOM_NO")), QStringLiteral("AROOM_NO")},
+        {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_STAT")), QStringLiteral("ACLEAN_STAT")},
+        {ChangeGrid->fieldIndex(QStringLiteral("CLEAN_TYPE")), QStringLiteral("ACLEAN_TYPE")},
+        {ChangeGrid->fieldIndex(QStringLiteral("ROOM_STAT")), QStringLiteral("AORI_ROOM_STAT")},
+        {ChangeGrid->fieldIndex(QStringLiteral("ORI_CLEAN_STAT")), QStringLiteral("AORI_CLEAN_STAT")}};
     for (int r = 0; r < ChangeGrid->recordCount(); ++r) {
         if (ChangeGrid->rowStatus(r) == RowStatus::Unchanged)
             continue;
@@ -373,9 +418,10 @@ void TfrmDGI010::ReloadKeepingEdits()
               fClean = field("CLEAN_STAT"), fName = field("CLEAN_STAT_NAME"), fType = field("CLEAN_TYPE");
     for (int r = 0; r < ChangeGrid->recordCount(); ++r)
         if (ChangeGrid->rowStatus(r) != RowStatus::Unchanged)
-            edits.insert(ChangeGrid->value(r, fRoom), {ChangeGrid->value(r, fStat), ChangeGrid->value(r, fRead),
-                                                       ChangeGrid->value(r, fClean), ChangeGrid->value(r, fName),
-                                                       ChangeGrid->value(r, fType)});
+            edits.insert(ChangeGrid->value(r, fRoom),
+                         {ChangeGrid->value(r, fStat), ChangeGrid->value(r, fRead),
+                          ChangeGrid->value(r, fClean), ChangeGrid->value(r, fName),
+                          ChangeGrid->value(r, fType)});
     // the board as it stands now (the clean-type choice kept)
     TfrmDZI020::bbtCancelClick();
     bbtSearchClick();
@@ -383,8 +429,8 @@ void TfrmDGI010::ReloadKeepingEdits()
     // state and its own proposal
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         const auto it = edits.constFind(Cell(u"ROOM_NO", r));
-        if (it == edits.cend() || Cell(u"ROOM_STAT", r) != it->roomStat
-            || Cell(u"CLEAN_STAT", r) != it->cleanRead)
+        if (it == edits.cend() || Cell(u"ROOM_STAT", r) != it->roomStat ||
+            Cell(u"CLEAN_STAT", r) != it->cleanRead)
             continue;
         SetCell(u"CLEAN_STAT", it->clean, r);
         SetCell(u"CLEAN_STAT_NAME", it->cleanName, r);
@@ -411,11 +457,11 @@ void TfrmDGI010::bbtSaveClick()
 
 QString TfrmDGI010::PrintMaidLog(bool preview)
 {
-    const QString condition = QStringLiteral("동    별 : ") + cboDong->currentText() + QStringLiteral(", 층    별 : ")
-                              + cboFloor->currentText() + QStringLiteral("층, 객실유형 : ") + cboRoomType->currentText()
-                              + QStringLiteral(", 객실전망 : ") + cboRoomView->currentText()
-                              + QStringLiteral(", 객실상태 : ") + cboRoomStat->currentText()
-                              + QStringLiteral(", 청소상태 : ") + cboCleanStat->currentText();
+    const QString condition =
+        QStringLiteral("동    별 : ") + cboDong->currentText() + QStringLiteral(", 층    별 : ") +
+        cboFloor->currentText() + QStringLiteral("층, 객실유형 : ") + cboRoomType->currentText() +
+        QStringLiteral(", 객실전망 : ") + cboRoomView->currentText() + QStringLiteral(", 객실상태 : ") +
+        cboRoomStat->currentText() + QStringLiteral(", 청소상태 : ") + cboCleanStat->currentText();
     const QString place = this->place();
     // the main hotel keeps its own sheet, with the day's check-in and check-out times
     std::unique_ptr<TfrmDZP002> report;
@@ -442,8 +488,8 @@ QString TfrmDGI010::PrintRoomReport(bool preview)
 {
     CheckPlace();
     TfrmDGP013 report;
-    report.qrlCondition->setCaption(QStringLiteral("조회조건 : 영업장 : ") + PlaceCriterion()->name() + QStringLiteral(", ")
-                                    + cboDong->currentText());
+    report.qrlCondition->setCaption(QStringLiteral("조회조건 : 영업장 : ") + PlaceCriterion()->name() +
+                                    QStringLiteral(", ") + cboDong->currentText());
     report.Load(place(), cboDong->value());
     if (preview) {
         report.Preview();

@@ -40,7 +40,7 @@ private:
     // The amount follows the quantity at the unit price (a price of 0 leaves it as typed).
     void quantityChanged();
 
-    Decimal m_price; // the sale price of the item last looked up on the panel
+    Decimal m_price;                                // the sale price of the item last looked up on the panel
     CodeField *m_kind = nullptr, *m_item = nullptr; // the panel's item kind and item
     CodeField *m_searchedType = nullptr, *m_searchedKind = nullptr; // the criteria's room type and kind
 };

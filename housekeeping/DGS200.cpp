@@ -20,13 +20,16 @@ QString TfrmDGS210::SummarySql(bool full)
         types << QStringLiteral("P");
     QString perType;
     for (const QString &t : types)
-        perType += QStringLiteral(",\n       COUNT(KIND) FILTER (WHERE KIND = '퇴실청소' AND ROOM_TYPE = '%1') AS %1_OUT_CLEAN,"
-                                  "\n       COUNT(KIND) FILTER (WHERE KIND = '재실청소' AND ROOM_TYPE = '%1') AS %1_IN_CLEAN")
-                       .arg(t);
+        perType +=
+            QStringLiteral(
+                ",\n       COUNT(KIND) FILTER (WHERE KIND = '퇴실청소' AND ROOM_TYPE = '%1') AS %1_OUT_CLEAN,"
+                "\n       COUNT(KIND) FILTER (WHERE KIND = '재실청소' AND ROOM_TYPE = '%1') AS %1_IN_CLEAN")
+                .arg(t);
     return QStringLiteral(
                "WITH D AS (\n"
                "  SELECT A.TASK_DATE, 0 AS ROOMS, 0 AS STAYS, R.ROOM_TYPE, %1 AS KIND\n"
-               "    FROM DG020MS A JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
+               "    FROM DG020MS A JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = "
+               "A.ROOM_NO\n"
                "   WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "  UNION ALL\n"
                "  SELECT H.TASK_DATE, 0, 0, H.ROOM_TYPE, H.CLEAN_TYPE\n"
@@ -65,7 +68,9 @@ QList<InquiryColumn> summaryColumns(bool full)
     QList<InquiryColumn> cols{
         DateCol(QStringLiteral("발생일자"), QStringLiteral("TASK_DATE"), 85).Printed(false),
         AmountCol(QStringLiteral("판매객실수"), QStringLiteral("ROOM_CNT"), 75).Printed(false).Summed(!full),
-        AmountCol(QStringLiteral("재실객실수"), QStringLiteral("ROOM_IN_CNT"), 75).Hidden().Printed(false)
+        AmountCol(QStringLiteral("재실객실수"), QStringLiteral("ROOM_IN_CNT"), 75)
+            .Hidden()
+            .Printed(false)
             .Summed(false),
         AmountCol(QStringLiteral("퇴실청소합계"), QStringLiteral("OUT_CLEAN")).Printed(false).Summed(false),
         AmountCol(QStringLiteral("재실청소합계"), QStringLiteral("IN_CLEAN")).Printed(false).Summed(false)};
@@ -76,7 +81,8 @@ QList<InquiryColumn> summaryColumns(bool full)
     for (const QString &t : types)
         for (const auto &[kind, field] : {std::pair{QStringLiteral("퇴실청소"), QStringLiteral("OUT_CLEAN")},
                                           std::pair{QStringLiteral("재실청소"), QStringLiteral("IN_CLEAN")}})
-            cols << AmountCol(t + u'_' + kind, t + u'_' + field, 75).Printed(false)
+            cols << AmountCol(t + u'_' + kind, t + u'_' + field, 75)
+                        .Printed(false)
                         .Summed(full && t == u"S" && field == u"OUT_CLEAN");
     return cols;
 }
@@ -105,7 +111,9 @@ void TfrmDGS210::FormCreate()
 {
     TInquiryPage::FormCreate();
     // the summaries look at yesterday, the last day the board and the night audit closed
-    const QString yesterday = QDate::fromString(TaskDate, QStringLiteral("yyyyMMdd")).addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    const QString yesterday = QDate::fromString(TaskDate, QStringLiteral("yyyyMMdd"))
+                                  .addDays(-1)
+                                  .toString(QStringLiteral("yyyyMMdd"));
     if (yesterday.size() == 8) {
         medDateFrom->setValue(yesterday);
         medDateTo->setValue(yesterday);

@@ -35,22 +35,32 @@ InputPage bulkPage(TfrmDHI030 &f)
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.FIXTURE_GUBUN = :AFIXTURE_GUBUN AND A.USE_YN = 'Y'"
             " GROUP BY A.FIXTURE_CODE, A.FIXTURE_NAME, A.SALE_AMT, A.PRIORITY"
             " ORDER BY A.PRIORITY, A.FIXTURE_CODE"),
-        .fields = {
-            InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().Center().FooterCount(),
-            InputField::Text("FIXTURE_NAME", "품목명", 150).ReadOnly(),
-            InputField::Number("SALE_AMT", "단가", 80).ReadOnly().Format(",0").FooterSum(),
-            InputField::Number("TODAY_CNT", "기 투입수량", 80).ReadOnly().Format(",0").FooterSum(),
-            InputField::Number("FIXTURE_CNT", "수량", 70).Format(",0").FooterSum(),
-        },
+        .fields =
+            {
+                InputField::Text("FIXTURE_CODE", "품목코드", 60).ReadOnly().Center().FooterCount(),
+                InputField::Text("FIXTURE_NAME", "품목명", 150).ReadOnly(),
+                InputField::Number("SALE_AMT", "단가", 80).ReadOnly().Format(",0").FooterSum(),
+                InputField::Number("TODAY_CNT", "기 투입수량", 80).ReadOnly().Format(",0").FooterSum(),
+                InputField::Number("FIXTURE_CNT", "수량", 70).Format(",0").FooterSum(),
+            },
         .procedure = QStringLiteral("PR_DHI010_01"),
         // a failed save keeps the quantities typed
-        .flags = InputPage::EditWhenEmpty | InputPage::NewRowsOnly | InputPage::KeepRowsOnFailure
-                 | InputPage::Footer,
+        .flags = InputPage::EditWhenEmpty | InputPage::NewRowsOnly | InputPage::KeepRowsOnFailure |
+                 InputPage::Footer,
         .place = HkStock::placeSource(),
         .criteria = {TextCriterion(QStringLiteral("* 객 실 번 호"), QStringLiteral("edtRoomNo"))
-                         .Bound(QStringLiteral("AROOM_NO")).MaxLength(5).Width(60).Tag(11).Into(f.edtRoomNo),
-                     CodeCriterion(QStringLiteral("* 메   이   드"), QStringLiteral("edtMaid"), HkStock::MaidsOfPlace())
-                         .Required().Subject(QStringLiteral("메이드번호")).MaxLength(5).Width(80).Into(f.maid)},
+                         .Bound(QStringLiteral("AROOM_NO"))
+                         .MaxLength(5)
+                         .Width(60)
+                         .Tag(11)
+                         .Into(f.edtRoomNo),
+                     CodeCriterion(QStringLiteral("* 메   이   드"), QStringLiteral("edtMaid"),
+                                   HkStock::MaidsOfPlace())
+                         .Required()
+                         .Subject(QStringLiteral("메이드번호"))
+                         .MaxLength(5)
+                         .Width(80)
+                         .Into(f.maid)},
     };
 }
 
@@ -180,7 +190,8 @@ void TfrmDHI030::kindRowChange()
         bool typed = false;
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
             typed = typed || CellDecimal(u"FIXTURE_CNT", r) > Decimal();
-        if (typed && !AskDialog(QStringLiteral("저장하지 않은 수량이 있습니다.\r\r저장하지 않고 품목구분을 바꾸시겠습니까?"))) {
+        if (typed && !AskDialog(QStringLiteral(
+                         "저장하지 않은 수량이 있습니다.\r\r저장하지 않고 품목구분을 바꾸시겠습니까?"))) {
             showKind(m_loadedKind);
             return;
         }

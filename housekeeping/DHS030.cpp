@@ -37,30 +37,53 @@ InquiryPage roomStockPage(TfrmDHS030 &f)
         .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
         .criteria = {Place(false).Into(f.edtUpjang),
                      TextCriterion(QStringLiteral("* 객 실 번 호"), QStringLiteral("edtRoomNo"))
-                         .BoundAsPrefix(QStringLiteral("AROOM_NO")).Width(60).MaxLength(5).Tag(11)
-                         .PrintedAs(QStringLiteral("객실번호")).Into(f.edtRoomNo),
+                         .BoundAsPrefix(QStringLiteral("AROOM_NO"))
+                         .Width(60)
+                         .MaxLength(5)
+                         .Tag(11)
+                         .PrintedAs(QStringLiteral("객실번호"))
+                         .Into(f.edtRoomNo),
                      // the kinds the room stock takes
                      CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"),
                                    CommonCodeSource(QStringLiteral("DG012")))
-                         .BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Width(80).MaxLength(2)
-                         .PrintedAs(QStringLiteral("품목분류")).OnlyUsed().NewLine().Into(f.edtFixtureGubun),
-                     CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
-                                   HkStock::FixturesOfKind([&f] { return f.edtFixtureGubun->text().trimmed(); }))
-                         .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).Width(80).MaxLength(4)
-                         .PrintedAs(QStringLiteral("품목코드")).Into(f.edtFixtureCode),
-                     CodeCriterion(QStringLiteral("메   이   드"), QStringLiteral("edtMaid"), HkStock::MaidsOfPlace())
-                         .BoundAsPrefix(QStringLiteral("AMAID_NO")).Width(80).MaxLength(5)
-                         .PrintedAs(QStringLiteral("메이드")).Subject(QStringLiteral("메이드번호")).Into(f.edtMaid)},
+                         .BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE"))
+                         .Width(80)
+                         .MaxLength(2)
+                         .PrintedAs(QStringLiteral("품목분류"))
+                         .OnlyUsed()
+                         .NewLine()
+                         .Into(f.edtFixtureGubun),
+                     CodeCriterion(
+                         QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
+                         HkStock::FixturesOfKind([&f] { return f.edtFixtureGubun->text().trimmed(); }))
+                         .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE"))
+                         .Width(80)
+                         .MaxLength(4)
+                         .PrintedAs(QStringLiteral("품목코드"))
+                         .Into(f.edtFixtureCode),
+                     CodeCriterion(QStringLiteral("메   이   드"), QStringLiteral("edtMaid"),
+                                   HkStock::MaidsOfPlace())
+                         .BoundAsPrefix(QStringLiteral("AMAID_NO"))
+                         .Width(80)
+                         .MaxLength(5)
+                         .PrintedAs(QStringLiteral("메이드"))
+                         .Subject(QStringLiteral("메이드번호"))
+                         .Into(f.edtMaid)},
         .columns = {DateCol(QStringLiteral("투입일자"), QStringLiteral("TASK_DATE")).Sorted(),
                     KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
-                    CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 60).Hidden()
-                        .Printed(false).Sorted(),
+                    CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 60)
+                        .Hidden()
+                        .Printed(false)
+                        .Sorted(),
                     TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 90).Sorted(),
-                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 60).Hidden().Printed(false)
+                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 60)
+                        .Hidden()
+                        .Printed(false)
                         .Sorted(),
                     TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 140).Sorted(),
-                    AmountCol(QStringLiteral("투입수량"), QStringLiteral("FIXTURE_CNT"), 70).Summed(false)
+                    AmountCol(QStringLiteral("투입수량"), QStringLiteral("FIXTURE_CNT"), 70)
+                        .Summed(false)
                         .PrintedAs(QStringLiteral("수량")),
                     CenterCol(QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 70).Hidden().Sorted(),
                     TextCol(QStringLiteral("메이드명"), QStringLiteral("MAID_NAME"), 90)},
@@ -80,7 +103,8 @@ InquiryPage lossesPage(TfrmDHS040 &f)
         .periodTitle = QStringLiteral("처리일자"),
         .sql = QStringLiteral(
             "SELECT A.TASK_DATE, A.DONG_GUBUN, B.DONG_NAME, A.LOSS_GUBUN,\n"
-            "       FN_GET_CODE_NAME(CAST(:ALOSS_GUBUN AS TEXT), A.LOSS_GUBUN) AS LOSS_GUBUN_NAME, A.FIXTURE_GUBUN,\n"
+            "       FN_GET_CODE_NAME(CAST(:ALOSS_GUBUN AS TEXT), A.LOSS_GUBUN) AS LOSS_GUBUN_NAME, "
+            "A.FIXTURE_GUBUN,\n"
             "       FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,\n"
             "       A.FIXTURE_CODE, C.FIXTURE_NAME, A.FIXTURE_CNT, A.INSERT_EMP_NO,\n"
             "       FN_GET_EMP_NAME(A.INSERT_EMP_NO) AS INSERT_EMP_NAME, A.REMARKS\n"
@@ -95,37 +119,64 @@ InquiryPage lossesPage(TfrmDHS040 &f)
         .params = {{QStringLiteral("ALOSS_GUBUN"), QStringLiteral("DG008")},
                    {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
         // an unknown filter code is asked for again, as the screen always said
-        .criteria = {Place().Into(f.edtUpjang), Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
-                         .BoundAsPrefix(QStringLiteral("ADONG_GUBUN")).PrintedAs(QStringLiteral("동별")).Into(f.cboDong),
+        .criteria = {Place().Into(f.edtUpjang),
+                     Buildings(QStringLiteral("동         별"), QStringLiteral("edtUpjang"))
+                         .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
+                         .PrintedAs(QStringLiteral("동별"))
+                         .Into(f.cboDong),
                      CodeCriterion(QStringLiteral("처 리 구 분"), QStringLiteral("edtLossGubun"),
                                    CommonCodeSource(QStringLiteral("DG008")))
-                         .BoundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE")).Width(80).MaxLength(2)
-                         .PrintedAs(QStringLiteral("처리구분")).UnknownAsMissing().NewLine().Into(f.edtLossGubun),
+                         .BoundAsPrefix(QStringLiteral("ALOSS_GUBUN_CODE"))
+                         .Width(80)
+                         .MaxLength(2)
+                         .PrintedAs(QStringLiteral("처리구분"))
+                         .UnknownAsMissing()
+                         .NewLine()
+                         .Into(f.edtLossGubun),
                      CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtFixtureGubun"),
                                    CommonCodeSource(QStringLiteral("DG012")))
-                         .BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Width(80).MaxLength(2)
-                         .PrintedAs(QStringLiteral("품목구분")).UnknownAsMissing().Into(f.edtFixtureGubun),
+                         .BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE"))
+                         .Width(80)
+                         .MaxLength(2)
+                         .PrintedAs(QStringLiteral("품목구분"))
+                         .UnknownAsMissing()
+                         .Into(f.edtFixtureGubun),
                      // an item code is four characters
-                     CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
-                                   HkStock::FixturesOfKind([&f] { return f.edtFixtureGubun->text().trimmed(); }))
-                         .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).Width(80).MaxLength(4)
-                         .PrintedAs(QStringLiteral("품목코드")).UnknownAsMissing().Into(f.edtFixtureCode)},
+                     CodeCriterion(
+                         QStringLiteral("품 목 코 드"), QStringLiteral("edtFixtureCode"),
+                         HkStock::FixturesOfKind([&f] { return f.edtFixtureGubun->text().trimmed(); }))
+                         .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE"))
+                         .Width(80)
+                         .MaxLength(4)
+                         .PrintedAs(QStringLiteral("품목코드"))
+                         .UnknownAsMissing()
+                         .Into(f.edtFixtureCode)},
         .columns = {DateCol(QStringLiteral("처리일자"), QStringLiteral("TASK_DATE")).Sorted(),
-                    CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 50).Hidden().Printed(false)
+                    CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 50)
+                        .Hidden()
+                        .Printed(false)
                         .Sorted(),
                     TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90),
-                    CenterCol(QStringLiteral("처리구분"), QStringLiteral("LOSS_GUBUN"), 50).Hidden().Printed(false)
+                    CenterCol(QStringLiteral("처리구분"), QStringLiteral("LOSS_GUBUN"), 50)
+                        .Hidden()
+                        .Printed(false)
                         .Sorted(),
                     TextCol(QStringLiteral("처리구분명"), QStringLiteral("LOSS_GUBUN_NAME"), 70),
-                    CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 50).Hidden().Printed(false)
+                    CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 50)
+                        .Hidden()
+                        .Printed(false)
                         .Sorted(),
                     TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME")),
-                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).Hidden().Printed(false)
+                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50)
+                        .Hidden()
+                        .Printed(false)
                         .Sorted(),
                     TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 120),
                     AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 55).Summed(false),
-                    CenterCol(QStringLiteral("담당자사번"), QStringLiteral("INSERT_EMP_NO"), 70).Hidden()
-                        .Printed(false).Sorted(),
+                    CenterCol(QStringLiteral("담당자사번"), QStringLiteral("INSERT_EMP_NO"), 70)
+                        .Hidden()
+                        .Printed(false)
+                        .Sorted(),
                     TextCol(QStringLiteral("담당자명"), QStringLiteral("INSERT_EMP_NAME"), 70),
                     TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200).PaperWidth(230)},
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
@@ -141,7 +192,8 @@ TfrmDHS030::TfrmDHS030(QWidget *parent) : TInquiryPage(parent)
 {
     Declare(roomStockPage(*this));
     // room numbers are digits
-    edtRoomNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtRoomNo));
+    edtRoomNo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtRoomNo));
 }
 
 TfrmDHS040::TfrmDHS040(QWidget *parent) : TInquiryPage(parent)

@@ -20,11 +20,12 @@ void TGoodsInput::Declare(const InputPage &page)
     Upjang = PlaceCriterion();
 }
 
-std::pair<TwMaskEdit *, TwMaskEdit *> TGoodsInput::PeriodSearched(const QString &caption, const PeriodRule &rule,
-                                                                  const QString &name)
+std::pair<TwMaskEdit *, TwMaskEdit *> TGoodsInput::PeriodSearched(const QString &caption,
+                                                                  const PeriodRule &rule, const QString &name)
 {
     const SearchPeriod period = SearchPeriod::Range(SearchLine(), name);
-    AddToSearchLine(caption, {period.from, period.fromDay, period.tilde, period.to, period.toDay}, Upjang->nameLabel());
+    AddToSearchLine(caption, {period.from, period.fromDay, period.tilde, period.to, period.toDay},
+                    Upjang->nameLabel());
     m_dates << SearchDates{period, rule};
     return {period.from, period.to};
 }
@@ -108,7 +109,8 @@ void TGoodsInput::fillRowBuildings()
 void TGoodsInput::NewRow(int row)
 {
     if (m_dong)
-        GoodsKit::NewRowBuilding(rgrGrid, row, *m_searchDong, *m_dong, Col(m_dongField), Col(m_dongNameField));
+        GoodsKit::NewRowBuilding(rgrGrid, row, *m_searchDong, *m_dong, Col(m_dongField),
+                                 Col(m_dongNameField));
 }
 
 void TGoodsInput::bbtAddClick()
@@ -175,8 +177,8 @@ int TGoodsInput::CheckedRow() const
 bool TGoodsInput::CheckData()
 {
     const int r = CheckedRow();
-    return r < 0 || !Quantity || CellDecimal(Fields().at(BoundColumn(Quantity)).field, r) > Decimal()
-           || RefuseField(Quantity, QStringLiteral("수량이(가) 잘못 입력되었습니다."));
+    return r < 0 || !Quantity || CellDecimal(Fields().at(BoundColumn(Quantity)).field, r) > Decimal() ||
+           RefuseField(Quantity, QStringLiteral("수량이(가) 잘못 입력되었습니다."));
 }
 
 bool TGoodsInput::CheckBulkNumbers(int row, const QList<std::pair<QString, QString>> &fields)
@@ -193,8 +195,8 @@ bool TGoodsInput::CheckBulkNumbers(int row, const QList<std::pair<QString, QStri
 void TGoodsInput::BulkGrid()
 {
     panData->hide();
-    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab
-                        | TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
+    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEnterToTab |
+                        TCustomRealGrid::wgoSkipReadOnly | TCustomRealGrid::wgoEditing);
     bbtAdd->hide();
     bbtDelete->hide();
     popHotkeyAdd->setEnabled(false);

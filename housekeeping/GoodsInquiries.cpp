@@ -24,15 +24,16 @@ namespace {
 Criterion buildings()
 {
     return Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
-        .Follows(QStringLiteral("edtUpjang"), [](TwCombo &c, const QString &upjang) { FillBuildings(upjang, c, true); })
+        .Follows(QStringLiteral("edtUpjang"),
+                 [](TwCombo &c, const QString &upjang) { FillBuildings(upjang, c, true); })
         .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
         .PrintedAs(QStringLiteral("동  별"));
 }
 
 // A code filter bound as the code followed by "%"; a filled code without a name is
 // refused as a missing one.
-Criterion filter(const QString &caption, const QString &name, int length, const QString &subject, const QString &param,
-                 Criterion::Source source, const QString &printCaption)
+Criterion filter(const QString &caption, const QString &name, int length, const QString &subject,
+                 const QString &param, Criterion::Source source, const QString &printCaption)
 {
     return CodeCriterion(caption, name, std::move(source))
         .BoundAsPrefix(param)
@@ -53,72 +54,79 @@ Criterion employee()
 // Uniforms in use of the place searched.
 Criterion uniform(const QString &param)
 {
-    return filter(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), 4, QStringLiteral("유니폼코드"), param,
-                  [](const TCriteriaPanel &p) { return Items([&p] { return p.place(); }, [] { return kUniformKind; }); },
-                  QStringLiteral("유니폼"));
+    return filter(
+        QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), 4, QStringLiteral("유니폼코드"), param,
+        [](const TCriteriaPanel &p) {
+            return Items([&p] { return p.place(); }, [] { return kUniformKind; });
+        },
+        QStringLiteral("유니폼"));
 }
 
 Criterion itemKind()
 {
-    return filter(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"), 2, QStringLiteral("품목구분"),
-                  QStringLiteral("AFIXTURE_GUBUN_CODE"), Codes(CommonCodeSource(QStringLiteral("DG012"))),
-                  QStringLiteral("품목구분"));
+    return filter(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"), 2,
+                  QStringLiteral("품목구분"), QStringLiteral("AFIXTURE_GUBUN_CODE"),
+                  Codes(CommonCodeSource(QStringLiteral("DG012"))), QStringLiteral("품목구분"));
 }
 
 // Items in use of the place searched and of the kind filled in `kind` (the screen's handle).
 Criterion item(TwEdit *const &kind)
 {
-    return filter(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), 4, QStringLiteral("품목코드"),
-                  QStringLiteral("AFIXTURE_CODE_CODE"),
-                  [&kind](const TCriteriaPanel &p) {
-                      return Items([&p] { return p.place(); }, [&kind] { return kind->text().trimmed(); });
-                  },
-                  QStringLiteral("품목코드"));
+    return filter(
+        QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), 4, QStringLiteral("품목코드"),
+        QStringLiteral("AFIXTURE_CODE_CODE"),
+        [&kind](const TCriteriaPanel &p) {
+            return Items([&p] { return p.place(); }, [&kind] { return kind->text().trimmed(); });
+        },
+        QStringLiteral("품목코드"));
 }
 
 Criterion uniformMove()
 {
-    return filter(QStringLiteral("수 불 여 부"), QStringLiteral("edtSAcceptGubun"), 1, QStringLiteral("수불여부"),
-                  QStringLiteral("AUNIFORM_INOUT_CODE"), Codes(CommonCodeSource(QStringLiteral("DG009"))),
-                  QStringLiteral("수불여부"));
+    return filter(QStringLiteral("수 불 여 부"), QStringLiteral("edtSAcceptGubun"), 1,
+                  QStringLiteral("수불여부"), QStringLiteral("AUNIFORM_INOUT_CODE"),
+                  Codes(CommonCodeSource(QStringLiteral("DG009"))), QStringLiteral("수불여부"));
 }
 
 // Printed after the item filters.
 Criterion laundryMove()
 {
-    return filter(QStringLiteral("수 불 구 분"), QStringLiteral("edtSAcceptGubun"), 1, QStringLiteral("수불구분"),
-                  QStringLiteral("AACCEPT_GUBUN_CODE"), Codes(CommonCodeSource(QStringLiteral("DG011"))),
-                  QStringLiteral("수불구분"))
+    return filter(QStringLiteral("수 불 구 분"), QStringLiteral("edtSAcceptGubun"), 1,
+                  QStringLiteral("수불구분"), QStringLiteral("AACCEPT_GUBUN_CODE"),
+                  Codes(CommonCodeSource(QStringLiteral("DG011"))), QStringLiteral("수불구분"))
         .PrintOrder(1);
 }
 
-
 InquiryPage issuesPage(CodeField *&place)
 {
-    return {
-        .name = QStringLiteral("frmDIS030"),
-        .caption = QStringLiteral("유니폼 수불현황"),
-        .period = Period::MonthStart,
-        .periodTitle = QStringLiteral("영업일자"),
-        .sql = UniformMovesSql(false),
-        .params = {{QStringLiteral("AFIXTURE_CODE_UNIFORM"), QStringLiteral("15")},
-                   {QStringLiteral("AUNIFORM_INOUT"), QStringLiteral("DG009")}},
-        .criteria = {Place().Into(place), employee().NewLine(), uniform(QStringLiteral("AUNIFORM_CODE_CODE")), uniformMove()},
-        .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).Sorted(),
-                    CenterCol(QStringLiteral("사원번호"), QStringLiteral("RECEIVE_EMP_NO"), 70).Hidden()
-                        .Printed(false).Sorted(),
-                    TextCol(QStringLiteral("성명"), QStringLiteral("RECEIVE_EMP_NAME")),
-                    KeyCol(QStringLiteral("유니폼코드"), QStringLiteral("UNIFORM_CODE"), 70),
-                    TextCol(QStringLiteral("유니폼명"), QStringLiteral("FIXTURE_NAME"), 130),
-                    CenterCol(QStringLiteral("수불코드"), QStringLiteral("UNIFORM_INOUT"), 40).Hidden().Printed(false)
-                        .Sorted(),
-                    CenterCol(QStringLiteral("수불여부"), QStringLiteral("UNIFORM_INOUT_NAME"), 60),
-                    AmountCol(QStringLiteral("수량"), QStringLiteral("UNIFORM_CNT"), 60),
-                    TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220)},
-        .sorts = {QStringLiteral("TASK_DATE")},
-        .conditionSeparator = QStringLiteral(", "),
-        .report = {QStringLiteral("DIP030"), QStringLiteral("유니폼 수불현황")},
-        .periodCaption = QStringLiteral("* 영 업 일 자")};
+    return {.name = QStringLiteral("frmDIS030"),
+            .caption = QStringLiteral("유니폼 수불현황"),
+            .period = Period::MonthStart,
+            .periodTitle = QStringLiteral("영업일자"),
+            .sql = UniformMovesSql(false),
+            .params = {{QStringLiteral("AFIXTURE_CODE_UNIFORM"), QStringLiteral("15")},
+                       {QStringLiteral("AUNIFORM_INOUT"), QStringLiteral("DG009")}},
+            .criteria = {Place().Into(place), employee().NewLine(),
+                         uniform(QStringLiteral("AUNIFORM_CODE_CODE")), uniformMove()},
+            .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).Sorted(),
+                        CenterCol(QStringLiteral("사원번호"), QStringLiteral("RECEIVE_EMP_NO"), 70)
+                            .Hidden()
+                            .Printed(false)
+                            .Sorted(),
+                        TextCol(QStringLiteral("성명"), QStringLiteral("RECEIVE_EMP_NAME")),
+                        KeyCol(QStringLiteral("유니폼코드"), QStringLiteral("UNIFORM_CODE"), 70),
+                        TextCol(QStringLiteral("유니폼명"), QStringLiteral("FIXTURE_NAME"), 130),
+                        CenterCol(QStringLiteral("수불코드"), QStringLiteral("UNIFORM_INOUT"), 40)
+                            .Hidden()
+                            .Printed(false)
+                            .Sorted(),
+                        CenterCol(QStringLiteral("수불여부"), QStringLiteral("UNIFORM_INOUT_NAME"), 60),
+                        AmountCol(QStringLiteral("수량"), QStringLiteral("UNIFORM_CNT"), 60),
+                        TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220)},
+            .sorts = {QStringLiteral("TASK_DATE")},
+            .conditionSeparator = QStringLiteral(", "),
+            .report = {QStringLiteral("DIP030"), QStringLiteral("유니폼 수불현황")},
+            .periodCaption = QStringLiteral("* 영 업 일 자")};
 }
 
 const InquiryPage kDIS040{
@@ -152,25 +160,36 @@ InquiryPage laundryMovesPage(TwEdit *&kind)
                    {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
         .criteria = {Place(), buildings(), laundryMove().NewLine(), itemKind().Into(kind), item(kind)},
         .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).Sorted(),
-                    CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40).Hidden().Printed(false)
+                    CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40)
+                        .Hidden()
+                        .Printed(false)
                         .Sorted(),
                     TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90).Sorted(),
-                    CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 40).Hidden()
-                        .Printed(false).Sorted(),
+                    CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 40)
+                        .Hidden()
+                        .Printed(false)
+                        .Sorted(),
                     TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 70).Sorted(),
-                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).Hidden().Printed(false)
+                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50)
+                        .Hidden()
+                        .Printed(false)
                         .Sorted(),
                     TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 110).Sorted(),
-                    CenterCol(QStringLiteral("수불구분코드"), QStringLiteral("ACCEPT_GUBUN"), 40).Hidden()
-                        .Printed(false).Sorted(),
+                    CenterCol(QStringLiteral("수불구분코드"), QStringLiteral("ACCEPT_GUBUN"), 40)
+                        .Hidden()
+                        .Printed(false)
+                        .Sorted(),
                     KeyCol(QStringLiteral("수불구분"), QStringLiteral("ACCEPT_GUBUN_NAME"), 60),
                     CenterCol(QStringLiteral("순번"), QStringLiteral("SEQ_NO"), 40).Hidden().Printed(false),
-                    AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).Summed(false)
-                        .PrintedAs(QStringLiteral("단   가")).PaperWidth(72),
+                    AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70)
+                        .Summed(false)
+                        .PrintedAs(QStringLiteral("단   가"))
+                        .PaperWidth(72),
                     AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 60)
                         .PrintedAs(QStringLiteral("수   량")),
                     AmountCol(QStringLiteral("금액"), QStringLiteral("LAUNDRY_AMT"))
-                        .PrintedAs(QStringLiteral("금  액")).PaperWidth(82),
+                        .PrintedAs(QStringLiteral("금  액"))
+                        .PaperWidth(82),
                     TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 150)},
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
         .conditionSeparator = QStringLiteral(", "),
@@ -210,19 +229,28 @@ InquiryPage laundryBalancePage(TwEdit *&kind)
             "ORDER BY A.DONG_GUBUN, A.FIXTURE_GUBUN, A.FIXTURE_CODE"),
         .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
         .criteria = {Place(), buildings(), itemKind().NewLine().Into(kind), item(kind)},
-        .columns = {CenterCol(QStringLiteral("동명"), QStringLiteral("DONG_GUBUN"), 40).Hidden().Printed(false)
+        .columns = {CenterCol(QStringLiteral("동명"), QStringLiteral("DONG_GUBUN"), 40)
+                        .Hidden()
+                        .Printed(false)
                         .Sorted(),
                     TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90),
-                    CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 40).Hidden().Printed(false)
+                    CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 40)
+                        .Hidden()
+                        .Printed(false)
                         .Sorted(),
                     TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME")),
-                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50).Hidden().Printed(false)
+                    CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50)
+                        .Hidden()
+                        .Printed(false)
                         .Sorted(),
                     TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 120),
-                    AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70).Summed(false)
-                        .PrintedAs(QStringLiteral("단    가")).PaperWidth(72),
+                    AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70)
+                        .Summed(false)
+                        .PrintedAs(QStringLiteral("단    가"))
+                        .PaperWidth(72),
                     AmountCol(QStringLiteral("의뢰수량"), QStringLiteral("IN_CNT"), 70),
-                    AmountCol(QStringLiteral("금액"), QStringLiteral("IN_AMT"), 90).Summed(false)
+                    AmountCol(QStringLiteral("금액"), QStringLiteral("IN_AMT"), 90)
+                        .Summed(false)
                         .PrintedAs(QStringLiteral("금    액")),
                     AmountCol(QStringLiteral("회수수량"), QStringLiteral("OUT_CNT"), 70),
                     AmountCol(QStringLiteral("잔여수량"), QStringLiteral("REMAIN_CNT"), 70)},
@@ -270,7 +298,8 @@ std::unique_ptr<TfrmDZP002> TfrmDJS030::CreateReport()
 {
     auto report = std::make_unique<TListReport>(Page(), Columns());
     const TQRLabel *head = report->Heading(u"IN_AMT");
-    auto *sum = new TQRExpr(report->qrbSummary, QStringLiteral("qreSumIN_AMT"), QStringLiteral("SUM(IN_AMT)"));
+    auto *sum =
+        new TQRExpr(report->qrbSummary, QStringLiteral("qreSumIN_AMT"), QStringLiteral("SUM(IN_AMT)"));
     sum->setFont(report->qrlRecordCnt->font());
     sum->setAutoSize(false);
     sum->setGeometry(head->geometry().left() + 2, 6, head->geometry().width() - 4,

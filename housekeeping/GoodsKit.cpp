@@ -56,7 +56,8 @@ bool IsItem(const QString &upjang, const QString &kind, const QString &code)
     return !GetFixtureInfo(upjang, kind, code, sale, net, vat).isEmpty();
 }
 
-void NewRowBuilding(TRealGrid *grid, int row, const TwCombo &searchDong, TwCombo &dong, int dongCol, int nameCol)
+void NewRowBuilding(TRealGrid *grid, int row, const TwCombo &searchDong, TwCombo &dong, int dongCol,
+                    int nameCol)
 {
     dong.setValue(searchDong.value().isEmpty() ? dong.values().value(0) : searchDong.value());
     grid->setCells(dongCol, row, dong.value());

@@ -37,14 +37,18 @@ CodeSource Items(std::function<QString()> upjang, std::function<QString()> kind,
 bool IsItem(const QString &upjang, const QString &kind, const QString &code);
 
 // The procedures' refusal of a record another workstation changed since it was read.
-inline QString ChangedElsewhere() { return QStringLiteral("다른 단말기에서 먼저 변경되었습니다."); }
+inline QString ChangedElsewhere()
+{
+    return QStringLiteral("다른 단말기에서 먼저 변경되었습니다.");
+}
 
 // Uniforms are room items of this kind.
 inline const QString kUniformKind = QStringLiteral("15");
 
 // A new row of a building: the building chosen on the search (else the first offered) in
 // `dong` and its code and name in the row's `dongCol` and `nameCol`.
-void NewRowBuilding(TRealGrid *grid, int row, const TwCombo &searchDong, TwCombo &dong, int dongCol, int nameCol);
+void NewRowBuilding(TRealGrid *grid, int row, const TwCombo &searchDong, TwCombo &dong, int dongCol,
+                    int nameCol);
 // Buildings with rooms of a place; with `addAll` "[전 체]" first, and a place of one
 // building has it chosen and the combo locked.
 void FillBuildings(const QString &upjang, TwCombo &combo, bool addAll);

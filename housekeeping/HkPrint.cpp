@@ -42,7 +42,8 @@ void LayOutSheet(TfrmDZP002 &report, const QList<ReportColumn> &columns)
             head->setTop(c.group.isEmpty() ? 4 + line / 2 : 5 + line);
             // a head wider than its narrow box (the hand-filled linen columns) is set a size
             // smaller rather than running into its neighbours
-            for (int size = 7; size >= 6 && QFontMetricsF(head->font()).horizontalAdvance(c.title) > width - 2; --size)
+            for (int size = 7;
+                 size >= 6 && QFontMetricsF(head->font()).horizontalAdvance(c.title) > width - 2; --size)
                 head->setFont(ReportFont(QStringLiteral("굴림"), size));
         }
         auto *rule = new TQRShape(report.qrbDetail, QStringLiteral("qrsRule") + QString::number(left),
@@ -60,7 +61,8 @@ void LayOutSheet(TfrmDZP002 &report, const QList<ReportColumn> &columns)
 
 void NewPageOn(TfrmDZP002 &report, const QString &field)
 {
-    auto *group = new TQRBand(report.qrpReport, QStringLiteral("qrbGroup") + field, TQRBand::Type::GroupHeader, 0);
+    auto *group =
+        new TQRBand(report.qrpReport, QStringLiteral("qrbGroup") + field, TQRBand::Type::GroupHeader, 0);
     group->groupField = field;
     group->newPageOnChange = true;
 }

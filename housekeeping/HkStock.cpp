@@ -31,12 +31,14 @@ CodeSource maidSource(std::function<QString()> upjang)
             [upjang](QString &c, QString &n, bool) { return PickMaid(upjang(), c, n); }};
 }
 
-CodeSource roomSource(std::function<QString()> upjang, std::function<QString()> taskDate, const QString &status)
+CodeSource roomSource(std::function<QString()> upjang, std::function<QString()> taskDate,
+                      const QString &status)
 {
     return {[upjang](const QString &c, bool) { return RoomTypeOf(upjang(), c); },
             [upjang, taskDate, status](QString &c, QString &n, bool) {
                 QString view, stat = status, clean, excl, room;
-                if (!PickRoomByStatus(taskDate(), c.left(2), c.mid(2, 1), n, view, stat, clean, excl, room, upjang()))
+                if (!PickRoomByStatus(taskDate(), c.left(2), c.mid(2, 1), n, view, stat, clean, excl, room,
+                                      upjang()))
                     return false;
                 c = room;
                 return true;

@@ -45,7 +45,7 @@ private:
 
     Decimal m_price;
     CodeField *m_kind = nullptr, *m_item = nullptr; // the panel's item kind and item
-    CodeField *m_searchedKind = nullptr;           // the criteria's item kind
+    CodeField *m_searchedKind = nullptr;            // the criteria's item kind
 };
 
 // "세탁물 일괄처리": the quantities and amounts of every item of one kind for one building,

@@ -9,7 +9,8 @@ namespace {
 
 const double kNameWidth = 120;
 
-TQRShape *rule(TQRBand *band, const QString &name, double top, double width, const QColor &colour, double left = 0)
+TQRShape *rule(TQRBand *band, const QString &name, double top, double width, const QColor &colour,
+               double left = 0)
 {
     auto *s = new TQRShape(band, name, TQRShape::Shape::HorzLine);
     s->setPen(colour, 0.5);
@@ -104,36 +105,37 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
     if (!def.heading.isEmpty())
         below += line + 2;
     if (!def.summarisedBy.isEmpty()) {
-        ClosingText(qrbHeader, QStringLiteral("qrlSummarisedBy"), QStringLiteral("SUMMARIED BY : ") + def.summarisedBy, 0,
-             below, 0, normal);
+        ClosingText(qrbHeader, QStringLiteral("qrlSummarisedBy"),
+                    QStringLiteral("SUMMARIED BY : ") + def.summarisedBy, 0, below, 0, normal);
         below += line + 2;
     }
     // the sales-date caption carries its own "■ SALES DATE :"
     qrlTaskDate = ClosingText(qrbHeader, QStringLiteral("qrlTaskDate"), QString(), 0, below, 0, normal);
-    auto *printed = ClosingText(qrbHeader, QStringLiteral("qrlPrintDate"), QString(), width - 150, below, 150, normal,
-                         Qt::AlignRight);
+    auto *printed = ClosingText(qrbHeader, QStringLiteral("qrlPrintDate"), QString(), width - 150, below, 150,
+                                normal, Qt::AlignRight);
     printed->setSource(TQRLabel::Source::PrintDateTime);
-    ClosingText(qrbHeader, QStringLiteral("qrlPrintDateLabel"), QStringLiteral("PRINT DATE :"), width - 220, below, 0,
-         normal);
+    ClosingText(qrbHeader, QStringLiteral("qrlPrintDateLabel"), QStringLiteral("PRINT DATE :"), width - 220,
+                below, 0, normal);
     below += line + 4;
     if (def.approval) {
         // " 결         재" down the left of three boxes
         const double boxW = 64, boxH = 56, left = width - 3 * boxW - 20;
         auto *side = new TQRShape(qrbHeader, QStringLiteral("qrsApproval"), TQRShape::Shape::Rectangle);
         side->setGeometry(left, 4, 20, boxH);
-        auto *l = ClosingText(qrbHeader, QStringLiteral("qrlApproval"), QStringLiteral(" 결         재"), left + 2, 8, 16,
-                       small);
+        auto *l = ClosingText(qrbHeader, QStringLiteral("qrlApproval"), QStringLiteral(" 결         재"),
+                              left + 2, 8, 16, small);
         l->setWordWrap(true);
         l->setGeometry(left + 4, 8, 12, boxH - 8);
-        const QStringList who{QStringLiteral("부지배인"), QStringLiteral("지 배 인"), QStringLiteral("팀     장")};
+        const QStringList who{QStringLiteral("부지배인"), QStringLiteral("지 배 인"),
+                              QStringLiteral("팀     장")};
         for (int i = 0; i < 3; ++i) {
             auto *box = new TQRShape(qrbHeader, QStringLiteral("qrsApproval%1").arg(i + 1),
                                      TQRShape::Shape::Rectangle);
             box->setGeometry(left + 20 + i * boxW, 4, boxW, boxH);
             rule(qrbHeader, QStringLiteral("qrsApprovalLine%1").arg(i + 1), 4 + cellLine + 4,
                  left + 20 + (i + 1) * boxW, Qt::black, left + 20 + i * boxW);
-            ClosingText(qrbHeader, QStringLiteral("qrlApprovalWho%1").arg(i + 1), who[i], left + 20 + i * boxW, 6, boxW,
-                 small, Qt::AlignHCenter);
+            ClosingText(qrbHeader, QStringLiteral("qrlApprovalWho%1").arg(i + 1), who[i],
+                        left + 20 + i * boxW, 6, boxW, small, Qt::AlignHCenter);
         }
         below = qMax(below, 4 + boxH + 4);
     }
@@ -150,14 +152,14 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
     headBox->setBrush(QColor(0xE8, 0xE8, 0xE8));
     headBox->setGeometry(0, 0, width, headTop + cellLine + 5);
     for (const ReportGroupRun &run : layout.groups) {
-        ClosingText(head, QStringLiteral("qrlGroup%1").arg(run.first), run.title, run.left, 2, run.width, smallBold,
-                    Qt::AlignHCenter);
-        rule(head, QStringLiteral("qrsGroup%1").arg(run.first), cellLine + 3, run.left + run.width - 2, Qt::gray,
-             run.left + 2);
+        ClosingText(head, QStringLiteral("qrlGroup%1").arg(run.first), run.title, run.left, 2, run.width,
+                    smallBold, Qt::AlignHCenter);
+        rule(head, QStringLiteral("qrsGroup%1").arg(run.first), cellLine + 3, run.left + run.width - 2,
+             Qt::gray, run.left + 2);
     }
     for (int i = 0; i < columns.size(); ++i)
-        ClosingText(head, QStringLiteral("qrlHead") + columns[i].field, columns[i].title, layout.lefts[i], headTop,
-                    layout.widths[i], smallBold, Qt::AlignHCenter);
+        ClosingText(head, QStringLiteral("qrlHead") + columns[i].field, columns[i].title, layout.lefts[i],
+                    headTop, layout.widths[i], smallBold, Qt::AlignHCenter);
 
     // a line per row (bold where the definition says so), and the total line
     auto cells = [&](TQRBand *band, const QFont &font, const TClientDataSet *from, const QString &prefix) {
@@ -177,8 +179,8 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
     cells(detail, small, nullptr, QStringLiteral("qrdb"));
     rule(detail, QStringLiteral("qrsDetail"), cellLine + 3, width, QColor(0xC0, 0xC0, 0xC0), kNameWidth * 0);
     if (!def.boldField.isEmpty()) {
-        auto *strong = new TQRBand(qrpReport, QStringLiteral("qrbDetailBold"), TQRBand::Type::SubDetail,
-                                   cellLine + 4);
+        auto *strong =
+            new TQRBand(qrpReport, QStringLiteral("qrbDetailBold"), TQRBand::Type::SubDetail, cellLine + 4);
         cells(strong, smallBold, nullptr, QStringLiteral("qrdbBold"));
         rule(strong, QStringLiteral("qrsDetailBold"), cellLine + 3, width, Qt::black);
         const QString field = def.boldField, value = def.boldValue;
@@ -197,7 +199,8 @@ TClosingReport::TClosingReport(const ClosingReportDef &def, QObject *parent)
     sumBox->setGeometry(0, 0, width, cellLine + 5);
     cells(summary, smallBold, &cdsTotal, QStringLiteral("qrdbTotal"));
     for (int i = 0; i < def.notes.size(); ++i)
-        ClosingText(summary, QStringLiteral("qrlNote%1").arg(i + 1), def.notes[i], 0, notesTop + i * (line + 2), 0, normal);
+        ClosingText(summary, QStringLiteral("qrlNote%1").arg(i + 1), def.notes[i], 0,
+                    notesTop + i * (line + 2), 0, normal);
 }
 
 void TClosingReport::Open(const QString &taskDate, const QString &upjang)
@@ -230,11 +233,10 @@ void TClosingReport::Open(const QString &taskDate, const QString &upjang)
     QString name = cdsTotal.recordCount() > 0 ? cdsTotal.fieldByName(u"UPJANG_NAME").asString() : QString();
     qrlUpjangName->setCaption(name + u' ' + m_def.caption);
     fitPlaceLine(*qrbHeader, *qrlUpjangName, qrpReport->contentRect().width());
-    qrlTaskDate->setCaption(m_def.koreanDate
-                                ? QStringLiteral("%1년 %2월 %3일 [%4]")
-                                      .arg(taskDate.left(4), taskDate.mid(4, 2), taskDate.mid(6, 2),
-                                           GetDayOfWeekText(taskDate, true))
-                                : SalesDateCaption(taskDate));
+    qrlTaskDate->setCaption(m_def.koreanDate ? QStringLiteral("%1년 %2월 %3일 [%4]")
+                                                   .arg(taskDate.left(4), taskDate.mid(4, 2),
+                                                        taskDate.mid(6, 2), GetDayOfWeekText(taskDate, true))
+                                             : SalesDateCaption(taskDate));
 }
 
 // ---- the statements ----
@@ -244,35 +246,39 @@ namespace {
 // The windows of a sales date: D, the same day last year LD, the month's first day MF and
 // last year's LMF, the year-to-date's first day YF (calendar year) and YB (business year), and
 // last year's business-year start LYB.
-const QString kWindows = QStringLiteral(
-    "W AS (SELECT CAST(:ATASK_DATE AS TEXT) AS D,"
-    " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD') AS LD,"
-    " SUBSTR(:ATASK_DATE, 1, 6) || '01' AS MF,"
-    " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMM') || '01' AS LMF,"
-    " FN_GET_YTD1_DATE(:ATASK_DATE, 'F') AS YF, FN_GET_YTD_DATE(:ATASK_DATE, 'F') AS YB,"
-    " FN_GET_YTD_DATE(TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD'), 'F') AS LYB)");
+const QString kWindows =
+    QStringLiteral("W AS (SELECT CAST(:ATASK_DATE AS TEXT) AS D,"
+                   " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD') AS LD,"
+                   " SUBSTR(:ATASK_DATE, 1, 6) || '01' AS MF,"
+                   " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMM') || '01' AS LMF,"
+                   " FN_GET_YTD1_DATE(:ATASK_DATE, 'F') AS YF, FN_GET_YTD_DATE(:ATASK_DATE, 'F') AS YB,"
+                   " FN_GET_YTD_DATE(TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', "
+                   "'YYYYMMDD'), 'F') AS LYB)");
 
-QString place() { return QStringLiteral("(SELECT NVL(UPJANG_ENG_NAME, UPJANG_NAME) FROM JA010MS WHERE UPJANG_CODE = :AUPJANG_CODE)"); }
+QString place()
+{
+    return QStringLiteral(
+        "(SELECT NVL(UPJANG_ENG_NAME, UPJANG_NAME) FROM JA010MS WHERE UPJANG_CODE = :AUPJANG_CODE)");
+}
 
 // Window sums of rooms, guests and revenue over the rows S of a sales table.
 QString windowSums(const QString &rev, const QString &ytdFrom = QStringLiteral("W.YF"),
                    const QString &todayRev = {}, const QString &monthRev = {})
 {
     const QString t = todayRev.isEmpty() ? rev : todayRev, m = monthRev.isEmpty() ? rev : monthRev;
-    return QStringLiteral(
-               "SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = W.D) AS T_RMS,"
-               " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = W.D) AS T_GST,"
-               " SUM(%2) FILTER (WHERE S.TASK_DATE = W.D) AS T_REV,"
-               " SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = W.LD) AS L_RMS,"
-               " SUM(%1) FILTER (WHERE S.TASK_DATE = W.LD) AS L_REV,"
-               " SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_RMS,"
-               " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_GST,"
-               " SUM(%3) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_REV,"
-               " SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS ML_RMS,"
-               " SUM(%1) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS ML_REV,"
-               " SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE BETWEEN %4 AND W.D) AS Y_RMS,"
-               " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE BETWEEN %4 AND W.D) AS Y_GST,"
-               " SUM(%1) FILTER (WHERE S.TASK_DATE BETWEEN %4 AND W.D) AS Y_REV")
+    return QStringLiteral("SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = W.D) AS T_RMS,"
+                          " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = W.D) AS T_GST,"
+                          " SUM(%2) FILTER (WHERE S.TASK_DATE = W.D) AS T_REV,"
+                          " SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = W.LD) AS L_RMS,"
+                          " SUM(%1) FILTER (WHERE S.TASK_DATE = W.LD) AS L_REV,"
+                          " SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_RMS,"
+                          " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_GST,"
+                          " SUM(%3) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_REV,"
+                          " SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS ML_RMS,"
+                          " SUM(%1) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS ML_REV,"
+                          " SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE BETWEEN %4 AND W.D) AS Y_RMS,"
+                          " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE BETWEEN %4 AND W.D) AS Y_GST,"
+                          " SUM(%1) FILTER (WHERE S.TASK_DATE BETWEEN %4 AND W.D) AS Y_REV")
         .arg(rev, t, m, ytdFrom);
 }
 
@@ -295,11 +301,12 @@ QString roomSums(bool perType, const QString &ytdFrom = QStringLiteral("W.YF"))
 // run over tens of rows a day instead of the table's hundreds.
 QString salesDays(const QString &key, const QString &ytdFrom, const QString &filter)
 {
-    return QStringLiteral("D AS (SELECT %1 AS KEY_CODE, S.TASK_DATE, SUM(S.ROOMS) AS ROOMS, SUM(S.GUESTS) AS GUESTS,"
-                          " SUM(S.NET_AMT) AS NET_AMT, SUM(S.SVC_AMT) AS SVC_AMT FROM DE030MS S, W"
-                          " WHERE S.UPJANG_CODE = :AUPJANG_CODE"
-                          " AND (S.TASK_DATE BETWEEN W.LMF AND W.LD OR S.TASK_DATE BETWEEN LEAST(%2, W.YF) AND W.D)%3"
-                          " GROUP BY %1, S.TASK_DATE)")
+    return QStringLiteral(
+               "D AS (SELECT %1 AS KEY_CODE, S.TASK_DATE, SUM(S.ROOMS) AS ROOMS, SUM(S.GUESTS) AS GUESTS,"
+               " SUM(S.NET_AMT) AS NET_AMT, SUM(S.SVC_AMT) AS SVC_AMT FROM DE030MS S, W"
+               " WHERE S.UPJANG_CODE = :AUPJANG_CODE"
+               " AND (S.TASK_DATE BETWEEN W.LMF AND W.LD OR S.TASK_DATE BETWEEN LEAST(%2, W.YF) AND W.D)%3"
+               " GROUP BY %1, S.TASK_DATE)")
         .arg(key, ytdFrom, filter);
 }
 
@@ -363,16 +370,20 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
     d.heading = heading;
     d.approval = id == QLatin1String("DEP010") || id == QLatin1String("DEP021");
     d.koreanDate = id == QLatin1String("DEP021");
-    d.params = {{QStringLiteral("AEXCLUSIVE_CODE_CODE"), exclusive}, {QStringLiteral("AROOM_TYPE"), QStringLiteral("DA009")}};
+    d.params = {{QStringLiteral("AEXCLUSIVE_CODE_CODE"), exclusive},
+                {QStringLiteral("AROOM_TYPE"), QStringLiteral("DA009")}};
     // today's house by room type, last year's same day, and the day's reservations
     const QString counts = QStringLiteral(
         "SUM(A.ROOM_CNT) AS ROOM_CNT, SUM(A.BROKEN_CNT) AS BROKEN_CNT, SUM(A.INVENTORY_CNT) AS INVENTORY_CNT,"
         " SUM(A.EMPTY_CNT) AS EMPTY_CNT, SUM(A.NOSHOW_CNT) AS NOSHOW_CNT, SUM(A.CANCEL_CNT) AS CANCEL_CNT,"
-        " SUM(A.STAY_CNT) AS STAY_CNT, SUM(A.CHECKIN_CNT) AS CHECKIN_CNT, SUM(A.CHECKOUT_CNT) AS CHECKOUT_CNT,"
+        " SUM(A.STAY_CNT) AS STAY_CNT, SUM(A.CHECKIN_CNT) AS CHECKIN_CNT, SUM(A.CHECKOUT_CNT) AS "
+        "CHECKOUT_CNT,"
         " SUM(A.WALKIN_CNT) AS WALKIN_CNT, SUM(A.HOUSEUSE_CNT) AS HOUSEUSE_CNT, SUM(A.COMP_CNT) AS COMP_CNT,"
-        " SUM(A.EXPECTED_SO) AS EXPECTED_SO, SUM(A.EXPECTED_CI) AS EXPECTED_CI, SUM(A.EXPECTED_CO) AS EXPECTED_CO");
+        " SUM(A.EXPECTED_SO) AS EXPECTED_SO, SUM(A.EXPECTED_CI) AS EXPECTED_CI, SUM(A.EXPECTED_CO) AS "
+        "EXPECTED_CO");
     const QString lastYear = QStringLiteral(
-        "SELECT %1 SUM(A.STAY_CNT) AS STAY_CNT, SUM(A.CHECKIN_CNT) AS CHECKIN_CNT, SUM(A.CHECKOUT_CNT) AS CHECKOUT_CNT,"
+        "SELECT %1 SUM(A.STAY_CNT) AS STAY_CNT, SUM(A.CHECKIN_CNT) AS CHECKIN_CNT, SUM(A.CHECKOUT_CNT) AS "
+        "CHECKOUT_CNT,"
         " SUM(A.WALKIN_CNT) AS WALKIN_CNT, SUM(A.HOUSEUSE_CNT) AS HOUSEUSE_CNT,"
         " SUM(A.ROOM_CNT - A.BROKEN_CNT - A.INVENTORY_CNT) AS AVAIL"
         " FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
@@ -380,22 +391,26 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
         " AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE %2");
     // a reservation without an exclusive code is an ordinary one ('01') unless its room
     // type's rooms are all of one code, as the day close counts it
-    const QString reserved = QStringLiteral(
-        "SELECT %1 SUM(C.ROOM_CNT) AS RSV_CNT FROM CA010MS C"
-        " LEFT JOIN FN_DZ020MS_TYPE_EXCLUSIVE(:AUPJANG_CODE) T ON T.ROOM_TYPE = C.ROOM_TYPE"
-        " WHERE C.UPJANG_CODE = :AUPJANG_CODE AND C.CHECKIN_DATE = :ATASK_DATE"
-        " AND COALESCE(NULLIF(TRIM(C.EXCLUSIVE_CODE), ''), T.EXCLUSIVE_CODE, '01') LIKE :AEXCLUSIVE_CODE_CODE %2");
+    const QString reserved =
+        QStringLiteral("SELECT %1 SUM(C.ROOM_CNT) AS RSV_CNT FROM CA010MS C"
+                       " LEFT JOIN FN_DZ020MS_TYPE_EXCLUSIVE(:AUPJANG_CODE) T ON T.ROOM_TYPE = C.ROOM_TYPE"
+                       " WHERE C.UPJANG_CODE = :AUPJANG_CODE AND C.CHECKIN_DATE = :ATASK_DATE"
+                       " AND COALESCE(NULLIF(TRIM(C.EXCLUSIVE_CODE), ''), T.EXCLUSIVE_CODE, '01') LIKE "
+                       ":AEXCLUSIVE_CODE_CODE %2");
     const QString measuresOf = QStringLiteral(
-        "NVL(T.ROOM_CNT, 0) AS ROOM_CNT, NVL(T.BROKEN_CNT, 0) AS BROKEN_CNT, NVL(T.INVENTORY_CNT, 0) AS INVENTORY_CNT,"
+        "NVL(T.ROOM_CNT, 0) AS ROOM_CNT, NVL(T.BROKEN_CNT, 0) AS BROKEN_CNT, NVL(T.INVENTORY_CNT, 0) AS "
+        "INVENTORY_CNT,"
         " NVL(T.EMPTY_CNT, 0) AS EMPTY_CNT, NVL(T.NOSHOW_CNT, 0) AS NOSHOW_CNT,"
         " CASE WHEN NVL(V.RSV_CNT, 0) > 0 THEN ROUND(T.NOSHOW_CNT * 100.0 / V.RSV_CNT, 1) END AS NOSHOW_PCT,"
         " NVL(T.CANCEL_CNT, 0) AS CANCEL_CNT,"
         " CASE WHEN NVL(V.RSV_CNT, 0) > 0 THEN ROUND(T.CANCEL_CNT * 100.0 / V.RSV_CNT, 1) END AS CANCEL_PCT,"
         " NVL(T.STAY_CNT, 0) AS STAY_CNT,"
         " CASE WHEN T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT > 0"
-        "      THEN ROUND(T.STAY_CNT * 100.0 / (T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT), 1) END AS STAY_PCT,"
+        "      THEN ROUND(T.STAY_CNT * 100.0 / (T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT), 1) END AS "
+        "STAY_PCT,"
         " NVL(T.CHECKIN_CNT, 0) AS CHECKIN_CNT, NVL(T.CHECKOUT_CNT, 0) AS CHECKOUT_CNT,"
-        " NVL(T.WALKIN_CNT, 0) AS WALKIN_CNT, NVL(T.HOUSEUSE_CNT, 0) AS HOUSEUSE_CNT, NVL(T.COMP_CNT, 0) AS COMP_CNT,"
+        " NVL(T.WALKIN_CNT, 0) AS WALKIN_CNT, NVL(T.HOUSEUSE_CNT, 0) AS HOUSEUSE_CNT, NVL(T.COMP_CNT, 0) AS "
+        "COMP_CNT,"
         " NVL(L.STAY_CNT, 0) AS L_STAY_CNT,"
         " CASE WHEN NVL(L.AVAIL, 0) > 0 THEN ROUND(L.STAY_CNT * 100.0 / L.AVAIL, 1) END AS L_STAY_PCT,"
         " NVL(L.CHECKIN_CNT, 0) AS L_CHECKIN_CNT, NVL(L.CHECKOUT_CNT, 0) AS L_CHECKOUT_CNT,"
@@ -403,26 +418,31 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
         " NVL(T.EXPECTED_SO, 0) AS EXPECTED_SO, NVL(T.EXPECTED_CI, 0) AS EXPECTED_CI,"
         " NVL(T.EXPECTED_CO, 0) AS EXPECTED_CO,"
         " CASE WHEN T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT > 0"
-        "      THEN ROUND(T.EXPECTED_SO * 100.0 / (T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT), 1) END AS EXPECTED_PCT");
+        "      THEN ROUND(T.EXPECTED_SO * 100.0 / (T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT), 1) END AS "
+        "EXPECTED_PCT");
     // reads DE020MS of the date and of the same day last year, and the date's reservations (CA010MS)
-    d.sql = QStringLiteral(
-                "WITH T AS (SELECT A.ROOM_TYPE, %1 FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
-                " AND A.TASK_DATE = :ATASK_DATE AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE GROUP BY A.ROOM_TYPE),"
-                " L AS (%2), V AS (%3)"
-                // a night without a room type is "미지정", last
-                " SELECT CASE WHEN TRIM(T.ROOM_TYPE) = '' THEN '미지정' ELSE T.ROOM_TYPE END AS DIVISION, %4 FROM T"
-                " LEFT JOIN ZX010MS K ON K.HEAD = :AROOM_TYPE AND K.DETAIL = T.ROOM_TYPE AND TRIM(T.ROOM_TYPE) <> ''"
-                " LEFT JOIN L ON L.ROOM_TYPE = T.ROOM_TYPE LEFT JOIN V ON V.ROOM_TYPE = T.ROOM_TYPE"
-                " ORDER BY TRIM(T.ROOM_TYPE) = '', K.ITEM7, T.ROOM_TYPE")
-                .arg(counts, lastYear.arg(QStringLiteral("A.ROOM_TYPE,"), QStringLiteral("GROUP BY A.ROOM_TYPE")),
-                     reserved.arg(QStringLiteral("C.ROOM_TYPE,"), QStringLiteral("GROUP BY C.ROOM_TYPE")), measuresOf);
-    d.totalSql = QStringLiteral(
-                     "WITH T AS (SELECT %1 FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
-                     " AND A.TASK_DATE = :ATASK_DATE AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE),"
-                     " L AS (%2), V AS (%3)"
-                     " SELECT %5 AS UPJANG_NAME, 'TOTAL' AS DIVISION, %4 FROM T, L, V")
-                     .arg(counts, lastYear.arg(QString(), QString()), reserved.arg(QString(), QString()), measuresOf,
-                          place());
+    d.sql =
+        QStringLiteral("WITH T AS (SELECT A.ROOM_TYPE, %1 FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
+                       " AND A.TASK_DATE = :ATASK_DATE AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE GROUP "
+                       "BY A.ROOM_TYPE),"
+                       " L AS (%2), V AS (%3)"
+                       // a night without a room type is "미지정", last
+                       " SELECT CASE WHEN TRIM(T.ROOM_TYPE) = '' THEN '미지정' ELSE T.ROOM_TYPE END AS "
+                       "DIVISION, %4 FROM T"
+                       " LEFT JOIN ZX010MS K ON K.HEAD = :AROOM_TYPE AND K.DETAIL = T.ROOM_TYPE AND "
+                       "TRIM(T.ROOM_TYPE) <> ''"
+                       " LEFT JOIN L ON L.ROOM_TYPE = T.ROOM_TYPE LEFT JOIN V ON V.ROOM_TYPE = T.ROOM_TYPE"
+                       " ORDER BY TRIM(T.ROOM_TYPE) = '', K.ITEM7, T.ROOM_TYPE")
+            .arg(counts, lastYear.arg(QStringLiteral("A.ROOM_TYPE,"), QStringLiteral("GROUP BY A.ROOM_TYPE")),
+                 reserved.arg(QStringLiteral("C.ROOM_TYPE,"), QStringLiteral("GROUP BY C.ROOM_TYPE")),
+                 measuresOf);
+    d.totalSql =
+        QStringLiteral("WITH T AS (SELECT %1 FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
+                       " AND A.TASK_DATE = :ATASK_DATE AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE),"
+                       " L AS (%2), V AS (%3)"
+                       " SELECT %5 AS UPJANG_NAME, 'TOTAL' AS DIVISION, %4 FROM T, L, V")
+            .arg(counts, lastYear.arg(QString(), QString()), reserved.arg(QString(), QString()), measuresOf,
+                 place());
     const QString house = QStringLiteral("Room Status"), rsv = QStringLiteral("Reservation"),
                   today = QStringLiteral("Today"), last = QStringLiteral("Last Today"),
                   tomorrow = QStringLiteral("Tomorrow"), pct = QStringLiteral(",0.0");
@@ -476,30 +496,33 @@ ClosingReportDef SalesSummaryDef(const QString &id)
         d.caption = QStringLiteral("객실판매현황 - 객실유형별");
         d.summarisedBy = QStringLiteral("객실유형 (Room Type)");
         // the types the place has rooms of that day, labelled with that day's rooms
-        keys = QStringLiteral("SELECT R.ROOM_TYPE AS KEY_CODE, R.ROOM_TYPE || ' (' || SUM(R.ROOM_CNT) FILTER"
-                              " (WHERE R.TASK_DATE = W.D) || ')' AS KEY_NAME,"
-                              " NVL(CAST(NULLIF(REGEXP_REPLACE(MAX(Z.ITEM7), '[^0-9]', '', 'g'), '') AS NUMERIC), 0) AS SORT_NO"
-                              " FROM DE020MS R JOIN W ON R.TASK_DATE = W.D"
-                              " LEFT JOIN ZX010MS Z ON Z.HEAD = :AROOM_TYPE AND Z.DETAIL = R.ROOM_TYPE"
-                              " WHERE R.UPJANG_CODE = :AUPJANG_CODE GROUP BY R.ROOM_TYPE"
-                              " HAVING TRIM(R.ROOM_TYPE) <> '' OR SUM(R.ROOM_CNT) > 0");
+        keys = QStringLiteral(
+            "SELECT R.ROOM_TYPE AS KEY_CODE, R.ROOM_TYPE || ' (' || SUM(R.ROOM_CNT) FILTER"
+            " (WHERE R.TASK_DATE = W.D) || ')' AS KEY_NAME,"
+            " NVL(CAST(NULLIF(REGEXP_REPLACE(MAX(Z.ITEM7), '[^0-9]', '', 'g'), '') AS NUMERIC), 0) AS SORT_NO"
+            " FROM DE020MS R JOIN W ON R.TASK_DATE = W.D"
+            " LEFT JOIN ZX010MS Z ON Z.HEAD = :AROOM_TYPE AND Z.DETAIL = R.ROOM_TYPE"
+            " WHERE R.UPJANG_CODE = :AUPJANG_CODE GROUP BY R.ROOM_TYPE"
+            " HAVING TRIM(R.ROOM_TYPE) <> '' OR SUM(R.ROOM_CNT) > 0");
         keyOf = QStringLiteral("S.ROOM_TYPE");
         filter = QStringLiteral(" AND S.GUEST_TYPE <> '910'");
         perType = true;
         d.params = {{QStringLiteral("AROOM_TYPE"), QStringLiteral("DA009")}};
         // the lines' revenue is net and service; the TOTAL's of the day and of the month net
         // alone, which the page says under it
-        d.notes = {QStringLiteral("* Only Room Rate - NET"), QStringLiteral("* Except H/U"), kTotalNetOf.arg(kTodayAndMonth)};
+        d.notes = {QStringLiteral("* Only Room Rate - NET"), QStringLiteral("* Except H/U"),
+                   kTotalNetOf.arg(kTodayAndMonth)};
         totalToday = totalMonth = QStringLiteral("S.NET_AMT");
         totalRev = QStringLiteral("S.NET_AMT + S.SVC_AMT");
     } else if (id == QLatin1String("DEP143")) {
         d.caption = QStringLiteral("객실판매현황 - 고객유형별");
         d.summarisedBy = QStringLiteral("고객유형 (Guest Type)");
-        keys = QStringLiteral("SELECT Z.DETAIL AS KEY_CODE, Z.DETAIL_NAME AS KEY_NAME,"
-                              " NVL(CAST(NULLIF(REGEXP_REPLACE(Z.DETAIL, '[^0-9]', '', 'g'), '') AS NUMERIC), 0) AS SORT_NO"
-                              " FROM ZX010MS Z, DZ010MS P WHERE Z.HEAD = :AGUEST_TYPE AND Z.DETAIL <> ' '"
-                              " AND P.UPJANG_CODE = :AUPJANG_CODE"
-                              " AND CASE WHEN P.MEMBERSHIP_HOTEL = 'Y' THEN Z.ITEM3 ELSE Z.ITEM4 END = 'Y'");
+        keys = QStringLiteral(
+            "SELECT Z.DETAIL AS KEY_CODE, Z.DETAIL_NAME AS KEY_NAME,"
+            " NVL(CAST(NULLIF(REGEXP_REPLACE(Z.DETAIL, '[^0-9]', '', 'g'), '') AS NUMERIC), 0) AS SORT_NO"
+            " FROM ZX010MS Z, DZ010MS P WHERE Z.HEAD = :AGUEST_TYPE AND Z.DETAIL <> ' '"
+            " AND P.UPJANG_CODE = :AUPJANG_CODE"
+            " AND CASE WHEN P.MEMBERSHIP_HOTEL = 'Y' THEN Z.ITEM3 ELSE Z.ITEM4 END = 'Y'");
         keyOf = QStringLiteral("S.GUEST_TYPE");
         d.params = {{QStringLiteral("AGUEST_TYPE"), QStringLiteral("Z0006")}};
         d.notes = {QStringLiteral("* Include H/U")};
@@ -507,18 +530,20 @@ ClosingReportDef SalesSummaryDef(const QString &id)
     } else if (id == QLatin1String("DEP144")) {
         d.caption = QStringLiteral("객실판매현황 - 판매경로별");
         d.summarisedBy = QStringLiteral("판매경로 (Market Segment)");
-        keys = QStringLiteral("SELECT Z.DETAIL AS KEY_CODE, Z.DETAIL_NAME AS KEY_NAME,"
-                              " NVL(CAST(NULLIF(REGEXP_REPLACE(Z.DETAIL, '[^0-9]', '', 'g'), '') AS NUMERIC), 0) AS SORT_NO"
-                              " FROM ZX010MS Z WHERE Z.HEAD = :AMARKET_SEGMENT AND Z.DETAIL <> ' '");
+        keys = QStringLiteral(
+            "SELECT Z.DETAIL AS KEY_CODE, Z.DETAIL_NAME AS KEY_NAME,"
+            " NVL(CAST(NULLIF(REGEXP_REPLACE(Z.DETAIL, '[^0-9]', '', 'g'), '') AS NUMERIC), 0) AS SORT_NO"
+            " FROM ZX010MS Z WHERE Z.HEAD = :AMARKET_SEGMENT AND Z.DETAIL <> ' '");
         keyOf = QStringLiteral("S.MARKET_SEGMENT");
         d.params = {{QStringLiteral("AMARKET_SEGMENT"), QStringLiteral("DA007")}};
         d.notes = {QStringLiteral("* Include H/U"), kTotalNetOf.arg(QString())};
     } else {
         d.caption = QStringLiteral("객실판매현황 - 국적별");
         d.summarisedBy = QStringLiteral("국적 (Nation)");
-        keys = QStringLiteral("SELECT Z.DETAIL AS KEY_CODE, Z.DETAIL_NAME AS KEY_NAME,"
-                              " NVL(CAST(NULLIF(REGEXP_REPLACE(Z.ITEM2, '[^0-9]', '', 'g'), '') AS NUMERIC), 0) AS SORT_NO"
-                              " FROM ZX010MS Z WHERE Z.HEAD = :ANATION_CODE AND Z.DETAIL <> ' '");
+        keys = QStringLiteral(
+            "SELECT Z.DETAIL AS KEY_CODE, Z.DETAIL_NAME AS KEY_NAME,"
+            " NVL(CAST(NULLIF(REGEXP_REPLACE(Z.ITEM2, '[^0-9]', '', 'g'), '') AS NUMERIC), 0) AS SORT_NO"
+            " FROM ZX010MS Z WHERE Z.HEAD = :ANATION_CODE AND Z.DETAIL <> ' '");
         keyOf = QStringLiteral("S.NATION_CODE");
         filter = QStringLiteral(" AND S.GUEST_TYPE <> '910'");
         inner = true;
@@ -531,11 +556,13 @@ ClosingReportDef SalesSummaryDef(const QString &id)
     // sales that the list lacks (an empty segment, nation or type) prints on a line of its
     // own after the list, so the lines add up to the total
     const QString head = d.params.value(0).first;
-    const QString unlisted = perType ? QStringLiteral("S.KEY_CODE || ' (0)'")
-                                     : QStringLiteral("NVL(FN_GET_CODE_NAME(:%1, S.KEY_CODE), S.KEY_CODE)").arg(head);
+    const QString unlisted =
+        perType ? QStringLiteral("S.KEY_CODE || ' (0)'")
+                : QStringLiteral("NVL(FN_GET_CODE_NAME(:%1, S.KEY_CODE), S.KEY_CODE)").arg(head);
     keys = QStringLiteral("SELECT * FROM (%1) K0 UNION ALL SELECT S.KEY_CODE,"
                           " CASE WHEN TRIM(S.KEY_CODE) = '' THEN '미지정' ELSE %2 END, 999999 FROM S"
-                          " WHERE NVL(S.T_RMS, 0) + NVL(S.L_RMS, 0) + NVL(S.M_RMS, 0) + NVL(S.ML_RMS, 0) + NVL(S.Y_RMS, 0) > 0"
+                          " WHERE NVL(S.T_RMS, 0) + NVL(S.L_RMS, 0) + NVL(S.M_RMS, 0) + NVL(S.ML_RMS, 0) + "
+                          "NVL(S.Y_RMS, 0) > 0"
                           " AND NOT EXISTS (SELECT 1 FROM (%1) K1 WHERE K1.KEY_CODE = S.KEY_CODE)")
                .arg(keys, unlisted);
     const QString totalName =
@@ -543,23 +570,28 @@ ClosingReportDef SalesSummaryDef(const QString &id)
                                  ":AUPJANG_CODE AND TASK_DATE = W.D), 0) || ')'")
                 : QStringLiteral("'TOTAL'");
     // the lines (PART 0) and the total after them (PART 1), from one reading of the year
-    const QString lines = QStringLiteral("SELECT 0 AS PART, K.SORT_NO, K.KEY_CODE, NULL AS UPJANG_NAME,"
-                                         " K.KEY_NAME AS DIVISION, %1 FROM K %2 JOIN S ON S.KEY_CODE = K.KEY_CODE"
-                                         " LEFT JOIN R ON %3")
-                              .arg(measures(), inner ? QString() : QStringLiteral("LEFT"),
-                                   perType ? QStringLiteral("R.KEY_CODE = K.KEY_CODE") : QStringLiteral("TRUE"));
+    const QString lines =
+        QStringLiteral("SELECT 0 AS PART, K.SORT_NO, K.KEY_CODE, NULL AS UPJANG_NAME,"
+                       " K.KEY_NAME AS DIVISION, %1 FROM K %2 JOIN S ON S.KEY_CODE = K.KEY_CODE"
+                       " LEFT JOIN R ON %3")
+            .arg(measures(), inner ? QString() : QStringLiteral("LEFT"),
+                 perType ? QStringLiteral("R.KEY_CODE = K.KEY_CODE") : QStringLiteral("TRUE"));
     const QString total = QStringLiteral("SELECT 1, NULL, NULL, %1, %2, %3 FROM TS S, TR R")
                               .arg(place(), totalName, measures());
-    d.sql = withW + QStringLiteral(", %1, S AS (SELECT S.KEY_CODE, %2 FROM D S, W GROUP BY S.KEY_CODE), K AS (%3),"
-                                   " R AS (%4), TS AS (SELECT %5 FROM D S, W), TR AS (%6)"
-                                   " SELECT * FROM (%7 UNION ALL %8) L ORDER BY L.PART, L.SORT_NO, L.KEY_CODE")
-                        .arg(salesDays(keyOf, ytd, filter), windowSums(rows), keys, roomSums(perType),
-                             windowSums(totalRev, ytd, totalToday, totalMonth), roomSums(false, ytd), lines, total);
+    d.sql = withW +
+            QStringLiteral(", %1, S AS (SELECT S.KEY_CODE, %2 FROM D S, W GROUP BY S.KEY_CODE), K AS (%3),"
+                           " R AS (%4), TS AS (SELECT %5 FROM D S, W), TR AS (%6)"
+                           " SELECT * FROM (%7 UNION ALL %8) L ORDER BY L.PART, L.SORT_NO, L.KEY_CODE")
+                .arg(salesDays(keyOf, ytd, filter), windowSums(rows), keys, roomSums(perType),
+                     windowSums(totalRev, ytd, totalToday, totalMonth), roomSums(false, ytd), lines, total);
     if (inner)
-        d.sql.replace(QStringLiteral(" JOIN S ON"), QStringLiteral(" JOIN S ON NVL(S.T_RMS, 0) + NVL(S.Y_RMS, 0) + NVL(S.ML_RMS, 0) > 0 AND"));
+        d.sql.replace(
+            QStringLiteral(" JOIN S ON"),
+            QStringLiteral(" JOIN S ON NVL(S.T_RMS, 0) + NVL(S.Y_RMS, 0) + NVL(S.ML_RMS, 0) > 0 AND"));
     d.totalLast = true;
-    d.columns = QList<ReportColumn>{ClosingName(QStringLiteral("DIVISION"), QStringLiteral("DIVISION"), 100)}
-                + windowColumns();
+    d.columns =
+        QList<ReportColumn>{ClosingName(QStringLiteral("DIVISION"), QStringLiteral("DIVISION"), 100)} +
+        windowColumns();
     return d;
 }
 
@@ -570,12 +602,18 @@ ClosingReportDef IncomeDef()
     d.caption = QStringLiteral("Room Sales Income Report");
     d.notes = {QStringLiteral("* Only Room Rate - NET"), QStringLiteral("* Except H/U")};
     const QString sums = QStringLiteral(
-        "NVL(SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '1'), 0) AS WD_RMS,"
-        " NVL(SUM(S.RACK_RATE) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '1'), 0) AS WD_RACK,"
-        " NVL(SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '1'), 0) AS WD_NET,"
-        " NVL(SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '2'), 0) AS WE_RMS,"
-        " NVL(SUM(S.RACK_RATE) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '2'), 0) AS WE_RACK,"
-        " NVL(SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '2'), 0) AS WE_NET,"
+        "NVL(SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '1'), 0) "
+        "AS WD_RMS,"
+        " NVL(SUM(S.RACK_RATE) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = "
+        "'1'), 0) AS WD_RACK,"
+        " NVL(SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '1'), "
+        "0) AS WD_NET,"
+        " NVL(SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '2'), 0) "
+        "AS WE_RMS,"
+        " NVL(SUM(S.RACK_RATE) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = "
+        "'2'), 0) AS WE_RACK,"
+        " NVL(SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '2'), "
+        "0) AS WE_NET,"
         " NVL(SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT)), 0) AS TT_RMS,"
         " NVL(SUM(S.RACK_RATE) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT)), 0) AS TT_RACK,"
         " NVL(SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT)), 0) AS TT_NET,"
@@ -586,10 +624,12 @@ ClosingReportDef IncomeDef()
         "S.UPJANG_CODE = :AUPJANG_CODE AND S.TASK_DATE IN (CAST(:ATASK_DATE AS TEXT),"
         " TO_CHAR(TO_DATE(CAST(:ATASK_DATE AS TEXT), 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD'))");
     // reads DE040MS of the date and of the same day last year, by sales group (DA012)
-    d.sql = QStringLiteral("SELECT Z.DETAIL_NAME AS DIVISION, %1 FROM ZX010MS Z"
-                           " LEFT JOIN DE040MS S ON S.GUBUN = Z.DETAIL AND %2"
-                           " WHERE Z.HEAD = 'DA012' AND Z.DETAIL <> ' ' GROUP BY Z.DETAIL, Z.DETAIL_NAME ORDER BY Z.DETAIL")
-                .arg(sums, days);
+    d.sql =
+        QStringLiteral(
+            "SELECT Z.DETAIL_NAME AS DIVISION, %1 FROM ZX010MS Z"
+            " LEFT JOIN DE040MS S ON S.GUBUN = Z.DETAIL AND %2"
+            " WHERE Z.HEAD = 'DA012' AND Z.DETAIL <> ' ' GROUP BY Z.DETAIL, Z.DETAIL_NAME ORDER BY Z.DETAIL")
+            .arg(sums, days);
     d.totalSql = QStringLiteral("SELECT %1 AS UPJANG_NAME, 'TOTAL' AS DIVISION, %2 FROM DE040MS S WHERE %3")
                      .arg(place(), sums, days);
     QList<ReportColumn> c{ClosingName(QStringLiteral("DIVISION"), QStringLiteral("DIVISION"), 130)};
@@ -626,8 +666,10 @@ ClosingReportDef IncomeDetailDef()
                         " S AS (SELECT * FROM C WHERE NOT (N1 = 1 AND N2 = 0)), R AS (%3)"
                         " SELECT CASE WHEN S.N1 = 1 THEN '합계'"
                         "             WHEN ROW_NUMBER() OVER (PARTITION BY S.N1, S.G1 ORDER BY"
-                        "                  CASE WHEN S.N2 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        "                  CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)) = 1"
+                        "                  CASE WHEN S.N2 = 1 THEN 1 ELSE 0 END, "
+                        "CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
+                        "                  CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, "
+                        "CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)) = 1"
                         "             THEN NVL(H1.GUBUN_NAME, S.G1) END AS NAME1,"
                         " CASE WHEN S.N2 = 1 THEN CASE WHEN S.N1 = 1 THEN NULL ELSE '소계' END"
                         // a stay without a guest type is "미지정", as the sales summary by guest type says
@@ -635,21 +677,27 @@ ClosingReportDef IncomeDetailDef()
                         " CASE WHEN S.N3 = 1 THEN 'TTL' ELSE NVL(H3.GUBUN_NAME, S.G3) END AS NAME3,"
                         " CASE WHEN S.N3 = 1 THEN 'Y' ELSE 'N' END AS SUB_YN, S.G1, S.G2, S.G3, %4"
                         " FROM S CROSS JOIN R"
-                        " LEFT JOIN DE041MH H1 ON H1.UPJANG_CODE = :AUPJANG_CODE AND H1.GUBUN_LEVEL = '1' AND H1.GUBUN_CODE = S.G1"
-                        " LEFT JOIN DE041MH H2 ON H2.UPJANG_CODE = :AUPJANG_CODE AND H2.GUBUN_LEVEL = '2' AND H2.GUBUN_CODE = S.G2"
-                        " LEFT JOIN DE041MH H3 ON H3.UPJANG_CODE = :AUPJANG_CODE AND H3.GUBUN_LEVEL = '3' AND H3.GUBUN_CODE = S.G3"
+                        " LEFT JOIN DE041MH H1 ON H1.UPJANG_CODE = :AUPJANG_CODE AND H1.GUBUN_LEVEL = '1' "
+                        "AND H1.GUBUN_CODE = S.G1"
+                        " LEFT JOIN DE041MH H2 ON H2.UPJANG_CODE = :AUPJANG_CODE AND H2.GUBUN_LEVEL = '2' "
+                        "AND H2.GUBUN_CODE = S.G2"
+                        " LEFT JOIN DE041MH H3 ON H3.UPJANG_CODE = :AUPJANG_CODE AND H3.GUBUN_LEVEL = '3' "
+                        "AND H3.GUBUN_CODE = S.G3"
                         " WHERE NOT (S.N1 = 1 AND S.N3 = 0)"
-                        " ORDER BY CASE WHEN S.N1 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G1, '[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        " CASE WHEN S.N2 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        " CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)")
+                        " ORDER BY CASE WHEN S.N1 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G1, "
+                        "'[^0-9]', '', 'g'), '') AS NUMERIC),"
+                        " CASE WHEN S.N2 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', "
+                        "'', 'g'), '') AS NUMERIC),"
+                        " CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', "
+                        "'', 'g'), '') AS NUMERIC)")
                         .arg(windowSums(rev), from, roomSums(false), measures());
     d.totalSql = withW + QStringLiteral(", S AS (SELECT %1 %2), R AS (%3)"
                                         " SELECT %4 AS UPJANG_NAME, 'TOTAL' AS NAME1, %5 FROM S, R")
                              .arg(windowSums(rev), from, roomSums(false), place(), measures());
     d.columns = QList<ReportColumn>{ClosingName(QStringLiteral("SALES"), QStringLiteral("NAME1"), 70),
-                                     ClosingName(QStringLiteral("GUEST TYPE"), QStringLiteral("NAME2"), 60),
-                                     ClosingName(QStringLiteral("WEEK"), QStringLiteral("NAME3"), 46)}
-                + windowColumns();
+                                    ClosingName(QStringLiteral("GUEST TYPE"), QStringLiteral("NAME2"), 60),
+                                    ClosingName(QStringLiteral("WEEK"), QStringLiteral("NAME3"), 46)} +
+                windowColumns();
     return d;
 }
 
@@ -664,48 +712,51 @@ ClosingReportDef DailyIncomeDef()
     // the place's own charges by menu (DE050MS) and what other outlets charged to its rooms
     // by menu kind (DE051MS), with the windows of the month and the year, this and last year
     const QString withW = QStringLiteral("WITH ") + kWindows;
-    d.sql = withW + QStringLiteral(
-                        ", S AS (SELECT A.TASK_DATE, A.UPJANG_CODE AS OUTLET, A.MENU_CODE AS MENU,"
-                        "  A.GUESTS, A.NET_AMT, A.SVC_AMT, A.VAT_AMT FROM DE050MS A, W"
-                        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN LEAST(W.LMF, W.LYB) AND W.D"
-                        " UNION ALL SELECT B.TASK_DATE, B.RELATIVE_UPJANG_CODE, B.MENU_GUBUN_CODE,"
-                        "  B.GUESTS, B.NET_AMT, B.SVC_AMT, B.VAT_AMT FROM DE051MS B, W"
-                        "  WHERE B.UPJANG_CODE = :AUPJANG_CODE AND B.TASK_DATE BETWEEN LEAST(W.LMF, W.LYB) AND W.D),"
-                        " G AS (SELECT CASE WHEN GROUPING(S.OUTLET) = 1 THEN '99999' ELSE S.OUTLET END AS OUTLET,"
-                        "  CASE WHEN GROUPING(S.MENU) = 1 THEN 'ZZZZZZZZ' ELSE S.MENU END AS MENU,"
-                        "  SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = W.D) AS GUESTS,"
-                        "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS NET_AMT,"
-                        "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS SVC_AMT,"
-                        "  SUM(S.VAT_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS VAT_AMT,"
-                        "  SUM(S.NET_AMT + S.SVC_AMT + S.VAT_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS TODAY_AMT,"
-                        "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_NET,"
-                        "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_SVC,"
-                        "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_NET,"
-                        "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_SVC,"
-                        "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_NET,"
-                        "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_SVC,"
-                        "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_NET,"
-                        "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_SVC"
-                        "  FROM S, W GROUP BY ROLLUP (S.OUTLET, S.MENU))"
-                        " SELECT CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"
-                        "             WHEN ROW_NUMBER() OVER (PARTITION BY G.OUTLET ORDER BY G.MENU) = 1"
-                        "             THEN NVL(J.UPJANG_NAME, G.OUTLET) END AS OUTLET_NAME,"
-                        " CASE WHEN G.OUTLET = '99999' THEN NULL WHEN G.MENU = 'ZZZZZZZZ' THEN 'Sub Tot'"
-                        "      ELSE NVL(NVL((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = G.OUTLET"
-                        "               AND M.MENU_CODE = G.MENU), FN_GET_CODE_NAME('J0001', G.MENU)), G.MENU) END AS MENU_NAME,"
-                        " CASE WHEN G.MENU = 'ZZZZZZZZ' THEN 'Y' ELSE 'N' END AS SUB_YN, G.OUTLET, G.MENU,"
-                        " NVL(G.GUESTS, 0) AS GUESTS, NVL(G.NET_AMT, 0) AS NET_AMT, NVL(G.SVC_AMT, 0) AS SVC_AMT,"
-                        " NVL(G.VAT_AMT, 0) AS VAT_AMT, NVL(G.TODAY_AMT, 0) AS TODAY_AMT,"
-                        " NVL(G.M_NET, 0) AS M_NET, NVL(G.M_SVC, 0) AS M_SVC, NVL(G.LM_NET, 0) AS LM_NET,"
-                        " NVL(G.LM_SVC, 0) AS LM_SVC, NVL(G.Y_NET, 0) AS Y_NET, NVL(G.Y_SVC, 0) AS Y_SVC,"
-                        " NVL(G.LY_NET, 0) AS LY_NET, NVL(G.LY_SVC, 0) AS LY_SVC"
-                        " FROM G LEFT JOIN JA010MS J ON J.UPJANG_CODE = G.OUTLET"
-                        " ORDER BY CASE WHEN G.OUTLET = '99999' THEN 1 ELSE 0 END, G.OUTLET, G.MENU");
+    d.sql = withW +
+            QStringLiteral(
+                ", S AS (SELECT A.TASK_DATE, A.UPJANG_CODE AS OUTLET, A.MENU_CODE AS MENU,"
+                "  A.GUESTS, A.NET_AMT, A.SVC_AMT, A.VAT_AMT FROM DE050MS A, W"
+                "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN LEAST(W.LMF, W.LYB) AND W.D"
+                " UNION ALL SELECT B.TASK_DATE, B.RELATIVE_UPJANG_CODE, B.MENU_GUBUN_CODE,"
+                "  B.GUESTS, B.NET_AMT, B.SVC_AMT, B.VAT_AMT FROM DE051MS B, W"
+                "  WHERE B.UPJANG_CODE = :AUPJANG_CODE AND B.TASK_DATE BETWEEN LEAST(W.LMF, W.LYB) AND W.D),"
+                " G AS (SELECT CASE WHEN GROUPING(S.OUTLET) = 1 THEN '99999' ELSE S.OUTLET END AS OUTLET,"
+                "  CASE WHEN GROUPING(S.MENU) = 1 THEN 'ZZZZZZZZ' ELSE S.MENU END AS MENU,"
+                "  SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = W.D) AS GUESTS,"
+                "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS NET_AMT,"
+                "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS SVC_AMT,"
+                "  SUM(S.VAT_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS VAT_AMT,"
+                "  SUM(S.NET_AMT + S.SVC_AMT + S.VAT_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS TODAY_AMT,"
+                "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_NET,"
+                "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_SVC,"
+                "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_NET,"
+                "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_SVC,"
+                "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_NET,"
+                "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_SVC,"
+                "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_NET,"
+                "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_SVC"
+                "  FROM S, W GROUP BY ROLLUP (S.OUTLET, S.MENU))"
+                " SELECT CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"
+                "             WHEN ROW_NUMBER() OVER (PARTITION BY G.OUTLET ORDER BY G.MENU) = 1"
+                "             THEN NVL(J.UPJANG_NAME, G.OUTLET) END AS OUTLET_NAME,"
+                " CASE WHEN G.OUTLET = '99999' THEN NULL WHEN G.MENU = 'ZZZZZZZZ' THEN 'Sub Tot'"
+                "      ELSE NVL(NVL((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = G.OUTLET"
+                "               AND M.MENU_CODE = G.MENU), FN_GET_CODE_NAME('J0001', G.MENU)), G.MENU) END "
+                "AS MENU_NAME,"
+                " CASE WHEN G.MENU = 'ZZZZZZZZ' THEN 'Y' ELSE 'N' END AS SUB_YN, G.OUTLET, G.MENU,"
+                " NVL(G.GUESTS, 0) AS GUESTS, NVL(G.NET_AMT, 0) AS NET_AMT, NVL(G.SVC_AMT, 0) AS SVC_AMT,"
+                " NVL(G.VAT_AMT, 0) AS VAT_AMT, NVL(G.TODAY_AMT, 0) AS TODAY_AMT,"
+                " NVL(G.M_NET, 0) AS M_NET, NVL(G.M_SVC, 0) AS M_SVC, NVL(G.LM_NET, 0) AS LM_NET,"
+                " NVL(G.LM_SVC, 0) AS LM_SVC, NVL(G.Y_NET, 0) AS Y_NET, NVL(G.Y_SVC, 0) AS Y_SVC,"
+                " NVL(G.LY_NET, 0) AS LY_NET, NVL(G.LY_SVC, 0) AS LY_SVC"
+                " FROM G LEFT JOIN JA010MS J ON J.UPJANG_CODE = G.OUTLET"
+                " ORDER BY CASE WHEN G.OUTLET = '99999' THEN 1 ELSE 0 END, G.OUTLET, G.MENU");
     // the grand total line ("TOTAL") is the rollup's last row, read with the lines (the
     // rollup has it also on a day without sales)
     d.sql.replace(QStringLiteral(" SELECT CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"),
-                  QStringLiteral(" SELECT ") + place() + QStringLiteral(" AS UPJANG_NAME,"
-                                                                        " CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"));
+                  QStringLiteral(" SELECT ") + place() +
+                      QStringLiteral(" AS UPJANG_NAME,"
+                                     " CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"));
     d.totalLast = true;
     const QString today = QStringLiteral("TODAY"), month = QStringLiteral("Month - Total"),
                   lastMonth = QStringLiteral("Last Month - Total"), year = QStringLiteral("Year - Total"),

@@ -18,25 +18,25 @@
 // `format`, zero printed blank) of a closing report; `group` is the title over a run of
 // columns.
 ReportColumn ClosingName(const QString &title, const QString &field, double width);
-ReportColumn ClosingFigure(const QString &title, const QString &field, double width, const QString &group = {},
-                           const QString &format = QStringLiteral(",0"));
+ReportColumn ClosingFigure(const QString &title, const QString &field, double width,
+                           const QString &group = {}, const QString &format = QStringLiteral(",0"));
 
 struct ClosingReportDef
 {
-    QString id;               // "DEP110"
-    QString caption;          // the report's own name under the place's
+    QString id;      // "DEP110"
+    QString caption; // the report's own name under the place's
     QString title = QStringLiteral("객 실 판 매 현 황");
-    QString summarisedBy;     // "SUMMARIED BY :" text, empty: none
-    QString sql;              // the lines: binds ATASK_DATE, AUPJANG_CODE and the code heads
-    QString totalSql;         // one row: UPJANG_NAME and the total line's fields
-    bool totalLast = false;   // instead, sql's last row is the total line (one reading for both)
+    QString summarisedBy;   // "SUMMARIED BY :" text, empty: none
+    QString sql;            // the lines: binds ATASK_DATE, AUPJANG_CODE and the code heads
+    QString totalSql;       // one row: UPJANG_NAME and the total line's fields
+    bool totalLast = false; // instead, sql's last row is the total line (one reading for both)
     QList<ReportColumn> columns;
-    QStringList notes;        // footnotes under the total
-    bool approval = false;    // the approval boxes
-    QString boldField;        // a line is bold where this field holds boldValue
+    QStringList notes;     // footnotes under the total
+    bool approval = false; // the approval boxes
+    QString boldField;     // a line is bold where this field holds boldValue
     QString boldValue;
-    QString heading;          // a line under the caption ("(FULL ROOM)")
-    bool koreanDate = false;  // the sales date as "yyyy년 mm월 dd일 [DAY]"
+    QString heading;                           // a line under the caption ("(FULL ROOM)")
+    bool koreanDate = false;                   // the sales date as "yyyy년 mm월 dd일 [DAY]"
     QList<std::pair<QString, QString>> params; // code-head parameters
 };
 
@@ -64,10 +64,10 @@ private:
 
 // The closing-report definitions. DEP020 is the forecasting composite's three parts.
 ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, const QString &heading);
-ClosingReportDef SalesSummaryDef(const QString &id);   // DEP110, DEP143, DEP144, DEP145
-ClosingReportDef IncomeDef();                          // DEP210
-ClosingReportDef IncomeDetailDef();                    // DEP220
-ClosingReportDef DailyIncomeDef();                     // DEP310
+ClosingReportDef SalesSummaryDef(const QString &id); // DEP110, DEP143, DEP144, DEP145
+ClosingReportDef IncomeDef();                        // DEP210
+ClosingReportDef IncomeDetailDef();                  // DEP220
+ClosingReportDef DailyIncomeDef();                   // DEP310
 
 // A text on a band; a width of 0 or less follows the text.
 TQRLabel *ClosingText(TQRBand *band, const QString &name, const QString &caption, double left, double top,

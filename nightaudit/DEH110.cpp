@@ -134,9 +134,9 @@ TfrmDEH110::TfrmDEH110(QWidget *owner, const QString &upjang, const QString &rsv
     auto *row = new QHBoxLayout(criteria);
     row->setContentsMargins(4, 0, 4, 0);
     auto *wlbKey = paymentLabel(criteria, QStringLiteral("wlbKey"), 200);
-    wlbKey->setText(QString::number(rsvNo.mid(2, 8).toLongLong()) + u'-' + manageNo + QStringLiteral("  ")
-                    + taskDate.left(4) + u'-' + taskDate.mid(4, 2) + u'-' + taskDate.mid(6, 2) + QStringLiteral("  #")
-                    + seqNo);
+    wlbKey->setText(QString::number(rsvNo.mid(2, 8).toLongLong()) + u'-' + manageNo + QStringLiteral("  ") +
+                    taskDate.left(4) + u'-' + taskDate.mid(4, 2) + u'-' + taskDate.mid(6, 2) +
+                    QStringLiteral("  #") + seqNo);
     row->addWidget(paymentCaption(criteria, QStringLiteral("입금내역")));
     row->addWidget(wlbKey);
     row->addStretch(1);
@@ -322,7 +322,8 @@ void TfrmDEH110::SetMemberField()
     const bool group = m.backing == u"EVENT", credit = m.backing == u"CREDIT";
     const bool on = group || credit;
     lblMemberNo->setText(group ? QStringLiteral("연 회 번 호") : QStringLiteral("회 원 번 호"));
-    for (QWidget *w : std::initializer_list<QWidget *>{lblMemberNo, edtMemberNo, sbtSearchMemberNo, wlbMemberName}) {
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{lblMemberNo, edtMemberNo, sbtSearchMemberNo, wlbMemberName}) {
         w->setVisible(on);
         w->setEnabled(on && !isSearchMode());
     }
@@ -420,7 +421,9 @@ bool TfrmDEH110::adjustmentReady()
         // naming him, so it is refused here
         if (!ShowMemberName()) {
             wlbMemberName->clear();
-            return RefuseField(edtMemberNo, QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
+            return RefuseField(
+                edtMemberNo,
+                QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
         }
         if (mmoRemarks->toPlainText().trimmed().isEmpty())
             return RefuseField(mmoRemarks, QStringLiteral("조정참고사항을(를) 입력하여 주십시요."));
@@ -462,8 +465,8 @@ void TfrmDEH110::Adjust()
             if (!isGroup(code))
                 return QStringLiteral("0");
             QString seq;
-            if (!GetNextPaySeqByPayCode(code, m_taskDate, member, seq) || seq == QLatin1String("-1")
-                || seq.isEmpty())
+            if (!GetNextPaySeqByPayCode(code, m_taskDate, member, seq) || seq == QLatin1String("-1") ||
+                seq.isEmpty())
                 throw EAppError(QStringLiteral("일련번호 인출 실패"));
             return seq;
         };

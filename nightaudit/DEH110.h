@@ -23,9 +23,10 @@ public:
                const QString &taskDate, const QString &seqNo);
 
     // 입 금 정 보
-    TwLabel *wlbRoomNo = nullptr, *wlbGuestName = nullptr, *wlbCheckinDate = nullptr, *wlbCheckoutDate = nullptr,
-            *wlbNights = nullptr, *wlbRaiseGubun = nullptr, *wlbRaiseGubunName = nullptr, *wlbPayCode = nullptr,
-            *wlbPayName = nullptr, *wlbReference = nullptr, *wlbRemarks = nullptr;
+    TwLabel *wlbRoomNo = nullptr, *wlbGuestName = nullptr, *wlbCheckinDate = nullptr,
+            *wlbCheckoutDate = nullptr, *wlbNights = nullptr, *wlbRaiseGubun = nullptr,
+            *wlbRaiseGubunName = nullptr, *wlbPayCode = nullptr, *wlbPayName = nullptr,
+            *wlbReference = nullptr, *wlbRemarks = nullptr;
     TwNumLabel *nlbPayAmt = nullptr;
     // 변 경 정 보
     TwNumLabel *nlbNewAmt = nullptr;

@@ -33,7 +33,8 @@ const char *const kPostingSql =
     "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
     "        A.CHECKOUT_DATE, A.GUEST_TYPE, FN_GET_CODE_NAME(:AHEAD, A.GUEST_TYPE) AS GUEST_TYPE_NAME,"
     "        A.PERSON_CNT, A.OVER_PERSON, A.TAX_YN, A.MAIN_YN,"
-    "        FN_DA030MS_06(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE, '2') AS HALIN_RATE,"
+    "        FN_DA030MS_06(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE, '2') AS "
+    "HALIN_RATE,"
     "        FN_DA030MS_06(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE, '1') AS UNIT_AMT,"
     "        B.REMARKS AS RSV_REMARKS, A.REMARKS, A.CHECKIN_TYPE, A.USER_CODE,"
     "        FN_DA030MS_09(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) AS FNB_AMT"
@@ -50,7 +51,8 @@ const char *const kBalanceSql =
     "        TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_MANAGE_NO,"
     "        A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,"
     "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
-    "        A.CHECKOUT_DATE, S.CHARGE, S.IPGUM, FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE"
+    "        A.CHECKOUT_DATE, S.CHARGE, S.IPGUM, FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS "
+    "BALANCE"
     " FROM   DA010MS A,"
     "        LATERAL (SELECT (SELECT NVL(SUM(SALE_AMT), 0) FROM DC020MS C"
     "                          WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO"
@@ -100,7 +102,8 @@ QString textArray(const QStringList &values)
     QStringList quoted;
     quoted.reserve(values.size());
     for (QString v : values)
-        quoted << u'"' + v.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
+        quoted << u'"' + v.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) +
+                      u'"';
     return u'{' + quoted.join(u',') + u'}';
 }
 
@@ -128,9 +131,9 @@ void PostRoomCharges(Connection &connection, const QList<TRoomChargeStay> &stays
             post.execChecked(author);
         } catch (const EProcRefusal &e) {
             const qsizetype at = post.paramByName(u"AERROR_ROW").value().toLongLong() - 1;
-            throw EAppError(stays.value(std::max<qsizetype>(0, at)).roomNo
-                            + QStringLiteral("호 객실료 발생중 오류가 발생되었습니다.") + QStringLiteral("\r\r\r")
-                            + e.message());
+            throw EAppError(stays.value(std::max<qsizetype>(0, at)).roomNo +
+                            QStringLiteral("호 객실료 발생중 오류가 발생되었습니다.") +
+                            QStringLiteral("\r\r\r") + e.message());
         }
         if (progress)
             progress(stays.size());
@@ -181,8 +184,8 @@ TfrmDEI010::TfrmDEI010(QWidget *parent) : TfrmDZI020(parent)
     row->addWidget(bbtOK);
     row->addStretch(1);
     PlaceOnSearchPanel(criteria);
-    popHotNAStart = FormKit::addHotkey(this, QStringLiteral("popHotNAStart"), QStringLiteral("마감작업 시작표시"),
-                                       QKeySequence(Qt::Key_F10));
+    popHotNAStart = FormKit::addHotkey(this, QStringLiteral("popHotNAStart"),
+                                       QStringLiteral("마감작업 시작표시"), QKeySequence(Qt::Key_F10));
     FormKit::bind(bbtOK, &QPushButton::clicked, this, &TfrmDEI010::bbtOKClick);
     FormKit::bind(popHotNAStart, &QAction::triggered, this, &TfrmDEI010::bbtOKClick);
 
@@ -214,8 +217,8 @@ TfrmDEI010::TfrmDEI010(QWidget *parent) : TfrmDZI020(parent)
     for (int c = 0; c < rgrGrid->colCount(); ++c)
         rgrGrid->column(c).setReadOnly(true);
     rgrGrid->setFooterVisible(true);
-    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowSelection | TCustomRealGrid::wgoArrowMove
-                        | TCustomRealGrid::wgoRowSelect);
+    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowSelection | TCustomRealGrid::wgoArrowMove |
+                        TCustomRealGrid::wgoRowSelect);
     // a stay without tax stands out
     rgrGrid->OnDrawRow = [this](int r, CellPaint &paint) {
         if (Cell(u"TAX_YN", r) == QLatin1String("N") && !paint.selected)
@@ -224,19 +227,19 @@ TfrmDEI010::TfrmDEI010(QWidget *parent) : TfrmDZI020(parent)
 
     rgrBalace = new TRealGrid(this);
     rgrBalace->setObjectName(QStringLiteral("rgrBalace"));
-    rgrBalace->setColumnSpecs({QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"),
-                               QStringLiteral("예약번호;field=RSV_NO;hidden"),
-                               QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
-                               QStringLiteral("예약번호;field=TEMP_MANAGE_NO;width=90;align=center;footer=count"),
-                               QStringLiteral("객실번호;field=ROOM_NO;width=65;align=center"),
-                               QStringLiteral("투숙객명;field=GUEST_NAME;width=110"),
-                               QStringLiteral("객실유형;field=ROOM_TYPE;width=60;align=center"),
-                               QStringLiteral("입실일자;field=CHECKIN_DATE;width=85;align=center;format=9999-99-99;0;"),
-                               QStringLiteral("박수;field=NIGHTS;width=40;align=right;type=int"),
-                               QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=85;align=center;format=9999-99-99;0;"),
-                               QStringLiteral("매출;field=CHARGE;width=90;align=right;type=num;format=#,##0;footer=sum"),
-                               QStringLiteral("입금;field=IPGUM;width=90;align=right;type=num;format=#,##0;footer=sum"),
-                               QStringLiteral("잔액;field=BALANCE;width=90;align=right;type=num;format=#,##0;footer=sum")});
+    rgrBalace->setColumnSpecs(
+        {QStringLiteral("영업장코드;field=UPJANG_CODE;hidden"),
+         QStringLiteral("예약번호;field=RSV_NO;hidden"), QStringLiteral("관리번호;field=MANAGE_NO;hidden"),
+         QStringLiteral("예약번호;field=TEMP_MANAGE_NO;width=90;align=center;footer=count"),
+         QStringLiteral("객실번호;field=ROOM_NO;width=65;align=center"),
+         QStringLiteral("투숙객명;field=GUEST_NAME;width=110"),
+         QStringLiteral("객실유형;field=ROOM_TYPE;width=60;align=center"),
+         QStringLiteral("입실일자;field=CHECKIN_DATE;width=85;align=center;format=9999-99-99;0;"),
+         QStringLiteral("박수;field=NIGHTS;width=40;align=right;type=int"),
+         QStringLiteral("퇴실일자;field=CHECKOUT_DATE;width=85;align=center;format=9999-99-99;0;"),
+         QStringLiteral("매출;field=CHARGE;width=90;align=right;type=num;format=#,##0;footer=sum"),
+         QStringLiteral("입금;field=IPGUM;width=90;align=right;type=num;format=#,##0;footer=sum"),
+         QStringLiteral("잔액;field=BALANCE;width=90;align=right;type=num;format=#,##0;footer=sum")});
     for (int c = 0; c < rgrBalace->colCount(); ++c)
         rgrBalace->column(c).setReadOnly(true);
     rgrBalace->setFooterVisible(true);
@@ -278,11 +281,11 @@ void TfrmDEI010::FormCreate()
     TaskDate = GetTaskDate();
     medTaskDate->setValue(TaskDate);
     wlbYoil->setText(GetDayOfWeekText(TaskDate, true));
-    wlbSeason->setText(readValue(QStringLiteral("SELECT Z.DETAIL_NAME FROM CX011MS S, ZX010MS Z"
-                                                " WHERE S.UPJANG_CODE = :AUPJANG_CODE AND S.USE_DATE = :ATASK_DATE"
-                                                "   AND Z.HEAD = 'C0012' AND Z.DETAIL = S.HOTEL_SEASON_CODE"),
-                                 {{QStringLiteral("AUPJANG_CODE"), CurUpjangCode},
-                                  {QStringLiteral("ATASK_DATE"), TaskDate}}));
+    wlbSeason->setText(readValue(
+        QStringLiteral("SELECT Z.DETAIL_NAME FROM CX011MS S, ZX010MS Z"
+                       " WHERE S.UPJANG_CODE = :AUPJANG_CODE AND S.USE_DATE = :ATASK_DATE"
+                       "   AND Z.HEAD = 'C0012' AND Z.DETAIL = S.HOTEL_SEASON_CODE"),
+        {{QStringLiteral("AUPJANG_CODE"), CurUpjangCode}, {QStringLiteral("ATASK_DATE"), TaskDate}}));
     SetButtonStates();
 }
 
@@ -301,8 +304,8 @@ bool TfrmDEI010::IsCloseStarted()
 {
     return readValue(QStringLiteral("SELECT NA_START FROM DE010MS WHERE TASK_DATE = :ATASK_DATE"
                                     " AND UPJANG_CODE = :AUPJANG_CODE"),
-                     {{QStringLiteral("ATASK_DATE"), TaskDate}, {QStringLiteral("AUPJANG_CODE"), CurUpjangCode}})
-        == QLatin1String("Y");
+                     {{QStringLiteral("ATASK_DATE"), TaskDate},
+                      {QStringLiteral("AUPJANG_CODE"), CurUpjangCode}}) == QLatin1String("Y");
 }
 
 void TfrmDEI010::SetButtonStates()
@@ -324,14 +327,15 @@ bool TfrmDEI010::CheckCloseFlags()
         return false;
     };
     ShowTaskMessage(QStringLiteral("영업회계 마감체크중.."));
-    if (readValue(QStringLiteral("SELECT CLOSE_YN FROM KE010MS WHERE SALE_DATE = :ATASK_DATE"), key)
-        == QLatin1String("Y"))
+    if (readValue(QStringLiteral("SELECT CLOSE_YN FROM KE010MS WHERE SALE_DATE = :ATASK_DATE"), key) ==
+        QLatin1String("Y"))
         return refuse(QStringLiteral("영업회계 마감이 완료되었습니다.") + kCannotPost);
 
     ShowTaskMessage(QStringLiteral("호텔 마감체크중.."));
     Query q(sharedConnection());
-    q.setSql(QStringLiteral("SELECT NVL(NA_START, 'N'), NVL(NA_1_SW, 'N'), NVL(NA_2_SW, 'N'), NVL(NA_END, 'N')"
-                            " FROM DE010MS WHERE TASK_DATE = :ATASK_DATE AND UPJANG_CODE = :AUPJANG_CODE"));
+    q.setSql(
+        QStringLiteral("SELECT NVL(NA_START, 'N'), NVL(NA_1_SW, 'N'), NVL(NA_2_SW, 'N'), NVL(NA_END, 'N')"
+                       " FROM DE010MS WHERE TASK_DATE = :ATASK_DATE AND UPJANG_CODE = :AUPJANG_CODE"));
     q.bind(u"ATASK_DATE", TaskDate);
     q.bind(u"AUPJANG_CODE", CurUpjangCode);
     q.open();
@@ -367,18 +371,20 @@ bool TfrmDEI010::CheckBeforeStartMark()
     ShowTaskMessage(QStringLiteral("INVENTORY 내역체크중.."));
     // a refusal names the rooms, so the auditor knows whom to call
     auto rooms = [](const QString &list) { return QStringLiteral("\r객실번호 : ") + list; };
-    QString blocking = readValue(QStringLiteral("SELECT STRING_AGG(DISTINCT ROOM_NO, ', ' ORDER BY ROOM_NO) FROM DA070MS"
-                                                " WHERE TASK_DATE > ' ' AND UPJANG_CODE = :AUPJANG_CODE"
-                                                " AND DATE_TO = :ATASK_DATE AND CANCEL_YN = 'N'"),
-                                 key);
+    QString blocking =
+        readValue(QStringLiteral("SELECT STRING_AGG(DISTINCT ROOM_NO, ', ' ORDER BY ROOM_NO) FROM DA070MS"
+                                 " WHERE TASK_DATE > ' ' AND UPJANG_CODE = :AUPJANG_CODE"
+                                 " AND DATE_TO = :ATASK_DATE AND CANCEL_YN = 'N'"),
+                  key);
     // A hold and a defect are ended on the front desk's and housekeeping's own screens,
     // neither of them the night auditor's: one whose period ends tonight is over with the
     // night anyway, so he is asked to end it with the start mark (the record names him)
     // instead of being stopped.
     if (!blocking.isEmpty()) {
         ShowTaskMessage({});
-        if (!AskDialog(QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
-                       + rooms(blocking) + QStringLiteral("\r\r해제하고 마감작업을 시작하시겠습니까?")))
+        if (!AskDialog(
+                QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.") +
+                rooms(blocking) + QStringLiteral("\r\r해제하고 마감작업을 시작하시겠습니까?")))
             return false;
         m_holdsToRelease = blocking;
     }
@@ -391,9 +397,9 @@ bool TfrmDEI010::CheckBeforeStartMark()
                          key);
     if (!blocking.isEmpty()) {
         ShowTaskMessage({});
-        if (!AskDialog(QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.")
-                       + rooms(blocking)
-                       + QStringLiteral("\r\r처리완료로 해제하고 마감작업을 시작하시겠습니까?")))
+        if (!AskDialog(
+                QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.") +
+                rooms(blocking) + QStringLiteral("\r\r처리완료로 해제하고 마감작업을 시작하시겠습니까?")))
             return false;
         m_defectsToClose = blocking;
     }
@@ -414,29 +420,34 @@ bool TfrmDEI010::CheckBeforeStartMark()
     rgrBalace->hide();
 
     ShowTaskMessage(QStringLiteral("미퇴실 객실 체크중.."));
-    blocking = readValue(QStringLiteral("SELECT STRING_AGG(DISTINCT ROOM_NO, ', ' ORDER BY ROOM_NO) FROM DA010MS"
-                                        " WHERE UPJANG_CODE = :AUPJANG_CODE AND CHECKOUT_DATE = :ATASK_DATE AND OUT_YN = 'N'"),
-                         key);
+    blocking = readValue(
+        QStringLiteral("SELECT STRING_AGG(DISTINCT ROOM_NO, ', ' ORDER BY ROOM_NO) FROM DA010MS"
+                       " WHERE UPJANG_CODE = :AUPJANG_CODE AND CHECKOUT_DATE = :ATASK_DATE AND OUT_YN = 'N'"),
+        key);
     if (!blocking.isEmpty())
-        return refuse(QStringLiteral("아직 퇴실하지 않은 객실이 존재합니다.") + rooms(blocking) + kCannotPost);
+        return refuse(QStringLiteral("아직 퇴실하지 않은 객실이 존재합니다.") + rooms(blocking) +
+                      kCannotPost);
 
     ShowTaskMessage(QStringLiteral("신용카드 승인금액 체크중.."));
     // the pay codes of the payment form's card pages (120 card, 125 EasyCheck): both
     // record a card sale, so a line under either counts against the day's card sales
-    const qint64 cardPaid = readNumber(QStringLiteral("SELECT NVL(SUM(PAY_AMT), 0) FROM DC030MS"
-                                                      " WHERE UPJANG_CODE = :AUPJANG_CODE AND TASK_DATE = :ATASK_DATE"
-                                                      " AND PAY_CODE IN ('120', '125')"),
-                                       key);
-    const qint64 cardSold = readNumber(QStringLiteral("SELECT NVL(SUM(SALE_AMT), 0) FROM IA030MS"
-                                                      " WHERE SALE_DATE = :ATASK_DATE AND UPJANG_CODE = :AUPJANG_CODE"),
-                                       key);
+    const qint64 cardPaid =
+        readNumber(QStringLiteral("SELECT NVL(SUM(PAY_AMT), 0) FROM DC030MS"
+                                  " WHERE UPJANG_CODE = :AUPJANG_CODE AND TASK_DATE = :ATASK_DATE"
+                                  " AND PAY_CODE IN ('120', '125')"),
+                   key);
+    const qint64 cardSold =
+        readNumber(QStringLiteral("SELECT NVL(SUM(SALE_AMT), 0) FROM IA030MS"
+                                  " WHERE SALE_DATE = :ATASK_DATE AND UPJANG_CODE = :AUPJANG_CODE"),
+                   key);
     if (cardPaid != cardSold)
         return refuse(QStringLiteral("신용카드 금액이 정확하지 않습니다.") + kCannotPost);
 
     ShowTaskMessage(QStringLiteral("객실후불금액 체크중.."));
-    const qint64 roomSide = readNumber(QStringLiteral("SELECT NVL(SUM(DEFERED_AMT), 0) FROM DC040MS"
-                                                      " WHERE UPJANG_CODE = :AUPJANG_CODE AND TASK_DATE = :ATASK_DATE"),
-                                       key);
+    const qint64 roomSide =
+        readNumber(QStringLiteral("SELECT NVL(SUM(DEFERED_AMT), 0) FROM DC040MS"
+                                  " WHERE UPJANG_CODE = :AUPJANG_CODE AND TASK_DATE = :ATASK_DATE"),
+                   key);
     const qint64 outletSide = readNumber(
         QStringLiteral("SELECT (SELECT NVL(SUM(D.DEFERED_AMT), 0) FROM DC040MS D, JA010MS J"
                        "          WHERE D.UPJANG_CODE = :AUPJANG_CODE AND D.TASK_DATE = :ATASK_DATE"
@@ -453,14 +464,15 @@ bool TfrmDEI010::CheckBeforeStartMark()
         return refuse(QStringLiteral("객실 후불금액이 정확하지 않습니다.") + kCannotPost);
 
     ShowTaskMessage(QStringLiteral("미입실 객실체크중.."));
-    const qint64 notArrived = readNumber(QStringLiteral("SELECT NVL(SUM(ROOM_CNT - CHECKIN_ROOM_CNT), 0) FROM CA010MS"
-                                                        " WHERE UPJANG_CODE = :AUPJANG_CODE"
-                                                        " AND CHECKIN_DATE = :ATASK_DATE"
-                                                        " AND STATUS_CODE IN ('R', 'U')"),
-                                         key);
+    const qint64 notArrived =
+        readNumber(QStringLiteral("SELECT NVL(SUM(ROOM_CNT - CHECKIN_ROOM_CNT), 0) FROM CA010MS"
+                                  " WHERE UPJANG_CODE = :AUPJANG_CODE"
+                                  " AND CHECKIN_DATE = :ATASK_DATE"
+                                  " AND STATUS_CODE IN ('R', 'U')"),
+                   key);
     ShowTaskMessage({});
-    if (notArrived > 0
-        && !AskDialog(QStringLiteral("아직 입실하지 않은 객실이 존재합니다.\r\r객실료를 발생시키시겠습니까?")))
+    if (notArrived > 0 &&
+        !AskDialog(QStringLiteral("아직 입실하지 않은 객실이 존재합니다.\r\r객실료를 발생시키시겠습니까?")))
         return false;
     return true;
 }
@@ -540,8 +552,8 @@ void TfrmDEI010::bbtSaveClick()
     QList<TRoomChargeStay> stays;
     stays.reserve(rows);
     for (int r = 0; r < rows; ++r)
-        stays.append({Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
-                      Cell(u"MANAGE_NO", r), Cell(u"ROOM_NO", r)});
+        stays.append(
+            {Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r), Cell(u"MANAGE_NO", r), Cell(u"ROOM_NO", r)});
     // the panel is painted at most a hundred times: a repaint per stay of a large house
     // would cost more than its posting
     const qsizetype step = std::max<qsizetype>(1, stays.size() / 100);
@@ -588,16 +600,16 @@ void TfrmDEI010::bbtAddClick()
     bool ratesChanged = false;
     const QString guestType = Cell(u"GUEST_TYPE", r);
     const QString roomType = Cell(u"ROOM_TYPE", r);
-    if (!OpenDailyRoomRates(QStringLiteral("Y"), Cell(u"CHECKIN_TYPE", r),
-                            Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r),
-                            Cell(u"MANAGE_NO", r), guestType, guestType, roomType, roomType,
-                            Cell(u"CHECKIN_DATE", r), Cell(u"CHECKOUT_DATE", r),
-                            Cell(u"CHECKOUT_DATE", r), Cell(u"USER_CODE", r), dayRate,
-                            totalRate, ratesChanged, true, true))
+    if (!OpenDailyRoomRates(QStringLiteral("Y"), Cell(u"CHECKIN_TYPE", r), Cell(u"UPJANG_CODE", r),
+                            Cell(u"RSV_NO", r), Cell(u"MANAGE_NO", r), guestType, guestType, roomType,
+                            roomType, Cell(u"CHECKIN_DATE", r), Cell(u"CHECKOUT_DATE", r),
+                            Cell(u"CHECKOUT_DATE", r), Cell(u"USER_CODE", r), dayRate, totalRate,
+                            ratesChanged, true, true))
         return;
     TfrmDZI020::bbtCancelClick();
     bbtSearchClick();
-    if (QWidget *back = NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
+    if (QWidget *back =
+            NextTabStop(QApplication::focusWidget() ? QApplication::focusWidget() : rgrGrid, false))
         back->setFocus(Qt::BacktabFocusReason);
 }
 

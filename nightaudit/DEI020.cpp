@@ -218,14 +218,14 @@ void TfrmDEI020::edtExit(QWidget *sender)
     if (sender != edtWeather)
         return;
     edtWeather->setText(edtWeather->text().trimmed());
-    wlbWeather->setText(edtWeather->text().isEmpty() ? QString()
-                                                      : GetCodeName(QStringLiteral("E0029"), edtWeather->text()));
+    wlbWeather->setText(
+        edtWeather->text().isEmpty() ? QString() : GetCodeName(QStringLiteral("E0029"), edtWeather->text()));
 }
 
 bool TfrmDEI020::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::KeyPress
-        && RouteFieldKey(this, watched, e, [this](QWidget *w, QKeyEvent *k) { return edtKeyDown(w, k); }))
+    if (e->type() == QEvent::KeyPress &&
+        RouteFieldKey(this, watched, e, [this](QWidget *w, QKeyEvent *k) { return edtKeyDown(w, k); }))
         return true;
     return TfrmZZI000::eventFilter(watched, e);
 }
@@ -275,8 +275,9 @@ bool TfrmDEI020::CheckBeforeDayClose()
     }
 
     Query q(dayCloseConnection());
-    q.setSql(QStringLiteral("SELECT NVL(B.CLOSE_YN, 'N') FROM ZX020MS A LEFT JOIN KE010MS B ON B.SALE_DATE = A.CALN_DATE"
-                            " WHERE A.CALN_DATE = :ATASK_DATE"));
+    q.setSql(QStringLiteral(
+        "SELECT NVL(B.CLOSE_YN, 'N') FROM ZX020MS A LEFT JOIN KE010MS B ON B.SALE_DATE = A.CALN_DATE"
+        " WHERE A.CALN_DATE = :ATASK_DATE"));
     q.bind(u"ATASK_DATE", TaskDate);
     q.open();
     const bool accountingClosed = !q.isEmpty() && q.fields(0).asString() == QLatin1String("Y");
@@ -286,10 +287,11 @@ bool TfrmDEI020::CheckBeforeDayClose()
         return false;
     }
 
-    q.setSql(QStringLiteral("SELECT NVL(B.NA_START, 'N'), NVL(B.NA_1_SW, 'N'), NVL(B.NA_2_SW, 'N'), NVL(B.NA_END, 'N')"
-                            " FROM ZX020MS A LEFT JOIN DE010MS B ON B.TASK_DATE = A.CALN_DATE"
-                            "  AND B.UPJANG_CODE = :AUPJANG_CODE"
-                            " WHERE A.CALN_DATE = :ATASK_DATE"));
+    q.setSql(QStringLiteral(
+        "SELECT NVL(B.NA_START, 'N'), NVL(B.NA_1_SW, 'N'), NVL(B.NA_2_SW, 'N'), NVL(B.NA_END, 'N')"
+        " FROM ZX020MS A LEFT JOIN DE010MS B ON B.TASK_DATE = A.CALN_DATE"
+        "  AND B.UPJANG_CODE = :AUPJANG_CODE"
+        " WHERE A.CALN_DATE = :ATASK_DATE"));
     q.bind(u"AUPJANG_CODE", CurUpjangCode);
     q.bind(u"ATASK_DATE", TaskDate);
     q.open();
@@ -309,8 +311,8 @@ bool TfrmDEI020::CheckBeforeDayClose()
         ShowErrorDialog(QStringLiteral("호텔마감이 완료되었습니다.") + kCannotClose);
         return false;
     }
-    if (closed == QLatin1String("Y")
-        && !AskDialog(QStringLiteral("일마감작업이 완료되었습니다\r\r일마감작업을 다시 진행하시겠습니까?.")))
+    if (closed == QLatin1String("Y") &&
+        !AskDialog(QStringLiteral("일마감작업이 완료되었습니다\r\r일마감작업을 다시 진행하시겠습니까?.")))
         return false;
     return true;
 }
@@ -329,10 +331,10 @@ void TfrmDEI020::bbtSaveClick()
         ShowStatusMessage(QString());
         panTask->SetRange(DayCloseStepCount(CurUpjangCode));
         WaitCursor wait;
-        RunDayCloseSteps({CurUpjangCode, TaskDate, edtWeather->text(), nedLowTemp->valueText(),
-                          nedHighTemp->valueText(), nedKeyRms->valueText()},
-                         author, [this](const QString &text) { ShowTaskMessage(text); },
-                         [this] { panTask->Step(); });
+        RunDayCloseSteps(
+            {CurUpjangCode, TaskDate, edtWeather->text(), nedLowTemp->valueText(), nedHighTemp->valueText(),
+             nedKeyRms->valueText()},
+            author, [this](const QString &text) { ShowTaskMessage(text); }, [this] { panTask->Step(); });
     });
     ShowTaskMessage({});
     if (!saved)

@@ -81,7 +81,8 @@ TfrmDEI030::TfrmDEI030(QWidget *parent) : TfrmZZI000(parent)
     bbtSave = FormKit::createButton(panButtons, QStringLiteral("bbtSave"), QStringLiteral("저장(F2)"));
     buttonRow()->insertWidget(buttonRow()->indexOf(bbtClose), bbtSave);
     setTabOrder(bbtSave, bbtClose);
-    mmuSave = FormKit::addHotkey(this, QStringLiteral("mmuSave"), QStringLiteral("저장"), QKeySequence(Qt::Key_F2));
+    mmuSave =
+        FormKit::addHotkey(this, QStringLiteral("mmuSave"), QStringLiteral("저장"), QKeySequence(Qt::Key_F2));
     FormKit::bind(bbtSave, &QPushButton::clicked, this, &TfrmDEI030::bbtSaveClick);
     FormKit::bind(mmuSave, &QAction::triggered, this, &TfrmDEI030::bbtSaveClick);
     medCurrentDate->installEventFilter(this);

@@ -27,7 +27,6 @@
 
 namespace {
 
-
 // The settlement payments of the date; deposits are not adjusted here.
 const char *const kPaymentListSql =
     "SELECT  A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO,"
@@ -165,8 +164,8 @@ TfrmDEI110::TfrmDEI110(QWidget *parent) : TfrmDZI020(parent)
     for (int c = 0; c < rgrGrid->colCount(); ++c)
         rgrGrid->column(c).setReadOnly(true);
     rgrGrid->setFooterVisible(true);
-    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowSelection | TCustomRealGrid::wgoArrowMove
-                        | TCustomRealGrid::wgoRowSelect);
+    rgrGrid->setOptions(TCustomRealGrid::wgoAlwaysShowSelection | TCustomRealGrid::wgoArrowMove |
+                        TCustomRealGrid::wgoRowSelect);
     rgrGrid->OnDblClick = [this] { RunAction([this] { rgrGridDblClick(); }); };
 
     // the two hints under the list
@@ -175,8 +174,9 @@ TfrmDEI110::TfrmDEI110(QWidget *parent) : TfrmDZI020(parent)
     auto *hintBox = new QVBoxLayout(hints);
     hintBox->setContentsMargins(4, 2, 4, 2);
     hintBox->setSpacing(2);
-    for (const QString &text : {QStringLiteral("* 선수금은 조회되지 않습니다."),
-                                QStringLiteral("* 입금조정이 모두 끝난후에는 반드시 '영업회계전송'을 하셔야 합니다.")}) {
+    for (const QString &text :
+         {QStringLiteral("* 선수금은 조회되지 않습니다."),
+          QStringLiteral("* 입금조정이 모두 끝난후에는 반드시 '영업회계전송'을 하셔야 합니다.")}) {
         auto *hint = new QLabel(text, hints);
         hint->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
         hintBox->addWidget(hint);
@@ -225,8 +225,9 @@ void TfrmDEI110::edtExit(QWidget *sender)
         wlbUpjangName->setText(GetUpjangName(edtUpjangCode->text(), false));
     } else if (sender == edtPayCode) {
         edtPayCode->setText(edtPayCode->text().trimmed());
-        wlbPayName->setText(edtPayCode->text().isEmpty() ? QString()
-                                                         : GetCodeName(QStringLiteral("Z0016"), edtPayCode->text()));
+        wlbPayName->setText(edtPayCode->text().isEmpty()
+                                ? QString()
+                                : GetCodeName(QStringLiteral("Z0016"), edtPayCode->text()));
     }
 }
 
@@ -295,9 +296,10 @@ void TfrmDEI110::bbtSearchClick()
 
 bool TfrmDEI110::CheckClose()
 {
-    const QString ended = LookupText(QStringLiteral("SELECT NVL(NA_END, 'N') FROM DE010MS"
-                                                    " WHERE TASK_DATE = :ATASK_DATE AND UPJANG_CODE = :AUPJANG_CODE"),
-                                     {{u"ATASK_DATE", m_date}, {u"AUPJANG_CODE", m_upjang}});
+    const QString ended =
+        LookupText(QStringLiteral("SELECT NVL(NA_END, 'N') FROM DE010MS"
+                                  " WHERE TASK_DATE = :ATASK_DATE AND UPJANG_CODE = :AUPJANG_CODE"),
+                   {{u"ATASK_DATE", m_date}, {u"AUPJANG_CODE", m_upjang}});
     const auto refuse = [this](const QString &text) {
         m_adjustable = false;
         SetActions(false, false);
@@ -305,18 +307,21 @@ bool TfrmDEI110::CheckClose()
         return false;
     };
     if (ended != QLatin1String("Y"))
-        return refuse(GetUpjangName(m_upjang, false) + QStringLiteral("의 마감이 완료되지 않았습니다.") + QStringLiteral("\r\r")
-                      + QStringLiteral("해당일자의 입금조정작업을 진행할 수 없습니다."));
+        return refuse(GetUpjangName(m_upjang, false) + QStringLiteral("의 마감이 완료되지 않았습니다.") +
+                      QStringLiteral("\r\r") +
+                      QStringLiteral("해당일자의 입금조정작업을 진행할 수 없습니다."));
     const QString closed = LookupText(
-        QStringLiteral("SELECT COUNT(*) FROM KE010MS"
-                       " WHERE CLOSE_YN = 'Y'"
-                       " AND SALE_DATE BETWEEN :ATASK_DATE"
-                       " AND TO_CHAR(TO_DATE((SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = :AUPJANG_CODE),"
-                       " 'YYYYMMDD') - 1, 'YYYYMMDD')"),
+        QStringLiteral(
+            "SELECT COUNT(*) FROM KE010MS"
+            " WHERE CLOSE_YN = 'Y'"
+            " AND SALE_DATE BETWEEN :ATASK_DATE"
+            " AND TO_CHAR(TO_DATE((SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = :AUPJANG_CODE),"
+            " 'YYYYMMDD') - 1, 'YYYYMMDD')"),
         {{u"ATASK_DATE", m_date}, {u"AUPJANG_CODE", m_upjang}});
     if (closed.toLongLong() > 0)
-        return refuse(QStringLiteral("입력 영업일자 ~ 현 영업일자 사이에 영업회계마감이 완료된 일자가 존재합니다.\r\r"
-                                     "먼저 영업회계 마감을 취소하여 주십시요."));
+        return refuse(
+            QStringLiteral("입력 영업일자 ~ 현 영업일자 사이에 영업회계마감이 완료된 일자가 존재합니다.\r\r"
+                           "먼저 영업회계 마감을 취소하여 주십시요."));
     return true;
 }
 

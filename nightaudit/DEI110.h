@@ -62,6 +62,6 @@ private:
 
     bool m_adjustable = false;
     std::vector<TPaymentMeans> m_means; // the payment means, read once
-    QString m_upjang; // the business place and date of the last search
+    QString m_upjang;                   // the business place and date of the last search
     QString m_date;
 };

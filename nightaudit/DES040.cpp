@@ -141,20 +141,20 @@ void TfrmDES040::FormResize()
 
 bool TfrmDES040::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::KeyPress
-        && RouteFieldKey(this, watched, e, [this](QWidget *w, QKeyEvent *k) {
-               if (w != medTaskDate || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter))
-                   return false;
-               bbtPrintClick();
-               return true;
-           }))
+    if (e->type() == QEvent::KeyPress && RouteFieldKey(this, watched, e, [this](QWidget *w, QKeyEvent *k) {
+            if (w != medTaskDate || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter))
+                return false;
+            bbtPrintClick();
+            return true;
+        }))
         return true;
     return TfrmZZS010::eventFilter(watched, e);
 }
 
 QList<QCheckBox *> TfrmDES040::boxes() const
 {
-    return {ckbDEP010, ckbDEP110, ckbDEP143, ckbDEP144, ckbDEP145, ckbDEP210, ckbDEP220, ckbDEP310, ckbDEP410};
+    return {ckbDEP010, ckbDEP110, ckbDEP143, ckbDEP144, ckbDEP145,
+            ckbDEP210, ckbDEP220, ckbDEP310, ckbDEP410};
 }
 
 int TfrmDES040::CountCheckedReports() const
@@ -199,7 +199,8 @@ void TfrmDES040::Run(bool preview)
     const bool closed = q.fields(0).asString() == QLatin1String("Y");
     q.close();
     if (!closed) {
-        RefuseField(medTaskDate, QStringLiteral("일마감작업이 완료되지 않았습니다.\r\r마감리포트를 출력할 수 없습니다."));
+        RefuseField(medTaskDate,
+                    QStringLiteral("일마감작업이 완료되지 않았습니다.\r\r마감리포트를 출력할 수 없습니다."));
         return;
     }
     if (CountCheckedReports() == 0) {
@@ -236,8 +237,10 @@ void TfrmDES040::Run(bool preview)
         }
         const QString id = c->objectName().mid(3);
         if (id == QLatin1String("DEP010") && rules.composite) {
-            add(ForecastingDef(QStringLiteral("DEP021"), QStringLiteral("02%"), QStringLiteral("(FULL ROOM)")));
-            add(ForecastingDef(QStringLiteral("DEP022"), QStringLiteral("01%"), QStringLiteral("(EXCEPTED FULL ROOM)")));
+            add(ForecastingDef(QStringLiteral("DEP021"), QStringLiteral("02%"),
+                               QStringLiteral("(FULL ROOM)")));
+            add(ForecastingDef(QStringLiteral("DEP022"), QStringLiteral("01%"),
+                               QStringLiteral("(EXCEPTED FULL ROOM)")));
             add(ForecastingDef(QStringLiteral("DEP023"), QStringLiteral("%"), QStringLiteral("(TOTAL)")));
         } else if (id == QLatin1String("DEP010")) {
             add(ForecastingDef(id, QStringLiteral("%"), {}));

@@ -14,8 +14,8 @@ class TwMaskEdit;
 // How a room outlet's closing reports print (its row of common code DE006).
 struct ClosingPlaceRules
 {
-    bool composite = false;   // the forecasting report in three parts
-    bool income = false;      // the room-sales income reports
+    bool composite = false; // the forecasting report in three parts
+    bool income = false;    // the room-sales income reports
 };
 ClosingPlaceRules ClosingRulesOf(const QString &upjang);
 

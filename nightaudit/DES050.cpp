@@ -24,14 +24,17 @@ QString incomeSql(const QString &sale)
                    " NVL(SUM(%3) FILTER (WHERE %1.WEEK_GUBUN = '2'), 0) AS %2END_NET_AMT,"
                    " NVL(SUM(%1.ROOMS), 0) AS %2TTL_ROOM, NVL(SUM(%1.RACK_RATE), 0) AS %2TTL_RACK_RATE,"
                    " NVL(SUM(%3), 0) AS %2TTL_NET_AMT")
-            .arg(p, p == QLatin1String("A") ? QString() : QStringLiteral("LY_"), QString(sale).replace(QStringLiteral("X."), p + u'.'));
+            .arg(p, p == QLatin1String("A") ? QString() : QStringLiteral("LY_"),
+                 QString(sale).replace(QStringLiteral("X."), p + u'.'));
     };
     return QStringLiteral(
                "WITH T AS (SELECT A.GUBUN, %1 FROM DE040MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
                "           AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO GROUP BY A.GUBUN),\n"
                "     L AS (SELECT L.GUBUN, %2 FROM DE040MS L WHERE L.UPJANG_CODE = :AUPJANG_CODE"
-               "           AND L.TASK_DATE BETWEEN TO_CHAR(ADD_MONTHS(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), -12), 'YYYYMMDD')"
-               "           AND TO_CHAR(ADD_MONTHS(TO_DATE(:ADATE_TO, 'YYYYMMDD'), -12), 'YYYYMMDD') GROUP BY L.GUBUN)\n"
+               "           AND L.TASK_DATE BETWEEN TO_CHAR(ADD_MONTHS(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), "
+               "-12), 'YYYYMMDD')"
+               "           AND TO_CHAR(ADD_MONTHS(TO_DATE(:ADATE_TO, 'YYYYMMDD'), -12), 'YYYYMMDD') GROUP BY "
+               "L.GUBUN)\n"
                "SELECT  NVL(Z.DETAIL_NAME, T.GUBUN) AS CODE_NAME, T.*, L.LY_DAY_ROOM, L.LY_DAY_RACK_RATE,"
                " L.LY_DAY_NET_AMT, L.LY_END_ROOM, L.LY_END_RACK_RATE, L.LY_END_NET_AMT,"
                " NVL(L.LY_TTL_ROOM, 0) AS LY_TTL_ROOM, NVL(L.LY_TTL_RACK_RATE, 0) AS LY_TTL_RACK_RATE,"
@@ -69,21 +72,19 @@ QList<InquiryColumn> incomeColumns()
     return c;
 }
 
-const InquiryPage kDES050{
-    .name = QStringLiteral("frmDES050"),
-    .caption = QStringLiteral("Room Sales Income Report"),
-    .periodTitle = QStringLiteral("SALE DATE"),
-    .sql = incomeSql(QStringLiteral("X.NET_AMT")),
-    .columns = incomeColumns(),
-    .report = {QStringLiteral("DEP212"), QStringLiteral("Room Sales Income Report")}};
+const InquiryPage kDES050{.name = QStringLiteral("frmDES050"),
+                          .caption = QStringLiteral("Room Sales Income Report"),
+                          .periodTitle = QStringLiteral("SALE DATE"),
+                          .sql = incomeSql(QStringLiteral("X.NET_AMT")),
+                          .columns = incomeColumns(),
+                          .report = {QStringLiteral("DEP212"), QStringLiteral("Room Sales Income Report")}};
 
-const InquiryPage kDES051{
-    .name = QStringLiteral("frmDES051"),
-    .caption = QStringLiteral("Room Sales Income Report"),
-    .periodTitle = QStringLiteral("SALE DATE"),
-    .sql = incomeSql(QStringLiteral("X.NET_AMT + X.SVC_AMT")),
-    .columns = incomeColumns(),
-    .report = {QStringLiteral("DEP211"), QStringLiteral("Room Sales Income Report")}};
+const InquiryPage kDES051{.name = QStringLiteral("frmDES051"),
+                          .caption = QStringLiteral("Room Sales Income Report"),
+                          .periodTitle = QStringLiteral("SALE DATE"),
+                          .sql = incomeSql(QStringLiteral("X.NET_AMT + X.SVC_AMT")),
+                          .columns = incomeColumns(),
+                          .report = {QStringLiteral("DEP211"), QStringLiteral("Room Sales Income Report")}};
 
 } // namespace
 
@@ -107,7 +108,8 @@ std::unique_ptr<TfrmDZP002> TfrmDES050::CreateReport()
     auto report = TInquiryPage::CreateReport();
     // the place's English name before the report's name
     Query q(frmZZD000 ? &frmZZD000->dbsDB : nullptr);
-    q.setSql(QStringLiteral("SELECT NVL(UPJANG_ENG_NAME, UPJANG_NAME) FROM JA010MS WHERE UPJANG_CODE = :AUPJANG_CODE"));
+    q.setSql(QStringLiteral(
+        "SELECT NVL(UPJANG_ENG_NAME, UPJANG_NAME) FROM JA010MS WHERE UPJANG_CODE = :AUPJANG_CODE"));
     q.bind(u"AUPJANG_CODE", CurUpjangCode);
     q.open();
     if (!q.isEmpty())

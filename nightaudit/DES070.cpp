@@ -25,21 +25,24 @@ namespace {
 // period with its rooms.
 QString listSql(const QString &placeName)
 {
-    const QString period = QStringLiteral(
-        "SUBSTR(%1, 5, 2) || '/' || SUBSTR(%1, 7, 2) || ' ~ ' || SUBSTR(%2, 5, 2) || '/' || SUBSTR(%2, 7, 2)");
+    const QString period = QStringLiteral("SUBSTR(%1, 5, 2) || '/' || SUBSTR(%1, 7, 2) || ' ~ ' || "
+                                          "SUBSTR(%2, 5, 2) || '/' || SUBSTR(%2, 7, 2)");
     return QStringLiteral(
                "L AS (SELECT A.GUEST_TYPE AS KIND, A.UPJANG_CODE, A.GUEST_NAME AS NAME,"
                " REPLACE(NVL(A.REMARKS, ''), '비예약입실', '') AS REMARKS, %1 AS PERIOD, COUNT(*) AS ROOM_CNT"
                " FROM DA010MS A WHERE A.CHECKIN_DATE <= :ATASK_DATE AND A.CHECKOUT_DATE > :ATASK_DATE"
-               " AND A.MANAGE_NO > 0 AND A.OUT_YN <> 'C' AND A.GUEST_TYPE IN ('900', '910') GROUP BY 1, 2, 3, 4, 5"
+               " AND A.MANAGE_NO > 0 AND A.OUT_YN <> 'C' AND A.GUEST_TYPE IN ('900', '910') GROUP BY 1, 2, "
+               "3, 4, 5"
                " UNION ALL SELECT '990', R.UPJANG_CODE, G.BROKEN_REMARKS, '', %2, COUNT(*)"
                " FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO"
                " WHERE G.DATE_FROM <= :ATASK_DATE AND G.DATE_TO >= :ATASK_DATE GROUP BY 1, 2, 3, 4, 5"
                " UNION ALL SELECT '991', H.UPJANG_CODE, H.REMARKS, '', %3, COUNT(*) FROM DA070MS H"
                " WHERE H.DATE_FROM <= :ATASK_DATE AND H.DATE_TO > :ATASK_DATE AND H.CANCEL_YN <> 'Y'"
                " GROUP BY 1, 2, 3, 4, 5),"
-               " N AS (SELECT L.*, CASE L.KIND WHEN '900' THEN 'COMP' WHEN '910' THEN 'H/U' WHEN '990' THEN 'O.O.O'"
-               " ELSE 'O.O.I' END AS GUBUN_NAME, %4 AS OUTLET_NAME FROM L JOIN JA010MS J ON J.UPJANG_CODE = L.UPJANG_CODE)")
+               " N AS (SELECT L.*, CASE L.KIND WHEN '900' THEN 'COMP' WHEN '910' THEN 'H/U' WHEN '990' THEN "
+               "'O.O.O'"
+               " ELSE 'O.O.I' END AS GUBUN_NAME, %4 AS OUTLET_NAME FROM L JOIN JA010MS J ON J.UPJANG_CODE = "
+               "L.UPJANG_CODE)")
         .arg(period.arg(QStringLiteral("A.CHECKIN_DATE"), QStringLiteral("A.CHECKOUT_DATE")),
              period.arg(QStringLiteral("G.DATE_FROM"), QStringLiteral("G.DATE_TO")),
              period.arg(QStringLiteral("H.DATE_FROM"), QStringLiteral("H.DATE_TO")), placeName);
@@ -50,9 +53,10 @@ const InquiryPage kDES070{
     .caption = QStringLiteral("NO-SHOW, CXL, H/U, COMP, O.O.O, O.O.I"),
     .period = Period::OneDate,
     .periodTitle = QStringLiteral("Sale Date"),
-    .sql = QStringLiteral("WITH ") + listSql(QStringLiteral("J.UPJANG_NAME"))
-           + QStringLiteral("\nSELECT  KIND, GUBUN_NAME, UPJANG_CODE, OUTLET_NAME, NAME AS GUEST_NAME, ROOM_CNT, REMARKS,"
-                            " PERIOD FROM N\nORDER BY KIND, UPJANG_CODE, NAME"),
+    .sql = QStringLiteral("WITH ") + listSql(QStringLiteral("J.UPJANG_NAME")) +
+           QStringLiteral(
+               "\nSELECT  KIND, GUBUN_NAME, UPJANG_CODE, OUTLET_NAME, NAME AS GUEST_NAME, ROOM_CNT, REMARKS,"
+               " PERIOD FROM N\nORDER BY KIND, UPJANG_CODE, NAME"),
     .columns = {TextCol(QStringLiteral("Description"), QStringLiteral("GUBUN_NAME")),
                 TextCol(QStringLiteral("영업장"), QStringLiteral("OUTLET_NAME"), 100),
                 TextCol(QStringLiteral("Guest Name / Room No."), QStringLiteral("GUEST_NAME"), 200),
@@ -64,7 +68,8 @@ const InquiryPage kDES070{
 
 QString placeOf()
 {
-    return QStringLiteral("(SELECT NVL(UPJANG_ENG_NAME, UPJANG_NAME) FROM JA010MS WHERE UPJANG_CODE = :AUPJANG_CODE)");
+    return QStringLiteral(
+        "(SELECT NVL(UPJANG_ENG_NAME, UPJANG_NAME) FROM JA010MS WHERE UPJANG_CODE = :AUPJANG_CODE)");
 }
 
 ClosingReportDef listDef()
@@ -76,13 +81,15 @@ ClosingReportDef listDef()
     d.koreanDate = true;
     d.boldField = QStringLiteral("SUB_YN");
     d.boldValue = QStringLiteral("Y");
-    const QString with = QStringLiteral("WITH ") + listSql(QStringLiteral("TRIM(REPLACE(UPPER(J.UPJANG_ENG_NAME), 'HOTEL', ''))"));
+    const QString with = QStringLiteral("WITH ") +
+                         listSql(QStringLiteral("TRIM(REPLACE(UPPER(J.UPJANG_ENG_NAME), 'HOTEL', ''))"));
     // reads the date's list with a sub total per kind
-    d.sql = with + QStringLiteral(
-                " SELECT KIND, GUBUN_NAME, UPJANG_CODE, OUTLET_NAME, NAME AS GUEST_NAME, ROOM_CNT, REMARKS, PERIOD,"
-                " 'N' AS SUB_YN FROM N"
-                " UNION ALL SELECT KIND, MAX(GUBUN_NAME), '9999', 'Sub Total', NULL, SUM(ROOM_CNT), NULL, NULL, 'Y'"
-                " FROM N GROUP BY KIND ORDER BY 1, 3, 5");
+    d.sql = with + QStringLiteral(" SELECT KIND, GUBUN_NAME, UPJANG_CODE, OUTLET_NAME, NAME AS GUEST_NAME, "
+                                  "ROOM_CNT, REMARKS, PERIOD,"
+                                  " 'N' AS SUB_YN FROM N"
+                                  " UNION ALL SELECT KIND, MAX(GUBUN_NAME), '9999', 'Sub Total', NULL, "
+                                  "SUM(ROOM_CNT), NULL, NULL, 'Y'"
+                                  " FROM N GROUP BY KIND ORDER BY 1, 3, 5");
     d.totalSql = with + QStringLiteral(" SELECT %1 AS UPJANG_NAME, 'Grand Total' AS GUBUN_NAME,"
                                        " (SELECT NVL(SUM(ROOM_CNT), 0) FROM N) AS ROOM_CNT")
                             .arg(placeOf());
@@ -103,18 +110,20 @@ ClosingReportDef hotelsDef()
     d.title = d.caption;
     QStringList sums;
     QList<ReportColumn> c{ClosingName(QStringLiteral("HOTEL"), QStringLiteral("HOTEL"), 110)};
-    for (const auto &[p, cond, group] :
-         QList<std::tuple<QString, QString, QString>>{{QStringLiteral("TODAY"), QStringLiteral("= :ATASK_DATE"), QStringLiteral("TODAY")},
-                                                      {QStringLiteral("MTD"), QStringLiteral("BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND :ATASK_DATE"),
-                                                       QStringLiteral("M.T.D")}})
-        for (const auto &[field, title, name] :
-             QList<std::tuple<QString, QString, QString>>{{QStringLiteral("NOSHOW_CNT"), QStringLiteral("NO-SHOW"), QStringLiteral("NOSHOW")},
-                                                          {QStringLiteral("CANCEL_CNT"), QStringLiteral("CXL"), QStringLiteral("CXL")},
-                                                          {QStringLiteral("COMP_CNT"), QStringLiteral("COMP"), QStringLiteral("COMP")},
-                                                          {QStringLiteral("HOUSEUSE_CNT"), QStringLiteral("H/U"), QStringLiteral("HU")},
-                                                          {QStringLiteral("BROKEN_CNT"), QStringLiteral("O.O.O"), QStringLiteral("OOO")},
-                                                          {QStringLiteral("INVENTORY_CNT"), QStringLiteral("O.O.I"), QStringLiteral("OOI")}}) {
-            sums << QStringLiteral("NVL(SUM(C.%1) FILTER (WHERE C.TASK_DATE %2), 0) AS %3_%4").arg(field, cond, p, name);
+    for (const auto &[p, cond, group] : QList<std::tuple<QString, QString, QString>>{
+             {QStringLiteral("TODAY"), QStringLiteral("= :ATASK_DATE"), QStringLiteral("TODAY")},
+             {QStringLiteral("MTD"),
+              QStringLiteral("BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND :ATASK_DATE"),
+              QStringLiteral("M.T.D")}})
+        for (const auto &[field, title, name] : QList<std::tuple<QString, QString, QString>>{
+                 {QStringLiteral("NOSHOW_CNT"), QStringLiteral("NO-SHOW"), QStringLiteral("NOSHOW")},
+                 {QStringLiteral("CANCEL_CNT"), QStringLiteral("CXL"), QStringLiteral("CXL")},
+                 {QStringLiteral("COMP_CNT"), QStringLiteral("COMP"), QStringLiteral("COMP")},
+                 {QStringLiteral("HOUSEUSE_CNT"), QStringLiteral("H/U"), QStringLiteral("HU")},
+                 {QStringLiteral("BROKEN_CNT"), QStringLiteral("O.O.O"), QStringLiteral("OOO")},
+                 {QStringLiteral("INVENTORY_CNT"), QStringLiteral("O.O.I"), QStringLiteral("OOI")}}) {
+            sums << QStringLiteral("NVL(SUM(C.%1) FILTER (WHERE C.TASK_DATE %2), 0) AS %3_%4")
+                        .arg(field, cond, p, name);
             c << ClosingFigure(title, p + u'_' + name, 46, group);
         }
     // reads the day close's rooms (DE020MS) of the three hotels: the day and the month to date

@@ -26,7 +26,10 @@ namespace {
 // Every other outlet's rows on money green, so that outlets alternate.
 constexpr TColor kAlternate = 12639424;
 
-QString dayField(int n) { return QStringLiteral("DATE_%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString dayField(int n)
+{
+    return QStringLiteral("DATE_%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // The day's measure, the occupancy with one decimal, the rest whole and grouped.
 QString dayCell(const QString &day, const QString &field)
@@ -38,11 +41,10 @@ QString dayCell(const QString &day, const QString &field)
 
 QList<InquiryColumn> monthColumns()
 {
-    QList<InquiryColumn> cols{
-        TextCol(QStringLiteral("OUTLET"), QStringLiteral("UPJANG_ENG_NAME"), 110),
-        // "EXPECTED DEPARTURE" whole
-        TextCol(QStringLiteral("ITEM"), QStringLiteral("ROWNO_NAME"), 160),
-        NumberCol(QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), 90)};
+    QList<InquiryColumn> cols{TextCol(QStringLiteral("OUTLET"), QStringLiteral("UPJANG_ENG_NAME"), 110),
+                              // "EXPECTED DEPARTURE" whole
+                              TextCol(QStringLiteral("ITEM"), QStringLiteral("ROWNO_NAME"), 160),
+                              NumberCol(QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), 90)};
     for (const char *hidden : {"UPJANG_CODE", "ROWNO", "RNK"})
         cols.append(HiddenCol(QLatin1String(hidden), QLatin1String(hidden)));
     return cols;
@@ -99,92 +101,101 @@ QString monthFirst()
 
 QString monthLast()
 {
-    return QStringLiteral("TO_CHAR(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) + INTERVAL '1 month - 1 day',"
-                          " 'YYYYMMDD')");
+    return QStringLiteral(
+        "TO_CHAR(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) + INTERVAL '1 month - 1 day',"
+        " 'YYYYMMDD')");
 }
 
 // Closed days (before each place's own business date: a place whose day is not closed
 // yet counts that day from the book, not as an empty house) from the day close's
-// aggregates, the rest from the forecast, the house-use reservations and stays, and the reservations' daily rates
-// net of meals and taxes, in units of :AUNIT won. The cube gives each outlet's month
-// (TOTAL column) and the outlets' sum (outlet 9999). V holds each measure per outlet
-// and day. Each table is read by the month's first and last day (monthFirst, monthLast) besides the join
-// with its days, so its index takes the month alone, not every day the place has had.
+// aggregates, the rest from the forecast, the house-use reservations and stays, and the reservations' daily
+// rates net of meals and taxes, in units of :AUNIT won. The cube gives each outlet's month (TOTAL column) and
+// the outlets' sum (outlet 9999). V holds each measure per outlet and day. Each table is read by the month's
+// first and last day (monthFirst, monthLast) besides the join with its days, so its index takes the month
+// alone, not every day the place has had.
 QString forecastMeasures()
 {
     return QStringLiteral(
-        "WITH M AS (SELECT CAST(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) AS DATE) AS "
-        "F),\n"
-        "DAYS AS (SELECT TO_CHAR(G, 'YYYYMMDD') AS D FROM M,"
-        " generate_series(M.F, M.F + INTERVAL '1 month' - INTERVAL '1 day', INTERVAL '1 day') G),\n"
-        // each place's first day still to come: its business date (the bound one for a place
-        // without its own), not before the month
-        "BD AS (SELECT Z.UPJANG_CODE, GREATEST(Z.TASK_DATE, SUBSTR(:AMONTH_DATE, 1, 6) || '01') AS B FROM DZ010MS Z),\n"
-        "ACT AS (SELECT R.UPJANG_CODE, R.TASK_DATE AS D, SUM(R.ROOM_CNT - R.BROKEN_CNT - "
-        "R.INVENTORY_CNT) AS AVAIL,"
-        " SUM(R.STAY_CNT) AS BOOK, SUM(R.HOUSEUSE_CNT) AS HU, SUM(R.CHECKIN_CNT) AS ARR,"
-        " SUM(R.CHECKOUT_CNT) AS DEP, 0 AS REV"
-        " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = R.UPJANG_CODE"
-        " WHERE R.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) AND R.TASK_DATE BETWEEN %1 AND %2 GROUP "
-        "BY 1, 2\n"
-        " UNION ALL SELECT S.UPJANG_CODE, S.TASK_DATE, 0, 0, 0, 0, 0, ROUND(SUM(S.NET_AMT / :AUNIT))"
-        " FROM DE030MS S JOIN DAYS ON DAYS.D = S.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = S.UPJANG_CODE"
-        " WHERE S.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) AND S.TASK_DATE BETWEEN %1 AND %2 GROUP "
-        "BY 1, 2),\n"
-        // the main hotel's plan counts are kept per exclusive code over the same rooms
-        "FT AS (SELECT X.UPJANG_CODE, X.USE_DATE AS D, X.ROOM_TYPE,"
-        " SUM(X.USE_CNT - X.INVENTORY_CNT - X.DEFECT_CNT) AS AVAIL, SUM(X.STAY_CNT) AS STAY,"
-        " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.PLAN_STAY_CNT) ELSE SUM(X.PLAN_STAY_CNT) END AS "
-        "PS,"
-        " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.IN_PLAN_CNT) ELSE SUM(X.IN_PLAN_CNT) END AS PI,"
-        " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.OUT_PLAN_CNT) ELSE SUM(X.OUT_PLAN_CNT) END AS PO"
-        " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE LEFT JOIN BD ON BD.UPJANG_CODE = X.UPJANG_CODE"
-        " WHERE X.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) AND X.USE_DATE BETWEEN %1 AND %2 GROUP "
-        "BY 1, 2, 3),\n"
-        "FC AS (SELECT UPJANG_CODE, D, SUM(AVAIL), SUM(STAY + PS + PI - PO), 0, SUM(PI), SUM(PO), 0"
-        " FROM FT GROUP BY 1, 2),\n"
-        // the reservations on the book leaving after the month's first day, read once for the
-        // house use and the daily rates, from their index alone: joined in the order of their
-        // numbers, the book would be read whole
-        "BK AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.CHECKOUT_DATE, C.GUEST_TYPE,"
-        " C.ROOM_CNT, C.CHECKIN_ROOM_CNT FROM CA010MS C WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKOUT_DATE > %1),\n"
-        "HUF AS (SELECT C.UPJANG_CODE, DAYS.D, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT), 0, 0, 0"
-        " FROM BK C JOIN DAYS ON DAYS.D >= C.CHECKIN_DATE AND DAYS.D < C.CHECKOUT_DATE"
-        " LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
-        " WHERE C.GUEST_TYPE = '910' AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE)"
-        " AND C.CHECKIN_DATE <= %2 AND :AHOUSE_USE = 'Y' GROUP BY 1, 2\n"
-        " UNION ALL SELECT A.UPJANG_CODE, DAYS.D, 0, 0, COUNT(*), 0, 0, 0"
-        // through each place's stays by check-out date: only stays leaving after the
-        // business date can be in house on the days to come
-        " FROM JA010MS J LEFT JOIN BD ON BD.UPJANG_CODE = J.UPJANG_CODE"
-        " JOIN DA010MS A ON A.UPJANG_CODE = J.UPJANG_CODE AND A.OUT_YN IN ('Y', 'N')"
-        " AND A.CHECKOUT_DATE > NVL(BD.B, :ABUSINESS_DATE) AND A.CHECKOUT_DATE > %1 AND A.CHECKIN_DATE <= %2"
-        " JOIN DAYS ON DAYS.D >= A.CHECKIN_DATE AND DAYS.D < A.CHECKOUT_DATE"
-        " WHERE A.GUEST_TYPE = '910' AND A.MANAGE_NO > 0"
-        " AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE) AND :AHOUSE_USE = 'Y' GROUP BY 1, 2),\n"
-        "RV AS (SELECT C.UPJANG_CODE, R.USE_DATE, 0, 0, 0, 0, 0, SUM(ROUND((R.UNIT_AMT - "
-        "NVL(P.FNB_AMT, 0)) / 1.21 / :AUNIT))"
-        " FROM BK C JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE >= C.CHECKIN_DATE"
-        " AND R.USE_DATE < C.CHECKOUT_DATE JOIN DAYS ON DAYS.D = R.USE_DATE"
-        " LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE AND P.SEASON_CODE = R.MENU_ITEM1"
-        " AND P.GUEST_TYPE = R.MENU_ITEM2 LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
-        " WHERE R.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) AND R.USE_DATE BETWEEN %1 AND %2 GROUP BY 1, 2),\n"
-        "A AS (SELECT * FROM ACT UNION ALL SELECT * FROM FC UNION ALL SELECT * FROM HUF UNION ALL "
-        "SELECT * FROM RV),\n"
-        "G AS (SELECT CASE WHEN GROUPING(UPJANG_CODE) = 1 THEN '9999' ELSE UPJANG_CODE END AS "
-        "UPJANG_CODE,"
-        " CASE WHEN GROUPING(D) = 1 THEN 'TOTAL' ELSE SUBSTR(D, 7, 2) END AS DAY,"
-        " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK, SUM(HU) AS HU, SUM(ARR) AS ARR, SUM(DEP) AS DEP, "
-        "SUM(REV) AS REV"
-        " FROM A GROUP BY CUBE (UPJANG_CODE, D)),\n"
-        // the average rate is revenue per paying room (on the book less house use);
-        // occupancy with no available rooms has no value
-        "V AS (SELECT G.UPJANG_CODE, G.DAY, N.ROWNO, CASE N.ROWNO WHEN 1 THEN G.BOOK WHEN 2 THEN G.REV"
-        " WHEN 3 THEN CASE WHEN G.BOOK - G.HU <= 0 THEN 0 ELSE ROUND(G.REV / (G.BOOK - G.HU)) END"
-        " WHEN 4 THEN CASE WHEN G.BOOK = 0 THEN 0 WHEN G.AVAIL = 0 THEN NULL"
-        " ELSE ROUND(G.BOOK * 100.0 / G.AVAIL, 1) END"
-        " WHEN 5 THEN G.ARR ELSE G.DEP END AS VAL"
-        " FROM G CROSS JOIN generate_series(1, 6) AS N(ROWNO))\n")
+               "WITH M AS (SELECT CAST(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) AS DATE) AS "
+               "F),\n"
+               "DAYS AS (SELECT TO_CHAR(G, 'YYYYMMDD') AS D FROM M,"
+               " generate_series(M.F, M.F + INTERVAL '1 month' - INTERVAL '1 day', INTERVAL '1 day') G),\n"
+               // each place's first day still to come: its business date (the bound one for a place
+               // without its own), not before the month
+               "BD AS (SELECT Z.UPJANG_CODE, GREATEST(Z.TASK_DATE, SUBSTR(:AMONTH_DATE, 1, 6) || '01') AS B "
+               "FROM DZ010MS Z),\n"
+               "ACT AS (SELECT R.UPJANG_CODE, R.TASK_DATE AS D, SUM(R.ROOM_CNT - R.BROKEN_CNT - "
+               "R.INVENTORY_CNT) AS AVAIL,"
+               " SUM(R.STAY_CNT) AS BOOK, SUM(R.HOUSEUSE_CNT) AS HU, SUM(R.CHECKIN_CNT) AS ARR,"
+               " SUM(R.CHECKOUT_CNT) AS DEP, 0 AS REV"
+               " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = "
+               "R.UPJANG_CODE"
+               " WHERE R.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) AND R.TASK_DATE BETWEEN %1 AND %2 GROUP "
+               "BY 1, 2\n"
+               " UNION ALL SELECT S.UPJANG_CODE, S.TASK_DATE, 0, 0, 0, 0, 0, ROUND(SUM(S.NET_AMT / :AUNIT))"
+               " FROM DE030MS S JOIN DAYS ON DAYS.D = S.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = "
+               "S.UPJANG_CODE"
+               " WHERE S.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) AND S.TASK_DATE BETWEEN %1 AND %2 GROUP "
+               "BY 1, 2),\n"
+               // the main hotel's plan counts are kept per exclusive code over the same rooms
+               "FT AS (SELECT X.UPJANG_CODE, X.USE_DATE AS D, X.ROOM_TYPE,"
+               " SUM(X.USE_CNT - X.INVENTORY_CNT - X.DEFECT_CNT) AS AVAIL, SUM(X.STAY_CNT) AS STAY,"
+               " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.PLAN_STAY_CNT) ELSE SUM(X.PLAN_STAY_CNT) END AS "
+               "PS,"
+               " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.IN_PLAN_CNT) ELSE SUM(X.IN_PLAN_CNT) END AS PI,"
+               " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.OUT_PLAN_CNT) ELSE SUM(X.OUT_PLAN_CNT) END AS PO"
+               " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE LEFT JOIN BD ON BD.UPJANG_CODE = "
+               "X.UPJANG_CODE"
+               " WHERE X.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) AND X.USE_DATE BETWEEN %1 AND %2 GROUP "
+               "BY 1, 2, 3),\n"
+               "FC AS (SELECT UPJANG_CODE, D, SUM(AVAIL), SUM(STAY + PS + PI - PO), 0, SUM(PI), SUM(PO), 0"
+               " FROM FT GROUP BY 1, 2),\n"
+               // the reservations on the book leaving after the month's first day, read once for the
+               // house use and the daily rates, from their index alone: joined in the order of their
+               // numbers, the book would be read whole
+               "BK AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.CHECKOUT_DATE, "
+               "C.GUEST_TYPE,"
+               " C.ROOM_CNT, C.CHECKIN_ROOM_CNT FROM CA010MS C WHERE C.STATUS_CODE IN ('R', 'U') AND "
+               "C.CHECKOUT_DATE > %1),\n"
+               "HUF AS (SELECT C.UPJANG_CODE, DAYS.D, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT), 0, 0, 0"
+               " FROM BK C JOIN DAYS ON DAYS.D >= C.CHECKIN_DATE AND DAYS.D < C.CHECKOUT_DATE"
+               " LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
+               " WHERE C.GUEST_TYPE = '910' AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE)"
+               " AND C.CHECKIN_DATE <= %2 AND :AHOUSE_USE = 'Y' GROUP BY 1, 2\n"
+               " UNION ALL SELECT A.UPJANG_CODE, DAYS.D, 0, 0, COUNT(*), 0, 0, 0"
+               // through each place's stays by check-out date: only stays leaving after the
+               // business date can be in house on the days to come
+               " FROM JA010MS J LEFT JOIN BD ON BD.UPJANG_CODE = J.UPJANG_CODE"
+               " JOIN DA010MS A ON A.UPJANG_CODE = J.UPJANG_CODE AND A.OUT_YN IN ('Y', 'N')"
+               " AND A.CHECKOUT_DATE > NVL(BD.B, :ABUSINESS_DATE) AND A.CHECKOUT_DATE > %1 AND "
+               "A.CHECKIN_DATE <= %2"
+               " JOIN DAYS ON DAYS.D >= A.CHECKIN_DATE AND DAYS.D < A.CHECKOUT_DATE"
+               " WHERE A.GUEST_TYPE = '910' AND A.MANAGE_NO > 0"
+               " AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE) AND :AHOUSE_USE = 'Y' GROUP BY 1, 2),\n"
+               "RV AS (SELECT C.UPJANG_CODE, R.USE_DATE, 0, 0, 0, 0, 0, SUM(ROUND((R.UNIT_AMT - "
+               "NVL(P.FNB_AMT, 0)) / 1.21 / :AUNIT))"
+               " FROM BK C JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE >= C.CHECKIN_DATE"
+               " AND R.USE_DATE < C.CHECKOUT_DATE JOIN DAYS ON DAYS.D = R.USE_DATE"
+               " LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE AND P.SEASON_CODE = R.MENU_ITEM1"
+               " AND P.GUEST_TYPE = R.MENU_ITEM2 LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
+               " WHERE R.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) AND R.USE_DATE BETWEEN %1 AND %2 GROUP BY 1, "
+               "2),\n"
+               "A AS (SELECT * FROM ACT UNION ALL SELECT * FROM FC UNION ALL SELECT * FROM HUF UNION ALL "
+               "SELECT * FROM RV),\n"
+               "G AS (SELECT CASE WHEN GROUPING(UPJANG_CODE) = 1 THEN '9999' ELSE UPJANG_CODE END AS "
+               "UPJANG_CODE,"
+               " CASE WHEN GROUPING(D) = 1 THEN 'TOTAL' ELSE SUBSTR(D, 7, 2) END AS DAY,"
+               " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK, SUM(HU) AS HU, SUM(ARR) AS ARR, SUM(DEP) AS DEP, "
+               "SUM(REV) AS REV"
+               " FROM A GROUP BY CUBE (UPJANG_CODE, D)),\n"
+               // the average rate is revenue per paying room (on the book less house use);
+               // occupancy with no available rooms has no value
+               "V AS (SELECT G.UPJANG_CODE, G.DAY, N.ROWNO, CASE N.ROWNO WHEN 1 THEN G.BOOK WHEN 2 THEN G.REV"
+               " WHEN 3 THEN CASE WHEN G.BOOK - G.HU <= 0 THEN 0 ELSE ROUND(G.REV / (G.BOOK - G.HU)) END"
+               " WHEN 4 THEN CASE WHEN G.BOOK = 0 THEN 0 WHEN G.AVAIL = 0 THEN NULL"
+               " ELSE ROUND(G.BOOK * 100.0 / G.AVAIL, 1) END"
+               " WHEN 5 THEN G.ARR ELSE G.DEP END AS VAL"
+               " FROM G CROSS JOIN generate_series(1, 6) AS N(ROWNO))\n")
         .arg(monthFirst(), monthLast());
 }
 
@@ -229,17 +240,20 @@ QString familySql()
                " generate_series(M.F, M.F + INTERVAL '1 month' - INTERVAL '1 day', INTERVAL '1 day') G),\n"
                "P AS (SELECT K.ITEM1 AS PLACE, GREATEST(NVL(Z.TASK_DATE, :ABUSINESS_DATE),"
                " SUBSTR(:AMONTH_DATE, 1, 6) || '01') AS B FROM ZX010MS K"
-               " LEFT JOIN DZ010MS Z ON Z.UPJANG_CODE = K.ITEM1 WHERE K.HEAD = 'DX100' AND K.DETAIL = '01'),\n"
+               " LEFT JOIN DZ010MS Z ON Z.UPJANG_CODE = K.ITEM1 WHERE K.HEAD = 'DX100' AND K.DETAIL = "
+               "'01'),\n"
                "A AS (SELECT R.EXCLUSIVE_CODE AS K, R.TASK_DATE AS D,"
                " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT) AS AVAIL, SUM(R.STAY_CNT) AS BOOK"
                " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE JOIN P ON P.PLACE = R.UPJANG_CODE"
-               " WHERE R.TASK_DATE < P.B AND R.TASK_DATE BETWEEN %1 AND %2 AND R.EXCLUSIVE_CODE IN ('01', '02')"
+               " WHERE R.TASK_DATE < P.B AND R.TASK_DATE BETWEEN %1 AND %2 AND R.EXCLUSIVE_CODE IN ('01', "
+               "'02')"
                " GROUP BY 1, 2\n"
                " UNION ALL SELECT X.EXCLUSIVE_CODE, X.USE_DATE, SUM(X.USE_CNT - X.INVENTORY_CNT - "
                "X.DEFECT_CNT),"
                " SUM(X.STAY_CNT + X.PLAN_STAY_CNT + X.IN_PLAN_CNT - X.OUT_PLAN_CNT)"
                " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE JOIN P ON P.PLACE = X.UPJANG_CODE"
-               " WHERE X.USE_DATE >= P.B AND X.USE_DATE BETWEEN %1 AND %2 AND X.EXCLUSIVE_CODE IN ('01', '02')"
+               " WHERE X.USE_DATE >= P.B AND X.USE_DATE BETWEEN %1 AND %2 AND X.EXCLUSIVE_CODE IN ('01', "
+               "'02')"
                " GROUP BY 1, 2),\n"
                "G AS (SELECT K, CASE WHEN GROUPING(D) = 1 THEN 'TOTAL' ELSE SUBSTR(D, 7, 2) END AS DAY,"
                " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK FROM A GROUP BY K, ROLLUP (D)),\n"
@@ -291,9 +305,12 @@ QString saleDate(const QString &date8)
 } // namespace
 
 const QStringList TfrmDES080::ForecastNotes{
-    QStringLiteral("* FROM THE BUSINESS DATE : RMS ON THE BOOK OF THE ROOM INVENTORY FORECAST, EXPECTED REV OF THE"
-                   " RESERVATIONS' DAILY RATES (ONE A RESERVATION; STAYS IN HOUSE NOT COUNTED), NET OF MEALS, SVC AND TAX"),
-    QStringLiteral("* DAILY ROOMS REPORT : RESERVATIONS TO ARRIVE (ROOMS X DAILY RATE) AND STAYS IN HOUSE (NIGHTLY RATE)")};
+    QStringLiteral(
+        "* FROM THE BUSINESS DATE : RMS ON THE BOOK OF THE ROOM INVENTORY FORECAST, EXPECTED REV OF THE"
+        " RESERVATIONS' DAILY RATES (ONE A RESERVATION; STAYS IN HOUSE NOT COUNTED), NET OF MEALS, SVC AND "
+        "TAX"),
+    QStringLiteral("* DAILY ROOMS REPORT : RESERVATIONS TO ARRIVE (ROOMS X DAILY RATE) AND STAYS IN HOUSE "
+                   "(NIGHTLY RATE)")};
 
 QString TfrmDES080::MonthSql()
 {
@@ -373,7 +390,9 @@ void TfrmDES080::bbtSearchClick()
 {
     FirstDate = GetTaskDate();
     // the same day a month later, or that month's last day when it is shorter
-    SecondDate = QDate::fromString(FirstDate, QStringLiteral("yyyyMMdd")).addMonths(1).toString(QStringLiteral("yyyyMMdd"));
+    SecondDate = QDate::fromString(FirstDate, QStringLiteral("yyyyMMdd"))
+                     .addMonths(1)
+                     .toString(QStringLiteral("yyyyMMdd"));
     TInquiryPage::bbtSearchClick();
     for (const InquiryRunColumn &c : DayColumns(SecondDate))
         rgrGrid1->column(ColumnOf(c.column.field)).setTitle(c.column.title);
@@ -413,8 +432,7 @@ std::vector<std::unique_ptr<TSheetReport>> TfrmDES080::CreateParts()
         const QString month = QStringLiteral("%1.%2 FORECAST").arg(date.left(4), date.mid(4, 2));
         auto part = std::make_unique<TSheetReport>(
             QStringLiteral("frm") + QLatin1String(def.id), def.title, date.left(6),
-            QList<ReportColumn>{{month, QStringLiteral("UPJANG_ENG_NAME"), 90}},
-            QStringLiteral("ROWNO_NAME"),
+            QList<ReportColumn>{{month, QStringLiteral("UPJANG_ENG_NAME"), 90}}, QStringLiteral("ROWNO_NAME"),
             QList<ReportColumn>{{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
         part->qrbHeader->setEnabled(!def.title.isEmpty());
         part->qrlCondition->setCaption(QStringLiteral("SALE DATE : ") + saleDate(FirstDate) +
@@ -428,7 +446,8 @@ std::vector<std::unique_ptr<TSheetReport>> TfrmDES080::CreateParts()
                 part->qryQuery.bind(name, value);
         };
         bindIf(QStringLiteral("AMONTH_DATE"), date);
-        bindIf(QStringLiteral("ABUSINESS_DATE"), def.secondMonth ? date.left(6) + QStringLiteral("01") : date);
+        bindIf(QStringLiteral("ABUSINESS_DATE"),
+               def.secondMonth ? date.left(6) + QStringLiteral("01") : date);
         bindIf(QStringLiteral("AHOUSE_USE"), def.secondMonth ? QStringLiteral("N") : QStringLiteral("Y"));
         bindIf(QStringLiteral("AUNIT"), QStringLiteral("1000"));
         bindIf(QStringLiteral("APLACE_FROM"), def.placeFrom);
@@ -440,8 +459,8 @@ std::vector<std::unique_ptr<TSheetReport>> TfrmDES080::CreateParts()
             auto *notes = new TQRBand(part->qrpReport, QStringLiteral("qrbNotes"), TQRBand::Type::Summary,
                                       ForecastNotes.size() * (line + 2) + 8);
             for (int i = 0; i < ForecastNotes.size(); ++i)
-                ClosingText(notes, QStringLiteral("qrlNote%1").arg(i + 1), ForecastNotes[i], 0, 6 + i * (line + 2),
-                            0, font);
+                ClosingText(notes, QStringLiteral("qrlNote%1").arg(i + 1), ForecastNotes[i], 0,
+                            6 + i * (line + 2), 0, font);
         }
         parts.push_back(std::move(part));
     }

@@ -10,8 +10,10 @@ const QList<ServerReportWindow> kWindows{
     {"DES610", "Room Segment(610)", "Room_Segement(Des610).mrd", true, true, false, false},
     {"DES620", "Room Segment(620)", "Room_Segement(Des620).mrd", true, true, false, false},
     {"DES710", "VIP 현황", "VIP(Des710).mrd", false, true, false, false, ServerReportParams::TaskDate},
-    {"DES810", "Day Travel", "DAY_TRAVEL(Des810).mrd", false, true, false, false, ServerReportParams::TaskDate},
-    {"DES820", "3 Day Travel", "3DAY_TRAVEL(Des820).mrd", false, true, false, false, ServerReportParams::TaskDate},
+    {"DES810", "Day Travel", "DAY_TRAVEL(Des810).mrd", false, true, false, false,
+     ServerReportParams::TaskDate},
+    {"DES820", "3 Day Travel", "3DAY_TRAVEL(Des820).mrd", false, true, false, false,
+     ServerReportParams::TaskDate},
     {"DES830", "Daily Rooms Report", "DailyRoomsReport(Des830).mrd", false, false, false, false,
      ServerReportParams::SaleAndTaskDate},
 };

@@ -13,12 +13,12 @@
 
 struct RoomsSection
 {
-    QString key;              // "DETAIL"
-    QString title;            // printed over the section, empty: none
-    QString sql;              // binds ATASK_DATE / AUPJANG_CODE as it needs them
+    QString key;   // "DETAIL"
+    QString title; // printed over the section, empty: none
+    QString sql;   // binds ATASK_DATE / AUPJANG_CODE as it needs them
     QList<ReportColumn> columns;
-    QString boldField;        // a line prints bold where this field holds 'Y'
-    double headLines = 1;     // lines of the column heads (a day's date over its weekday)
+    QString boldField;    // a line prints bold where this field holds 'Y'
+    double headLines = 1; // lines of the column heads (a day's date over its weekday)
     // Instead of a statement of its own: the lines (LINE_NAME) `lines` of the rows of the
     // section `linesOf`, which reads them with more
     QString linesOf;
@@ -42,15 +42,16 @@ public:
     bool Holds(const QString &month8, const QString &upjang) const;
     // That grid's rows in their order: its lines `lines` (numbered again from 1), every
     // line when none given.
-    std::unique_ptr<TClientDataSet> Grid(const QString &month8, const QString &upjang, const QStringList &lines);
+    std::unique_ptr<TClientDataSet> Grid(const QString &month8, const QString &upjang,
+                                         const QStringList &lines);
 
 private:
     TSegmentGrids(const QString &month8, const QString &upjang, int months);
 
-    QString m_month;          // the first month (yyyymm01)
-    int m_months;             // the months from it
-    bool m_all;               // it holds the grids over every room outlet
-    QStringList m_outlets;    // and those of these places
+    QString m_month;       // the first month (yyyymm01)
+    int m_months;          // the months from it
+    bool m_all;            // it holds the grids over every room outlet
+    QStringList m_outlets; // and those of these places
     std::unique_ptr<Query> m_query;
     std::unique_ptr<TClientDataSet> m_rows;
 
@@ -63,7 +64,8 @@ class TDailyRoomsReport : public TfrmZZP020
 
 public:
     // `id` DEP410 .. DEP413, `date` the sales date, `upjang` the room outlet (DEP411, DEP413).
-    TDailyRoomsReport(const QString &id, const QString &date, const QString &upjang = {}, QObject *parent = nullptr);
+    TDailyRoomsReport(const QString &id, const QString &date, const QString &upjang = {},
+                      QObject *parent = nullptr);
 
     // Runs every section's query and gathers the lines; the market-segment grids come from
     // `grids` when it holds them (a batch of forms), else each reads its own.
@@ -90,7 +92,7 @@ private:
     QList<RoomsSection> m_sections;
     std::vector<std::unique_ptr<TClientDataSet>> m_data;
     std::vector<std::unique_ptr<Query>> m_queries;
-    QStringList m_next;       // the two following months' captions
+    QStringList m_next; // the two following months' captions
 };
 
 // The captions of a report month's day columns: "m/d" and "(DAY)", "()" for a day the

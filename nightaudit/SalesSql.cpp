@@ -14,17 +14,19 @@ QString OwnLine(const QString &a)
 
 QString Nights(const QString &a)
 {
-    return QStringLiteral("TO_DATE(%1.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(%1.CHECKIN_DATE, 'YYYYMMDD')").arg(a);
+    return QStringLiteral("TO_DATE(%1.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(%1.CHECKIN_DATE, 'YYYYMMDD')")
+        .arg(a);
 }
 
 QString CheckoutJoin(const QString &a)
 {
     // the stay's own last check-out, read backwards by its key: a list of the period's
     // stays shows its first rows at once, however many check-outs the place has had
-    return QStringLiteral("  LEFT JOIN LATERAL (SELECT H.I_DATE, H.I_EMP_NO FROM DC012MH H\n"
-                          "                      WHERE H.UPJANG_CODE = %1.UPJANG_CODE AND H.RSV_NO = %1.RSV_NO\n"
-                          "                        AND H.MANAGE_NO = %1.MANAGE_NO AND H.WORK_GUBUN = 'O'\n"
-                          "                      ORDER BY H.SEQ_NO DESC LIMIT 1) CO ON TRUE\n")
+    return QStringLiteral(
+               "  LEFT JOIN LATERAL (SELECT H.I_DATE, H.I_EMP_NO FROM DC012MH H\n"
+               "                      WHERE H.UPJANG_CODE = %1.UPJANG_CODE AND H.RSV_NO = %1.RSV_NO\n"
+               "                        AND H.MANAGE_NO = %1.MANAGE_NO AND H.WORK_GUBUN = 'O'\n"
+               "                      ORDER BY H.SEQ_NO DESC LIMIT 1) CO ON TRUE\n")
         .arg(a);
 }
 
@@ -36,19 +38,24 @@ QString PeriodCheckoutJoin(const QString &a)
     // IX_DC012MH_OUT and the period's departures by date and stay from IX_DA010MS_OUT,
     // both in that order, and the two are merged as they come, the last check-out of
     // each stay and date kept; no sort or hash of a long period.
-    return QStringLiteral("  LEFT JOIN (SELECT DISTINCT ON (H.TASK_DATE, H.RSV_NO, H.MANAGE_NO) H.TASK_DATE, H.RSV_NO,\n"
-                          "                     H.MANAGE_NO, H.I_DATE, H.I_EMP_NO\n"
-                          "               FROM DC012MH H\n"
-                          "              WHERE H.UPJANG_CODE = :AUPJANG_CODE AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                          "                AND H.WORK_GUBUN = 'O'\n"
-                          "              ORDER BY H.TASK_DATE, H.RSV_NO, H.MANAGE_NO, H.SEQ_NO DESC) CO\n"
-                          "         ON CO.TASK_DATE = %1.CHECKOUT_DATE AND CO.RSV_NO = %1.RSV_NO AND CO.MANAGE_NO = %1.MANAGE_NO\n")
+    return QStringLiteral(
+               "  LEFT JOIN (SELECT DISTINCT ON (H.TASK_DATE, H.RSV_NO, H.MANAGE_NO) H.TASK_DATE, H.RSV_NO,\n"
+               "                     H.MANAGE_NO, H.I_DATE, H.I_EMP_NO\n"
+               "               FROM DC012MH H\n"
+               "              WHERE H.UPJANG_CODE = :AUPJANG_CODE AND H.TASK_DATE BETWEEN :ADATE_FROM AND "
+               ":ADATE_TO\n"
+               "                AND H.WORK_GUBUN = 'O'\n"
+               "              ORDER BY H.TASK_DATE, H.RSV_NO, H.MANAGE_NO, H.SEQ_NO DESC) CO\n"
+               "         ON CO.TASK_DATE = %1.CHECKOUT_DATE AND CO.RSV_NO = %1.RSV_NO AND CO.MANAGE_NO = "
+               "%1.MANAGE_NO\n")
         .arg(a);
 }
 
 QString ShownRsvNo(const QString &a)
 {
-    return QStringLiteral("CAST(TO_NUMBER(SUBSTR(%1.RSV_NO, 3, 8)) AS TEXT) || '-' || CAST(%1.MANAGE_NO AS TEXT)").arg(a);
+    return QStringLiteral(
+               "CAST(TO_NUMBER(SUBSTR(%1.RSV_NO, 3, 8)) AS TEXT) || '-' || CAST(%1.MANAGE_NO AS TEXT)")
+        .arg(a);
 }
 
 QList<InquiryColumn> StayKeys()
@@ -68,8 +75,8 @@ QList<InquiryColumn> StayColumns(bool sortGuest, bool sortCheckin, bool sortChec
                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(sortCheckin),
                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-               DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted(sortCheckout)}
-           + StayKeys();
+               DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted(sortCheckout)} +
+           StayKeys();
 }
 
 QString StayFieldsButRoom(const QString &a)
@@ -97,8 +104,9 @@ QString KindMenus(const QString &kind)
     if (!frmZZD000 || !frmZZD000->dbsDB.connected())
         return {};
     Query q(&frmZZD000->dbsDB);
-    q.setSql(QStringLiteral("SELECT Z.DETAIL || ' ' || NVL(Z.DETAIL_NAME, '') FROM ZX010MS Z WHERE Z.HEAD = 'DE005'"
-                            " AND Z.DETAIL <> ' ' AND TRIM(Z.ITEM2) = :AKIND ORDER BY Z.DETAIL"));
+    q.setSql(QStringLiteral(
+        "SELECT Z.DETAIL || ' ' || NVL(Z.DETAIL_NAME, '') FROM ZX010MS Z WHERE Z.HEAD = 'DE005'"
+        " AND Z.DETAIL <> ' ' AND TRIM(Z.ITEM2) = :AKIND ORDER BY Z.DETAIL"));
     q.paramByName(u"AKIND").setValue(kind);
     q.open();
     QStringList menus;

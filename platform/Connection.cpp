@@ -18,20 +18,39 @@
 
 namespace {
 
-bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool isIdentStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+bool isIdentChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
 
 FieldType typeOf(Oid oid)
 {
     switch (oid) {
-    case 16: return FieldType::Boolean;
-    case 17: return FieldType::Bytes;
-    case 20: case 21: case 23: case 26: return FieldType::Integer;
-    case 700: case 701: return FieldType::Float;
-    case 1700: return FieldType::Numeric;
-    case 1082: return FieldType::Date;
-    case 1114: case 1184: return FieldType::DateTime;
-    default: return FieldType::String;
+    case 16:
+        return FieldType::Boolean;
+    case 17:
+        return FieldType::Bytes;
+    case 20:
+    case 21:
+    case 23:
+    case 26:
+        return FieldType::Integer;
+    case 700:
+    case 701:
+        return FieldType::Float;
+    case 1700:
+        return FieldType::Numeric;
+    case 1082:
+        return FieldType::Date;
+    case 1114:
+    case 1184:
+        return FieldType::DateTime;
+    default:
+        return FieldType::String;
     }
 }
 
@@ -107,9 +126,11 @@ QString upperName(const char *name)
     return s;
 }
 
-const QString TxLostText = QStringLiteral("데이터베이스와의 연결이 끊어져 진행 중이던 작업이 취소되었습니다.");
+const QString TxLostText =
+    QStringLiteral("데이터베이스와의 연결이 끊어져 진행 중이던 작업이 취소되었습니다.");
 const QString OutcomeUnknownText =
-    QStringLiteral("저장 결과를 확인할 수 없습니다.\r저장하는 도중 데이터베이스와의 연결이 끊어져 저장되었는지 알 수 없습니다."
+    QStringLiteral("저장 결과를 확인할 수 없습니다.\r저장하는 도중 데이터베이스와의 연결이 끊어져 "
+                   "저장되었는지 알 수 없습니다."
                    "\r다음 저장 전에 직전 저장의 결과를 먼저 확인합니다.");
 const QString EarlierSaveUncheckedText =
     QStringLiteral("직전 저장의 결과를 확인할 수 없습니다.\r화면을 다시 조회하여 저장되었는지 확인하십시오.");
@@ -139,7 +160,6 @@ const QString EarlierSaveDoneText =
     QStringLiteral("직전의 저장은 완료되어 있습니다.\r화면을 다시 조회하여 확인한 후 작업하십시오.");
 const QString EarlierSaveOpenText =
     QStringLiteral("직전 저장의 결과를 아직 확인할 수 없습니다.\r잠시 후 다시 시도하십시오.");
-
 
 NamedSql ParseNamedSql(const QString &sql)
 {
@@ -252,10 +272,11 @@ void Connection::open()
     // certificate the service's sslrootcert names, for the host the service names), and the
     // workstation proves itself by its own certificate; the server's own socket carries no
     // TLS and needs none.
-    std::vector<const char *> keys = {"service", "user", "password", "options", "application_name",
+    std::vector<const char *> keys = {"service",         "user",   "password", "options", "application_name",
                                       "client_encoding", "sslmode"};
-    std::vector<const char *> vals = {service.constData(), user.constData(), pw.constData(), kSessionOptions,
-                                      "Tavo_D", "UTF8", "verify-full"};
+    std::vector<const char *> vals = {service.constData(), user.constData(), pw.constData(),
+                                      kSessionOptions,     "Tavo_D",         "UTF8",
+                                      "verify-full"};
     if (!m_sslCert.isEmpty()) {
         keys.insert(keys.end(), {"sslcert", "sslkey"});
         vals.insert(vals.end(), {cert.constData(), key.constData()});
@@ -278,8 +299,8 @@ void Connection::open()
         // workstation's certificate in the handshake) is not.
         if (isUnprovenServer(full))
             throw EDatabaseError(msg, QStringLiteral("08U01"));
-        const bool unreachable = !full.contains(QLatin1String("SSL error"))
-                                 && PQpingParams(keys.data(), vals.data(), 0) == PQPING_NO_RESPONSE;
+        const bool unreachable = !full.contains(QLatin1String("SSL error")) &&
+                                 PQpingParams(keys.data(), vals.data(), 0) == PQPING_NO_RESPONSE;
         throw EDatabaseError(msg, isSessionLimit(full) ? QStringLiteral("53300")
                                   : unreachable        ? QStringLiteral("08001")
                                                        : QStringLiteral("08004"));
@@ -367,7 +388,8 @@ int Connection::exec(const QString &sql, const std::vector<QString> &params, Dat
     return readResult(res, into);
 }
 
-int Connection::pipelineRound(const std::vector<Step> &steps, const std::function<void(size_t, PGresult *)> &take,
+int Connection::pipelineRound(const std::vector<Step> &steps,
+                              const std::function<void(size_t, PGresult *)> &take,
                               std::unique_ptr<EDatabaseError> &failure)
 {
     int failedAt = -1;
@@ -377,8 +399,8 @@ int Connection::pipelineRound(const std::vector<Step> &steps, const std::functio
         if (!ok)
             break;
         const std::vector<const char *> &v = step.values ? *step.values : none;
-        ok = PQsendQueryParams(m_conn, step.text.constData(), int(v.size()), nullptr, v.data(), nullptr, nullptr,
-                               0) == 1;
+        ok = PQsendQueryParams(m_conn, step.text.constData(), int(v.size()), nullptr, v.data(), nullptr,
+                               nullptr, 0) == 1;
         if (ok && step.flushAfter)
             ok = PQsendFlushRequest(m_conn) == 1;
     }
@@ -417,13 +439,14 @@ int Connection::pipelineRound(const std::vector<Step> &steps, const std::functio
         if (PQstatus(m_conn) == CONNECTION_OK) // a sending failure of the client library
             PQexitPipelineMode(m_conn);
         dropLost();
-        throw EDatabaseError(lost.message(), lost.sqlState().isEmpty() ? QStringLiteral("08006") : lost.sqlState(),
-                             true);
+        throw EDatabaseError(lost.message(),
+                             lost.sqlState().isEmpty() ? QStringLiteral("08006") : lost.sqlState(), true);
     }
     return failedAt;
 }
 
-int Connection::execWithPending(const QByteArray &text, const std::vector<const char *> &values, DataSet *into)
+int Connection::execWithPending(const QByteArray &text, const std::vector<const char *> &values,
+                                DataSet *into)
 {
     std::vector<Step> steps;
     for (QByteArray &p : m_pending)
@@ -461,7 +484,8 @@ void Connection::flushPending()
         steps.push_back({std::move(p)});
     m_pending.clear();
     std::unique_ptr<EDatabaseError> failure;
-    pipelineRound(steps, [](size_t, PGresult *res) { PQclear(res); }, failure);
+    pipelineRound(
+        steps, [](size_t, PGresult *res) { PQclear(res); }, failure);
     if (failure) {
         ++m_pendingFailures;
         if (failure->connectionLost())
@@ -480,7 +504,8 @@ void Connection::sendCommit()
         steps.push_back({std::move(p)});
     m_pending.clear();
     const size_t idAt = steps.size();
-    steps.push_back({QByteArrayLiteral("SELECT CAST(pg_current_xact_id_if_assigned() AS text)"), nullptr, true});
+    steps.push_back(
+        {QByteArrayLiteral("SELECT CAST(pg_current_xact_id_if_assigned() AS text)"), nullptr, true});
     steps.push_back({QByteArrayLiteral("COMMIT")});
     QString xid;
     bool committed = false;
@@ -527,7 +552,8 @@ void Connection::requireSession()
     if (!m_conn) {
         if (m_txOwner)
             throw EDatabaseError(TxLostText, QStringLiteral("08003"), true);
-        throw EDatabaseError(QStringLiteral("데이터베이스에 연결되어 있지 않습니다."), QStringLiteral("08003"), true);
+        throw EDatabaseError(QStringLiteral("데이터베이스에 연결되어 있지 않습니다."),
+                             QStringLiteral("08003"), true);
     }
 }
 
@@ -692,7 +718,8 @@ void appendRows(const PGresult *res, DataSet &into, RowAbove &above)
             const char *v = PQgetvalue(res, r, c);
             const int len = PQgetlength(res, r, c);
             std::string &sameBytes = above.bytes[size_t(c)];
-            if (!same.isNull() && sameBytes.size() == size_t(len) && std::memcmp(sameBytes.data(), v, size_t(len)) == 0) {
+            if (!same.isNull() && sameBytes.size() == size_t(len) &&
+                std::memcmp(sameBytes.data(), v, size_t(len)) == 0) {
                 row[size_t(c)] = same;
                 continue;
             }
@@ -773,12 +800,13 @@ std::unique_ptr<RowStream> Connection::openStream(const QString &sql, const std:
     std::vector<QByteArray> bytes;
     std::vector<const char *> values;
     bindValues(params, bytes, values);
-    if (PQsendQueryParams(m_conn, text.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr,
-                          0) != 1) {
+    if (PQsendQueryParams(m_conn, text.constData(), int(values.size()), nullptr, values.data(), nullptr,
+                          nullptr, 0) != 1) {
         // nothing was sent: the session is broken
         EDatabaseError e = resultError(nullptr);
         dropLost();
-        throw EDatabaseError(e.message(), e.sqlState().isEmpty() ? QStringLiteral("08006") : e.sqlState(), true);
+        throw EDatabaseError(e.message(), e.sqlState().isEmpty() ? QStringLiteral("08006") : e.sqlState(),
+                             true);
     }
     std::unique_ptr<RowStream> stream(new RowStream(this));
     m_stream = stream.get();
@@ -988,8 +1016,8 @@ void Connection::execPipeline(const QString &sql, size_t count,
         if (PQstatus(m_conn) == CONNECTION_OK) // a sending failure of the client library
             PQexitPipelineMode(m_conn);
         dropLost();
-        throw EDatabaseError(lost.message(), lost.sqlState().isEmpty() ? QStringLiteral("08006") : lost.sqlState(),
-                             true);
+        throw EDatabaseError(lost.message(),
+                             lost.sqlState().isEmpty() ? QStringLiteral("08006") : lost.sqlState(), true);
     }
     if (failure) {
         if (failure->connectionLost())
@@ -1141,7 +1169,8 @@ const ProcInfo &Connection::procInfo(const QString &procName)
                         "ORDER BY p.pronargs DESC LIMIT 1"),
          {procName}, &ds);
     if (ds.isEmpty())
-        throw EDatabaseError(QStringLiteral("%1: 프로시저를 찾을 수 없습니다.").arg(procName), QStringLiteral("42883"));
+        throw EDatabaseError(QStringLiteral("%1: 프로시저를 찾을 수 없습니다.").arg(procName),
+                             QStringLiteral("42883"));
     ds.first();
     ProcInfo info;
     info.name = key;

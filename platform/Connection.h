@@ -53,9 +53,9 @@ private:
     explicit RowStream(Connection *c) : m_conn(c) {}
 
     Connection *m_conn;
-    bool m_done = false;      // the server's answer is read to its end
-    DataSet m_early;          // rows read ahead for another statement
-    int m_taken = 0;          // of m_early, handed out
+    bool m_done = false; // the server's answer is read to its end
+    DataSet m_early;     // rows read ahead for another statement
+    int m_taken = 0;     // of m_early, handed out
     std::unique_ptr<EDatabaseError> m_error;
     RowAbove m_above;
 };
@@ -73,7 +73,7 @@ struct ProcInfo
 {
     struct Arg
     {
-        QString name; // upper case
+        QString name;    // upper case
         char mode = 'i'; // i, o, b (in-out), v (variadic), t (table column)
         bool hasDefault = false;
     };
@@ -145,7 +145,8 @@ public:
     // returns false to stop (the rest of that batch still runs; nothing more is sent; the
     // owner rolls back). An error throws as exec's do, after every answer of its batch
     // was read, with the index of its call in `failedAt`.
-    void execPipeline(const QString &sql, size_t count, const std::function<std::vector<QString>(size_t)> &paramsOf,
+    void execPipeline(const QString &sql, size_t count,
+                      const std::function<std::vector<QString>(size_t)> &paramsOf,
                       const std::function<bool(size_t, DataSet &)> &each, size_t *failedAt = nullptr,
                       size_t batch = 100);
 
@@ -223,7 +224,7 @@ private:
     QString m_unknownXid; // the transaction whose COMMIT went unanswered
     int m_savepoint = 0;
     RowStream *m_stream = nullptr;
-    bool m_cancelling = false; // a stream's rest is read after its cancel: its 57014 is ours
+    bool m_cancelling = false;         // a stream's rest is read after its cancel: its 57014 is ours
     std::vector<QByteArray> m_pending; // sent ahead of the next statement
     int m_pendingFailures = 0;
     // The signatures of the procedures called so far, shared by every connection of this
@@ -254,10 +255,18 @@ public:
     qint64 asInteger() const { return m_value.toLongLong(); }
     Decimal asDecimal() const { return Decimal::fromString(m_value); }
     bool isSet() const { return m_set; }
-    void unset() { m_value = QString(); m_set = false; }
+    void unset()
+    {
+        m_value = QString();
+        m_set = false;
+    }
 
 private:
-    void set(const QString &v) { m_value = v; m_set = true; }
+    void set(const QString &v)
+    {
+        m_value = v;
+        m_set = true;
+    }
 
     QString m_name;
     QString m_value;

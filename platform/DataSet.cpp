@@ -23,8 +23,8 @@ qint64 Field::asInt64() const
 bool Field::asBoolean() const
 {
     const QString v = asString();
-    return v == QLatin1String("t") || v == QLatin1String("true") || v == QLatin1String("1")
-        || v == QLatin1String("Y");
+    return v == QLatin1String("t") || v == QLatin1String("true") || v == QLatin1String("1") ||
+           v == QLatin1String("Y");
 }
 
 QByteArray Field::asBytes() const

@@ -35,7 +35,8 @@ QString int128ToString(__int128 v)
     if (v == 0)
         return QStringLiteral("0");
     const bool neg = v < 0;
-    unsigned __int128 u = neg ? static_cast<unsigned __int128>(-(v + 1)) + 1 : static_cast<unsigned __int128>(v);
+    unsigned __int128 u =
+        neg ? static_cast<unsigned __int128>(-(v + 1)) + 1 : static_cast<unsigned __int128>(v);
     char buf[48];
     int i = sizeof buf;
     while (u) {
@@ -141,7 +142,9 @@ std::strong_ordering Decimal::operator<=>(const Decimal &o) const
     const int s = std::max(m_scale, o.m_scale);
     const __int128 a = m_mant * pow10(s - m_scale);
     const __int128 b = o.m_mant * pow10(s - o.m_scale);
-    return a < b ? std::strong_ordering::less : a > b ? std::strong_ordering::greater : std::strong_ordering::equal;
+    return a < b   ? std::strong_ordering::less
+           : a > b ? std::strong_ordering::greater
+                   : std::strong_ordering::equal;
 }
 
 Decimal Decimal::normalized() const

@@ -34,21 +34,26 @@ class EDatabaseError : public EAppError
 {
 public:
     EDatabaseError(QString message, QString sqlState = {}, bool lost = false)
-        : EAppError(std::move(message)), m_sqlState(std::move(sqlState)), m_lost(lost) {}
+        : EAppError(std::move(message)), m_sqlState(std::move(sqlState)), m_lost(lost)
+    {}
     // Five-character SQLSTATE when the server sent one ("53300", "23505", ...).
     const QString &sqlState() const { return m_sqlState; }
     // The connection itself is gone (server ended the session, its backend crashed,
     // network failure): whatever the open transaction held is lost with it.
     bool connectionLost() const
     {
-        return m_lost || m_sqlState.startsWith(QLatin1String("08")) || m_sqlState.startsWith(QLatin1String("57P0"));
+        return m_lost || m_sqlState.startsWith(QLatin1String("08")) ||
+               m_sqlState.startsWith(QLatin1String("57P0"));
     }
     // The connection dropped while COMMIT ran: the work may or may not be stored.
     bool outcomeUnknown() const { return m_sqlState == QLatin1String("08007"); }
     // The server cannot be reached or the session is gone: an outage, not a refusal.
     // A server that answered and refused the login (a wrong password, an unknown
     // service) is a fault of the installation instead ("08004").
-    bool outage() const { return connectionLost() && m_sqlState != QLatin1String("08004") && !serverUnproven(); }
+    bool outage() const
+    {
+        return connectionLost() && m_sqlState != QLatin1String("08004") && !serverUnproven();
+    }
     // The workstation could not prove the server it reached (no TLS, a certificate its
     // root did not sign or for another name, no root certificate): no log-in was tried.
     bool serverUnproven() const { return m_sqlState == QLatin1String("08U01"); }

@@ -19,8 +19,8 @@ int IniFile::findSection(const QString &section) const
 {
     for (int i = 0; i < int(m_lines.size()); ++i) {
         const QString t = m_lines[size_t(i)].trimmed();
-        if (t.startsWith(u'[') && t.endsWith(u']')
-            && t.mid(1, t.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0)
+        if (t.startsWith(u'[') && t.endsWith(u']') &&
+            t.mid(1, t.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -90,7 +90,8 @@ QStringList IniFile::sections() const
 bool IniFile::isSingleLine(const QString &text)
 {
     for (const QChar c : text)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
             return false;
     return true;
 }

@@ -28,11 +28,11 @@ public:
         return *this;
     }
 
-    void open();    // a statement that returns rows
+    void open(); // a statement that returns rows
     // The statement's rows as the server sends them, read through the stream (a long
     // list's first rows before its last); the query itself stays closed.
     std::unique_ptr<RowStream> openStream();
-    int execSql();  // any statement; returns the rows it touched
+    int execSql(); // any statement; returns the rows it touched
     void close();
     bool active() const { return m_active; }
 
@@ -140,8 +140,8 @@ private:
     std::vector<Param> m_params;
     std::vector<std::vector<QString>> m_queue;
     QString m_queuedSql;
-    std::vector<int> m_queuedSlots;  // the inputs the queued statement's values come from
-    std::vector<bool> m_queuedSet;   // which inputs were set at the run's first call
+    std::vector<int> m_queuedSlots; // the inputs the queued statement's values come from
+    std::vector<bool> m_queuedSet;  // which inputs were set at the run's first call
     DataSet m_data;
     QStringList m_inputs;
     bool m_inputsKnown = false;

@@ -161,7 +161,8 @@ QString TQRLabel::printedText(const TQRContext &ctx) const
 {
     switch (m_source) {
     case Source::PrintDateTime:
-        return ctx.printedAt.isEmpty() ? now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : ctx.printedAt;
+        return ctx.printedAt.isEmpty() ? now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                                       : ctx.printedAt;
     case Source::PageNumber:
         return QString::number(ctx.page);
     case Source::PageCount:
@@ -194,8 +195,9 @@ void TQRProof::closePage(const QString &report, const QRectF &area)
         return x > text.rect.left() + slack && x < text.rect.right() - slack &&
                qMin(text.rect.bottom(), rule.rect.bottom()) - qMax(text.rect.top(), rule.rect.top()) > slack;
     };
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const TQRDrawnText &a, const TQRDrawnText &b) { return a.rect.top() < b.rect.top(); });
+    std::stable_sort(texts.begin(), texts.end(), [](const TQRDrawnText &a, const TQRDrawnText &b) {
+        return a.rect.top() < b.rect.top();
+    });
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const TQRDrawnText &a = texts[i];
         // the report's sides are the band's, measured with the cell; the printable area's
@@ -215,7 +217,8 @@ void TQRProof::closePage(const QString &report, const QRectF &area)
                                 frame.contains(QPointF(a.rect.right() - 1, middle));
             if (!inside) {
                 for (const double x : {frame.left(), frame.right()}) {
-                    const TQRDrawnText side{framed.band, framed.item, {}, QRectF(x, frame.top(), 0, frame.height())};
+                    const TQRDrawnText side{
+                        framed.band, framed.item, {}, QRectF(x, frame.top(), 0, frame.height())};
                     if (overlaps && crosses(a, side)) {
                         overlaps({report, a, side, true});
                         break;
@@ -250,7 +253,7 @@ void TQRLabel::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx)
         return;
     const QRectF r = textRect(bandRect, text);
     int flags = int((m_alignment & Qt::AlignHorizontal_Mask) ? (m_alignment & Qt::AlignHorizontal_Mask)
-                                                               : Qt::AlignLeft) |
+                                                             : Qt::AlignLeft) |
                 Qt::AlignTop;
     if (m_wordWrap)
         flags |= WrapFlags(m_font, r.width(), text);
@@ -284,7 +287,8 @@ void TQRLabel::proveFit(const QString &text, const QRectF &cell, const QRectF &b
         proof.page.append({band() ? band()->objectName() : QString(), objectName(), text, drawn});
     // a wrapped text has the cell's width and may not grow past its height; another text
     // has one line per line break and must lie within its cell and within the band
-    const QRectF inside = cell.intersected(QRectF(bandRect.left(), cell.top(), bandRect.width(), cell.height()));
+    const QRectF inside =
+        cell.intersected(QRectF(bandRect.left(), cell.top(), bandRect.width(), cell.height()));
     double need = 0, room = 0;
     if (m_wordWrap) {
         // its lines as wide as the cell at most (a word longer than a line is cut), as
@@ -304,8 +308,8 @@ void TQRLabel::proveFit(const QString &text, const QRectF &cell, const QRectF &b
     }
     if (need > room + 0.5) {
         const QObject *report = band() ? band()->parent() : nullptr;
-        proof.sink({report ? report->objectName() : QString(), band() ? band()->objectName() : QString(), objectName(),
-                    text, need, room});
+        proof.sink({report ? report->objectName() : QString(), band() ? band()->objectName() : QString(),
+                    objectName(), text, need, room});
     }
 }
 
@@ -382,7 +386,8 @@ QString TQRExpr::printedText(const TQRContext &ctx) const
             n += Filter(r) ? 1 : 0;
         return QString::number(n);
     }
-    const bool sum = m_expression.startsWith(QLatin1String("SUM(")), avg = m_expression.startsWith(QLatin1String("AVG("));
+    const bool sum = m_expression.startsWith(QLatin1String("SUM(")),
+               avg = m_expression.startsWith(QLatin1String("AVG("));
     if ((sum || avg) && m_expression.endsWith(u')')) {
         const int f = ds ? ds->fieldIndex(m_expression.mid(4, m_expression.size() - 5).trimmed()) : -1;
         Decimal total;
@@ -422,8 +427,8 @@ void TQRList::paint(QPainter &p, const QRectF &bandRect, const TQRContext &ctx) 
     p.setPen(color());
     const QRectF r = geometry().translated(bandRect.topLeft());
     for (int i = 0; i < items.size(); ++i) {
-        const QRectF cell(r.left() + (i % m_perLine) * m_itemWidth, r.top() + (i / m_perLine) * lineHeight(), m_itemWidth,
-                          lineHeight());
+        const QRectF cell(r.left() + (i % m_perLine) * m_itemWidth, r.top() + (i / m_perLine) * lineHeight(),
+                          m_itemWidth, lineHeight());
         const int flags = int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
         proveFit(items[i], cell, bandRect, flags);
         p.drawText(cell, flags, items[i]);
@@ -721,8 +726,13 @@ int TQuickRep::printJob(const QList<TQuickRep *> &reports, QPagedPaintDevice &de
             p.translate(-origin);
             p.scale(scale, scale);
             for (const Placed &placed : pages[i]) {
-                const TQRContext ctx{report, placed.record, i + 1, report->m_pageCount, placed.detailCount,
-                                     placed.groupFirst, printedAt};
+                const TQRContext ctx{report,
+                                     placed.record,
+                                     i + 1,
+                                     report->m_pageCount,
+                                     placed.detailCount,
+                                     placed.groupFirst,
+                                     printedAt};
                 placed.band->paint(p, QRectF(area.left(), placed.y, area.width(), placed.height), ctx);
             }
             TQRProof::current().closePage(report->objectName(), provenArea);

@@ -66,9 +66,9 @@ struct TQROverlap
 // to it, and two texts of a page whose letters run into each other are told to `overlaps`
 // (a text sized to its value fits its cell by itself: what it may run into is its
 // neighbours, the frame it prints in, a rule between columns and the paper's edge; a
-// right-aligned one grows to the left), a text drawn across a vertical rule too; while a specimen is set, every field prints the widest value its column is
-// made for (in its display format) and every sum the widest sum, a report without records
-// printing one record.
+// right-aligned one grows to the left), a text drawn across a vertical rule too; while a specimen is set,
+// every field prints the widest value its column is made for (in its display format) and every sum the widest
+// sum, a report without records printing one record.
 struct TQRProof
 {
     // The widest value of a field of a record (its name, type and display format; the
@@ -279,7 +279,17 @@ class TQRBand : public QObject
 public:
     // A group header opens and a group footer closes every run of records with the same
     // groupField; sub-detail bands print under each detail band.
-    enum class Type { Title, PageHeader, ColumnHeader, Detail, Summary, PageFooter, GroupHeader, GroupFooter, SubDetail };
+    enum class Type {
+        Title,
+        PageHeader,
+        ColumnHeader,
+        Detail,
+        Summary,
+        PageFooter,
+        GroupHeader,
+        GroupFooter,
+        SubDetail
+    };
 
     TQRBand(TQuickRep *report, const QString &name, Type type, double height);
     Type type() const { return m_type; }

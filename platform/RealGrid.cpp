@@ -936,10 +936,10 @@ FooterKind specFooter(const QString &v, const QString &spec)
 
 bool isSpecKey(const QString &part)
 {
-    static const QStringList keys{"field",  "width",  "readonly", "required", "key",    "display",
-                                  "color",  "align",  "type",     "format",   "items",  "values",
-                                  "check",  "footer", "footerstyle", "radio", "hidden", "group",
-                                  "maxlen", "upper"};
+    static const QStringList keys{"field",   "width",  "readonly", "required", "key",
+                                  "display", "color",  "align",    "type",     "format",
+                                  "items",   "values", "check",    "footer",   "footerstyle",
+                                  "radio",   "hidden", "group",    "maxlen",   "upper"};
     return keys.contains(part.section(u'=', 0, 0).trimmed().toLower());
 }
 

@@ -72,8 +72,7 @@ class NumberTextValidator : public QValidator
 public:
     NumberTextValidator(const QString &pattern, QObject *parent)
         : QValidator(parent), m_pattern(QRegularExpression::anchoredPattern(pattern))
-    {
-    }
+    {}
     State validate(QString &input, int &) const override
     {
         return m_pattern.match(QString(input).remove(u',')).hasMatch() ? Acceptable : Invalid;

@@ -41,7 +41,8 @@ TfrmDBH010::TfrmDBH010(QWidget *owner, const QString &upjang, const QString &dat
     : TfrmDZP001(owner), m_mode(mode == 2 ? 2 : 1)
 {
     setObjectName(QStringLiteral("frmDBH010"));
-    setWindowTitle(m_mode == 2 ? QStringLiteral("객실유형별 퇴실예정수") : QStringLiteral("객실유형별 도착예정수"));
+    setWindowTitle(m_mode == 2 ? QStringLiteral("객실유형별 퇴실예정수")
+                               : QStringLiteral("객실유형별 도착예정수"));
     resize(900, 480);
 
     auto *criteria = new QWidget(panSearch);
@@ -64,7 +65,8 @@ TfrmDBH010::TfrmDBH010(QWidget *owner, const QString &upjang, const QString &dat
     wlbUpjang->setMinimumWidth(110);
     row->addWidget(wlbUpjang);
     row->addSpacing(12);
-    lblTerm = new QLabel(m_mode == 2 ? QStringLiteral("* 퇴실예정일자") : QStringLiteral("* 입실예정일자"), criteria);
+    lblTerm = new QLabel(m_mode == 2 ? QStringLiteral("* 퇴실예정일자") : QStringLiteral("* 입실예정일자"),
+                         criteria);
     lblTerm->setObjectName(QStringLiteral("lblTerm"));
     row->addWidget(lblTerm);
     auto dateEdit = [&](const QString &name, TwLabel *&weekday) {
@@ -83,7 +85,8 @@ TfrmDBH010::TfrmDBH010(QWidget *owner, const QString &upjang, const QString &dat
     medDateTo = dateEdit(QStringLiteral("medDateTo"), wlbDateTo);
     row->addStretch();
     PlaceOnSearchPanel(criteria);
-    connect(sbtSearchUpjang, &QToolButton::clicked, this, [this] { runHandler([this] { sbtSearchUpjangClick(); }); });
+    connect(sbtSearchUpjang, &QToolButton::clicked, this,
+            [this] { runHandler([this] { sbtSearchUpjangClick(); }); });
 
     edtUpjang->setText(upjang);
     medDateFrom->setValue(dateFrom);
@@ -141,7 +144,9 @@ void TfrmDBH010::bbtSearchClick()
                                 "  LEFT JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = T.ROOM_TYPE\n"
                                 " WHERE T.ROOM_TYPE IS NOT NULL\n"
                                 " ORDER BY Z.ITEM7 NULLS LAST, T.ROOM_TYPE"));
-    types.bind(u"AUPJANG_CODE", upjang).bind(u"ADATE_FROM", medDateFrom->value()).bind(u"ADATE_TO", medDateTo->value());
+    types.bind(u"AUPJANG_CODE", upjang)
+        .bind(u"ADATE_FROM", medDateFrom->value())
+        .bind(u"ADATE_TO", medDateTo->value());
     types.open();
     QStringList codes;
     static const QRegularExpression plainCode(QStringLiteral("^[A-Z0-9]{1,4}$"));
@@ -158,8 +163,10 @@ void TfrmDBH010::bbtSearchClick()
     QString outer = QStringLiteral("SELECT CHECKIN_DATE");
     for (int i = 0; i < codes.size(); ++i) {
         const QString field = QStringLiteral("ROOM_") + codes[i];
-        specs << codes[i] + QStringLiteral(";field=") + field + QStringLiteral(";width=46;align=right;type=int;format=,0");
-        inner += QStringLiteral(", CASE WHEN ROOM_TYPE = :ATYPE_%1 THEN CNT ELSE 0 END AS %2").arg(i).arg(field);
+        specs << codes[i] + QStringLiteral(";field=") + field +
+                     QStringLiteral(";width=46;align=right;type=int;format=,0");
+        inner +=
+            QStringLiteral(", CASE WHEN ROOM_TYPE = :ATYPE_%1 THEN CNT ELSE 0 END AS %2").arg(i).arg(field);
         outer += QStringLiteral(", SUM(%1) AS %1").arg(field);
     }
     specs << QStringLiteral("TTL;field=TOTAL;width=56;align=right;type=int;format=,0");
@@ -170,7 +177,9 @@ void TfrmDBH010::bbtSearchClick()
     qryQuery.setSql(outer + QStringLiteral(", SUM(TOTAL) AS TOTAL\n  FROM (") + inner +
                     QStringLiteral(", CNT AS TOTAL\n          FROM (") + rows +
                     QStringLiteral(") R) C\n GROUP BY CHECKIN_DATE\n ORDER BY CHECKIN_DATE"));
-    qryQuery.bind(u"AUPJANG_CODE", upjang).bind(u"ADATE_FROM", medDateFrom->value()).bind(u"ADATE_TO", medDateTo->value());
+    qryQuery.bind(u"AUPJANG_CODE", upjang)
+        .bind(u"ADATE_FROM", medDateFrom->value())
+        .bind(u"ADATE_TO", medDateTo->value());
     for (int i = 0; i < codes.size(); ++i)
         qryQuery.bind(QStringLiteral("ATYPE_%1").arg(i), codes[i]);
     TfrmDZP001::bbtSearchClick();

@@ -18,7 +18,8 @@ class TfrmDBH010 : public TfrmDZP001
     Q_OBJECT
 
 public:
-    TfrmDBH010(QWidget *owner, const QString &upjang, const QString &dateFrom, const QString &dateTo, int mode);
+    TfrmDBH010(QWidget *owner, const QString &upjang, const QString &dateFrom, const QString &dateTo,
+               int mode);
 
     TwEdit *edtUpjang = nullptr;
     TwLabel *wlbUpjang = nullptr;

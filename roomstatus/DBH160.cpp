@@ -43,18 +43,19 @@ TfrmDBH160::TfrmDBH160(QWidget *owner, const QString &dateFrom, const QString &d
     setObjectName(QStringLiteral("frmDBH160"));
     setWindowTitle(QStringLiteral("일자별 객실요금 조회"));
     resize(760, 420);
-    rgrGrid->setColumnSpecs({QStringLiteral("영업일자;field=USE_DATE;width=86;align=center;format=9999-99-99"),
-                             QStringLiteral("시즌코드;field=MENU_ITEM1;hidden"),
-                             QStringLiteral("시즌;field=HOTEL_SEASON_NAME;width=80;align=center"),
-                             QStringLiteral("고객유형코드;field=MENU_ITEM2;hidden"),
-                             QStringLiteral("고객유형;field=GUEST_TYPE_NAME;width=100"),
-                             QStringLiteral("객실유형;field=MENU_ITEM3;width=60;align=center"),
-                             QStringLiteral("본인여부;field=MENU_ITEM4;hidden"),
-                             QStringLiteral("MENU_ITEM5;field=MENU_ITEM5;hidden"),
-                             QStringLiteral("MOM OVER;field=MOM_OVER_YN;width=70;align=center"),
-                             QStringLiteral("기준요금;field=STANDARD_AMT;width=90;align=right;type=num;format=,0"),
-                             QStringLiteral("할인율;field=HALIN_RATE;width=60;align=right"),
-                             QStringLiteral("할인요금;field=USE_AMT;width=90;align=right;type=num;format=,0")});
+    rgrGrid->setColumnSpecs(
+        {QStringLiteral("영업일자;field=USE_DATE;width=86;align=center;format=9999-99-99"),
+         QStringLiteral("시즌코드;field=MENU_ITEM1;hidden"),
+         QStringLiteral("시즌;field=HOTEL_SEASON_NAME;width=80;align=center"),
+         QStringLiteral("고객유형코드;field=MENU_ITEM2;hidden"),
+         QStringLiteral("고객유형;field=GUEST_TYPE_NAME;width=100"),
+         QStringLiteral("객실유형;field=MENU_ITEM3;width=60;align=center"),
+         QStringLiteral("본인여부;field=MENU_ITEM4;hidden"),
+         QStringLiteral("MENU_ITEM5;field=MENU_ITEM5;hidden"),
+         QStringLiteral("MOM OVER;field=MOM_OVER_YN;width=70;align=center"),
+         QStringLiteral("기준요금;field=STANDARD_AMT;width=90;align=right;type=num;format=,0"),
+         QStringLiteral("할인율;field=HALIN_RATE;width=60;align=right"),
+         QStringLiteral("할인요금;field=USE_AMT;width=90;align=right;type=num;format=,0")});
     rgrGrid->setFooterVisible(true);
 }
 

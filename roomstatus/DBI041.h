@@ -17,7 +17,6 @@ class TfrmDBI041 : public TfrmZZI080
     Q_OBJECT
 
 public:
-
     explicit TfrmDBI041(QWidget *parent = nullptr);
     ~TfrmDBI041() override;
 

@@ -80,7 +80,8 @@ void TfrmDBP042::FormShow()
         QStringList cells;
         for (int c = 0; c < rgrGrid->colCount(); ++c) {
             const QString field = rgrGrid->column(c).fieldName();
-            cells << (field == u"REASON" ? QStringLiteral("추가요청") : qryQuery.fieldByName(field).asString());
+            cells << (field == u"REASON" ? QStringLiteral("추가요청")
+                                         : qryQuery.fieldByName(field).asString());
         }
         rgrGrid->appendRow(RowStatus::Unchanged, cells);
     }

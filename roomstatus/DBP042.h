@@ -19,7 +19,6 @@ class TfrmDBP042 : public TfrmZZH000
     Q_OBJECT
 
 public:
-
     explicit TfrmDBP042(QWidget *owner = nullptr);
     ~TfrmDBP042() override;
 

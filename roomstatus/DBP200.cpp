@@ -8,23 +8,34 @@
 const QList<TStayGroup> &StayGroups()
 {
     static const QList<TStayGroup> groups{
-        {QStringLiteral("가족 누리마을"), QStringLiteral("DBP200"), QStringLiteral("투숙현황(누리마을)"),
-         {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05"),
-          QStringLiteral("06")}},
-        {QStringLiteral("가족 여울마을"), QStringLiteral("DBP201"), QStringLiteral("투숙현황(여울마을)"),
-         {QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("11"),
-          QStringLiteral("12"), QStringLiteral("13")}},
-        {QStringLiteral("한빛/유스/아펜"), QStringLiteral("DBP202"), QStringLiteral("투숙현황(한빛/아펜)"),
-         {QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("60")}, false, false}};
+        {QStringLiteral("가족 누리마을"),
+         QStringLiteral("DBP200"),
+         QStringLiteral("투숙현황(누리마을)"),
+         {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
+          QStringLiteral("05"), QStringLiteral("06")}},
+        {QStringLiteral("가족 여울마을"),
+         QStringLiteral("DBP201"),
+         QStringLiteral("투숙현황(여울마을)"),
+         {QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("10"),
+          QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")}},
+        {QStringLiteral("한빛/유스/아펜"),
+         QStringLiteral("DBP202"),
+         QStringLiteral("투숙현황(한빛/아펜)"),
+         {QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("60")},
+         false,
+         false}};
     return groups;
 }
 
 QHash<QString, QString> BuildingNames(bool shortNames)
 {
     Query q(&frmZZD000->dbsDB);
-    q.setSql(shortNames ? QStringLiteral("SELECT DONG_GUBUN, MAX(COALESCE(NULLIF(DONG_SHORT_NAME, ''), DONG_NAME)) AS NAME\n"
-                                         "  FROM DZ021MS GROUP BY DONG_GUBUN")
-                        : QStringLiteral("SELECT DONG_GUBUN, MAX(DONG_NAME) AS NAME FROM DZ021MS GROUP BY DONG_GUBUN"));
+    q.setSql(
+        shortNames
+            ? QStringLiteral(
+                  "SELECT DONG_GUBUN, MAX(COALESCE(NULLIF(DONG_SHORT_NAME, ''), DONG_NAME)) AS NAME\n"
+                  "  FROM DZ021MS GROUP BY DONG_GUBUN")
+            : QStringLiteral("SELECT DONG_GUBUN, MAX(DONG_NAME) AS NAME FROM DZ021MS GROUP BY DONG_GUBUN"));
     q.open();
     QHash<QString, QString> names;
     for (q.first(); !q.eof(); q.next())
@@ -61,7 +72,8 @@ TStayReport::TStayReport(const TStayGroup &group, QObject *parent)
         head->setAutoSize(false);
         head->setAlignment(Qt::AlignHCenter);
         head->setGeometry(left, 4, 2 * cellWidth, line);
-        auto *rule = new TQRShape(qrbColumnHeader, QStringLiteral("qrsDong") + code, TQRShape::Shape::HorzLine);
+        auto *rule =
+            new TQRShape(qrbColumnHeader, QStringLiteral("qrsDong") + code, TQRShape::Shape::HorzLine);
         rule->setGeometry(left + 4, line + 5, 2 * cellWidth - 8, 2);
         rule->setPen(QColor(0x90, 0x90, 0x90), 0.5);
         for (const auto &[title, prefix] : {std::pair{"투 숙", "STAY_"}, std::pair{"자 체", "OWN_"}}) {

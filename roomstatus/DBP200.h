@@ -8,9 +8,9 @@
 // closes it.
 struct TStayGroup
 {
-    QString hotel;       // the combo's entry and the report's condition
-    QString reportId;    // DBP200..DBP202
-    QString title;       // the report's title
+    QString hotel;    // the combo's entry and the report's condition
+    QString reportId; // DBP200..DBP202
+    QString title;    // the report's title
     QStringList buildings;
     // The closing "계" column: the group's buildings added up, or (empty) the rooms of
     // every business place but 가족호텔.

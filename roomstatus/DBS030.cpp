@@ -75,20 +75,20 @@ Criterion roomTypeCriterion()
 {
     return Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
                  [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-               .Bound(QStringLiteral("AROOM_TYPE"));
+        .Bound(QStringLiteral("AROOM_TYPE"));
 }
 
 Criterion roomViewCriterion(bool printed)
 {
     return Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"),
                  [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); })
-               .NotPrinted(!printed);
+        .NotPrinted(!printed);
 }
 
 Criterion exclusiveCriterion()
 {
     return Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), fillExclusiveCombo)
-               .Bound(QStringLiteral("AEXCLUSIVE_CODE"));
+        .Bound(QStringLiteral("AEXCLUSIVE_CODE"));
 }
 
 InquiryPage forecastPage(TfrmDBS030 &f)
@@ -96,50 +96,55 @@ InquiryPage forecastPage(TfrmDBS030 &f)
     return {
         .name = QStringLiteral("frmDBS030"),
         .caption = QStringLiteral("Current Room Status"),
-        .sql = QStringLiteral(
-                   "SELECT TO_CHAR(TO_DATE(C1.USE_DATE, 'YYYYMMDD'), 'YYYY-MM-DD (DY)') AS DATE_TEXT,\n"
-                   "       CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'TTL' ELSE C1.ROOM_TYPE END\n"
-                   "         || ' (' || SUM(C1.USE_CNT) || ')' AS TYPE_TEXT,\n"
-                   "       SUM(C1.DEFECT_CNT) AS OOO, SUM(C1.INVENTORY_CNT) AS OOI,\n"
-                   "       SUM(C1.USE_CNT - C1.DEFECT_CNT - C1.INVENTORY_CNT) AS AVL,\n"
-                   "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT) AS OCC, SUM(C1.IN_PLAN_CNT) AS EAR, SUM(C1.OUT_PLAN_CNT) AS EDP,\n"
-                   "       SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT + C1.INVENTORY_CNT + C1.STAY_CNT\n"
-                   "           + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)) AS SBL,\n"
-                   "       CASE WHEN SUM(C1.USE_CNT) = 0 THEN 0\n"
-                   "            ELSE ROUND((SUM(C1.USE_CNT) - SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT\n"
-                   "                 + C1.INVENTORY_CNT + C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)))\n"
-                   "                 * 100.0 / SUM(C1.USE_CNT), 2) END AS SO_RATE,\n"
-                   "       SUM(C1.TODAY_IN_CNT) AS ARR, SUM(C1.TODAY_OUT_CNT) AS DEP,\n"
-                   "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT - C1.OUT_PLAN_CNT) AS E_OCC,\n"
-                   "       C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-                   "  FROM CX020MS C1\n"
-                   " WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
-                   "   AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                   "   AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
-                   "   AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
-                   " GROUP BY C1.USE_DATE, ROLLUP (C1.ROOM_TYPE)\n"
-                   " ORDER BY C1.USE_DATE, ") +
-               typeOrder(QStringLiteral("C1.ROOM_TYPE")),
-        .criteria = {roomTypeCriterion().Into(f.cboRoomType), roomViewCriterion(true).Into(f.cboRoomView).CaptionInto(f.lblRoomView),
+        .sql =
+            QStringLiteral(
+                "SELECT TO_CHAR(TO_DATE(C1.USE_DATE, 'YYYYMMDD'), 'YYYY-MM-DD (DY)') AS DATE_TEXT,\n"
+                "       CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'TTL' ELSE C1.ROOM_TYPE END\n"
+                "         || ' (' || SUM(C1.USE_CNT) || ')' AS TYPE_TEXT,\n"
+                "       SUM(C1.DEFECT_CNT) AS OOO, SUM(C1.INVENTORY_CNT) AS OOI,\n"
+                "       SUM(C1.USE_CNT - C1.DEFECT_CNT - C1.INVENTORY_CNT) AS AVL,\n"
+                "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT) AS OCC, SUM(C1.IN_PLAN_CNT) AS EAR, "
+                "SUM(C1.OUT_PLAN_CNT) AS EDP,\n"
+                "       SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT + C1.INVENTORY_CNT + C1.STAY_CNT\n"
+                "           + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)) AS SBL,\n"
+                "       CASE WHEN SUM(C1.USE_CNT) = 0 THEN 0\n"
+                "            ELSE ROUND((SUM(C1.USE_CNT) - SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - "
+                "(C1.DEFECT_CNT\n"
+                "                 + C1.INVENTORY_CNT + C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)))\n"
+                "                 * 100.0 / SUM(C1.USE_CNT), 2) END AS SO_RATE,\n"
+                "       SUM(C1.TODAY_IN_CNT) AS ARR, SUM(C1.TODAY_OUT_CNT) AS DEP,\n"
+                "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT - C1.OUT_PLAN_CNT) AS E_OCC,\n"
+                "       C1.USE_DATE, CASE WHEN GROUPING(C1.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+                "  FROM CX020MS C1\n"
+                " WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
+                "   AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                "   AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
+                "   AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
+                " GROUP BY C1.USE_DATE, ROLLUP (C1.ROOM_TYPE)\n"
+                " ORDER BY C1.USE_DATE, ") +
+            typeOrder(QStringLiteral("C1.ROOM_TYPE")),
+        .criteria = {roomTypeCriterion().Into(f.cboRoomType),
+                     roomViewCriterion(true).Into(f.cboRoomView).CaptionInto(f.lblRoomView),
                      exclusiveCriterion().Into(f.cboExclusiveCode)},
         // on paper the counts take one width
-        .columns = {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120).PaperWidth(110),
-                    TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90).PaperWidth(80),
-                    AmountCol(QStringLiteral("OOO"), QStringLiteral("OOO"), 50).Summed(false).PaperWidth(62),
-                    AmountCol(QStringLiteral("OOI"), QStringLiteral("OOI"), 50).Summed(false).PaperWidth(62),
-                    AmountCol(QStringLiteral("AVL"), QStringLiteral("AVL"), 55).Summed(false).PaperWidth(62),
-                    AmountCol(QStringLiteral("OCC"), QStringLiteral("OCC"), 55).Summed(false).PaperWidth(62),
-                    AmountCol(QStringLiteral("EAR"), QStringLiteral("EAR"), 50).Summed(false).PaperWidth(62),
-                    AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).Summed(false).PaperWidth(62),
-                    AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).Summed(false).PaperWidth(62),
-                    NumberCol(QStringLiteral("SO %"), QStringLiteral("SO_RATE"), 60)
-                        .Formatted(QStringLiteral("0.00"))
-                        .PaperWidth(62),
-                    AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).Summed(false).PaperWidth(62),
-                    AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).Summed(false).PaperWidth(62),
-                    AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).Summed(false).PaperWidth(62),
-                    TextCol(QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE")).Hidden().Printed(false),
-                    TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false)},
+        .columns =
+            {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120).PaperWidth(110),
+             TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90).PaperWidth(80),
+             AmountCol(QStringLiteral("OOO"), QStringLiteral("OOO"), 50).Summed(false).PaperWidth(62),
+             AmountCol(QStringLiteral("OOI"), QStringLiteral("OOI"), 50).Summed(false).PaperWidth(62),
+             AmountCol(QStringLiteral("AVL"), QStringLiteral("AVL"), 55).Summed(false).PaperWidth(62),
+             AmountCol(QStringLiteral("OCC"), QStringLiteral("OCC"), 55).Summed(false).PaperWidth(62),
+             AmountCol(QStringLiteral("EAR"), QStringLiteral("EAR"), 50).Summed(false).PaperWidth(62),
+             AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).Summed(false).PaperWidth(62),
+             AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).Summed(false).PaperWidth(62),
+             NumberCol(QStringLiteral("SO %"), QStringLiteral("SO_RATE"), 60)
+                 .Formatted(QStringLiteral("0.00"))
+                 .PaperWidth(62),
+             AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).Summed(false).PaperWidth(62),
+             AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).Summed(false).PaperWidth(62),
+             AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).Summed(false).PaperWidth(62),
+             TextCol(QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE")).Hidden().Printed(false),
+             TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false)},
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DBP030"), QStringLiteral("일자별 Forecasting 1")}};
 }
@@ -154,19 +159,25 @@ InquiryPage daysLeftPage(TfrmDBS031 &f)
         .caption = QStringLiteral("일자별 Forecasting 2"),
         .period = Period::OneDate,
         .sql = QStringLiteral(
-                   "SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n"
+                   "SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS "
+                   "ROOM_TYPE_TEXT,\n"
                    "/*days*/"
                    "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
                    "  FROM (SELECT C1.USE_DATE, C1.ROOM_TYPE,\n"
-                   "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - SUM(C1.STAY_CNT)\n"
-                   "               + CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.OUT_PLAN_CNT) ELSE SUM(C1.OUT_PLAN_CNT) END\n"
-                   "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.PLAN_STAY_CNT) ELSE SUM(C1.PLAN_STAY_CNT) END\n"
-                   "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.IN_PLAN_CNT) ELSE SUM(C1.IN_PLAN_CNT) END AS REMAIN_CNT\n"
+                   "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - "
+                   "SUM(C1.STAY_CNT)\n"
+                   "               + CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.OUT_PLAN_CNT) ELSE "
+                   "SUM(C1.OUT_PLAN_CNT) END\n"
+                   "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.PLAN_STAY_CNT) ELSE "
+                   "SUM(C1.PLAN_STAY_CNT) END\n"
+                   "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.IN_PLAN_CNT) ELSE "
+                   "SUM(C1.IN_PLAN_CNT) END AS REMAIN_CNT\n"
                    "          FROM CX020MS C1\n"
                    "         WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
                    "           AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_LAST\n"
                    "           AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
-                   "           AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
+                   "           AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS "
+                   "VARCHAR) IS NULL)\n"
                    "         GROUP BY C1.USE_DATE, C1.ROOM_TYPE) R\n"
                    " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
                    " ORDER BY ") +
@@ -194,7 +205,9 @@ InquiryPage daysLeftPage(TfrmDBS031 &f)
                                   title = page.Columns().value(c).title;
                               days << InquiryRunColumn{
                                   AmountCol(title, field, 74).Summed(false).PaperWidth(66),
-                                  QStringLiteral("       SUM(CASE WHEN R.USE_DATE = :%1 THEN R.REMAIN_CNT END) AS %1").arg(field),
+                                  QStringLiteral(
+                                      "       SUM(CASE WHEN R.USE_DATE = :%1 THEN R.REMAIN_CNT END) AS %1")
+                                      .arg(field),
                                   {{field, AddDays(start, d)}}};
                           }
                           return days;
@@ -209,7 +222,8 @@ struct CleanGroup
     const char *stat;
     const char *title;
 };
-const CleanGroup kCleanGroups[] = {{"F", "재실+선입실"}, {"V", "공실"}, {"E", "퇴실예정"}, {"O", "OOO/OOI"}, {"T", "합계"}};
+const CleanGroup kCleanGroups[] = {
+    {"F", "재실+선입실"}, {"V", "공실"}, {"E", "퇴실예정"}, {"O", "OOO/OOI"}, {"T", "합계"}};
 const std::pair<const char *, const char *> kCleanKinds[] = {{"C", "청소완료"}, {"D", "미정비"}};
 
 QString cleanMatrixSql()
@@ -218,22 +232,25 @@ QString cleanMatrixSql()
     for (const CleanGroup &g : kCleanGroups)
         if (QLatin1String(g.stat) != QLatin1String("T"))
             for (const auto &[kind, title] : kCleanKinds)
-                counts += QStringLiteral("       SUM(CASE WHEN R.STAT = '%1' AND R.CLEAN = '%2' THEN 1 ELSE 0 END) AS %1_%2,\n")
+                counts += QStringLiteral("       SUM(CASE WHEN R.STAT = '%1' AND R.CLEAN = '%2' THEN 1 ELSE "
+                                         "0 END) AS %1_%2,\n")
                               .arg(QString::fromLatin1(g.stat), QString::fromLatin1(kind));
-    return QStringLiteral("SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN '합계' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n") +
+    return QStringLiteral("SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN '합계' ELSE R.ROOM_TYPE END AS "
+                          "ROOM_TYPE_TEXT,\n") +
            counts +
-           QStringLiteral("       SUM(CASE WHEN R.CLEAN = 'C' THEN 1 ELSE 0 END) AS T_C,\n"
-                          "       SUM(CASE WHEN R.CLEAN = 'D' THEN 1 ELSE 0 END) AS T_D,\n"
-                          "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-                          "  FROM (SELECT ROOM_TYPE,\n"
-                          "               CASE ROOM_STAT WHEN 'P' THEN 'F' WHEN 'T' THEN 'V' WHEN 'I' THEN 'O'\n"
-                          "                    ELSE ROOM_STAT END AS STAT,\n"
-                          "               CASE CLEAN_STAT WHEN 'M' THEN 'C' ELSE CLEAN_STAT END AS CLEAN\n"
-                          "          FROM DZ020MS\n"
-                          "         WHERE UPJANG_CODE = :AUPJANG_CODE\n"
-                          "           AND EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE) R\n"
-                          " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
-                          " ORDER BY ") +
+           QStringLiteral(
+               "       SUM(CASE WHEN R.CLEAN = 'C' THEN 1 ELSE 0 END) AS T_C,\n"
+               "       SUM(CASE WHEN R.CLEAN = 'D' THEN 1 ELSE 0 END) AS T_D,\n"
+               "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+               "  FROM (SELECT ROOM_TYPE,\n"
+               "               CASE ROOM_STAT WHEN 'P' THEN 'F' WHEN 'T' THEN 'V' WHEN 'I' THEN 'O'\n"
+               "                    ELSE ROOM_STAT END AS STAT,\n"
+               "               CASE CLEAN_STAT WHEN 'M' THEN 'C' ELSE CLEAN_STAT END AS CLEAN\n"
+               "          FROM DZ020MS\n"
+               "         WHERE UPJANG_CODE = :AUPJANG_CODE\n"
+               "           AND EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE) R\n"
+               " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
+               " ORDER BY ") +
            typeOrder(QStringLiteral("R.ROOM_TYPE")) + QStringLiteral(", R.ROOM_TYPE");
 }
 
@@ -242,8 +259,10 @@ QList<InquiryColumn> cleanMatrixColumns()
     QList<InquiryColumn> columns{CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT"), 90)};
     for (const CleanGroup &g : kCleanGroups)
         for (const auto &[kind, title] : kCleanKinds)
-            columns << AmountCol(QString::fromUtf8(title), QString::fromLatin1(g.stat) + u'_' + QString::fromLatin1(kind), 70)
-                           .Summed(false).InGroup(QString::fromUtf8(g.title));
+            columns << AmountCol(QString::fromUtf8(title),
+                                 QString::fromLatin1(g.stat) + u'_' + QString::fromLatin1(kind), 70)
+                           .Summed(false)
+                           .InGroup(QString::fromUtf8(g.title));
     columns << TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false);
     return columns;
 }
@@ -290,12 +309,13 @@ TfrmDBS030::TfrmDBS030(QWidget *parent) : TInquiryPage(parent)
     rgrAllotment = new TRealDBGrid(panInfo);
     rgrAllotment->setObjectName(QStringLiteral("rgrAllotment"));
     rgrAllotment->setReadOnly(true);
-    rgrAllotment->setColumnSpecs({QStringLiteral("DATE;field=USE_DATE;width=80;align=center;format=9999-99-99"),
-                                  QStringLiteral("미지정객실 회사명;field=COMPANY_NAME;width=120"),
-                                  QStringLiteral("실버;field=ROOM_S;width=42;align=right;type=int"),
-                                  QStringLiteral("골드;field=ROOM_G;width=42;align=right;type=int"),
-                                  QStringLiteral("로얄;field=ROOM_R;width=42;align=right;type=int"),
-                                  QStringLiteral("디럭스;field=ROOM_D;width=42;align=right;type=int")});
+    rgrAllotment->setColumnSpecs(
+        {QStringLiteral("DATE;field=USE_DATE;width=80;align=center;format=9999-99-99"),
+         QStringLiteral("미지정객실 회사명;field=COMPANY_NAME;width=120"),
+         QStringLiteral("실버;field=ROOM_S;width=42;align=right;type=int"),
+         QStringLiteral("골드;field=ROOM_G;width=42;align=right;type=int"),
+         QStringLiteral("로얄;field=ROOM_R;width=42;align=right;type=int"),
+         QStringLiteral("디럭스;field=ROOM_D;width=42;align=right;type=int")});
     info->addWidget(rgrAllotment);
     panInfo->setFixedWidth(380);
     qryAllotment.setConnection(&frmZZD000->dbsDB);
@@ -321,7 +341,8 @@ void TfrmDBS030::searchAllotments()
 {
     cdsAllotment.close();
     Query customers(&frmZZD000->dbsDB);
-    customers.setSql(QStringLiteral("SELECT 1 FROM ZX010MS WHERE HEAD = 'DB030' AND DETAIL <> ' ' AND ITEM6 = :AUPJANG_CODE"));
+    customers.setSql(QStringLiteral(
+        "SELECT 1 FROM ZX010MS WHERE HEAD = 'DB030' AND DETAIL <> ' ' AND ITEM6 = :AUPJANG_CODE"));
     customers.bind(u"AUPJANG_CODE", CurUpjangCode);
     customers.open();
     const bool shown = !customers.eof();
@@ -341,14 +362,17 @@ void TfrmDBS030::searchAllotments()
         "           COALESCE(CAST(NULLIF(ITEM5, '') AS NUMERIC), 0) AS ROOM_D\n"
         "      FROM ZX010MS WHERE HEAD = 'DB030' AND DETAIL <> ' ' AND ITEM6 = :AUPJANG_CODE\n"
         "), USED AS (\n"
-        "    SELECT D.USE_DATE, C.DETAIL, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE) AS ROOM_TYPE, COUNT(*) AS N\n"
+        "    SELECT D.USE_DATE, C.DETAIL, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE) AS ROOM_TYPE, "
+        "COUNT(*) AS N\n"
         "      FROM CA010MS A\n"
         "      JOIN CA011DT D ON D.RSV_NO = A.RSV_NO\n"
         "      JOIN CUST C ON SUBSTR(A.MEMBER_NO, 1, 8) = ANY (C.PREFIXES)\n"
         "     WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.STATUS_CODE IN ('R', 'U')\n"
         "       AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-        "       AND EXISTS (SELECT 1 FROM AA010MS X WHERE SUBSTR(X.MEMBER_NO, 1, 8) = SUBSTR(A.MEMBER_NO, 1, 8)\n"
-        "                      AND X.BOND_CODE = '04' AND X.PAY_COMPLETE_YN = 'Y' AND X.CANCEL_DATE IS NULL)\n"
+        "       AND EXISTS (SELECT 1 FROM AA010MS X WHERE SUBSTR(X.MEMBER_NO, 1, 8) = SUBSTR(A.MEMBER_NO, 1, "
+        "8)\n"
+        "                      AND X.BOND_CODE = '04' AND X.PAY_COMPLETE_YN = 'Y' AND X.CANCEL_DATE IS "
+        "NULL)\n"
         "     GROUP BY D.USE_DATE, C.DETAIL, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE)\n"
         ")\n"
         "SELECT TO_CHAR(X, 'YYYYMMDD') AS USE_DATE, C.DETAIL_NAME AS COMPANY_NAME,\n"
@@ -356,7 +380,8 @@ void TfrmDBS030::searchAllotments()
         "       C.ROOM_G - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'G'), 0) AS ROOM_G,\n"
         "       C.ROOM_R - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'R'), 0) AS ROOM_R,\n"
         "       C.ROOM_D - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'D'), 0) AS ROOM_D\n"
-        "  FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, 'YYYYMMDD'), INTERVAL '1 day') X\n"
+        "  FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, 'YYYYMMDD'), INTERVAL "
+        "'1 day') X\n"
         " CROSS JOIN CUST C\n"
         "  LEFT JOIN USED U ON U.USE_DATE = TO_CHAR(X, 'YYYYMMDD') AND U.DETAIL = C.DETAIL\n"
         " GROUP BY X, C.DETAIL, C.DETAIL_NAME, C.ROOM_S, C.ROOM_G, C.ROOM_R, C.ROOM_D\n"
@@ -380,8 +405,9 @@ std::unique_ptr<TfrmDZP002> TfrmDBS030::CreateReport()
 void TfrmDBS030::bbtRecountClick()
 {
     ShowStatusMessage({});
-    if (!AskDialog(QStringLiteral("Forecasting을 재집계합니다. Check In/Out이 많은 시간은 권장하지 않습니다.\r\r"
-                                  "관리자만 가능합니다.\r\r재집계하시겠습니까?")))
+    if (!AskDialog(
+            QStringLiteral("Forecasting을 재집계합니다. Check In/Out이 많은 시간은 권장하지 않습니다.\r\r"
+                           "관리자만 가능합니다.\r\r재집계하시겠습니까?")))
         return;
     if (OpenRoomStatusRecount())
         bbtSearchClick();

@@ -10,7 +10,6 @@
 
 #include <QLabel>
 
-
 namespace {
 
 using namespace col;
@@ -55,39 +54,45 @@ InquiryPage stayFacilityPage(TfrmDBS200 &f)
         .period = Period::OneDate,
         .sql = QStringLiteral(
             "SELECT CASE WHEN GROUPING(S.TASK_DATE) = 1 THEN 'Total'\n"
-            "            ELSE TO_CHAR(TO_DATE(S.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') END AS TASK_DATE_TEXT,\n"
+            "            ELSE TO_CHAR(TO_DATE(S.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') END AS "
+            "TASK_DATE_TEXT,\n"
             "/*buildings*/"
             "       CASE WHEN GROUPING(S.TASK_DATE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-            "  FROM (SELECT A.TASK_DATE, A.UPJANG_CODE, SUBSTR(COALESCE(A.ROOM_NO, D.ROOM_NO), 1, 2) AS DONG_GUBUN,\n"
+            "  FROM (SELECT A.TASK_DATE, A.UPJANG_CODE, SUBSTR(COALESCE(A.ROOM_NO, D.ROOM_NO), 1, 2) AS "
+            "DONG_GUBUN,\n"
             "               A.ROOMS\n"
             "          FROM DA030SS A\n"
             "          JOIN DA010MS D ON D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
             "                        AND D.MANAGE_NO = A.MANAGE_NO\n"
             // yyyymmdd texts: every day of the month lies between its 01 and 31
-            "         WHERE A.TASK_DATE BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND SUBSTR(:ATASK_DATE, 1, 6) || '31'\n"
+            "         WHERE A.TASK_DATE BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND SUBSTR(:ATASK_DATE, 1, "
+            "6) || '31'\n"
             "           AND D.OUT_YN <> 'C') S\n"
             "/*criteria*/\n"
             " GROUP BY ROLLUP (S.TASK_DATE)\n"
             // no night at all: no total row either
             "HAVING COUNT(*) > 0\n"
             " ORDER BY GROUPING(S.TASK_DATE), S.TASK_DATE"),
-        .criteria = {Combo(QStringLiteral("호  텔  별"), QStringLiteral("cboHotel"),
-                           [](TwCombo &c) {
-                               QStringList hotels, values;
-                               for (int g = 0; g < StayGroups().size(); ++g) {
-                                   hotels << StayGroups()[g].hotel;
-                                   values << QString::number(g + 1);
-                               }
-                               c.setEntries(hotels, values);
-                               c.setCurrentIndex(0);
-                           })
-                         // the group's buildings, or every place but 가족호텔 where the group
-                         // closes with them
-                         .LineFor([](const QString &value) {
-                             const TStayGroup &group = StayGroups()[groupIndex(value)];
-                             return QStringLiteral(" WHERE S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings)) +
-                                    (group.buildingSum ? QString() : QStringLiteral(" OR S.UPJANG_CODE <> '1002'"));
-                         }).Width(130).Into(f.cboHotel)},
+        .criteria =
+            {Combo(QStringLiteral("호  텔  별"), QStringLiteral("cboHotel"),
+                   [](TwCombo &c) {
+                       QStringList hotels, values;
+                       for (int g = 0; g < StayGroups().size(); ++g) {
+                           hotels << StayGroups()[g].hotel;
+                           values << QString::number(g + 1);
+                       }
+                       c.setEntries(hotels, values);
+                       c.setCurrentIndex(0);
+                   })
+                 // the group's buildings, or every place but 가족호텔 where the group
+                 // closes with them
+                 .LineFor([](const QString &value) {
+                     const TStayGroup &group = StayGroups()[groupIndex(value)];
+                     return QStringLiteral(" WHERE S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings)) +
+                            (group.buildingSum ? QString() : QStringLiteral(" OR S.UPJANG_CODE <> '1002'"));
+                 })
+                 .Width(130)
+                 .Into(f.cboHotel)},
         .columns = {CenterCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE_TEXT"), 96),
                     TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false)},
         .report = {QStringLiteral("DBP200")},
@@ -99,24 +104,32 @@ InquiryPage stayFacilityPage(TfrmDBS200 &f)
                           const TStayGroup &group = groupOf(f);
                           const QHash<QString, QString> names = BuildingNames();
                           QList<InquiryRunColumn> columns;
-                          const auto add = [&](const QString &code, const QString &name, const QString &stayed) {
-                              columns << InquiryRunColumn{AmountCol(QStringLiteral("투 숙"), QStringLiteral("STAY_") + code, 50)
-                                                              .Summed(false).InGroup(name),
-                                                          QStringLiteral("       SUM(CASE WHEN %1 THEN S.ROOMS ELSE 0 END) AS STAY_%2")
+                          const auto add = [&](const QString &code, const QString &name,
+                                               const QString &stayed) {
+                              columns << InquiryRunColumn{AmountCol(QStringLiteral("투 숙"),
+                                                                    QStringLiteral("STAY_") + code, 50)
+                                                              .Summed(false)
+                                                              .InGroup(name),
+                                                          QStringLiteral("       SUM(CASE WHEN %1 THEN "
+                                                                         "S.ROOMS ELSE 0 END) AS STAY_%2")
                                                               .arg(stayed, code)}
-                                      << InquiryRunColumn{AmountCol(QStringLiteral("자 체"), QStringLiteral("OWN_") + code, 50)
-                                                              .Summed(false).InGroup(name),
+                                      << InquiryRunColumn{AmountCol(QStringLiteral("자 체"),
+                                                                    QStringLiteral("OWN_") + code, 50)
+                                                              .Summed(false)
+                                                              .InGroup(name),
                                                           QStringLiteral("       0 AS OWN_") + code};
                           };
                           for (const QString &b : group.buildings)
                               add(b, names.value(b, b), QStringLiteral("S.DONG_GUBUN = '%1'").arg(b));
                           add(QStringLiteral("SUM"), QStringLiteral("계"),
-                              group.buildingSum ? QStringLiteral("S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings))
-                                                : QStringLiteral("S.UPJANG_CODE <> '1002'"));
+                              group.buildingSum
+                                  ? QStringLiteral("S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings))
+                                  : QStringLiteral("S.UPJANG_CODE <> '1002'"));
                           return columns;
                       }}},
-        .legends = {InquiryLegend{QStringLiteral("lblLegend"),
-                                  QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}
+        .legends = {InquiryLegend{
+            QStringLiteral("lblLegend"),
+            QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}
                         .Into(f.lblLegend)}};
 }
 
@@ -160,16 +173,17 @@ const InquiryPage kDBS210{
     // a column per building, titled with its short name
     .runs = {{.after = QStringLiteral("GUBUN_NAME"),
               .marker = QStringLiteral("/*buildings*/"),
-              .columns =
-                  [](const TInquiryPage &) {
-                      const QHash<QString, QString> names = BuildingNames(true);
-                      QList<InquiryRunColumn> columns;
-                      for (const QString &b : TfrmDBS210::Buildings())
-                          columns << InquiryRunColumn{
-                              AmountCol(names.value(b, b), QStringLiteral("D_") + b, 46).Summed(false),
-                              QStringLiteral("       SUM(CASE WHEN F.DONG_GUBUN = '%1' THEN F.CNT ELSE 0 END) AS D_%1").arg(b)};
-                      return columns;
-                  }}}};
+              .columns = [](const TInquiryPage &) {
+                  const QHash<QString, QString> names = BuildingNames(true);
+                  QList<InquiryRunColumn> columns;
+                  for (const QString &b : TfrmDBS210::Buildings())
+                      columns << InquiryRunColumn{
+                          AmountCol(names.value(b, b), QStringLiteral("D_") + b, 46).Summed(false),
+                          QStringLiteral(
+                              "       SUM(CASE WHEN F.DONG_GUBUN = '%1' THEN F.CNT ELSE 0 END) AS D_%1")
+                              .arg(b)};
+                  return columns;
+              }}}};
 
 } // namespace
 
@@ -179,7 +193,8 @@ TfrmDBS200::TfrmDBS200(QWidget *parent) : TInquiryPage(parent)
 {
     Declare(stayFacilityPage(*this));
     rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) { paintStayTotals(rgrGrid, row, paint); };
-    connect(cboHotel, &QComboBox::currentIndexChanged, this, [this] { RunAction([this] { cboHotelChange(); }); });
+    connect(cboHotel, &QComboBox::currentIndexChanged, this,
+            [this] { RunAction([this] { cboHotelChange(); }); });
 }
 
 void TfrmDBS200::cboHotelChange()
@@ -192,7 +207,8 @@ void TfrmDBS200::cboHotelChange()
 QString TfrmDBS200::PeriodLine() const
 {
     const QString date = medDateFrom->value();
-    return QStringLiteral("영업일자 : ") + date.left(4) + QStringLiteral("년 ") + date.mid(4, 2) + QStringLiteral("월");
+    return QStringLiteral("영업일자 : ") + date.left(4) + QStringLiteral("년 ") + date.mid(4, 2) +
+           QStringLiteral("월");
 }
 
 QString TfrmDBS200::ConditionLine() const
@@ -219,10 +235,11 @@ std::unique_ptr<TfrmDZP002> TfrmDBS200::CreateReport()
 
 const QStringList &TfrmDBS210::Buildings()
 {
-    static const QStringList codes{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
-                                   QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("07"), QStringLiteral("08"),
-                                   QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                                   QStringLiteral("13"), QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("60")};
+    static const QStringList codes{
+        QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
+        QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("07"), QStringLiteral("08"),
+        QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
+        QStringLiteral("13"), QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("60")};
     return codes;
 }
 

@@ -20,7 +20,6 @@
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
-
 using namespace col;
 
 namespace {
@@ -53,42 +52,54 @@ CodeSource MemberCodes(bool widened)
 
 QString GroupStaysSql(const QString &reservationsOf, const QString &walkInsOf, const QString &order)
 {
-    const QString sales = QStringLiteral(
-        "FN_DC020MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT))"
-        " + FN_DC040MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT))");
+    const QString sales =
+        QStringLiteral("FN_DC020MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT))"
+                       " + FN_DC040MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT))");
     return QStringLiteral(
-               "SELECT V.TEMP_RSV_NO, V.STATUS_NAME, V.ROOM_CNT, V.ROOM_NO, V.ROOM_TYPE, V.GUEST_NAME, V.CHECKIN_DATE,\n"
-               "       TO_DATE(V.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(V.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
-               "       V.CHECKOUT_DATE, V.CHECKIN_AMT, V.TOTAL_AMT, V.SALES, J.UPJANG_NAME, V.OUT_YN, V.RSV_NO,\n"
+               "SELECT V.TEMP_RSV_NO, V.STATUS_NAME, V.ROOM_CNT, V.ROOM_NO, V.ROOM_TYPE, V.GUEST_NAME, "
+               "V.CHECKIN_DATE,\n"
+               "       TO_DATE(V.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(V.CHECKIN_DATE, 'YYYYMMDD') AS "
+               "NIGHTS,\n"
+               "       V.CHECKOUT_DATE, V.CHECKIN_AMT, V.TOTAL_AMT, V.SALES, J.UPJANG_NAME, V.OUT_YN, "
+               "V.RSV_NO,\n"
                "       V.MANAGE_NO, V.UPJANG_CODE\n"
                "  FROM (SELECT A.UPJANG_CODE, A.RSV_NO, COALESCE(B.MANAGE_NO, -1) AS MANAGE_NO,\n"
                "               TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || COALESCE('-' || B.MANAGE_NO, '')\n"
                "                 AS TEMP_RSV_NO,\n"
-               "               COALESCE(FN_GET_CODE_NAME(:ASTAY_HEAD, B.OUT_YN), FN_GET_CODE_NAME(:ARSV_HEAD, A.STATUS_CODE))\n"
+               "               COALESCE(FN_GET_CODE_NAME(:ASTAY_HEAD, B.OUT_YN), "
+               "FN_GET_CODE_NAME(:ARSV_HEAD, A.STATUS_CODE))\n"
                "                 AS STATUS_NAME,\n"
                "               CASE WHEN B.MANAGE_NO IS NULL THEN A.ROOM_CNT ELSE 1 END AS ROOM_CNT,\n"
-               "               CASE WHEN B.MANAGE_NO IS NULL THEN FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE) ELSE B.ROOM_NO END\n"
+               "               CASE WHEN B.MANAGE_NO IS NULL THEN FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE) "
+               "ELSE B.ROOM_NO END\n"
                "                 AS ROOM_NO,\n"
-               "               COALESCE(B.ROOM_TYPE, A.ROOM_TYPE) AS ROOM_TYPE, COALESCE(B.GUEST_NAME, A.GUEST_NAME) AS GUEST_NAME,\n"
+               "               COALESCE(B.ROOM_TYPE, A.ROOM_TYPE) AS ROOM_TYPE, COALESCE(B.GUEST_NAME, "
+               "A.GUEST_NAME) AS GUEST_NAME,\n"
                "               COALESCE(B.CHECKIN_DATE, A.CHECKIN_DATE) AS CHECKIN_DATE,\n"
                "               COALESCE(B.CHECKOUT_DATE, A.CHECKOUT_DATE) AS CHECKOUT_DATE,\n"
-               "               COALESCE(NULLIF(FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT), B.CHECKIN_DATE), 0),\n"
+               "               COALESCE(NULLIF(FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS "
+               "TEXT), B.CHECKIN_DATE), 0),\n"
                "                        FN_DA030MS_03(A.RSV_NO, A.CHECKIN_DATE)) AS CHECKIN_AMT,\n"
-               "               COALESCE(NULLIF(FN_DA030MS_02(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT)), 0),\n"
+               "               COALESCE(NULLIF(FN_DA030MS_02(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS "
+               "TEXT)), 0),\n"
                "                        (SELECT SUM(D.UNIT_AMT) FROM CA011DT D WHERE D.RSV_NO = A.RSV_NO))\n"
                "                 * CASE WHEN B.MANAGE_NO IS NULL THEN A.ROOM_CNT ELSE 1 END AS TOTAL_AMT,\n"
                "               %3 AS SALES, COALESCE(B.OUT_YN, 'XX') AS OUT_YN\n"
                "          FROM CA010MS A\n"
-               "          LEFT JOIN DA010MS B ON B.RSV_NO = A.RSV_NO AND B.OUT_YN <> 'C' AND B.MANAGE_NO <> 0\n"
+               "          LEFT JOIN DA010MS B ON B.RSV_NO = A.RSV_NO AND B.OUT_YN <> 'C' AND B.MANAGE_NO <> "
+               "0\n"
                "         WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "           AND A.%1\n"
                "        UNION ALL\n"
                "        SELECT B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO,\n"
                "               TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) || '-' || B.MANAGE_NO,\n"
-               "               FN_GET_CODE_NAME(:ASTAY_HEAD, B.OUT_YN), 1, B.ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME,\n"
+               "               FN_GET_CODE_NAME(:ASTAY_HEAD, B.OUT_YN), 1, B.ROOM_NO, B.ROOM_TYPE, "
+               "B.GUEST_NAME,\n"
                "               B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
-               "               FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT), B.CHECKIN_DATE),\n"
-               "               FN_DA030MS_02(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT)), %3, B.OUT_YN\n"
+               "               FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT), "
+               "B.CHECKIN_DATE),\n"
+               "               FN_DA030MS_02(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT)), %3, "
+               "B.OUT_YN\n"
                "          FROM DA010MS B\n"
                "         WHERE B.%2\n"
                "           AND B.CHECKIN_TYPE = :AWALK_IN\n"
@@ -105,49 +116,58 @@ namespace {
 
 const QString kDBS130Sql = GroupStaysSql(
     QStringLiteral("MEMBER_NO = :AEVENT_NO"), QStringLiteral("EVENT_NO = :AEVENT_NO"),
-    QStringLiteral("CASE WHEN V.UPJANG_CODE = :AUPJANG_CODE THEN 0 ELSE 1 END, V.UPJANG_CODE, V.CHECKIN_DATE DESC,"
-                   " V.RSV_NO, V.ROOM_NO"));
+    QStringLiteral(
+        "CASE WHEN V.UPJANG_CODE = :AUPJANG_CODE THEN 0 ELSE 1 END, V.UPJANG_CODE, V.CHECKIN_DATE DESC,"
+        " V.RSV_NO, V.ROOM_NO"));
 
 InquiryPage groupStaysPage(TfrmDBS130 &f)
 {
-    return {
-        .name = QStringLiteral("frmDBS130"),
-        .caption = QStringLiteral("단체현황"),
-        .sql = kDBS130Sql,
-        .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
-                   {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
-                   {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
-        // the event by its number, or found by its name with F1 and searched at once
-        .criteria = {CodeCriterion(QStringLiteral("* 연 회 번 호"), QStringLiteral("edtEventNo"),
-                                   [](const TCriteriaPanel &panel) {
-                                       return CodeSource{[](const QString &no, bool) {
-                                                             QString name, kind, pay;
-                                                             GetGroupInfo(no, name, kind, pay);
-                                                             return name;
-                                                         },
-                                                         [&panel](QString &no, QString &name, bool) {
-                                                             QString kind, pay;
-                                                             return PickGroup(panel.taskDate(), no, name, kind, pay);
-                                                         }};
-                                   })
-                         .Bound(QStringLiteral("AEVENT_NO")).Width(200).MaxLength(10).NotPrinted()
-                         .NameLabel(QStringLiteral("wlbEventName")).Required().FreeText().SearchOnPick()
-                         .Into(f.edtEventNo, f.wlbEventName)},
-        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).PaperWidth(72),
-                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).PaperWidth(56),
-                    NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).Summed().PaperWidth(41),
-                    TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90).PaperWidth(90),
-                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).PaperWidth(44),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).PaperWidth(80),
-                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).PaperWidth(66),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).PaperWidth(66),
-                    AmountCol(QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT")).PaperWidth(71),
-                    AmountCol(QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90).PaperWidth(76),
-                    TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110).PaperWidth(90)},
-        .sortText = QStringLiteral(", "), // the two hidden sort combos, both empty
-        .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }},
-        .report = {QStringLiteral("DBP130"), QStringLiteral("단체현황")}};
+    return {.name = QStringLiteral("frmDBS130"),
+            .caption = QStringLiteral("단체현황"),
+            .sql = kDBS130Sql,
+            .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
+                       {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
+                       {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
+            // the event by its number, or found by its name with F1 and searched at once
+            .criteria = {CodeCriterion(QStringLiteral("* 연 회 번 호"), QStringLiteral("edtEventNo"),
+                                       [](const TCriteriaPanel &panel) {
+                                           return CodeSource{[](const QString &no, bool) {
+                                                                 QString name, kind, pay;
+                                                                 GetGroupInfo(no, name, kind, pay);
+                                                                 return name;
+                                                             },
+                                                             [&panel](QString &no, QString &name, bool) {
+                                                                 QString kind, pay;
+                                                                 return PickGroup(panel.taskDate(), no, name,
+                                                                                  kind, pay);
+                                                             }};
+                                       })
+                             .Bound(QStringLiteral("AEVENT_NO"))
+                             .Width(200)
+                             .MaxLength(10)
+                             .NotPrinted()
+                             .NameLabel(QStringLiteral("wlbEventName"))
+                             .Required()
+                             .FreeText()
+                             .SearchOnPick()
+                             .Into(f.edtEventNo, f.wlbEventName)},
+            .columns =
+                {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).PaperWidth(72),
+                 CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).PaperWidth(56),
+                 NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).Summed().PaperWidth(41),
+                 TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 90).PaperWidth(90),
+                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).PaperWidth(44),
+                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).PaperWidth(80),
+                 DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).PaperWidth(66),
+                 NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
+                 DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).PaperWidth(66),
+                 AmountCol(QStringLiteral("입실요금"), QStringLiteral("CHECKIN_AMT")).PaperWidth(71),
+                 AmountCol(QStringLiteral("전체요금"), QStringLiteral("TOTAL_AMT"), 90).PaperWidth(76),
+                 TextCol(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 110).PaperWidth(90)},
+            .sortText = QStringLiteral(", "), // the two hidden sort combos, both empty
+            .drill = {InquiryDrill::Kind::Custom,
+                      [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }},
+            .report = {QStringLiteral("DBP130"), QStringLiteral("단체현황")}};
 }
 
 // ---- DBS140 ----
@@ -159,39 +179,57 @@ InquiryPage groupRoomsPage(TfrmDBS140 &f)
         .name = QStringLiteral("frmDBS140"),
         .caption = QStringLiteral("Room Assign 현황"),
         .period = Period::None,
-        .sql = QStringLiteral("SELECT CASE WHEN GROUPING(A.RSV_NO) = 1 THEN 'Total'\n"
-                              "            ELSE CAST(TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS VARCHAR) END AS TEMP_RSV_NO,\n"
-                              "       CASE WHEN GROUPING(A.RSV_NO) = 0 THEN MAX(A.GUEST_NAME) END AS GUEST_NAME,\n"
-                              "       CASE WHEN GROUPING(A.RSV_NO) = 0 THEN MAX(A.CHECKIN_DATE) END AS CHECKIN_DATE,\n"
-                              "       SUM(A.ROOM_CNT) AS ROOM_CNT, A.RSV_NO\n"
-                              "  FROM CA010MS A\n"
-                              " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-                              "/*criteria*/\n"
-                              " GROUP BY ROLLUP (A.RSV_NO)\n"
-                              " HAVING COUNT(*) > 0\n"
-                              " ORDER BY GROUPING(A.RSV_NO), A.RSV_NO"),
+        .sql = QStringLiteral(
+            "SELECT CASE WHEN GROUPING(A.RSV_NO) = 1 THEN 'Total'\n"
+            "            ELSE CAST(TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS VARCHAR) END AS TEMP_RSV_NO,\n"
+            "       CASE WHEN GROUPING(A.RSV_NO) = 0 THEN MAX(A.GUEST_NAME) END AS GUEST_NAME,\n"
+            "       CASE WHEN GROUPING(A.RSV_NO) = 0 THEN MAX(A.CHECKIN_DATE) END AS CHECKIN_DATE,\n"
+            "       SUM(A.ROOM_CNT) AS ROOM_CNT, A.RSV_NO\n"
+            "  FROM CA010MS A\n"
+            " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+            "/*criteria*/\n"
+            " GROUP BY ROLLUP (A.RSV_NO)\n"
+            " HAVING COUNT(*) > 0\n"
+            " ORDER BY GROUPING(A.RSV_NO), A.RSV_NO"),
         // one of the three, each searched as typed when nothing names it
-        .criteria = {CodeCriterion(QStringLiteral("연 회 번 호"), QStringLiteral("edtEventNo"), MemberCodes(false))
-                         .Where(QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
-                                QStringLiteral("AEVENT_NO")).Width(160).MaxLength(10)
-                         .NameLabel(QStringLiteral("wlbEventName")).UnknownSearched().FreeText()
-                         .Into(f.edtEventNo, f.wlbEventName),
-                     CodeCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"), MemberCodes(true))
-                         .Where(QStringLiteral("   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
-                                QStringLiteral("AMEMBER_NO")).BindAs(NormalizeNo10).Width(100).MaxLength(10)
-                         .NameLabel(QStringLiteral("wlbMemberName")).UnknownSearched().FreeText()
-                         .Into(f.edtMemberNo, f.wlbMemberName),
-                     // the arrivals of the business date; the chosen reservation is searched
-                     CodeCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"),
-                                   [](const TCriteriaPanel &panel) {
-                                       return CodeSource{[](const QString &, bool) { return QString(); },
-                                                         [&panel](QString &no, QString &, bool) {
-                                                             const QString word = no;
-                                                             return OpenArrivalsPicker(panel.owner(), panel.taskDate(), word, no);
-                                                         }};
-                                   })
-                         .Equals(QStringLiteral("A.RSV_NO")).BindAs(MakeNo99).MaxLength(8).UnknownSearched()
-                         .Unnamed().SearchOnPick().Into(f.edtRsvNo)},
+        .criteria =
+            {CodeCriterion(QStringLiteral("연 회 번 호"), QStringLiteral("edtEventNo"), MemberCodes(false))
+                 .Where(QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
+                        QStringLiteral("AEVENT_NO"))
+                 .Width(160)
+                 .MaxLength(10)
+                 .NameLabel(QStringLiteral("wlbEventName"))
+                 .UnknownSearched()
+                 .FreeText()
+                 .Into(f.edtEventNo, f.wlbEventName),
+             CodeCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"), MemberCodes(true))
+                 .Where(QStringLiteral(
+                            "   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
+                        QStringLiteral("AMEMBER_NO"))
+                 .BindAs(NormalizeNo10)
+                 .Width(100)
+                 .MaxLength(10)
+                 .NameLabel(QStringLiteral("wlbMemberName"))
+                 .UnknownSearched()
+                 .FreeText()
+                 .Into(f.edtMemberNo, f.wlbMemberName),
+             // the arrivals of the business date; the chosen reservation is searched
+             CodeCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"),
+                           [](const TCriteriaPanel &panel) {
+                               return CodeSource{[](const QString &, bool) { return QString(); },
+                                                 [&panel](QString &no, QString &, bool) {
+                                                     const QString word = no;
+                                                     return OpenArrivalsPicker(panel.owner(),
+                                                                               panel.taskDate(), word, no);
+                                                 }};
+                           })
+                 .Equals(QStringLiteral("A.RSV_NO"))
+                 .BindAs(MakeNo99)
+                 .MaxLength(8)
+                 .UnknownSearched()
+                 .Unnamed()
+                 .SearchOnPick()
+                 .Into(f.edtRsvNo)},
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60).PaperWidth(72),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")),
                     DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75),
@@ -201,16 +239,19 @@ InquiryPage groupRoomsPage(TfrmDBS140 &f)
         .report = {QStringLiteral("DBP140"), QStringLiteral("Room Assign 현황")}};
 }
 
-const QString kAssignedOf = QStringLiteral(
-    "  FROM DA100MS A\n"
-    "  JOIN CA010MS C ON C.RSV_NO = A.RSV_NO AND A.TASK_DATE = C.CHECKIN_DATE\n"
-    "  JOIN DZ020MS B ON B.UPJANG_CODE = C.UPJANG_CODE AND B.ROOM_NO = A.ROOM_NO\n"
-    " WHERE A.BLOCK_STAT = 'A'\n"
-    "   AND A.RSV_NO = ANY (STRING_TO_ARRAY(:ARSV_LIST, ','))\n");
+const QString kAssignedOf =
+    QStringLiteral("  FROM DA100MS A\n"
+                   "  JOIN CA010MS C ON C.RSV_NO = A.RSV_NO AND A.TASK_DATE = C.CHECKIN_DATE\n"
+                   "  JOIN DZ020MS B ON B.UPJANG_CODE = C.UPJANG_CODE AND B.ROOM_NO = A.ROOM_NO\n"
+                   " WHERE A.BLOCK_STAT = 'A'\n"
+                   "   AND A.RSV_NO = ANY (STRING_TO_ARRAY(:ARSV_LIST, ','))\n");
 
 // ---- DBS141 ----
 
-QString dayField(int i) { return QStringLiteral("DAY_%1").arg(i, 2, 10, QLatin1Char('0')); }
+QString dayField(int i)
+{
+    return QStringLiteral("DAY_%1").arg(i, 2, 10, QLatin1Char('0'));
+}
 
 // One day of the fortnight: "MM/DD [요일]" over the day's reservation (or block kind) and
 // its remarks.
@@ -221,14 +262,16 @@ InquiryRunColumn dayColumn(const QString &start, int i)
         const QString d = AddDays(start, i);
         title = d.mid(4, 2) + u'/' + d.mid(6, 2) + QStringLiteral(" [") + GetDayOfWeekText(d, false) + u']';
     }
-    return {CenterCol(title, dayField(i)),
-            QStringLiteral("       MAX(CASE WHEN B.TASK_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1, 'YYYYMMDD')\n"
-                           "                THEN COALESCE(CAST(TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) AS VARCHAR),\n"
-                           "                              '[' || B.BLOCK_STAT || ']')\n"
-                           "                     || CHR(10) || COALESCE(B.REMARKS, '') END) AS %2")
-                .arg(i)
-                .arg(dayField(i)),
-            {}};
+    return {
+        CenterCol(title, dayField(i)),
+        QStringLiteral(
+            "       MAX(CASE WHEN B.TASK_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1, 'YYYYMMDD')\n"
+            "                THEN COALESCE(CAST(TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) AS VARCHAR),\n"
+            "                              '[' || B.BLOCK_STAT || ']')\n"
+            "                     || CHR(10) || COALESCE(B.REMARKS, '') END) AS %2")
+            .arg(i)
+            .arg(dayField(i)),
+        {}};
 }
 
 const InquiryPage kDBS141{
@@ -240,7 +283,8 @@ const InquiryPage kDBS141{
                           "       R.ROOM_NO\n"
                           "  FROM DZ020MS R\n"
                           "  LEFT JOIN DA100MS B ON B.ROOM_NO = R.ROOM_NO\n"
-                          "       AND B.TASK_DATE BETWEEN :ADATE_FROM AND TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + 13, 'YYYYMMDD')\n"
+                          "       AND B.TASK_DATE BETWEEN :ADATE_FROM AND TO_CHAR(TO_DATE(:ADATE_FROM, "
+                          "'YYYYMMDD') + 13, 'YYYYMMDD')\n"
                           " WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
                           "   AND SUBSTR(R.ROOM_NO, 1, 2) LIKE :ADONG\n"
                           "   AND SUBSTR(R.ROOM_NO, 3, 1) LIKE :AFLOOR\n"
@@ -250,15 +294,19 @@ const InquiryPage kDBS141{
                           " ORDER BY R.ROOM_NO"),
     .criteria = {Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
                        [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                     .BoundAsPrefix(QStringLiteral("AROOM_TYPE")).Width(90),
+                     .BoundAsPrefix(QStringLiteral("AROOM_TYPE"))
+                     .Width(90),
                  Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
                        [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, false); })
-                     .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE")).Width(90).MembershipOnly(),
+                     .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE"))
+                     .Width(90)
+                     .MembershipOnly(),
                  Buildings(QStringLiteral("동 별")).BoundAsPrefix(QStringLiteral("ADONG")).Width(100),
                  Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
                      .Follows(QStringLiteral("cboDong"),
                               [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); })
-                     .BoundAsPrefix(QStringLiteral("AFLOOR")).Width(60)},
+                     .BoundAsPrefix(QStringLiteral("AFLOOR"))
+                     .Width(60)},
     .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_LABEL")),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
                 HiddenCol(QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO"))},
@@ -286,7 +334,8 @@ QString groupStatusSql(bool english)
                "         SUM(A.ROOM_CNT) AS ROOMS, SUM(A.ADULT_CNT + A.CHILD_CNT) AS GUESTS,\n"
                "         SUM((SELECT COALESCE(SUM(D.UNIT_AMT), 0) FROM CA011DT D WHERE D.RSV_NO = A.RSV_NO)\n"
                "             * A.ROOM_CNT) / 1.21 AS REVENUE,\n"
-               "         E.CUST_EMP_NAME, E.CUST_BUSEO_NAME, E.EVENT_NAME, E.EVENT_ENG_NAME, E.EMP_CONTRACT_NO,\n"
+               "         E.CUST_EMP_NAME, E.CUST_BUSEO_NAME, E.EVENT_NAME, E.EVENT_ENG_NAME, "
+               "E.EMP_CONTRACT_NO,\n"
                "         E.DATE_FROM, E.DATE_TO\n"
                "    FROM CA010MS A\n"
                "    -- a group event's reservations: booked on the event's number\n"
@@ -297,7 +346,8 @@ QString groupStatusSql(bool english)
                "   GROUP BY A.CHECKIN_DATE, A.MEMBER_NO, A.UPJANG_CODE, E.EVENT_NO),\n"
                "G AS (\n"
                "  SELECT R.*,\n"
-               "         (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = R.EMP_CONTRACT_NO) AS IN_CHARGE,\n"
+               "         (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = R.EMP_CONTRACT_NO) AS "
+               "IN_CHARGE,\n"
                "         SUBSTR(R.DATE_FROM, 5, 2) || '/' || SUBSTR(R.DATE_FROM, 7, 2) || ' ~ '\n"
                "           || SUBSTR(R.DATE_TO, 5, 2) || '/' || SUBSTR(R.DATE_TO, 7, 2) AS DURATION,\n"
                "         CASE R.UPJANG_CODE WHEN '1001' THEN 'A/H' WHEN '1002' THEN 'F/H' ELSE 'H/H' END\n"
@@ -307,11 +357,15 @@ QString groupStatusSql(bool english)
                "         ROUND(R.REVENUE / 1000) AS REVENUE_K,\n"
                "         FN_GROUP_INFO_ETC(R.EVENT_NO, R.CHECKIN_DATE) AS REMARK,\n"
                "         DENSE_RANK() OVER (ORDER BY R.CHECKIN_DATE) AS RNK,\n"
-               "         ROW_NUMBER() OVER (PARTITION BY R.CHECKIN_DATE, R.EVENT_NO ORDER BY R.UPJANG_CODE) AS RNK2,\n"
-               "         ROW_NUMBER() OVER (PARTITION BY R.CHECKIN_DATE ORDER BY R.EVENT_NO, R.UPJANG_CODE) AS DATE_ROW\n"
+               "         ROW_NUMBER() OVER (PARTITION BY R.CHECKIN_DATE, R.EVENT_NO ORDER BY R.UPJANG_CODE) "
+               "AS RNK2,\n"
+               "         ROW_NUMBER() OVER (PARTITION BY R.CHECKIN_DATE ORDER BY R.EVENT_NO, R.UPJANG_CODE) "
+               "AS DATE_ROW\n"
                "    FROM R)\n"
-               "SELECT CHECKIN_DATE, CUST_EMP_NAME, IN_CHARGE, %1 AS GROUP_NAME, %2 AS GROUP_ENG_NAME, DURATION, RMS,\n"
-               "       GUESTS, AVG_PERSON, AVG_RATE, REVENUE_K, REMARK, RNK, RNK2, EVENT_NO, UPJANG_CODE, ROOMS,\n"
+               "SELECT CHECKIN_DATE, CUST_EMP_NAME, IN_CHARGE, %1 AS GROUP_NAME, %2 AS GROUP_ENG_NAME, "
+               "DURATION, RMS,\n"
+               "       GUESTS, AVG_PERSON, AVG_RATE, REVENUE_K, REMARK, RNK, RNK2, EVENT_NO, UPJANG_CODE, "
+               "ROOMS,\n"
                "       CASE WHEN DATE_ROW = 1 THEN CHECKIN_DATE END AS P_DATE,\n"
                "       CASE WHEN RNK2 = 1 THEN CUST_EMP_NAME END AS P_ORGANIZER,\n"
                "       CASE WHEN RNK2 = 1 THEN IN_CHARGE END AS P_IN_CHARGE,\n"
@@ -329,7 +383,10 @@ QList<InquiryColumn> groupStatusColumns(bool english)
     // the grid's columns, and the list's with its blanked repeats
     QList<InquiryColumn> cols{
         DateCol(QStringLiteral("Date"), QStringLiteral("CHECKIN_DATE")).Printed(false),
-        HiddenCol(QStringLiteral("Date"), QStringLiteral("P_DATE")).Aligned(Center).Formatted(kYmd).Printed()
+        HiddenCol(QStringLiteral("Date"), QStringLiteral("P_DATE"))
+            .Aligned(Center)
+            .Formatted(kYmd)
+            .Printed()
             .PaperWidth(68),
         TextCol(QStringLiteral("Organizer"), QStringLiteral("CUST_EMP_NAME")).Printed(false),
         HiddenCol(QStringLiteral("Organizer"), QStringLiteral("P_ORGANIZER")).Printed().PaperWidth(62),
@@ -341,9 +398,12 @@ QList<InquiryColumn> groupStatusColumns(bool english)
         cols << TextCol(QStringLiteral("Name Of Group (English)"), QStringLiteral("GROUP_ENG_NAME"), 160)
                     .Printed(false)
              << HiddenCol(QStringLiteral("Name Of Group (English)"), QStringLiteral("P_GROUP_ENG_NAME"))
-                    .Printed().PaperWidth(130);
+                    .Printed()
+                    .PaperWidth(130);
     cols << CenterCol(QStringLiteral("Duration"), QStringLiteral("DURATION"), 90).Printed(false)
-         << HiddenCol(QStringLiteral("Duration"), QStringLiteral("P_DURATION")).Aligned(Center).Printed()
+         << HiddenCol(QStringLiteral("Duration"), QStringLiteral("P_DURATION"))
+                .Aligned(Center)
+                .Printed()
                 .PaperWidth(88)
          << CenterCol(QStringLiteral("Rms"), QStringLiteral("RMS"), 70).PaperWidth(52)
          << NumberCol(QStringLiteral("Gsts"), QStringLiteral("GUESTS"), 45).Summed().PaperWidth(41)
@@ -359,13 +419,14 @@ QList<InquiryColumn> groupStatusColumns(bool english)
 InquiryPage groupStatusPage(bool english)
 {
     const QString id = english ? QStringLiteral("DBS241") : QStringLiteral("DBS240");
-    return InquiryPage{
-        .name = QStringLiteral("frm") + id,
-        .caption = english ? QStringLiteral("1 Week Group Status(English)") : QStringLiteral("1 Week Group Status"),
-        .sql = groupStatusSql(english),
-        .columns = groupStatusColumns(english),
-        .report = {english ? QStringLiteral("DBP241") : QStringLiteral("DBP240"), QStringLiteral("2 WEEK GROUP STATUS")},
-        .conditionPrinted = false};
+    return InquiryPage{.name = QStringLiteral("frm") + id,
+                       .caption = english ? QStringLiteral("1 Week Group Status(English)")
+                                          : QStringLiteral("1 Week Group Status"),
+                       .sql = groupStatusSql(english),
+                       .columns = groupStatusColumns(english),
+                       .report = {english ? QStringLiteral("DBP241") : QStringLiteral("DBP240"),
+                                  QStringLiteral("2 WEEK GROUP STATUS")},
+                       .conditionPrinted = false};
 }
 
 const InquiryPage kDBS240 = groupStatusPage(false);
@@ -402,8 +463,8 @@ void TfrmDBS130::FormCreate()
 
 QString TfrmDBS130::ConditionLine() const
 {
-    return QStringLiteral("조회조건 : 연회번호 : [") + edtEventNo->text().trimmed() + QStringLiteral("] ")
-           + wlbEventName->text();
+    return QStringLiteral("조회조건 : 연회번호 : [") + edtEventNo->text().trimmed() + QStringLiteral("] ") +
+           wlbEventName->text();
 }
 
 // ---- DBS140 ----
@@ -418,9 +479,13 @@ TfrmDBS140::TfrmDBS140(QWidget *parent) : TInquiryPage(parent)
         rgrRoomType->addColumn(QString::fromUtf8(title)).setWidth(width).setReadOnly(true);
     rgrRooms = new TRealGrid(panMain);
     rgrRooms->setObjectName(QStringLiteral("rgrRooms"));
-    for (const auto &[title, width] :
-         {std::pair{"객실번호", 70}, {"객실유형", 60}, {"객실전망", 60}, {"청소상태", 70}, {"객실상태", 70},
-          {"투숙객명", 120}, {"담당자", 70}})
+    for (const auto &[title, width] : {std::pair{"객실번호", 70},
+                                       {"객실유형", 60},
+                                       {"객실전망", 60},
+                                       {"청소상태", 70},
+                                       {"객실상태", 70},
+                                       {"투숙객명", 120},
+                                       {"담당자", 70}})
         rgrRooms->addColumn(QString::fromUtf8(title)).setWidth(width).setReadOnly(true);
     for (TRealGrid *g : {rgrRoomType, rgrRooms})
         g->setOptions(TCustomRealGrid::wgoArrowMove | TCustomRealGrid::wgoRowSelect);
@@ -439,7 +504,7 @@ void TfrmDBS140::bbtSearchClick()
     }
     if (filled != 1) {
         RefuseField(edtEventNo, filled == 0 ? QStringLiteral("검색조건을 입력하여 주십시요")
-                                    : QStringLiteral("하나의 검색조건만 입력하십시요."));
+                                            : QStringLiteral("하나의 검색조건만 입력하십시요."));
         return;
     }
     if (!edtMemberNo->text().isEmpty())
@@ -472,9 +537,11 @@ void TfrmDBS140::showRoomTypes()
         return;
     }
     qryRoomType.setConnection(qryQuery.connection());
-    qryRoomType.setSql(QStringLiteral("SELECT COALESCE(B.ROOM_TYPE, 'Total') AS ROOM_TYPE, COUNT(*) AS ROOM_CNT\n")
-                       + kAssignedOf
-                       + QStringLiteral(" GROUP BY ROLLUP (B.ROOM_TYPE)\n HAVING COUNT(*) > 0\n ORDER BY GROUPING(B.ROOM_TYPE), B.ROOM_TYPE"));
+    qryRoomType.setSql(
+        QStringLiteral("SELECT COALESCE(B.ROOM_TYPE, 'Total') AS ROOM_TYPE, COUNT(*) AS ROOM_CNT\n") +
+        kAssignedOf +
+        QStringLiteral(" GROUP BY ROLLUP (B.ROOM_TYPE)\n HAVING COUNT(*) > 0\n ORDER BY "
+                       "GROUPING(B.ROOM_TYPE), B.ROOM_TYPE"));
     qryRoomType.bind(u"ARSV_LIST", list);
     FillGridFromQuery(*rgrRoomType, qryRoomType);
     showRooms();
@@ -489,9 +556,11 @@ void TfrmDBS140::showRooms()
         return;
     }
     qryRooms.setConnection(qryQuery.connection());
-    qryRooms.setSql(QStringLiteral("SELECT A.ROOM_NO, B.ROOM_TYPE, B.ROOM_VIEW, FN_GET_CODE_NAME('DA002', B.CLEAN_STAT),\n"
-                                   "       FN_GET_CODE_NAME('DA003', B.ROOM_STAT), A.REMARKS, FN_GET_EMP_NAME(A.U_EMP_NO)\n")
-                    + kAssignedOf + QStringLiteral(" ORDER BY A.ROOM_NO"));
+    qryRooms.setSql(
+        QStringLiteral(
+            "SELECT A.ROOM_NO, B.ROOM_TYPE, B.ROOM_VIEW, FN_GET_CODE_NAME('DA002', B.CLEAN_STAT),\n"
+            "       FN_GET_CODE_NAME('DA003', B.ROOM_STAT), A.REMARKS, FN_GET_EMP_NAME(A.U_EMP_NO)\n") +
+        kAssignedOf + QStringLiteral(" ORDER BY A.ROOM_NO"));
     qryRooms.bind(u"ARSV_LIST", list);
     FillGridFromQuery(*rgrRooms, qryRooms);
 }
@@ -524,7 +593,8 @@ void TfrmDBS140::bbtPrintClick()
     if (!edtRsvNo->text().isEmpty())
         report.qryQuery.bind(u"ARSV_NO", MakeNo99(edtRsvNo->text()));
     else
-        report.qryQuery.bind(u"AMEMBER_NO", edtEventNo->text().isEmpty() ? edtMemberNo->text() : edtEventNo->text());
+        report.qryQuery.bind(u"AMEMBER_NO",
+                             edtEventNo->text().isEmpty() ? edtMemberNo->text() : edtEventNo->text());
     report.cdsQuery.open();
     if (IsPreview()) {
         report.Preview();
@@ -539,8 +609,8 @@ TfrmDBS141::TfrmDBS141(QWidget *parent) : TInquiryPage(kDBS141, parent)
 {
     rgrGrid->OnDrawCell = [this](int col, int row, CellPaint &paint) {
         const QString field = Columns().value(col).field;
-        if (field.startsWith(QLatin1String("DAY_")) && !paint.selected && cdsQuery.active()
-            && !InquiryRow(cdsQuery, row)[field].isEmpty())
+        if (field.startsWith(QLatin1String("DAY_")) && !paint.selected && cdsQuery.active() &&
+            !InquiryRow(cdsQuery, row)[field].isEmpty())
             paint.color = clYellow;
     };
     rgrGrid->setRowHeight(34);
@@ -588,7 +658,8 @@ std::unique_ptr<TfrmDZP002> TfrmDBS240::CreateReport()
     form->qrlCondition->setCaption({});
     // the dates alternate button face and white, a line above each new date
     form->qrbDetail->OnBackground = [form](const TQRContext &ctx) {
-        return InquiryRow(form->cdsQuery, ctx.record)[u"RNK"].toInt() % 2 == 0 ? ToQColor(clBtnFace) : QColor(Qt::white);
+        return InquiryRow(form->cdsQuery, ctx.record)[u"RNK"].toInt() % 2 == 0 ? ToQColor(clBtnFace)
+                                                                               : QColor(Qt::white);
     };
     auto *dateBand = new TQRBand(form->qrpReport, QStringLiteral("qrbDate"), TQRBand::Type::GroupHeader, 3);
     dateBand->groupField = QStringLiteral("CHECKIN_DATE");

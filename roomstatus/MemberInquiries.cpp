@@ -41,7 +41,8 @@ InquiryPage corporatePage(TfrmDBS230 &f)
         .name = QStringLiteral("frmDBS230"),
         .caption = QStringLiteral("정부투자기관별 사용현황"),
         .sql = QStringLiteral(
-            "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, A.ROOM_TYPE,\n"
+            "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, "
+            "A.ROOM_TYPE,\n"
             "       A.GUEST_NAME, A.CHECKIN_DATE,\n"
             "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
             "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME,\n"
@@ -60,18 +61,27 @@ InquiryPage corporatePage(TfrmDBS230 &f)
             "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
             " ORDER BY CHECKIN_DATE, TEMP_RSV_NO"),
         // the representative by number, or found by a name with F1 and searched at once
-        .criteria = {CodeCriterion(QStringLiteral("* 법인 대표 회원번호"), QStringLiteral("edtMemberNo"),
-                                   CodeSource{.name =
-                                       [](const QString &no, bool) {
-                                           return LookupText(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS"
-                                                                            " WHERE MEMBER_NO = :AMEMBER_NO"),
-                                                             {{u"AMEMBER_NO", NormalizeNo10(no)}});
-                                       },
-                                   .pick = [](QString &no, QString &name, bool) { return PickCorporateMember(no, name); }})
-                         .Bound(QStringLiteral("ACAP_MEMBER_NO")).Width(100).MaxLength(10).NotPrinted()
-                         .Subject(QStringLiteral("법인 대표 회원번호")).Required().FreeText().SearchOnPick()
-                         .Into(f.edtMemberNo),
-                     PlaceCombo(QStringLiteral("영업장"), true, false).Bound(QStringLiteral("AUPJANG")).NotPrinted()},
+        .criteria =
+            {CodeCriterion(QStringLiteral("* 법인 대표 회원번호"), QStringLiteral("edtMemberNo"),
+                           CodeSource{.name =
+                                          [](const QString &no, bool) {
+                                              return LookupText(
+                                                  QStringLiteral("SELECT MEMBER_NAME FROM BB010MS"
+                                                                 " WHERE MEMBER_NO = :AMEMBER_NO"),
+                                                  {{u"AMEMBER_NO", NormalizeNo10(no)}});
+                                          },
+                                      .pick = [](QString &no, QString &name,
+                                                 bool) { return PickCorporateMember(no, name); }})
+                 .Bound(QStringLiteral("ACAP_MEMBER_NO"))
+                 .Width(100)
+                 .MaxLength(10)
+                 .NotPrinted()
+                 .Subject(QStringLiteral("법인 대표 회원번호"))
+                 .Required()
+                 .FreeText()
+                 .SearchOnPick()
+                 .Into(f.edtMemberNo),
+             PlaceCombo(QStringLiteral("영업장"), true, false).Bound(QStringLiteral("AUPJANG")).NotPrinted()},
         .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                     KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
@@ -89,7 +99,6 @@ InquiryPage corporatePage(TfrmDBS230 &f)
         .conditionPrinted = false};
 }
 
-
 // ---- DBS160 ----
 
 // The stays of every member of one membership (:AMAIN_MEMBER_NO), newest first, with
@@ -100,33 +109,43 @@ const QString kMembershipOf = QStringLiteral(
 
 InquiryPage memberStaysPage(TfrmDBS160 &f)
 {
-    return {
-        .name = QStringLiteral("frmDBS160"),
-        .caption = QStringLiteral("회원조회"),
-        .sql = GroupStaysSql(kMembershipOf, kMembershipOf, QStringLiteral("V.CHECKIN_DATE DESC, V.ROOM_NO")),
-        .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
-                   {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
-                   {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
-        // a number, or a name the member search looks for; a number nothing names is searched
-        .criteria = {CodeCriterion(QStringLiteral("* 회원번호/성명"), QStringLiteral("edtMemberNo"), MemberCodes(false))
-                         .Width(120).MaxLength(50).NotPrinted().NameLabel(QStringLiteral("wlbMemberName"))
-                         .Subject(QStringLiteral("회원번호")).Required().UnknownSearched().FreeText().SearchOnPick()
-                         .Into(f.edtMemberNo, f.wlbMemberName)},
-        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
-                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60),
-                    NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).Printed(false).Summed(),
-                    CenterCol(QStringLiteral("객실#"), QStringLiteral("ROOM_NO")),
-                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
-                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).Hidden().Printed(false),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
-                    AmountCol(QStringLiteral("매출"), QStringLiteral("SALES"), 90).Printed(false),
-                    HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
-                    HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
-                    HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO")),
-                    HiddenCol(QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"))},
-        .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
+    return {.name = QStringLiteral("frmDBS160"),
+            .caption = QStringLiteral("회원조회"),
+            .sql =
+                GroupStaysSql(kMembershipOf, kMembershipOf, QStringLiteral("V.CHECKIN_DATE DESC, V.ROOM_NO")),
+            .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
+                       {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
+                       {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
+            // a number, or a name the member search looks for; a number nothing names is searched
+            .criteria = {CodeCriterion(QStringLiteral("* 회원번호/성명"), QStringLiteral("edtMemberNo"),
+                                       MemberCodes(false))
+                             .Width(120)
+                             .MaxLength(50)
+                             .NotPrinted()
+                             .NameLabel(QStringLiteral("wlbMemberName"))
+                             .Subject(QStringLiteral("회원번호"))
+                             .Required()
+                             .UnknownSearched()
+                             .FreeText()
+                             .SearchOnPick()
+                             .Into(f.edtMemberNo, f.wlbMemberName)},
+            .columns =
+                {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
+                 CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60),
+                 NumberCol(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45).Printed(false).Summed(),
+                 CenterCol(QStringLiteral("객실#"), QStringLiteral("ROOM_NO")),
+                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+                 TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
+                 DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")),
+                 NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).Hidden().Printed(false),
+                 DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")),
+                 AmountCol(QStringLiteral("매출"), QStringLiteral("SALES"), 90).Printed(false),
+                 HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
+                 HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
+                 HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO")),
+                 HiddenCol(QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"))},
+            .drill = {InquiryDrill::Kind::Custom,
+                      [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
 }
 
 // "0012345601" as the card shows it: "00-123456-01".
@@ -139,7 +158,8 @@ QString cardMemberNo(const QString &no)
 
 QString ymdText(const QString &column)
 {
-    return QStringLiteral("SUBSTR(%1, 1, 4) || '-' || SUBSTR(%1, 5, 2) || '-' || SUBSTR(%1, 7, 2)").arg(column);
+    return QStringLiteral("SUBSTR(%1, 1, 4) || '-' || SUBSTR(%1, 5, 2) || '-' || SUBSTR(%1, 7, 2)")
+        .arg(column);
 }
 
 // Reservations of the period with their registrations (or, before one, their rooms
@@ -166,125 +186,171 @@ InquiryPage stayRemarksPage(TfrmDBS170 &f)
         .name = QStringLiteral("frmDBS170"),
         .caption = QStringLiteral("히스토리 조회"),
         .periodTitle = QStringLiteral("입실일자"),
-        .sql = QStringLiteral(
-                   "SELECT * FROM (\n"
-                   "SELECT A.ROOM_TYPE AS RSV_ROOM_TYPE, A.CHECKIN_DATE AS RSV_CHECKIN_DATE,\n"
-                   "       A.CHECKOUT_DATE AS RSV_CHECKOUT_DATE, %1 || ' ~ ' || %2 AS RSV_PERIOD, A.ACCEPT_NAME,\n"
-                   "       A.GUEST_NAME AS RSV_GUEST_NAME, M.MEMBER_NAME AS RSV_MEMBER_NAME,\n"
-                   "       %3 AS RSV_RATE,\n"
-                   "       TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || COALESCE('-' || B.MANAGE_NO, '')\n"
-                   "         AS TEMP_RSV_NO,\n"
-                   "       COALESCE(%5, %6)\n"
-                   "         AS STATUS_NAME,\n"
-                   "       COALESCE(B.ROOM_NO, D.ROOM_NO) AS ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO,\n"
-                   "       B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
-                   "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
-                   "       COALESCE(NULLIF(%4, 0), %3) AS RATE,\n"
-                   "       COALESCE(B.SECRET_YN, 'N') AS SECRET_YN, A.REMARKS AS RSV_REMARKS, B.REMARKS AS REG_REMARKS,\n"
-                   "       COALESCE(B.OUT_YN, 'XX') AS OUT_YN, A.RSV_NO, B.MANAGE_NO\n"
-                   "  FROM CA010MS A\n"
-                   "  LEFT JOIN LATERAL (SELECT * FROM DA010MS B WHERE B.RSV_NO = A.RSV_NO AND B.MANAGE_NO > 0 OFFSET 0) B\n"
-                   "         ON TRUE\n"
-                   "  LEFT JOIN LATERAL (SELECT * FROM DA100MS D WHERE B.RSV_NO IS NULL AND D.RSV_NO = A.RSV_NO\n"
-                   "                        AND D.TASK_DATE = A.CHECKIN_DATE OFFSET 0) D ON TRUE\n"
-                   "  LEFT JOIN BB010MS M ON M.MEMBER_NO = A.MEMBER_NO\n"
-                   " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                   "   AND (:AMEMBERSHIP = 'Y' OR A.UPJANG_CODE = :AUPJANG_CODE)\n"
-                   "/*criteria*/\n"
-                   "UNION ALL\n"
-                   "SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
-                   "       TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) || '-' || B.MANAGE_NO, %5,\n"
-                   "       B.ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO, B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
-                   "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD'),\n"
-                   "       %4,\n"
-                   "       COALESCE(B.SECRET_YN, 'N'), NULL, B.REMARKS, B.OUT_YN, B.RSV_NO, B.MANAGE_NO\n"
-                   "  FROM DA010MS B\n"
-                   "  CROSS JOIN LATERAL (SELECT B.RSV_NO, CAST(NULL AS VARCHAR) AS GUEST_NAME,\n"
-                   "                             CAST(NULL AS VARCHAR) AS MEMBER_NO) A\n"
-                   "  LEFT JOIN DA100MS D ON FALSE\n"
-                   " WHERE B.CHECKIN_TYPE = :AWALK_IN\n"
-                   "   AND B.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                   "   AND B.MANAGE_NO > 0\n"
-                   "   AND (:AMEMBERSHIP = 'Y' OR B.UPJANG_CODE = :AUPJANG_CODE)\n"
-                   "   AND NOT EXISTS (SELECT 1 FROM CA010MS C WHERE C.RSV_NO = B.RSV_NO)\n"
-                   "/*criteria*/\n"
-                   ") H\n"
-                   " ORDER BY COALESCE(RSV_CHECKIN_DATE, CHECKIN_DATE) DESC, COALESCE(RSV_CHECKOUT_DATE, CHECKOUT_DATE) DESC")
-                   .arg(ymdText(QStringLiteral("A.CHECKIN_DATE")), ymdText(QStringLiteral("A.CHECKOUT_DATE")),
-                        QStringLiteral("(SELECT RR.UNIT_AMT FROM CA011DT RR WHERE RR.RSV_NO = A.RSV_NO"
-                                       " AND RR.USE_DATE = A.CHECKIN_DATE)"),
-                        QStringLiteral("(SELECT BR.UNIT_AMT FROM DA030MS BR WHERE BR.UPJANG_CODE = B.UPJANG_CODE"
-                                       " AND BR.RSV_NO = B.RSV_NO AND BR.MANAGE_NO = B.MANAGE_NO"
-                                       " AND BR.USE_DATE = B.CHECKIN_DATE)"),
-                        QStringLiteral("(SELECT SB.DETAIL_NAME FROM ZX010MS SB WHERE SB.HEAD = :ASTAY_HEAD"
-                                       " AND SB.DETAIL = B.OUT_YN)"),
-                        QStringLiteral("(SELECT SA.DETAIL_NAME FROM ZX010MS SA WHERE SA.HEAD = :ARSV_HEAD"
-                                       " AND SA.DETAIL = A.STATUS_CODE)")),
+        .sql =
+            QStringLiteral(
+                "SELECT * FROM (\n"
+                "SELECT A.ROOM_TYPE AS RSV_ROOM_TYPE, A.CHECKIN_DATE AS RSV_CHECKIN_DATE,\n"
+                "       A.CHECKOUT_DATE AS RSV_CHECKOUT_DATE, %1 || ' ~ ' || %2 AS RSV_PERIOD, "
+                "A.ACCEPT_NAME,\n"
+                "       A.GUEST_NAME AS RSV_GUEST_NAME, M.MEMBER_NAME AS RSV_MEMBER_NAME,\n"
+                "       %3 AS RSV_RATE,\n"
+                "       TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || COALESCE('-' || B.MANAGE_NO, '')\n"
+                "         AS TEMP_RSV_NO,\n"
+                "       COALESCE(%5, %6)\n"
+                "         AS STATUS_NAME,\n"
+                "       COALESCE(B.ROOM_NO, D.ROOM_NO) AS ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO,\n"
+                "       B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
+                "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS "
+                "NIGHTS,\n"
+                "       COALESCE(NULLIF(%4, 0), %3) AS RATE,\n"
+                "       COALESCE(B.SECRET_YN, 'N') AS SECRET_YN, A.REMARKS AS RSV_REMARKS, B.REMARKS AS "
+                "REG_REMARKS,\n"
+                "       COALESCE(B.OUT_YN, 'XX') AS OUT_YN, A.RSV_NO, B.MANAGE_NO\n"
+                "  FROM CA010MS A\n"
+                "  LEFT JOIN LATERAL (SELECT * FROM DA010MS B WHERE B.RSV_NO = A.RSV_NO AND B.MANAGE_NO > 0 "
+                "OFFSET 0) B\n"
+                "         ON TRUE\n"
+                "  LEFT JOIN LATERAL (SELECT * FROM DA100MS D WHERE B.RSV_NO IS NULL AND D.RSV_NO = "
+                "A.RSV_NO\n"
+                "                        AND D.TASK_DATE = A.CHECKIN_DATE OFFSET 0) D ON TRUE\n"
+                "  LEFT JOIN BB010MS M ON M.MEMBER_NO = A.MEMBER_NO\n"
+                " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                "   AND (:AMEMBERSHIP = 'Y' OR A.UPJANG_CODE = :AUPJANG_CODE)\n"
+                "/*criteria*/\n"
+                "UNION ALL\n"
+                "SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
+                "       TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) || '-' || B.MANAGE_NO, %5,\n"
+                "       B.ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO, B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
+                "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD'),\n"
+                "       %4,\n"
+                "       COALESCE(B.SECRET_YN, 'N'), NULL, B.REMARKS, B.OUT_YN, B.RSV_NO, B.MANAGE_NO\n"
+                "  FROM DA010MS B\n"
+                "  CROSS JOIN LATERAL (SELECT B.RSV_NO, CAST(NULL AS VARCHAR) AS GUEST_NAME,\n"
+                "                             CAST(NULL AS VARCHAR) AS MEMBER_NO) A\n"
+                "  LEFT JOIN DA100MS D ON FALSE\n"
+                " WHERE B.CHECKIN_TYPE = :AWALK_IN\n"
+                "   AND B.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                "   AND B.MANAGE_NO > 0\n"
+                "   AND (:AMEMBERSHIP = 'Y' OR B.UPJANG_CODE = :AUPJANG_CODE)\n"
+                "   AND NOT EXISTS (SELECT 1 FROM CA010MS C WHERE C.RSV_NO = B.RSV_NO)\n"
+                "/*criteria*/\n"
+                ") H\n"
+                " ORDER BY COALESCE(RSV_CHECKIN_DATE, CHECKIN_DATE) DESC, COALESCE(RSV_CHECKOUT_DATE, "
+                "CHECKOUT_DATE) DESC")
+                .arg(ymdText(QStringLiteral("A.CHECKIN_DATE")), ymdText(QStringLiteral("A.CHECKOUT_DATE")),
+                     QStringLiteral("(SELECT RR.UNIT_AMT FROM CA011DT RR WHERE RR.RSV_NO = A.RSV_NO"
+                                    " AND RR.USE_DATE = A.CHECKIN_DATE)"),
+                     QStringLiteral("(SELECT BR.UNIT_AMT FROM DA030MS BR WHERE BR.UPJANG_CODE = B.UPJANG_CODE"
+                                    " AND BR.RSV_NO = B.RSV_NO AND BR.MANAGE_NO = B.MANAGE_NO"
+                                    " AND BR.USE_DATE = B.CHECKIN_DATE)"),
+                     QStringLiteral("(SELECT SB.DETAIL_NAME FROM ZX010MS SB WHERE SB.HEAD = :ASTAY_HEAD"
+                                    " AND SB.DETAIL = B.OUT_YN)"),
+                     QStringLiteral("(SELECT SA.DETAIL_NAME FROM ZX010MS SA WHERE SA.HEAD = :ARSV_HEAD"
+                                    " AND SA.DETAIL = A.STATUS_CODE)")),
         .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
                    {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                    {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
         .criteria =
             {TextCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"))
-                 .Equals(QStringLiteral("A.RSV_NO")).BindAs(MakeNo99).Width(70).MaxLength(8).Into(f.edtRsvNo),
+                 .Equals(QStringLiteral("A.RSV_NO"))
+                 .BindAs(MakeNo99)
+                 .Width(70)
+                 .MaxLength(8)
+                 .Into(f.edtRsvNo),
              TextCriterion(QStringLiteral("투 숙 객 명"), QStringLiteral("edtGuestName"))
-                 .Where(QStringLiteral("   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
-                                       "   AND (A.GUEST_NAME LIKE :AGUEST_NAME\n"
-                                       "        OR EXISTS (SELECT 1 FROM DA010MS GS WHERE GS.RSV_NO = A.RSV_NO\n"
-                                       "                      AND GS.GUEST_NAME LIKE :AGUEST_NAME\n"
-                                       "                      AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = :AUPJANG_CODE) OFFSET 0))"),
+                 .Where(QStringLiteral(
+                            "   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
+                            "   AND (A.GUEST_NAME LIKE :AGUEST_NAME\n"
+                            "        OR EXISTS (SELECT 1 FROM DA010MS GS WHERE GS.RSV_NO = A.RSV_NO\n"
+                            "                      AND GS.GUEST_NAME LIKE :AGUEST_NAME\n"
+                            "                      AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = "
+                            ":AUPJANG_CODE) OFFSET 0))"),
                         QStringLiteral("AGUEST_NAME"))
-                 .BindAs(BindPrefix).Width(90).MaxLength(50).Into(f.edtGuestName),
+                 .BindAs(BindPrefix)
+                 .Width(90)
+                 .MaxLength(50)
+                 .Into(f.edtGuestName),
              TextCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"))
                  .Where(QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)\n"
                                        "   AND (A.MEMBER_NO = :AMEMBER_NO\n"
-                                       "        OR A.RSV_NO IN (SELECT MS.RSV_NO FROM DA010MS MS WHERE MS.MEMBER_NO = :AMEMBER_NO))"),
-                        QStringLiteral("AMEMBER_NO")).BindAs(NormalizeNo10).Width(85).MaxLength(10).Into(f.edtMemberNo),
+                                       "        OR A.RSV_NO IN (SELECT MS.RSV_NO FROM DA010MS MS WHERE "
+                                       "MS.MEMBER_NO = :AMEMBER_NO))"),
+                        QStringLiteral("AMEMBER_NO"))
+                 .BindAs(NormalizeNo10)
+                 .Width(85)
+                 .MaxLength(10)
+                 .Into(f.edtMemberNo),
              TextCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtRoomNo"))
                  .Where(QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
                                        "   AND A.RSV_NO = ANY (ARRAY(\n"
                                        "         SELECT K.RSV_NO FROM CA010MS K\n"
                                        "          WHERE K.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                                       "            AND (K.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO)\n"
-                                       "                 OR K.RSV_NO IN (SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO\n"
-                                       "                                    AND RD.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))\n"
+                                       "            AND (K.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE "
+                                       "RS.ROOM_NO = :AROOM_NO)\n"
+                                       "                 OR K.RSV_NO IN (SELECT RD.RSV_NO FROM DA100MS RD "
+                                       "WHERE RD.ROOM_NO = :AROOM_NO\n"
+                                       "                                    AND RD.TASK_DATE BETWEEN "
+                                       ":ADATE_FROM AND :ADATE_TO))\n"
                                        "         UNION ALL\n"
                                        "         SELECT W.RSV_NO FROM DA010MS W\n"
-                                       "          WHERE W.ROOM_NO = :AROOM_NO AND W.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))"),
+                                       "          WHERE W.ROOM_NO = :AROOM_NO AND W.CHECKIN_DATE BETWEEN "
+                                       ":ADATE_FROM AND :ADATE_TO))"),
                         QStringLiteral("AROOM_NO"))
-                 .Width(60).MaxLength(5).Into(f.edtRoomNo)},
-        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).Printed(false)
+                 .Width(60)
+                 .MaxLength(5)
+                 .Into(f.edtRoomNo)},
+        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)
+                        .Printed(false)
                         .InGroup(QStringLiteral("예약정보")),
-                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55).Printed(false)
+                    CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55)
+                        .Printed(false)
                         .InGroup(QStringLiteral("예약정보")),
-                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55).Printed(false)
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55)
+                        .Printed(false)
                         .InGroup(QStringLiteral("예약정보")),
-                    CenterCol(QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160).Printed(false)
+                    CenterCol(QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160)
+                        .Printed(false)
                         .InGroup(QStringLiteral("예약정보")),
-                    TextCol(QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70).Printed(false)
+                    TextCol(QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70)
+                        .Printed(false)
                         .InGroup(QStringLiteral("예약정보")),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME")).Printed(false)
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME"))
+                        .Printed(false)
                         .InGroup(QStringLiteral("예약정보")),
-                    TextCol(QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME")).Printed(false)
+                    TextCol(QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME"))
+                        .Printed(false)
                         .InGroup(QStringLiteral("예약정보")),
-                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75).Printed(false).Summed(false)
+                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75)
+                        .Printed(false)
+                        .Summed(false)
                         .InGroup(QStringLiteral("예약정보")),
-                    CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).Printed(false)
+                    CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60)
+                        .Printed(false)
                         .InGroup(QStringLiteral("투숙정보")),
-                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).Printed(false)
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
+                        .Printed(false)
                         .InGroup(QStringLiteral("투숙정보")),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")).Printed(false)
+                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"))
+                        .Printed(false)
                         .InGroup(QStringLiteral("투숙정보")),
-                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).Printed(false)
+                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85)
+                        .Printed(false)
                         .InGroup(QStringLiteral("투숙정보")),
-                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Printed(false)
+                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"))
+                        .Printed(false)
                         .InGroup(QStringLiteral("투숙정보")),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Printed(false)
+                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"))
+                        .Printed(false)
                         .InGroup(QStringLiteral("투숙정보")),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).Printed(false)
+                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35)
+                        .Printed(false)
                         .InGroup(QStringLiteral("투숙정보")),
-                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("RATE"), 75).Printed(false).Summed(false)
+                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("RATE"), 75)
+                        .Printed(false)
+                        .Summed(false)
                         .InGroup(QStringLiteral("투숙정보")),
-                    CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45).Printed(false)
+                    CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45)
+                        .Printed(false)
                         .InGroup(QStringLiteral("투숙정보")),
                     HiddenCol(QStringLiteral("RSV_CHECKIN_DATE"), QStringLiteral("RSV_CHECKIN_DATE")),
                     HiddenCol(QStringLiteral("RSV_REMARKS"), QStringLiteral("RSV_REMARKS")),
@@ -292,9 +358,9 @@ InquiryPage stayRemarksPage(TfrmDBS170 &f)
                     HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
                     HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
                     HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"))},
-        .drill = {InquiryDrill::Kind::Custom, [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
+        .drill = {InquiryDrill::Kind::Custom,
+                  [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
 }
-
 
 } // namespace
 
@@ -361,8 +427,8 @@ bool TfrmDBS161::LoadPhoto(const QByteArray &photo, QString &error)
         error = reader.errorString();
         return false;
     }
-    imgFamily->setPixmap(QPixmap::fromImage(image).scaled(imgFamily->size(), Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation));
+    imgFamily->setPixmap(
+        QPixmap::fromImage(image).scaled(imgFamily->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     imgFamily->show();
     lblNoImage->hide();
     return true;
@@ -415,11 +481,12 @@ TfrmDBS160::TfrmDBS160(QWidget *parent) : TInquiryPage(parent)
 
     bbtReceipt = FormKit::createButton(this, QStringLiteral("bbtReceipt"), QStringLiteral("영수증(F5)"));
     buttonRow()->insertWidget(0, bbtReceipt);
-    auto *f5 = FormKit::addHotkey(this, QStringLiteral("popHotkeyReceipt"), QStringLiteral("영수증"), QKeySequence(Qt::Key_F5));
+    auto *f5 = FormKit::addHotkey(this, QStringLiteral("popHotkeyReceipt"), QStringLiteral("영수증"),
+                                  QKeySequence(Qt::Key_F5));
     FormKit::bind(bbtReceipt, &QPushButton::clicked, this, &TfrmDBS160::bbtReceiptClick);
     FormKit::bind(f5, &QAction::triggered, this, &TfrmDBS160::bbtReceiptClick);
-    auto *f9 = FormKit::addHotkey(this, QStringLiteral("popHotkeyDailyRate"), QStringLiteral("일자별 객실요금 조회"),
-                                  QKeySequence(Qt::Key_F9));
+    auto *f9 = FormKit::addHotkey(this, QStringLiteral("popHotkeyDailyRate"),
+                                  QStringLiteral("일자별 객실요금 조회"), QKeySequence(Qt::Key_F9));
     FormKit::bind(f9, &QAction::triggered, this, &TfrmDBS160::bbtPreviewClick);
 
     // arrivals still to come on light green
@@ -480,10 +547,11 @@ void TfrmDBS160::showMember()
     const QString no = edtMemberNo->text();
     ShowMemberUseDates(no, *rgrUseDates);
     {
-        LookupQuery q(QStringLiteral("SELECT DELEGATE_NAME, FN_ZA010MS_04(DELEGATE_ID_NO) AS DELEGATE_ID_NO, MEMBER_INFO,"
-                                     " HOME_POST, FN_ZA010MS_04(HOME_ADDRESS1) AS HOME_ADDRESS1,"
-                                     " FN_ZA010MS_04(HOME_ADDRESS2) AS HOME_ADDRESS2"
-                                     " FROM BB010VE WHERE MEMBER_NO = :AMEMBER_NO"));
+        LookupQuery q(QStringLiteral(
+            "SELECT DELEGATE_NAME, FN_ZA010MS_04(DELEGATE_ID_NO) AS DELEGATE_ID_NO, MEMBER_INFO,"
+            " HOME_POST, FN_ZA010MS_04(HOME_ADDRESS1) AS HOME_ADDRESS1,"
+            " FN_ZA010MS_04(HOME_ADDRESS2) AS HOME_ADDRESS2"
+            " FROM BB010VE WHERE MEMBER_NO = :AMEMBER_NO"));
         q.bind(u"AMEMBER_NO", no).open();
         wlbDelegateName->setText(q.text(u"DELEGATE_NAME"));
         wlbDelegateIdNo->setText(q.text(u"DELEGATE_ID_NO"));
@@ -494,12 +562,13 @@ void TfrmDBS160::showMember()
         wlbAddress2->setText(q.text(u"HOME_ADDRESS2"));
     }
     // a restriction still in force on the membership (its first eight characters)
-    wlbMsg->setText(LookupText(QStringLiteral("SELECT FN_GET_CODE_NAME('B0016', L.LIMITE_CODE) || '  ' || L.LIMITE_TERM_TO"
-                                              "        || '  ' || L.CARD_USE_YN"
-                                              "  FROM BD010MS L WHERE L.MEMBER_NO = :AMEMBER_NO"
-                                              "   AND L.LIMITE_TERM_TO > TO_CHAR(CURRENT_DATE, 'YYYYMMDD')"
-                                              " ORDER BY L.LIMITE_TERM_TO DESC LIMIT 1"),
-                               {{u"AMEMBER_NO", no.left(8)}}));
+    wlbMsg->setText(LookupText(
+        QStringLiteral("SELECT FN_GET_CODE_NAME('B0016', L.LIMITE_CODE) || '  ' || L.LIMITE_TERM_TO"
+                       "        || '  ' || L.CARD_USE_YN"
+                       "  FROM BD010MS L WHERE L.MEMBER_NO = :AMEMBER_NO"
+                       "   AND L.LIMITE_TERM_TO > TO_CHAR(CURRENT_DATE, 'YYYYMMDD')"
+                       " ORDER BY L.LIMITE_TERM_TO DESC LIMIT 1"),
+        {{u"AMEMBER_NO", no.left(8)}}));
 }
 
 void TfrmDBS160::showCards()
@@ -511,11 +580,12 @@ void TfrmDBS160::showCards()
     };
     QList<Holder> holders;
     {
-        LookupQuery q(QStringLiteral("SELECT H.MEMBER_NO, H.MEMBER_NAME, SUBSTR(FN_ZA010MS_04(H.ID_NO), 1, 6) AS ID_NO,"
-                                     "       P.MEMBER_PHOTO"
-                                     "  FROM BA020MS H LEFT JOIN BX010MS P ON P.MEMBER_NO = H.MEMBER_NO"
-                                     " WHERE H.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO"
-                                     " ORDER BY H.MEMBER_NO"));
+        LookupQuery q(
+            QStringLiteral("SELECT H.MEMBER_NO, H.MEMBER_NAME, SUBSTR(FN_ZA010MS_04(H.ID_NO), 1, 6) AS ID_NO,"
+                           "       P.MEMBER_PHOTO"
+                           "  FROM BA020MS H LEFT JOIN BX010MS P ON P.MEMBER_NO = H.MEMBER_NO"
+                           " WHERE H.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO"
+                           " ORDER BY H.MEMBER_NO"));
         q.bind(u"AMAIN_MEMBER_NO", m_mainMemberNo).open();
         for (Query &r = q.query(); !r.eof(); r.next())
             holders.append({r.fieldByName(u"MEMBER_NO").asString(), r.fieldByName(u"MEMBER_NAME").asString(),
@@ -547,8 +617,8 @@ void TfrmDBS160::bbtPreviewClick()
     if (!cdsQuery.active() || cdsQuery.isEmpty())
         return;
     const InquiryRow row(cdsQuery, rgrGrid->row());
-    OpenDailyRoomRateInquiry(row[u"CHECKIN_DATE"], row[u"CHECKOUT_DATE"], row[u"UPJANG_CODE"], row[u"MANAGE_NO"],
-                             row[u"RSV_NO"]);
+    OpenDailyRoomRateInquiry(row[u"CHECKIN_DATE"], row[u"CHECKOUT_DATE"], row[u"UPJANG_CODE"],
+                             row[u"MANAGE_NO"], row[u"RSV_NO"]);
 }
 
 void TfrmDBS160::bbtReceiptClick()

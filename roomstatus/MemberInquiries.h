@@ -57,8 +57,8 @@ public:
     TwEdit *edtMemberNo = nullptr;
     TwLabel *wlbMemberName = nullptr;
     TwLabel *wlbMsg = nullptr;
-    TwLabel *wlbDelegateName = nullptr, *wlbDelegateIdNo = nullptr, *wlbMemberInfo = nullptr, *wlbPost = nullptr,
-            *wlbAddress1 = nullptr, *wlbAddress2 = nullptr;
+    TwLabel *wlbDelegateName = nullptr, *wlbDelegateIdNo = nullptr, *wlbMemberInfo = nullptr,
+            *wlbPost = nullptr, *wlbAddress1 = nullptr, *wlbAddress2 = nullptr;
     TRealGrid *rgrUseDates = nullptr;
     QScrollArea *scbFamily = nullptr;
     QPushButton *bbtReceipt = nullptr;

@@ -40,20 +40,21 @@ QList<InquiryColumn> stayColumns(bool withRoom)
 // stay's and the time, reason and clerk. A change recorded under management number 0 is
 // the reservation's own (a reservation change repricing its nights): it is listed under
 // each room the reservation checked in.
-QString historySql(const QString &table, const QString &own, const QString &timeFormat, const QString &dateColumn,
-                   const QString &order)
+QString historySql(const QString &table, const QString &own, const QString &timeFormat,
+                   const QString &dateColumn, const QString &order)
 {
-    return QStringLiteral("SELECT H.TASK_DATE, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,\n"
-                          "       %6 AS NIGHTS, A.CHECKOUT_DATE,\n"
-                          "%2"
-                          "       TO_CHAR(H.U_DATE, '%3') AS CHANGE_TIME, H.TASK_REASON,\n"
-                          "       FN_GET_EMP_NAME(H.U_EMP_NO) AS EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-                          "  FROM %1 H\n"
-                          "  JOIN DA010MS A ON A.UPJANG_CODE = H.UPJANG_CODE AND A.RSV_NO = H.RSV_NO\n"
-                          "                AND (A.MANAGE_NO = H.MANAGE_NO OR (H.MANAGE_NO = 0 AND A.OUT_YN <> 'C'))\n"
-                          " WHERE H.UPJANG_CODE = :AUPJANG_CODE\n"
-                          "   AND H.%4 BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                          " ORDER BY %5")
+    return QStringLiteral(
+               "SELECT H.TASK_DATE, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,\n"
+               "       %6 AS NIGHTS, A.CHECKOUT_DATE,\n"
+               "%2"
+               "       TO_CHAR(H.U_DATE, '%3') AS CHANGE_TIME, H.TASK_REASON,\n"
+               "       FN_GET_EMP_NAME(H.U_EMP_NO) AS EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+               "  FROM %1 H\n"
+               "  JOIN DA010MS A ON A.UPJANG_CODE = H.UPJANG_CODE AND A.RSV_NO = H.RSV_NO\n"
+               "                AND (A.MANAGE_NO = H.MANAGE_NO OR (H.MANAGE_NO = 0 AND A.OUT_YN <> 'C'))\n"
+               " WHERE H.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND H.%4 BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               " ORDER BY %5")
         .arg(table, own, timeFormat, dateColumn, order, kNights);
 }
 
@@ -71,29 +72,31 @@ const InquiryColumn kChangeDate = DateCol(QStringLiteral("변경일자"), QStrin
 const InquiryPage kDBS070{
     .name = QStringLiteral("frmDBS070"),
     .caption = QStringLiteral("객실변경현황"),
-    .sql = QStringLiteral("SELECT H.TASK_DATE, H.BEFORE_ROOM_NO, H.BEFORE_ROOM_TYPE, A.GUEST_NAME, A.CHECKIN_DATE,\n"
-                          "       %1 AS NIGHTS, A.CHECKOUT_DATE, H.AFTER_ROOM_NO AS ROOM_NO,\n"
-                          "       R.ROOM_TYPE AS AFTER_ROOM_TYPE, TO_CHAR(H.U_DATE, 'HH24:MI:SS') AS CHANGE_TIME,\n"
-                          "       H.TASK_REASON, FN_GET_EMP_NAME(H.U_EMP_NO) AS EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-                          "  FROM DB010MH H\n"
-                          "  JOIN DA010MS A ON A.UPJANG_CODE = H.UPJANG_CODE AND A.RSV_NO = H.RSV_NO\n"
-                          "                AND A.MANAGE_NO = H.MANAGE_NO\n"
-                          "  LEFT JOIN DZ020MS R ON R.UPJANG_CODE = H.UPJANG_CODE AND R.ROOM_NO = H.AFTER_ROOM_NO\n"
-                          " WHERE H.UPJANG_CODE = :AUPJANG_CODE\n"
-                          "   AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                          " ORDER BY BEFORE_ROOM_NO, TASK_DATE")
-               .arg(kNights),
-    .columns = QList<InquiryColumn>{kChangeDate,
-                                    KeyCol(QStringLiteral("발생객실"), QStringLiteral("BEFORE_ROOM_NO"), 60),
-                                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("BEFORE_ROOM_TYPE"), 55),
-                                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100)
-                                        .Sorted(),
-                                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
-                                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-                                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted(),
-                                    KeyCol(QStringLiteral("변경객실"), QStringLiteral("ROOM_NO"), 60),
-                                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("AFTER_ROOM_TYPE"), 55)}
-               + changeTail(65),
+    .sql =
+        QStringLiteral(
+            "SELECT H.TASK_DATE, H.BEFORE_ROOM_NO, H.BEFORE_ROOM_TYPE, A.GUEST_NAME, A.CHECKIN_DATE,\n"
+            "       %1 AS NIGHTS, A.CHECKOUT_DATE, H.AFTER_ROOM_NO AS ROOM_NO,\n"
+            "       R.ROOM_TYPE AS AFTER_ROOM_TYPE, TO_CHAR(H.U_DATE, 'HH24:MI:SS') AS CHANGE_TIME,\n"
+            "       H.TASK_REASON, FN_GET_EMP_NAME(H.U_EMP_NO) AS EMP_NAME, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+            "  FROM DB010MH H\n"
+            "  JOIN DA010MS A ON A.UPJANG_CODE = H.UPJANG_CODE AND A.RSV_NO = H.RSV_NO\n"
+            "                AND A.MANAGE_NO = H.MANAGE_NO\n"
+            "  LEFT JOIN DZ020MS R ON R.UPJANG_CODE = H.UPJANG_CODE AND R.ROOM_NO = H.AFTER_ROOM_NO\n"
+            " WHERE H.UPJANG_CODE = :AUPJANG_CODE\n"
+            "   AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+            " ORDER BY BEFORE_ROOM_NO, TASK_DATE")
+            .arg(kNights),
+    .columns =
+        QList<InquiryColumn>{kChangeDate,
+                             KeyCol(QStringLiteral("발생객실"), QStringLiteral("BEFORE_ROOM_NO"), 60),
+                             CenterCol(QStringLiteral("객실유형"), QStringLiteral("BEFORE_ROOM_TYPE"), 55),
+                             TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).Sorted(),
+                             DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
+                             NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+                             DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted(),
+                             KeyCol(QStringLiteral("변경객실"), QStringLiteral("ROOM_NO"), 60),
+                             CenterCol(QStringLiteral("객실유형"), QStringLiteral("AFTER_ROOM_TYPE"), 55)} +
+        changeTail(65),
     .sorts = {QStringLiteral("BEFORE_ROOM_NO"), QStringLiteral("TASK_DATE")},
     .drill = {InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DBP070"), QStringLiteral("객실변경현황")},
@@ -104,13 +107,14 @@ const InquiryPage kDBS080{
     .caption = QStringLiteral("객실료변경현황"),
     .sql = historySql(QStringLiteral("DB020MH"),
                       QStringLiteral("       H.RAISE_TASK_DATE, H.BEFORE_ROOM_AMT, H.AFTER_ROOM_AMT,\n"),
-                      QStringLiteral("HH24:MI:SS"), QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO, TASK_DATE")),
-    .columns = QList<InquiryColumn>{kChangeDate} + stayColumns(true)
-               + QList<InquiryColumn>{
+                      QStringLiteral("HH24:MI:SS"), QStringLiteral("TASK_DATE"),
+                      QStringLiteral("ROOM_NO, TASK_DATE")),
+    .columns = QList<InquiryColumn>{kChangeDate} + stayColumns(true) +
+               QList<InquiryColumn>{
                    DateCol(QStringLiteral("발생일자"), QStringLiteral("RAISE_TASK_DATE")).Sorted(),
                    AmountCol(QStringLiteral("변경전요금"), QStringLiteral("BEFORE_ROOM_AMT")).Summed(false),
-                   AmountCol(QStringLiteral("변경후요금"), QStringLiteral("AFTER_ROOM_AMT")).Summed(false)}
-               + changeTail(65),
+                   AmountCol(QStringLiteral("변경후요금"), QStringLiteral("AFTER_ROOM_AMT")).Summed(false)} +
+               changeTail(65),
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TASK_DATE")},
     .drill = {InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DBP080"), QStringLiteral("객실료변경현황")},
@@ -124,17 +128,18 @@ const InquiryPage kDBS090{
                       QStringLiteral("       H.BEFORE_CHECKOUT_DATE, H.AFTER_CHECKOUT_DATE,\n"),
                       QStringLiteral("YYYY-MM-DD HH24:MI:SS"), QStringLiteral("AFTER_CHECKOUT_DATE"),
                       QStringLiteral("ROOM_NO, TASK_DATE")),
-    .columns = QList<InquiryColumn>{kChangeDate,
-                                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
-                                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100)
-                                        .Sorted(),
-                                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-                                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
-                                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-                                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("BEFORE_CHECKOUT_DATE")),
-                                    DateCol(QStringLiteral("변경퇴실일자"), QStringLiteral("AFTER_CHECKOUT_DATE"), 85)
-                                        .Sorted().PrintedAs(QStringLiteral("변경일자"))}
-               + changeTail(125),
+    .columns =
+        QList<InquiryColumn>{
+            kChangeDate, KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
+            TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 100).Sorted(),
+            CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+            DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
+            NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+            DateCol(QStringLiteral("퇴실일자"), QStringLiteral("BEFORE_CHECKOUT_DATE")),
+            DateCol(QStringLiteral("변경퇴실일자"), QStringLiteral("AFTER_CHECKOUT_DATE"), 85)
+                .Sorted()
+                .PrintedAs(QStringLiteral("변경일자"))} +
+        changeTail(125),
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TASK_DATE")},
     .drill = {InquiryDrill::Kind::ByOutYn},
     .report = {QStringLiteral("DBP090"), QStringLiteral("퇴실일자변경현황")},
@@ -143,8 +148,8 @@ const InquiryPage kDBS090{
 // The listed stays (`ST`, whole rows) with their guests, guest nights and room sales.
 QString statsOf(const QString &stays)
 {
-    return stays
-           + QStringLiteral(
+    return stays +
+           QStringLiteral(
                "SELECT A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %1 AS NIGHTS, A.CHECKOUT_DATE,\n"
                "       A.MEMBER_NO, A.MEMBER_NAME, NA.DETAIL_NAME AS NATION_NAME,\n"
                "       A.PERSON_CNT + A.OVER_PERSON AS GUESTS,\n"
@@ -155,10 +160,12 @@ QString statsOf(const QString &stays)
                "  LEFT JOIN ZA010MS E ON E.EMP_NO = A.I_EMP_NO\n"
                "  CROSS JOIN LATERAL (\n"
                "        SELECT COALESCE(SUM(L.SALE_AMT) FILTER (WHERE NULLIF(A.CHECKIN_DATE, '') IS NULL\n"
-               "                                                 OR L.TASK_DATE = A.CHECKIN_DATE), 0) AS FIRST_SALES,\n"
+               "                                                 OR L.TASK_DATE = A.CHECKIN_DATE), 0) AS "
+               "FIRST_SALES,\n"
                "               COALESCE(SUM(L.SALE_AMT), 0) AS ALL_SALES\n"
                "          FROM DC020MS L\n"
-               "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = A.MANAGE_NO\n"
+               "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = "
+               "A.MANAGE_NO\n"
                "           AND L.MENU_CODE = 'D1001') S\n"
                " ORDER BY A.CHECKIN_DATE, A.ROOM_NO")
                .arg(kNights);
@@ -178,24 +185,28 @@ QString statsSql(const QString &filter)
 {
     // a stay the list shows; `A.` is the stay
     const QString listed = QStringLiteral("A.MANAGE_NO > 0 AND A.OUT_YN IN ('Y', 'N')\n") + filter;
-    return statsOf(QStringLiteral(
-               "WITH K AS MATERIALIZED (SELECT DISTINCT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
-               "                         WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
-               "                           AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO),\n"
-               "     N AS MATERIALIZED (SELECT A.RSV_NO, A.MANAGE_NO, CASE WHEN %2 THEN A END AS LISTED\n"
-               "                          FROM DA010MS A\n"
-               "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-               "                           AND (A.CHECKOUT_DATE >= :ADATE_FROM OR A.OUT_YN = 'N')),\n"
-               // a row value IS NULL only when it is none (a stay's key is never null)
-               "     ST AS (SELECT (N.LISTED).* FROM K JOIN N ON N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO\n"
-               "             WHERE NOT N.LISTED IS NULL\n"
-               "            UNION ALL\n"
-               "            SELECT A.* FROM K\n"
-               "             CROSS JOIN LATERAL (SELECT A.* FROM DA010MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-               "                                    AND A.RSV_NO = K.RSV_NO AND A.MANAGE_NO = K.MANAGE_NO OFFSET 0) A\n"
-               "             WHERE NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO)\n"
-               "               AND %2)\n")
-                       .arg(listed));
+    return statsOf(
+        QStringLiteral(
+            "WITH K AS MATERIALIZED (SELECT DISTINCT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
+            "                         WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+            "                           AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO),\n"
+            "     N AS MATERIALIZED (SELECT A.RSV_NO, A.MANAGE_NO, CASE WHEN %2 THEN A END AS LISTED\n"
+            "                          FROM DA010MS A\n"
+            "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+            "                           AND (A.CHECKOUT_DATE >= :ADATE_FROM OR A.OUT_YN = 'N')),\n"
+            // a row value IS NULL only when it is none (a stay's key is never null)
+            "     ST AS (SELECT (N.LISTED).* FROM K JOIN N ON N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = "
+            "K.MANAGE_NO\n"
+            "             WHERE NOT N.LISTED IS NULL\n"
+            "            UNION ALL\n"
+            "            SELECT A.* FROM K\n"
+            "             CROSS JOIN LATERAL (SELECT A.* FROM DA010MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+            "                                    AND A.RSV_NO = K.RSV_NO AND A.MANAGE_NO = K.MANAGE_NO "
+            "OFFSET 0) A\n"
+            "             WHERE NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = "
+            "K.MANAGE_NO)\n"
+            "               AND %2)\n")
+            .arg(listed));
 }
 
 // The foreign guests' stays of the place with a nightly rate in the period, read by their
@@ -212,30 +223,32 @@ QString foreignStatsSql()
     // a foreign guest's nationality is known and not KR: a stay without one is not listed
     const QString listed = QStringLiteral("A.MANAGE_NO > 0 AND A.OUT_YN IN ('Y', 'N')\n"
                                           "               AND NULLIF(TRIM(A.NATION_CODE), '') <> 'KR'");
-    return statsOf(QStringLiteral(
-        "WITH N AS MATERIALIZED (SELECT A.RSV_NO, A.MANAGE_NO FROM DA010MS A\n"
-        "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'Y'\n"
-        "                           AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
-        "                        UNION ALL\n"
-        "                        SELECT A.RSV_NO, A.MANAGE_NO FROM DA010MS A\n"
-        "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N'),\n"
-        "     ST AS (SELECT A.* FROM DA010MS A\n"
-        "             WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-        "               AND %1\n"
-        "               AND (A.OUT_YN = 'N' OR A.CHECKOUT_DATE >= :ADATE_FROM)\n"
-        "               AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE\n"
-        "                              AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO\n"
-        "                              AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO OFFSET 0)\n"
-        "            UNION ALL\n"
-        "            SELECT A.* FROM (SELECT DISTINCT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
-        "                              WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
-        "                                AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-        "                                AND NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = R.RSV_NO\n"
-        "                                                   AND N.MANAGE_NO = R.MANAGE_NO)) K\n"
-        "             CROSS JOIN LATERAL (SELECT A.* FROM DA010MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-        "                                    AND A.RSV_NO = K.RSV_NO AND A.MANAGE_NO = K.MANAGE_NO OFFSET 0) A\n"
-        "             WHERE %1)\n")
-                       .arg(listed));
+    return statsOf(
+        QStringLiteral(
+            "WITH N AS MATERIALIZED (SELECT A.RSV_NO, A.MANAGE_NO FROM DA010MS A\n"
+            "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'Y'\n"
+            "                           AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
+            "                        UNION ALL\n"
+            "                        SELECT A.RSV_NO, A.MANAGE_NO FROM DA010MS A\n"
+            "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N'),\n"
+            "     ST AS (SELECT A.* FROM DA010MS A\n"
+            "             WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+            "               AND %1\n"
+            "               AND (A.OUT_YN = 'N' OR A.CHECKOUT_DATE >= :ADATE_FROM)\n"
+            "               AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE\n"
+            "                              AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO\n"
+            "                              AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO OFFSET 0)\n"
+            "            UNION ALL\n"
+            "            SELECT A.* FROM (SELECT DISTINCT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
+            "                              WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+            "                                AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+            "                                AND NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = R.RSV_NO\n"
+            "                                                   AND N.MANAGE_NO = R.MANAGE_NO)) K\n"
+            "             CROSS JOIN LATERAL (SELECT A.* FROM DA010MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+            "                                    AND A.RSV_NO = K.RSV_NO AND A.MANAGE_NO = K.MANAGE_NO "
+            "OFFSET 0) A\n"
+            "             WHERE %1)\n")
+            .arg(listed));
 }
 
 QList<InquiryColumn> statsSums()
@@ -259,22 +272,26 @@ const InquiryColumn kEmp = CenterCol(QStringLiteral("담당자"), QStringLiteral
 
 InquiryPage longStaysPage(TfrmDBS100 &f)
 {
-    return {
-        .name = QStringLiteral("frmDBS100"),
-        .caption = QStringLiteral("장기투숙자현황"),
-        .sql = statsSql(QStringLiteral("   AND A.NATION_CODE = 'KR'\n"
-                                       "   AND %1 >= CAST(:ANIGHTS AS NUMERIC)")
-                            .arg(kNights)),
-        .criteria = {TextCriterion(QStringLiteral("투숙일수"), QStringLiteral("edtNights"))
-                         .Bound(QStringLiteral("ANIGHTS")).Width(40).MaxLength(3).Into(f.edtNights)},
-        .columns = unsorted(stayColumns(true))
-                   + QList<InquiryColumn>{CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
-                                          TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))}
-                   + statsSums(),
-        .sortText = QStringLiteral("입실일자, 객실번호"),
-        .drill = {InquiryDrill::Kind::ByOutYn},
-        .report = {QStringLiteral("DBP100"), QStringLiteral("장기투숙자현황")},
-        .legends = {{QStringLiteral("lblLegend"), QStringLiteral("* 국적이 KR(대한민국)이 아닌 외국인은 조회되지 않습니다.")}}};
+    return {.name = QStringLiteral("frmDBS100"),
+            .caption = QStringLiteral("장기투숙자현황"),
+            .sql = statsSql(QStringLiteral("   AND A.NATION_CODE = 'KR'\n"
+                                           "   AND %1 >= CAST(:ANIGHTS AS NUMERIC)")
+                                .arg(kNights)),
+            .criteria = {TextCriterion(QStringLiteral("투숙일수"), QStringLiteral("edtNights"))
+                             .Bound(QStringLiteral("ANIGHTS"))
+                             .Width(40)
+                             .MaxLength(3)
+                             .Into(f.edtNights)},
+            .columns =
+                unsorted(stayColumns(true)) +
+                QList<InquiryColumn>{CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
+                                     TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))} +
+                statsSums(),
+            .sortText = QStringLiteral("입실일자, 객실번호"),
+            .drill = {InquiryDrill::Kind::ByOutYn},
+            .report = {QStringLiteral("DBP100"), QStringLiteral("장기투숙자현황")},
+            .legends = {{QStringLiteral("lblLegend"),
+                         QStringLiteral("* 국적이 KR(대한민국)이 아닌 외국인은 조회되지 않습니다.")}}};
 }
 
 QList<InquiryColumn> withNationAfterType(QList<InquiryColumn> columns)
@@ -283,25 +300,25 @@ QList<InquiryColumn> withNationAfterType(QList<InquiryColumn> columns)
     return columns;
 }
 
-const InquiryPage kDBS110{
-    .name = QStringLiteral("frmDBS110"),
-    .caption = QStringLiteral("외국인 투숙현황"),
-    .sql = foreignStatsSql(),
-    .columns = withNationAfterType(unsorted(stayColumns(true))) + statsSums() + QList<InquiryColumn>{kEmp},
-    .sortText = QStringLiteral("입실일자, 객실번호"),
-    .drill = {InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DBP110"), QStringLiteral("외국인 투숙현황")},
-    .conditionPrinted = false};
+const InquiryPage kDBS110{.name = QStringLiteral("frmDBS110"),
+                          .caption = QStringLiteral("외국인 투숙현황"),
+                          .sql = foreignStatsSql(),
+                          .columns = withNationAfterType(unsorted(stayColumns(true))) + statsSums() +
+                                     QList<InquiryColumn>{kEmp},
+                          .sortText = QStringLiteral("입실일자, 객실번호"),
+                          .drill = {InquiryDrill::Kind::ByOutYn},
+                          .report = {QStringLiteral("DBP110"), QStringLiteral("외국인 투숙현황")},
+                          .conditionPrinted = false};
 
-const InquiryPage kDBS120{
-    .name = QStringLiteral("frmDBS120"),
-    .caption = QStringLiteral("No-Tax 현황"),
-    .sql = statsSql(QStringLiteral("   AND A.TAX_YN IN ('F', 'N')")),
-    .columns = unsorted(stayColumns(true)) + QList<InquiryColumn>{kNation} + statsSums() + QList<InquiryColumn>{kEmp},
-    .sortText = QStringLiteral("입실일자, 객실번호"),
-    .drill = {InquiryDrill::Kind::ByOutYn},
-    .report = {QStringLiteral("DBP120"), QStringLiteral("No-Tax 현황")},
-    .conditionPrinted = false};
+const InquiryPage kDBS120{.name = QStringLiteral("frmDBS120"),
+                          .caption = QStringLiteral("No-Tax 현황"),
+                          .sql = statsSql(QStringLiteral("   AND A.TAX_YN IN ('F', 'N')")),
+                          .columns = unsorted(stayColumns(true)) + QList<InquiryColumn>{kNation} +
+                                     statsSums() + QList<InquiryColumn>{kEmp},
+                          .sortText = QStringLiteral("입실일자, 객실번호"),
+                          .drill = {InquiryDrill::Kind::ByOutYn},
+                          .report = {QStringLiteral("DBP120"), QStringLiteral("No-Tax 현황")},
+                          .conditionPrinted = false};
 
 // The rate of night i (0..7 from the business date) of each in-house stay, 0 without a
 // rate row; MISMATCH_YN when a rate ahead was priced on another guest or room type.
@@ -309,12 +326,14 @@ QString ratesAheadSql()
 {
     QString days;
     for (int i = 0; i < 8; ++i)
-        days += QStringLiteral("       COALESCE(SUM(R.UNIT_AMT) FILTER (WHERE R.USE_DATE = TO_CHAR(TO_DATE(D.T, "
-                               "'YYYYMMDD') + %1, 'YYYYMMDD')), 0) AS DATE%1,\n")
-                    .arg(i);
+        days +=
+            QStringLiteral("       COALESCE(SUM(R.UNIT_AMT) FILTER (WHERE R.USE_DATE = TO_CHAR(TO_DATE(D.T, "
+                           "'YYYYMMDD') + %1, 'YYYYMMDD')), 0) AS DATE%1,\n")
+                .arg(i);
     return QStringLiteral(
                "WITH D AS (SELECT TASK_DATE AS T FROM DZ010MS WHERE UPJANG_CODE = :AUPJANG_CODE)\n"
-               "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME,\n"
+               "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, "
+               "A.GUEST_NAME,\n"
                "       A.CHECKIN_DATE, A.CHECKOUT_DATE, A.TAX_YN, A.GUEST_TYPE,\n"
                "       FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME, A.ROOM_TYPE,\n"
                "%1"
@@ -344,7 +363,9 @@ QList<InquiryColumn> ratesAheadColumns()
         KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).PaperWidth(45)};
     // eight days of amounts of nine digits each on the page
     for (int i = 0; i < 8; ++i)
-        c << AmountCol(QStringLiteral("D+%1").arg(i), QStringLiteral("DATE%1").arg(i), 62).Summed(false).PaperWidth(71);
+        c << AmountCol(QStringLiteral("D+%1").arg(i), QStringLiteral("DATE%1").arg(i), 62)
+                 .Summed(false)
+                 .PaperWidth(71);
     return c;
 }
 
@@ -423,7 +444,8 @@ void TfrmDBS100::bbtSearchClick()
 TfrmDBS190::TfrmDBS190(QWidget *parent) : TInquiryPage(kDBS190, parent)
 {
     rgrGrid->OnDrawRow = [this](int row, CellPaint &paint) {
-        if (!paint.selected && cdsQuery.active() && InquiryRow(cdsQuery, row)[u"MISMATCH_YN"] == QLatin1String("Y"))
+        if (!paint.selected && cdsQuery.active() &&
+            InquiryRow(cdsQuery, row)[u"MISMATCH_YN"] == QLatin1String("Y"))
             paint.color = clYellow;
     };
 }

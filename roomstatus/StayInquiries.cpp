@@ -59,9 +59,14 @@ QString widenMember(QString &word)
 // The stay's reservation number (typed short) and its guest's name (a prefix), as the
 // in-house lists take them.
 const Criterion kRsvNo = TextCriterion(QStringLiteral("예약번호"), QStringLiteral("edtRsvNo"))
-                             .Equals(QStringLiteral("A.RSV_NO")).BindAs(MakeNo99).Width(70).MaxLength(8);
+                             .Equals(QStringLiteral("A.RSV_NO"))
+                             .BindAs(MakeNo99)
+                             .Width(70)
+                             .MaxLength(8);
 const Criterion kGuestName =
-    Prefix(QStringLiteral("투숙객명"), QStringLiteral("edtGuestName"), QStringLiteral("A.GUEST_NAME")).Width(90).MaxLength(50);
+    Prefix(QStringLiteral("투숙객명"), QStringLiteral("edtGuestName"), QStringLiteral("A.GUEST_NAME"))
+        .Width(90)
+        .MaxLength(50);
 
 // ---- DBS010 ----
 
@@ -74,7 +79,8 @@ InquiryPage arrivalsPage(TfrmDBS010 &f)
         .sql = QStringLiteral(
                    "SELECT A.UPJANG_CODE, TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS TEMP_RSV_NO,\n"
                    "       FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_NO, A.ROOM_TYPE, A.ROOM_VIEW,\n"
-                   "       A.MEMBER_NO, B.MEMBER_NAME, A.GUEST_NAME, A.CHECKIN_DATE, A.NIGHTS, A.CHECKOUT_DATE,\n"
+                   "       A.MEMBER_NO, B.MEMBER_NAME, A.GUEST_NAME, A.CHECKIN_DATE, A.NIGHTS, "
+                   "A.CHECKOUT_DATE,\n"
                    "       A.ROOM_CNT, A.CHECKIN_ROOM_CNT, A.ROOM_CNT - A.CHECKIN_ROOM_CNT AS REMAIN_CNT,\n"
                    "       FN_GET_CODE_NAME(:AVIP_CODE, A.VIP_YN) AS VIP_CODE,\n"
                    "       FN_GET_CODE_NAME(:AMEMBER_GROUP_CODE, B.MEMBER_GROUP_CODE) AS MEMBER_GROUP_NAME,\n"
@@ -82,9 +88,11 @@ InquiryPage arrivalsPage(TfrmDBS010 &f)
                    "       FN_DA030MS_03(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_RATE,\n"
                    "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN A.MEMBER_NO END AS EVENT_NO,\n"
                    "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN B.MEMBER_NAME END AS EVENT_NAME,\n"
-                   "       FN_ZA010MS_04(A.MOBILE_NO) AS MOBILE_NO, A.ACCEPT_NAME, %1 AS REMARKS, A.RSV_NO, A.NURI_YN,\n"
+                   "       FN_ZA010MS_04(A.MOBILE_NO) AS MOBILE_NO, A.ACCEPT_NAME, %1 AS REMARKS, A.RSV_NO, "
+                   "A.NURI_YN,\n"
                    "       (SELECT STRING_AGG(D.ROOM_NO, ',' ORDER BY D.ROOM_NO) FROM DA100MS D\n"
-                   "         WHERE D.RSV_NO = A.RSV_NO AND D.TASK_DATE = A.CHECKIN_DATE AND D.BLOCK_STAT = 'A')\n"
+                   "         WHERE D.RSV_NO = A.RSV_NO AND D.TASK_DATE = A.CHECKIN_DATE AND D.BLOCK_STAT = "
+                   "'A')\n"
                    "         AS ASSIGNED_ROOMS\n"
                    "  FROM CA010MS A\n"
                    "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
@@ -98,80 +106,118 @@ InquiryPage arrivalsPage(TfrmDBS010 &f)
                    {QStringLiteral("AMEMBER_GROUP_CODE"), QStringLiteral("B0001")},
                    {QStringLiteral("AGUEST_TYPE"), QStringLiteral("Z0006")},
                    {QStringLiteral("ARSV_GUBUN_GROUP"), QStringLiteral("03")}},
-        .criteria =
-            {PlaceCombo(QStringLiteral("영업장"))
-                 .Where(QStringLiteral("   AND A.UPJANG_CODE = :ARSV_UPJANG"), QStringLiteral("ARSV_UPJANG"))
-                 .PrintedAs(QStringLiteral("호텔구분")).Into(f.cboUpjang),
-             Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
-                   [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                 .Equals(QStringLiteral("A.ROOM_TYPE")).Width(90).MembershipOnly().Into(f.cboRoomType),
-             Combo(QStringLiteral("VIP"), QStringLiteral("cboVIPCode"),
-                   [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0010"), c, true, true); })
-                 .Equals(QStringLiteral("A.VIP_YN")).Width(70).PrintedAs(QStringLiteral("VIP 여부")).Into(f.cboVIPCode),
-             Combo(QStringLiteral("단체"), QStringLiteral("cboGroupYN"), fillYesNo)
-                 .Where(QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' ELSE 'N' END = :AGROUP_YN"),
-                        QStringLiteral("AGROUP_YN")).Width(60).PrintedAs(QStringLiteral("단체여부")).MembershipOnly()
-                 .Into(f.cboGroupYN),
-             Combo(QStringLiteral("고객유형"), QStringLiteral("cboGuestTypeCode"),
-                   [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0006"), c, true, true); })
-                 .Where(QStringLiteral("   AND A.GUEST_TYPE = :AGUEST_TYPE_CODE"),
-                        QStringLiteral("AGUEST_TYPE_CODE")).Width(100).Into(f.cboGuestTypeCode),
-             Combo(QStringLiteral("전용"), QStringLiteral("cboExclusiveCode"),
-                   [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
-                 .Bound(QStringLiteral("AEXCLUSIVE_CODE")).LineFor([](const QString &code) {
-                     if (code.isEmpty())
-                         return QString();
-                     if (code == QLatin1String("I"))
-                         return QStringLiteral("   AND A.EXCLUSIVE_CODE = '01'");
-                     return QStringLiteral("   AND A.EXCLUSIVE_CODE = '02'\n"
-                                           "   AND B.MAIN_MEMBER_NO IN (SELECT MEMBER_NO FROM AA010MS\n"
-                                           "                             WHERE APPLICATION_NO > '0'\n"
-                                           "                               AND EXCLUSIVE_CODE = :AEXCLUSIVE_CODE)");
-                 }).Width(90).PrintedAs(QStringLiteral("전용여부")).MembershipOnly().Into(f.cboExclusiveCode),
-             Combo(QStringLiteral("누리"), QStringLiteral("cboNuriYN"), fillYesNo)
-                 .Equals(QStringLiteral("A.NURI_YN")).Width(60).NotPrinted().NewLine(),
-             kGuestName.NotPrinted(),
-             kRsvNo.NotPrinted(),
-             TextCriterion(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"))
-                 .Equals(QStringLiteral("A.MEMBER_NO")).Width(85).MaxLength(10).NotPrinted().MembershipOnly()
-                 .Into(f.edtMemberNo)},
+        .criteria = {PlaceCombo(QStringLiteral("영업장"))
+                         .Where(QStringLiteral("   AND A.UPJANG_CODE = :ARSV_UPJANG"),
+                                QStringLiteral("ARSV_UPJANG"))
+                         .PrintedAs(QStringLiteral("호텔구분"))
+                         .Into(f.cboUpjang),
+                     Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
+                           [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
+                         .Equals(QStringLiteral("A.ROOM_TYPE"))
+                         .Width(90)
+                         .MembershipOnly()
+                         .Into(f.cboRoomType),
+                     Combo(QStringLiteral("VIP"), QStringLiteral("cboVIPCode"),
+                           [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0010"), c, true, true); })
+                         .Equals(QStringLiteral("A.VIP_YN"))
+                         .Width(70)
+                         .PrintedAs(QStringLiteral("VIP 여부"))
+                         .Into(f.cboVIPCode),
+                     Combo(QStringLiteral("단체"), QStringLiteral("cboGroupYN"), fillYesNo)
+                         .Where(QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' "
+                                               "ELSE 'N' END = :AGROUP_YN"),
+                                QStringLiteral("AGROUP_YN"))
+                         .Width(60)
+                         .PrintedAs(QStringLiteral("단체여부"))
+                         .MembershipOnly()
+                         .Into(f.cboGroupYN),
+                     Combo(QStringLiteral("고객유형"), QStringLiteral("cboGuestTypeCode"),
+                           [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0006"), c, true, true); })
+                         .Where(QStringLiteral("   AND A.GUEST_TYPE = :AGUEST_TYPE_CODE"),
+                                QStringLiteral("AGUEST_TYPE_CODE"))
+                         .Width(100)
+                         .Into(f.cboGuestTypeCode),
+                     Combo(QStringLiteral("전용"), QStringLiteral("cboExclusiveCode"),
+                           [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
+                         .Bound(QStringLiteral("AEXCLUSIVE_CODE"))
+                         .LineFor([](const QString &code) {
+                             if (code.isEmpty())
+                                 return QString();
+                             if (code == QLatin1String("I"))
+                                 return QStringLiteral("   AND A.EXCLUSIVE_CODE = '01'");
+                             return QStringLiteral(
+                                 "   AND A.EXCLUSIVE_CODE = '02'\n"
+                                 "   AND B.MAIN_MEMBER_NO IN (SELECT MEMBER_NO FROM AA010MS\n"
+                                 "                             WHERE APPLICATION_NO > '0'\n"
+                                 "                               AND EXCLUSIVE_CODE = :AEXCLUSIVE_CODE)");
+                         })
+                         .Width(90)
+                         .PrintedAs(QStringLiteral("전용여부"))
+                         .MembershipOnly()
+                         .Into(f.cboExclusiveCode),
+                     Combo(QStringLiteral("누리"), QStringLiteral("cboNuriYN"), fillYesNo)
+                         .Equals(QStringLiteral("A.NURI_YN"))
+                         .Width(60)
+                         .NotPrinted()
+                         .NewLine(),
+                     kGuestName.NotPrinted(), kRsvNo.NotPrinted(),
+                     TextCriterion(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"))
+                         .Equals(QStringLiteral("A.MEMBER_NO"))
+                         .Width(85)
+                         .MaxLength(10)
+                         .NotPrinted()
+                         .MembershipOnly()
+                         .Into(f.edtMemberNo)},
         // the rooms of a reservation of three rooms whole ("60201,60202,60203"), a longer
         // list from its first room on
-        .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65).PaperWidth(72),
-                    TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 130),
-                    KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
-                        .PrintedAs(QStringLiteral("유형")).PaperWidth(35),
-                    CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 55)
-                        .PrintedAs(QStringLiteral("전망")).PaperWidth(35),
-                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).Printed(false).Sorted()
-                        .MembershipOnly(),
-                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).Printed(false).Sorted()
-                        .MembershipOnly(),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted(),
-                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted().PaperWidth(66),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted().PaperWidth(66),
-                    AmountCol(QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45).PaperWidth(41),
-                    AmountCol(QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45).PaperWidth(41),
-                    AmountCol(QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45).PaperWidth(41),
-                    CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_CODE"), 50).PaperWidth(40),
-                    CenterCol(QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70).PaperWidth(56),
-                    CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70).PaperWidth(60),
-                    AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).Summed(false).PaperWidth(71),
-                    CenterCol(QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85).Printed(false)
-                        .MembershipOnly(),
-                    TextCol(QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110).Printed(false).Sorted()
-                        .MembershipOnly(),
-                    CenterCol(QStringLiteral("전화번호"), QStringLiteral("MOBILE_NO"), 100).PaperWidth(85),
-                    TextCol(QStringLiteral("예약자명"), QStringLiteral("ACCEPT_NAME")).Sorted().PaperWidth(60),
-                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false),
-                    CenterCol(QStringLiteral("누리"), QStringLiteral("NURI_YN"), 40).Printed(false)},
+        .columns =
+            {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65).PaperWidth(72),
+             TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 130),
+             KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
+                 .PrintedAs(QStringLiteral("유형"))
+                 .PaperWidth(35),
+             CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 55)
+                 .PrintedAs(QStringLiteral("전망"))
+                 .PaperWidth(35),
+             CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85)
+                 .Printed(false)
+                 .Sorted()
+                 .MembershipOnly(),
+             TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))
+                 .Printed(false)
+                 .Sorted()
+                 .MembershipOnly(),
+             TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted(),
+             DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted().PaperWidth(66),
+             NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
+             DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted().PaperWidth(66),
+             AmountCol(QStringLiteral("예약수"), QStringLiteral("ROOM_CNT"), 45).PaperWidth(41),
+             AmountCol(QStringLiteral("입실수"), QStringLiteral("CHECKIN_ROOM_CNT"), 45).PaperWidth(41),
+             AmountCol(QStringLiteral("잔여수"), QStringLiteral("REMAIN_CNT"), 45).PaperWidth(41),
+             CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_CODE"), 50).PaperWidth(40),
+             CenterCol(QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70).PaperWidth(56),
+             CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70).PaperWidth(60),
+             AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70)
+                 .Summed(false)
+                 .PaperWidth(71),
+             CenterCol(QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85)
+                 .Printed(false)
+                 .MembershipOnly(),
+             TextCol(QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110)
+                 .Printed(false)
+                 .Sorted()
+                 .MembershipOnly(),
+             CenterCol(QStringLiteral("전화번호"), QStringLiteral("MOBILE_NO"), 100).PaperWidth(85),
+             TextCol(QStringLiteral("예약자명"), QStringLiteral("ACCEPT_NAME")).Sorted().PaperWidth(60),
+             TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false),
+             CenterCol(QStringLiteral("누리"), QStringLiteral("NURI_YN"), 40).Printed(false)},
         .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("TEMP_RSV_NO")},
         .conditionSeparator = QStringLiteral(", "),
         .drill = {InquiryDrill::Kind::Custom,
                   [](TInquiryPage &, const InquiryRow &row) { OpenDAI010With(row[u"TEMP_RSV_NO"]); }},
         .report = {QStringLiteral("DBP010"), QStringLiteral("도착예정자 현황")},
-        .legends = {InquiryLegend{QStringLiteral("lblLegend"), QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다.")}
+        .legends = {InquiryLegend{QStringLiteral("lblLegend"),
+                                  QStringLiteral("* 객실전망 S/SB는 청색으로 표시됩니다.")}
                         .Into(f.lblLegend)}};
 }
 
@@ -188,34 +234,46 @@ InquiryPage pastStaysPage(TfrmDBS020 &f)
     return {
         .name = QStringLiteral("frmDBS020"),
         .caption = QStringLiteral("과거투숙사항조회"),
-        .sql = QStringLiteral(
-                   "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, SUBSTR(FN_ZA010MS_04(A.ID_NO), 1, 6) AS BIRTH_DATE,\n"
-                   "       A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS, A.CHECKOUT_DATE, A.MEMBER_NO, A.MEMBER_NAME, A.TAX_YN,\n"
-                   "       R.HALIN_RATE, R.UNIT_AMT, A.PERSON_CNT + A.OVER_PERSON AS PERSON_CNT, A.SECRET_YN,\n"
-                   "       FN_GET_EMP_NAME(A.U_EMP_NO) AS OUT_EMP_NAME, %3 AS REMARKS, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-                   "  FROM DA010MS A\n"
-                   "  JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO\n"
-                   "               AND R.USE_DATE = CASE WHEN A.CHECKIN_DATE = A.CHECKOUT_DATE THEN A.CHECKOUT_DATE\n"
-                   "                                     ELSE TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') END\n"
-                   " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-                   "   AND A.OUT_YN = 'Y'\n"
-                   // the last night lies in the period, so the check-out on its day or the next
-                   "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM\n"
-                   "                           AND TO_CHAR(TO_DATE(:ADATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD')\n"
-                   "   AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                   "/*criteria*/\n"
-                   " ORDER BY CHECKIN_DATE, ROOM_NO")
-                   .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
-        .criteria = {SearchKey(QStringLiteral("검색조건"), QStringLiteral("cboSearchKey"),
-                               {{QStringLiteral("예약번호"), QStringLiteral("   AND A.RSV_NO = :AWORD"),
-                                 [](QString &w) { return MakeNo99(w); }},
-                               {QStringLiteral("객실번호"), QStringLiteral("   AND A.ROOM_NO = :AWORD"), {}},
-                               {QStringLiteral("투숙객명"), QStringLiteral("   AND A.GUEST_NAME = :AWORD"), {}},
-                               {QStringLiteral("회원번호"), QStringLiteral("   AND A.MEMBER_NO = :AWORD"), widenMember},
-                               {QStringLiteral("회원성명"), QStringLiteral("   AND A.MEMBER_NAME = :AWORD"), {}},
-                               {QStringLiteral("입실일자"), QStringLiteral("   AND A.CHECKIN_DATE = :AWORD"), dateWord},
-                               {QStringLiteral("퇴실일자"), QStringLiteral("   AND A.CHECKOUT_DATE = :AWORD"), dateWord}})
-                         .Width(100).MaxLength(50).Into(f.cboSearchKey).Into(f.edtSearchWord)},
+        .sql =
+            QStringLiteral(
+                "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, SUBSTR(FN_ZA010MS_04(A.ID_NO), 1, 6) AS "
+                "BIRTH_DATE,\n"
+                "       A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS, A.CHECKOUT_DATE, A.MEMBER_NO, "
+                "A.MEMBER_NAME, A.TAX_YN,\n"
+                "       R.HALIN_RATE, R.UNIT_AMT, A.PERSON_CNT + A.OVER_PERSON AS PERSON_CNT, A.SECRET_YN,\n"
+                "       FN_GET_EMP_NAME(A.U_EMP_NO) AS OUT_EMP_NAME, %3 AS REMARKS, A.OUT_YN, A.RSV_NO, "
+                "A.MANAGE_NO\n"
+                "  FROM DA010MS A\n"
+                "  JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = "
+                "A.MANAGE_NO\n"
+                "               AND R.USE_DATE = CASE WHEN A.CHECKIN_DATE = A.CHECKOUT_DATE THEN "
+                "A.CHECKOUT_DATE\n"
+                "                                     ELSE TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - 1, "
+                "'YYYYMMDD') END\n"
+                " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+                "   AND A.OUT_YN = 'Y'\n"
+                // the last night lies in the period, so the check-out on its day or the next
+                "   AND A.CHECKOUT_DATE BETWEEN :ADATE_FROM\n"
+                "                           AND TO_CHAR(TO_DATE(:ADATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD')\n"
+                "   AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                "/*criteria*/\n"
+                " ORDER BY CHECKIN_DATE, ROOM_NO")
+                .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+        .criteria =
+            {SearchKey(
+                 QStringLiteral("검색조건"), QStringLiteral("cboSearchKey"),
+                 {{QStringLiteral("예약번호"), QStringLiteral("   AND A.RSV_NO = :AWORD"),
+                   [](QString &w) { return MakeNo99(w); }},
+                  {QStringLiteral("객실번호"), QStringLiteral("   AND A.ROOM_NO = :AWORD"), {}},
+                  {QStringLiteral("투숙객명"), QStringLiteral("   AND A.GUEST_NAME = :AWORD"), {}},
+                  {QStringLiteral("회원번호"), QStringLiteral("   AND A.MEMBER_NO = :AWORD"), widenMember},
+                  {QStringLiteral("회원성명"), QStringLiteral("   AND A.MEMBER_NAME = :AWORD"), {}},
+                  {QStringLiteral("입실일자"), QStringLiteral("   AND A.CHECKIN_DATE = :AWORD"), dateWord},
+                  {QStringLiteral("퇴실일자"), QStringLiteral("   AND A.CHECKOUT_DATE = :AWORD"), dateWord}})
+                 .Width(100)
+                 .MaxLength(50)
+                 .Into(f.cboSearchKey)
+                 .Into(f.edtSearchWord)},
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                     CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
@@ -242,12 +300,19 @@ InquiryPage pastStaysPage(TfrmDBS020 &f)
 
 // ---- DBS060 / DBS061 ----
 
-const QStringList kFilterCaptions{QStringLiteral("전체"),     QStringLiteral("Comp"),      QStringLiteral("House Use"),
-                                  QStringLiteral("VIP"),      QStringLiteral("당일투숙자"), QStringLiteral("Stay-Over"),
-                                  QStringLiteral("이월자"),   QStringLiteral("Walk-In"),   QStringLiteral("대체")};
-const QStringList kFilterValues{QString(),         QStringLiteral("COMP"), QStringLiteral("HOUSE"),
-                                QStringLiteral("VIP"), QStringLiteral("TODAY"), QStringLiteral("STAY"),
-                                QStringLiteral("CARRY"), QStringLiteral("WALK"), QStringLiteral("ALT")};
+const QStringList kFilterCaptions{
+    QStringLiteral("전체"),   QStringLiteral("Comp"),       QStringLiteral("House Use"),
+    QStringLiteral("VIP"),    QStringLiteral("당일투숙자"), QStringLiteral("Stay-Over"),
+    QStringLiteral("이월자"), QStringLiteral("Walk-In"),    QStringLiteral("대체")};
+const QStringList kFilterValues{QString(),
+                                QStringLiteral("COMP"),
+                                QStringLiteral("HOUSE"),
+                                QStringLiteral("VIP"),
+                                QStringLiteral("TODAY"),
+                                QStringLiteral("STAY"),
+                                QStringLiteral("CARRY"),
+                                QStringLiteral("WALK"),
+                                QStringLiteral("ALT")};
 
 QString filterLine(const QString &filter)
 {
@@ -279,16 +344,21 @@ QString stayPeriodSql(const QString &extra)
     // sorted, not after every stay has been joined.
     return QStringLiteral(
                "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, A.ROOM_TYPE,\n"
-               "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS ARRIVAL_TIME, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
-               "       A.CHECKOUT_DATE, GT.DETAIL_NAME AS GUEST_TYPE_NAME, SG.DETAIL_NAME AS SEGMENT_NAME, A.TAX_YN,\n"
+               "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS ARRIVAL_TIME, A.CHECKIN_DATE, %2 AS "
+               "NIGHTS,\n"
+               "       A.CHECKOUT_DATE, GT.DETAIL_NAME AS GUEST_TYPE_NAME, SG.DETAIL_NAME AS SEGMENT_NAME, "
+               "A.TAX_YN,\n"
                "       R.UNIT_AMT AS ROOM_RATE, COALESCE(R.FNB_AMT, 0) AS FNB_AMT,\n"
                "       CASE WHEN A.MAIN_YN = 'Y' THEN '●' ELSE G.ROOM_NO END AS MAIN_ROOM,\n"
                "       E.EMP_NAME, A.SECRET_YN, %3 AS REMARKS,\n"
-               "       (SELECT MAX(C.CAR_NO) FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO\n"
+               "       (SELECT MAX(C.CAR_NO) FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO "
+               "= A.RSV_NO\n"
                "           AND C.MANAGE_NO = A.MANAGE_NO) AS CAR_NO,\n"
                "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-               "  FROM (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, A.ROOM_TYPE,\n"
-               "               A.I_DATE, A.CHECKIN_DATE, A.CHECKOUT_DATE, A.GUEST_TYPE, A.MARKET_SEGMENT_SE, A.TAX_YN,\n"
+               "  FROM (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, "
+               "A.ROOM_TYPE,\n"
+               "               A.I_DATE, A.CHECKIN_DATE, A.CHECKOUT_DATE, A.GUEST_TYPE, A.MARKET_SEGMENT_SE, "
+               "A.TAX_YN,\n"
                "               A.MAIN_YN, A.MASTER_NO, A.I_EMP_NO, A.SECRET_YN, A.REMARKS, A.OUT_YN\n"
                "          FROM DA010MS A\n"
                "         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
@@ -307,13 +377,18 @@ QString stayPeriodSql(const QString &extra)
                // not every night the place has rated
                "  LEFT JOIN LATERAL (SELECT R.UNIT_AMT, R.FNB_AMT FROM DA030MS R\n"
                "                      WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO\n"
-               "                        AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE = A.CHECKIN_DATE LIMIT 1) R ON TRUE\n"
+               "                        AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE = A.CHECKIN_DATE LIMIT "
+               "1) R ON TRUE\n"
                "  LEFT JOIN LATERAL (SELECT GT.DETAIL_NAME FROM ZX010MS GT\n"
-               "                      WHERE GT.HEAD = 'Z0006' AND GT.DETAIL = A.GUEST_TYPE LIMIT 1) GT ON TRUE\n"
+               "                      WHERE GT.HEAD = 'Z0006' AND GT.DETAIL = A.GUEST_TYPE LIMIT 1) GT ON "
+               "TRUE\n"
                "  LEFT JOIN LATERAL (SELECT SG.DETAIL_NAME FROM ZX010MS SG\n"
-               "                      WHERE SG.HEAD = 'Z0030' AND SG.DETAIL = A.MARKET_SEGMENT_SE LIMIT 1) SG ON TRUE\n"
-               "  LEFT JOIN LATERAL (SELECT E.EMP_NAME FROM ZA010MS E WHERE E.EMP_NO = A.I_EMP_NO LIMIT 1) E ON TRUE\n"
-               "  LEFT JOIN LATERAL (SELECT G.ROOM_NO FROM DA020MS G WHERE G.MASTER_NO = A.MASTER_NO LIMIT 1) G ON TRUE\n"
+               "                      WHERE SG.HEAD = 'Z0030' AND SG.DETAIL = A.MARKET_SEGMENT_SE LIMIT 1) "
+               "SG ON TRUE\n"
+               "  LEFT JOIN LATERAL (SELECT E.EMP_NAME FROM ZA010MS E WHERE E.EMP_NO = A.I_EMP_NO LIMIT 1) E "
+               "ON TRUE\n"
+               "  LEFT JOIN LATERAL (SELECT G.ROOM_NO FROM DA020MS G WHERE G.MASTER_NO = A.MASTER_NO LIMIT "
+               "1) G ON TRUE\n"
                " ORDER BY GUEST_NAME, ROOM_NO")
         .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" // ")), extra);
 }
@@ -326,51 +401,74 @@ InquiryPage stayPeriodPage(TfrmDBS060 &f, const QString &id, const QString &capt
         .sql = stayPeriodSql(extra),
         .criteria =
             {Radio(QString(), QStringLiteral("rdgFilter"), kFilterCaptions, kFilterValues)
-                 .Bound(QStringLiteral("AFILTER")).LineFor(filterLine).NotPrinted().ButtonsInto(f.rdgFilters),
-             kRsvNo.NotPrinted().NewLine(),
-             kGuestName.NotPrinted(),
+                 .Bound(QStringLiteral("AFILTER"))
+                 .LineFor(filterLine)
+                 .NotPrinted()
+                 .ButtonsInto(f.rdgFilters),
+             kRsvNo.NotPrinted().NewLine(), kGuestName.NotPrinted(),
              TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
-                 .Where(QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
-                                       "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
-                                       "                  AND C.CAR_NO LIKE :ACAR_NO)"), QStringLiteral("ACAR_NO"))
-                 .BindAs(BindPrefix).Width(50).MaxLength(4).NotPrinted()},
-        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)
-                        .PrintedAs(QStringLiteral("Rev.No")).PaperWidth(72),
-                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60)
-                        .PrintedAs(QStringLiteral("Room.No")).PaperWidth(50),
-                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).MembershipOnly()
-                        .PrintedAs(QStringLiteral("Member.No")).PaperWidth(65),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted()
-                        .PrintedAs(QStringLiteral("GuestName")).PaperWidth(80),
-                    KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
-                        .PrintedAs(QStringLiteral("RoomType")).PaperWidth(55),
-                    CenterCol(QStringLiteral("도착시간"), QStringLiteral("ARRIVAL_TIME"), 110)
-                        .PrintedAs(QStringLiteral("C/In Date")).PaperWidth(90),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35)
-                        .PrintedAs(QStringLiteral("Night")).PaperWidth(32),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted()
-                        .PrintedAs(QStringLiteral("C/out Date")).PaperWidth(66),
-                    CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70)
-                        .PrintedAs(QStringLiteral("Guest Type")).PaperWidth(60),
-                    CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70).Printed(false),
-                    CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35).PaperWidth(30),
-                    AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70).Summed(false)
-                        .PrintedAs(QStringLiteral("Room Rate")).PaperWidth(71),
-                    AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).Printed(false)
-                        .Summed(false),
-                    CenterCol(QStringLiteral("주객실"), QStringLiteral("MAIN_ROOM"), 55)
-                        .PrintedAs(QStringLiteral("Main Room")).PaperWidth(62),
-                    CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70)
-                        .PrintedAs(QStringLiteral("In Charge")).PaperWidth(56),
-                    CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45)
-                        .PrintedAs(QStringLiteral("Secret")).PaperWidth(40),
-                    CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO")).Printed(false),
-                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
+                 .Where(QStringLiteral(
+                            "   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
+                            "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
+                            "                  AND C.CAR_NO LIKE :ACAR_NO)"),
+                        QStringLiteral("ACAR_NO"))
+                 .BindAs(BindPrefix)
+                 .Width(50)
+                 .MaxLength(4)
+                 .NotPrinted()},
+        .columns =
+            {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)
+                 .PrintedAs(QStringLiteral("Rev.No"))
+                 .PaperWidth(72),
+             KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60)
+                 .PrintedAs(QStringLiteral("Room.No"))
+                 .PaperWidth(50),
+             CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85)
+                 .MembershipOnly()
+                 .PrintedAs(QStringLiteral("Member.No"))
+                 .PaperWidth(65),
+             TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90)
+                 .Sorted()
+                 .PrintedAs(QStringLiteral("GuestName"))
+                 .PaperWidth(80),
+             KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
+                 .PrintedAs(QStringLiteral("RoomType"))
+                 .PaperWidth(55),
+             CenterCol(QStringLiteral("도착시간"), QStringLiteral("ARRIVAL_TIME"), 110)
+                 .PrintedAs(QStringLiteral("C/In Date"))
+                 .PaperWidth(90),
+             NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35)
+                 .PrintedAs(QStringLiteral("Night"))
+                 .PaperWidth(32),
+             DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"))
+                 .Sorted()
+                 .PrintedAs(QStringLiteral("C/out Date"))
+                 .PaperWidth(66),
+             CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70)
+                 .PrintedAs(QStringLiteral("Guest Type"))
+                 .PaperWidth(60),
+             CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70).Printed(false),
+             CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35).PaperWidth(30),
+             AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70)
+                 .Summed(false)
+                 .PrintedAs(QStringLiteral("Room Rate"))
+                 .PaperWidth(71),
+             AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).Printed(false).Summed(false),
+             CenterCol(QStringLiteral("주객실"), QStringLiteral("MAIN_ROOM"), 55)
+                 .PrintedAs(QStringLiteral("Main Room"))
+                 .PaperWidth(62),
+             CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70)
+                 .PrintedAs(QStringLiteral("In Charge"))
+                 .PaperWidth(56),
+             CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45)
+                 .PrintedAs(QStringLiteral("Secret"))
+                 .PaperWidth(40),
+             CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO")).Printed(false),
+             TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
         .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("ROOM_NO")},
         .drill = {InquiryDrill::Kind::ByOutYn},
         .report = {QStringLiteral("DBP060"), QStringLiteral("투숙현황")}};
 }
-
 
 // ---- DBS150 ----
 
@@ -380,56 +478,79 @@ InquiryPage inHouseGuestsPage(TfrmDBS150 &f)
         .name = QStringLiteral("frmDBS150"),
         .caption = QStringLiteral("재실고객조회"),
         .period = Period::None,
-        .sql = QStringLiteral(
-                   "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
-                   "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME, A.SECRET_YN,\n"
-                   "       FN_DA030MS_01(%3, :ATASK_DATE) AS ROOM_RATE, FN_DA030MS_09(%3, :ATASK_DATE) AS FNB_AMT,\n"
-                   "       FN_DA040MS_01(%3) AS CAR_NO, FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_NO,\n"
-                   "       FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME, FN_BB010MS_01(A.EVENT_NO) AS EVENT_NAME, %4 AS REMARKS,\n"
-                   "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-                   "  FROM DA010MS A\n"
-                   "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
-                   " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-                   "   AND A.OUT_YN = 'N'\n"
-                   "/*criteria*/\n"
-                   " ORDER BY ROOM_NO, GUEST_NAME")
-                   .arg(kStayNo, kStayNights, kStayKey, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+        .sql =
+            QStringLiteral("SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, "
+                           "%2 AS NIGHTS,\n"
+                           "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME, A.SECRET_YN,\n"
+                           "       FN_DA030MS_01(%3, :ATASK_DATE) AS ROOM_RATE, FN_DA030MS_09(%3, "
+                           ":ATASK_DATE) AS FNB_AMT,\n"
+                           "       FN_DA040MS_01(%3) AS CAR_NO, FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_NO,\n"
+                           "       FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME, FN_BB010MS_01(A.EVENT_NO) AS "
+                           "EVENT_NAME, %4 AS REMARKS,\n"
+                           "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+                           "  FROM DA010MS A\n"
+                           "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+                           " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+                           "   AND A.OUT_YN = 'N'\n"
+                           "/*criteria*/\n"
+                           " ORDER BY ROOM_NO, GUEST_NAME")
+                .arg(kStayNo, kStayNights, kStayKey,
+                     oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
         .criteria =
             {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
                    [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
                  .Where(QStringLiteral("   AND COALESCE(B.EXCLUSIVE_CODE, 'I') = :AEXCLUSIVE_CODE"),
-                        QStringLiteral("AEXCLUSIVE_CODE")).Width(90).NotPrinted().MembershipOnly(),
-             kRsvNo.Into(f.edtRsvNo),
-             kGuestName.Into(f.edtGuestName),
-             Prefix(QStringLiteral("회원성명"), QStringLiteral("edtMemberName"), QStringLiteral("B.MEMBER_NAME"))
-                 .Width(90).MaxLength(50).Into(f.edtMemberName),
+                        QStringLiteral("AEXCLUSIVE_CODE"))
+                 .Width(90)
+                 .NotPrinted()
+                 .MembershipOnly(),
+             kRsvNo.Into(f.edtRsvNo), kGuestName.Into(f.edtGuestName),
+             Prefix(QStringLiteral("회원성명"), QStringLiteral("edtMemberName"),
+                    QStringLiteral("B.MEMBER_NAME"))
+                 .Width(90)
+                 .MaxLength(50)
+                 .Into(f.edtMemberName),
              TextCriterion(QStringLiteral("연 회 명"), QStringLiteral("edtEventName"))
                  .Where(QStringLiteral("   AND FN_BB010MS_01(A.EVENT_NO) LIKE :AEVENT_NAME"),
-                        QStringLiteral("AEVENT_NAME")).BindAs(BindPrefix).Width(100).MaxLength(50).Into(f.edtEventName),
+                        QStringLiteral("AEVENT_NAME"))
+                 .BindAs(BindPrefix)
+                 .Width(100)
+                 .MaxLength(50)
+                 .Into(f.edtEventName),
              TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
-                 .Where(QStringLiteral("   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
-                                       "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
-                                       "                  AND C.CAR_NO LIKE :ACAR_NO)"), QStringLiteral("ACAR_NO"))
-                 .BindAs(BindPrefix).Width(70).MaxLength(20).Into(f.edtCarNo)},
-        .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).PaperWidth(72),
-                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(48),
-                    TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted().PaperWidth(75),
-                    KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).PaperWidth(48),
-                    DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted().PaperWidth(66),
-                    NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
-                    DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted().PaperWidth(66),
-                    CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85).MembershipOnly()
-                        .PaperWidth(68),
-                    TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")).MembershipOnly().PaperWidth(60),
-                    CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65).PaperWidth(55),
-                    AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).Summed(false)
-                        .PaperWidth(71),
-                    AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).Printed(false).Summed(false),
-                    CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90).PaperWidth(75),
-                    CenterCol(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100).Printed(false),
-                    CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70).PaperWidth(60),
-                    TextCol(QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 110).Printed(false),
-                    TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
+                 .Where(QStringLiteral(
+                            "   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
+                            "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
+                            "                  AND C.CAR_NO LIKE :ACAR_NO)"),
+                        QStringLiteral("ACAR_NO"))
+                 .BindAs(BindPrefix)
+                 .Width(70)
+                 .MaxLength(20)
+                 .Into(f.edtCarNo)},
+        .columns =
+            {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).PaperWidth(72),
+             KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(48),
+             TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted().PaperWidth(75),
+             KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55).PaperWidth(48),
+             DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted().PaperWidth(66),
+             NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
+             DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted().PaperWidth(66),
+             CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85)
+                 .MembershipOnly()
+                 .PaperWidth(68),
+             TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))
+                 .MembershipOnly()
+                 .PaperWidth(60),
+             CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65).PaperWidth(55),
+             AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75)
+                 .Summed(false)
+                 .PaperWidth(71),
+             AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).Printed(false).Summed(false),
+             CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90).PaperWidth(75),
+             CenterCol(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100).Printed(false),
+             CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70).PaperWidth(60),
+             TextCol(QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 110).Printed(false),
+             TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
         .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
         .drill = {InquiryDrill::Kind::Custom,
                   [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }},
@@ -452,7 +573,6 @@ void addRemarksLine(TfrmDZP002 &report, double left)
     text->setGeometry(left + 40, 1, report.qrpReport->contentRect().width() - left - 40, 14);
 }
 
-
 // ---- DBS151 ----
 
 // The code names of a stay, its figures of the business date and its balance (the one the
@@ -461,55 +581,64 @@ const InquiryPage kDBS151{
     .name = QStringLiteral("frmDBS151"),
     .caption = QStringLiteral("재실객실조회2"),
     .period = Period::None,
-    .sql = QStringLiteral(
-               "SELECT A.ROOM_NO, %1 AS TEMP_RSV_NO, A.GUEST_NAME, N1.DETAIL_NAME AS ROOM_TYPE_NAME,\n"
-               "       N2.DETAIL_NAME AS ROOM_VIEW_NAME, N3.DETAIL_NAME AS CLEAN_STAT_NAME,\n"
-               "       A.CHECKIN_DATE, %2 AS NIGHTS, A.CHECKOUT_DATE, N4.DETAIL_NAME AS CHECKIN_TYPE_NAME,\n"
-               "       N5.DETAIL_NAME AS GUEST_TYPE_NAME, N6.DETAIL_NAME AS USER_CODE_NAME,\n"
-               "       A.MEMBER_NO, COALESCE(B.MEMBER_NAME, A.MEMBER_NAME) AS MEMBER_NAME,\n"
-               "       N7.DETAIL_NAME AS TAX_NAME, N8.DETAIL_NAME AS VIP_NAME, N9.DETAIL_NAME AS NATION_NAME,\n"
-               "       N10.DETAIL_NAME AS SEGMENT_NAME, N11.DETAIL_NAME AS RATE_TYPE_NAME,\n"
-               "       N12.DETAIL_NAME AS RSV_METHOD_NAME,\n"
-               "       P.DEPOSIT_AMT, R.STANDARD_AMT, R.HALIN_RATE, R.ROOM_RATE, R.TOTAL_RATE, V.CAR_NO, V.CAR_CNT,\n"
-               "       A.PERSON_CNT, %3 AS RSV_REMARKS, FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME,\n"
-               "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS CHECKIN_TIME, Z.EXCLUSIVE_CODE,\n"
-               "       FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE_AMT,\n"
-               "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-               "  FROM DA010MS A\n"
-               "  JOIN DZ020MS Z ON Z.UPJANG_CODE = A.UPJANG_CODE AND Z.ROOM_NO = A.ROOM_NO\n"
-               "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
-               "  LEFT JOIN CA010MS C ON C.RSV_NO = A.RSV_NO\n"
-               // the code names, one join each (a function call a row costs seconds in a full house)
-               "  LEFT JOIN ZX010MS N1 ON N1.HEAD = 'DA009' AND N1.DETAIL = A.ROOM_TYPE\n"
-               "  LEFT JOIN ZX010MS N2 ON N2.HEAD = 'DA004' AND N2.DETAIL = A.ROOM_VIEW\n"
-               "  LEFT JOIN ZX010MS N3 ON N3.HEAD = 'DA002' AND N3.DETAIL = Z.CLEAN_STAT\n"
-               "  LEFT JOIN ZX010MS N4 ON N4.HEAD = 'DA001' AND N4.DETAIL = A.CHECKIN_TYPE\n"
-               "  LEFT JOIN ZX010MS N5 ON N5.HEAD = 'Z0006' AND N5.DETAIL = A.GUEST_TYPE\n"
-               "  LEFT JOIN ZX010MS N6 ON N6.HEAD = 'C0019' AND N6.DETAIL = A.USER_CODE\n"
-               "  LEFT JOIN ZX010MS N7 ON N7.HEAD = 'C0011' AND N7.DETAIL = A.TAX_YN\n"
-               "  LEFT JOIN ZX010MS N8 ON N8.HEAD = 'C0010' AND N8.DETAIL = A.VIP_YN\n"
-               "  LEFT JOIN ZX010MS N9 ON N9.HEAD = 'Z0001' AND N9.DETAIL = A.NATION_CODE\n"
-               "  LEFT JOIN ZX010MS N10 ON N10.HEAD = 'DA007' AND N10.DETAIL = A.MARKET_SEGMENT\n"
-               "  LEFT JOIN ZX010MS N11 ON N11.HEAD = 'DA008' AND N11.DETAIL = A.RATE_TYPE\n"
-               "  LEFT JOIN ZX010MS N12 ON N12.HEAD = 'C0006' AND N12.DETAIL = A.RSV_GUBUN\n"
-               // the stay's nights, charges, deposits and payments, and cars
-               "  CROSS JOIN LATERAL (SELECT MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.STANDARD_AMT END) AS STANDARD_AMT,\n"
-               "                             MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.HALIN_RATE END) AS HALIN_RATE,\n"
-               "                             MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.UNIT_AMT END) AS ROOM_RATE,\n"
-               "                             COALESCE(SUM(D.UNIT_AMT), 0) AS TOTAL_RATE\n"
-               "                        FROM DA030MS D WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
-               "                         AND D.MANAGE_NO = A.MANAGE_NO) R\n"
-               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(X.PAY_AMT), 0) AS DEPOSIT_AMT\n"
-               "                        FROM DC030MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
-               "                         AND X.MANAGE_NO = A.MANAGE_NO AND X.DEPOSIT_YN = 'Y') P\n"
-               "  CROSS JOIN LATERAL (SELECT STRING_AGG(X.CAR_NO, ', ' ORDER BY X.SEQ_NO) AS CAR_NO, COUNT(*) AS CAR_CNT\n"
-               "                        FROM DA040MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
-               "                         AND X.MANAGE_NO = A.MANAGE_NO) V\n"
-               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-               "   AND A.OUT_YN = 'N'\n"
-               "/*criteria*/\n"
-               " ORDER BY ROOM_NO, TEMP_RSV_NO")
-               .arg(kStayNo, kStayNights, oneLine(QStringLiteral("C.REMARKS"), QStringLiteral(" "))),
+    .sql =
+        QStringLiteral(
+            "SELECT A.ROOM_NO, %1 AS TEMP_RSV_NO, A.GUEST_NAME, N1.DETAIL_NAME AS ROOM_TYPE_NAME,\n"
+            "       N2.DETAIL_NAME AS ROOM_VIEW_NAME, N3.DETAIL_NAME AS CLEAN_STAT_NAME,\n"
+            "       A.CHECKIN_DATE, %2 AS NIGHTS, A.CHECKOUT_DATE, N4.DETAIL_NAME AS CHECKIN_TYPE_NAME,\n"
+            "       N5.DETAIL_NAME AS GUEST_TYPE_NAME, N6.DETAIL_NAME AS USER_CODE_NAME,\n"
+            "       A.MEMBER_NO, COALESCE(B.MEMBER_NAME, A.MEMBER_NAME) AS MEMBER_NAME,\n"
+            "       N7.DETAIL_NAME AS TAX_NAME, N8.DETAIL_NAME AS VIP_NAME, N9.DETAIL_NAME AS NATION_NAME,\n"
+            "       N10.DETAIL_NAME AS SEGMENT_NAME, N11.DETAIL_NAME AS RATE_TYPE_NAME,\n"
+            "       N12.DETAIL_NAME AS RSV_METHOD_NAME,\n"
+            "       P.DEPOSIT_AMT, R.STANDARD_AMT, R.HALIN_RATE, R.ROOM_RATE, R.TOTAL_RATE, V.CAR_NO, "
+            "V.CAR_CNT,\n"
+            "       A.PERSON_CNT, %3 AS RSV_REMARKS, FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME,\n"
+            "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS CHECKIN_TIME, Z.EXCLUSIVE_CODE,\n"
+            "       FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE_AMT,\n"
+            "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+            "  FROM DA010MS A\n"
+            "  JOIN DZ020MS Z ON Z.UPJANG_CODE = A.UPJANG_CODE AND Z.ROOM_NO = A.ROOM_NO\n"
+            "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+            "  LEFT JOIN CA010MS C ON C.RSV_NO = A.RSV_NO\n"
+            // the code names, one join each (a function call a row costs seconds in a full house)
+            "  LEFT JOIN ZX010MS N1 ON N1.HEAD = 'DA009' AND N1.DETAIL = A.ROOM_TYPE\n"
+            "  LEFT JOIN ZX010MS N2 ON N2.HEAD = 'DA004' AND N2.DETAIL = A.ROOM_VIEW\n"
+            "  LEFT JOIN ZX010MS N3 ON N3.HEAD = 'DA002' AND N3.DETAIL = Z.CLEAN_STAT\n"
+            "  LEFT JOIN ZX010MS N4 ON N4.HEAD = 'DA001' AND N4.DETAIL = A.CHECKIN_TYPE\n"
+            "  LEFT JOIN ZX010MS N5 ON N5.HEAD = 'Z0006' AND N5.DETAIL = A.GUEST_TYPE\n"
+            "  LEFT JOIN ZX010MS N6 ON N6.HEAD = 'C0019' AND N6.DETAIL = A.USER_CODE\n"
+            "  LEFT JOIN ZX010MS N7 ON N7.HEAD = 'C0011' AND N7.DETAIL = A.TAX_YN\n"
+            "  LEFT JOIN ZX010MS N8 ON N8.HEAD = 'C0010' AND N8.DETAIL = A.VIP_YN\n"
+            "  LEFT JOIN ZX010MS N9 ON N9.HEAD = 'Z0001' AND N9.DETAIL = A.NATION_CODE\n"
+            "  LEFT JOIN ZX010MS N10 ON N10.HEAD = 'DA007' AND N10.DETAIL = A.MARKET_SEGMENT\n"
+            "  LEFT JOIN ZX010MS N11 ON N11.HEAD = 'DA008' AND N11.DETAIL = A.RATE_TYPE\n"
+            "  LEFT JOIN ZX010MS N12 ON N12.HEAD = 'C0006' AND N12.DETAIL = A.RSV_GUBUN\n"
+            // the stay's nights, charges, deposits and payments, and cars
+            "  CROSS JOIN LATERAL (SELECT MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.STANDARD_AMT END) AS "
+            "STANDARD_AMT,\n"
+            "                             MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.HALIN_RATE END) AS "
+            "HALIN_RATE,\n"
+            "                             MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.UNIT_AMT END) AS "
+            "ROOM_RATE,\n"
+            "                             COALESCE(SUM(D.UNIT_AMT), 0) AS TOTAL_RATE\n"
+            "                        FROM DA030MS D WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = "
+            "A.RSV_NO\n"
+            "                         AND D.MANAGE_NO = A.MANAGE_NO) R\n"
+            "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(X.PAY_AMT), 0) AS DEPOSIT_AMT\n"
+            "                        FROM DC030MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = "
+            "A.RSV_NO\n"
+            "                         AND X.MANAGE_NO = A.MANAGE_NO AND X.DEPOSIT_YN = 'Y') P\n"
+            "  CROSS JOIN LATERAL (SELECT STRING_AGG(X.CAR_NO, ', ' ORDER BY X.SEQ_NO) AS CAR_NO, COUNT(*) "
+            "AS CAR_CNT\n"
+            "                        FROM DA040MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = "
+            "A.RSV_NO\n"
+            "                         AND X.MANAGE_NO = A.MANAGE_NO) V\n"
+            " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+            "   AND A.OUT_YN = 'N'\n"
+            "/*criteria*/\n"
+            " ORDER BY ROOM_NO, TEMP_RSV_NO")
+            .arg(kStayNo, kStayNights, oneLine(QStringLiteral("C.REMARKS"), QStringLiteral(" "))),
     .criteria =
         {Combo(QStringLiteral("동 별"), QStringLiteral("cboDong"),
                [](TwCombo &c) {
@@ -526,65 +655,89 @@ const InquiryPage kDBS151{
              .Follows(QStringLiteral("cboDong"),
                       [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); })
              .Width(60),
-         kRsvNo,
-         kGuestName,
+         kRsvNo, kGuestName,
          Prefix(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"), QStringLiteral("A.MEMBER_NO"))
-             .Width(85).MaxLength(10),
+             .Width(85)
+             .MaxLength(10),
          TextCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"))
-             .Equals(QStringLiteral("A.ROOM_NO")).Width(60).MaxLength(5)},
-    .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).Printed(false).Sorted(),
-                CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).Printed(false).Sorted(),
-                TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Printed(false).Sorted(),
-                CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_NAME"), 70),
-                CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW_NAME"), 70),
-                CenterCol(QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT_NAME"), 60),
-                DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Printed(false).Sorted(),
-                NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-                DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Printed(false).Sorted(),
-                CenterCol(QStringLiteral("입실구분"), QStringLiteral("CHECKIN_TYPE_NAME"), 70),
-                CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME")),
-                CenterCol(QStringLiteral("본인여부"), QStringLiteral("USER_CODE_NAME"), 60),
-                CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
-                TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")),
-                CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_NAME"), 45),
-                CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_NAME"), 45),
-                CenterCol(QStringLiteral("국적"), QStringLiteral("NATION_NAME"), 60),
-                CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70),
-                CenterCol(QStringLiteral("요금구분"), QStringLiteral("RATE_TYPE_NAME"), 70),
-                CenterCol(QStringLiteral("예약방법"), QStringLiteral("RSV_METHOD_NAME"), 70),
-                AmountCol(QStringLiteral("예치금"), QStringLiteral("DEPOSIT_AMT"), 75).Summed(false),
-                AmountCol(QStringLiteral("기준요금"), QStringLiteral("STANDARD_AMT"), 75).Summed(false),
-                NumberCol(QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 45),
-                AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).Summed(false),
-                AmountCol(QStringLiteral("총요금"), QStringLiteral("TOTAL_RATE")).Summed(false),
-                CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90),
-                NumberCol(QStringLiteral("차량수"), QStringLiteral("CAR_CNT"), 45),
-                NumberCol(QStringLiteral("인원"), QStringLiteral("PERSON_CNT"), 40),
-                TextCol(QStringLiteral("예약참고"), QStringLiteral("RSV_REMARKS"), 200),
-                CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70),
-                CenterCol(QStringLiteral("입실시간"), QStringLiteral("CHECKIN_TIME"), 110),
-                CenterCol(QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 55),
-                AmountCol(QStringLiteral("잔액"), QStringLiteral("BALANCE_AMT"), 85).Summed(false),
-                HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
-                HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
-                HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"))},
+             .Equals(QStringLiteral("A.ROOM_NO"))
+             .Width(60)
+             .MaxLength(5)},
+    .columns =
+        {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).Printed(false).Sorted(),
+         CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).Printed(false).Sorted(),
+         TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Printed(false).Sorted(),
+         CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_NAME"), 70),
+         CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW_NAME"), 70),
+         CenterCol(QStringLiteral("청소상태"), QStringLiteral("CLEAN_STAT_NAME"), 60),
+         DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Printed(false).Sorted(),
+         NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+         DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Printed(false).Sorted(),
+         CenterCol(QStringLiteral("입실구분"), QStringLiteral("CHECKIN_TYPE_NAME"), 70),
+         CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME")),
+         CenterCol(QStringLiteral("본인여부"), QStringLiteral("USER_CODE_NAME"), 60),
+         CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
+         TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME")),
+         CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_NAME"), 45),
+         CenterCol(QStringLiteral("VIP"), QStringLiteral("VIP_NAME"), 45),
+         CenterCol(QStringLiteral("국적"), QStringLiteral("NATION_NAME"), 60),
+         CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70),
+         CenterCol(QStringLiteral("요금구분"), QStringLiteral("RATE_TYPE_NAME"), 70),
+         CenterCol(QStringLiteral("예약방법"), QStringLiteral("RSV_METHOD_NAME"), 70),
+         AmountCol(QStringLiteral("예치금"), QStringLiteral("DEPOSIT_AMT"), 75).Summed(false),
+         AmountCol(QStringLiteral("기준요금"), QStringLiteral("STANDARD_AMT"), 75).Summed(false),
+         NumberCol(QStringLiteral("할인율"), QStringLiteral("HALIN_RATE"), 45),
+         AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75).Summed(false),
+         AmountCol(QStringLiteral("총요금"), QStringLiteral("TOTAL_RATE")).Summed(false),
+         CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90),
+         NumberCol(QStringLiteral("차량수"), QStringLiteral("CAR_CNT"), 45),
+         NumberCol(QStringLiteral("인원"), QStringLiteral("PERSON_CNT"), 40),
+         TextCol(QStringLiteral("예약참고"), QStringLiteral("RSV_REMARKS"), 200),
+         CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70),
+         CenterCol(QStringLiteral("입실시간"), QStringLiteral("CHECKIN_TIME"), 110),
+         CenterCol(QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 55),
+         AmountCol(QStringLiteral("잔액"), QStringLiteral("BALANCE_AMT"), 85).Summed(false),
+         HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
+         HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
+         HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"))},
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TEMP_RSV_NO")},
     .drill = {InquiryDrill::Kind::Custom,
               [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }}};
 
 // The detail panel: caption and field, six to a line; the remarks on a line of their own.
-const QList<std::pair<const char *, const char *>> kDBS151Detail{
-    {"객실번호", "ROOM_NO"},          {"예약번호", "TEMP_RSV_NO"},     {"투숙객명", "GUEST_NAME"},
-    {"객실유형", "ROOM_TYPE_NAME"},   {"객실전망", "ROOM_VIEW_NAME"},  {"청소상태", "CLEAN_STAT_NAME"},
-    {"입실일자", "CHECKIN_DATE"},     {"퇴실일자", "CHECKOUT_DATE"},   {"박    수", "NIGHTS"},
-    {"입실구분", "CHECKIN_TYPE_NAME"}, {"고객유형", "GUEST_TYPE_NAME"}, {"본인여부", "USER_CODE_NAME"},
-    {"회원번호", "MEMBER_NO"},        {"회원성명", "MEMBER_NAME"},     {"TAX", "TAX_NAME"},
-    {"VIP", "VIP_NAME"},              {"국    적", "NATION_NAME"},     {"시장구분", "SEGMENT_NAME"},
-    {"요금구분", "RATE_TYPE_NAME"},   {"예약방법", "RSV_METHOD_NAME"}, {"예 치 금", "DEPOSIT_AMT"},
-    {"기준요금", "STANDARD_AMT"},     {"할 인 율", "HALIN_RATE"},      {"객실요금", "ROOM_RATE"},
-    {"총 요 금", "TOTAL_RATE"},       {"잔    액", "BALANCE_AMT"},     {"차량번호", "CAR_NO"},
-    {"차 량 수", "CAR_CNT"},          {"인    원", "PERSON_CNT"},      {"입실담당", "EMP_NAME"},
-    {"입실시간", "CHECKIN_TIME"},     {"전용구분", "EXCLUSIVE_CODE"},  {"예약참고", "RSV_REMARKS"}};
+const QList<std::pair<const char *, const char *>> kDBS151Detail{{"객실번호", "ROOM_NO"},
+                                                                 {"예약번호", "TEMP_RSV_NO"},
+                                                                 {"투숙객명", "GUEST_NAME"},
+                                                                 {"객실유형", "ROOM_TYPE_NAME"},
+                                                                 {"객실전망", "ROOM_VIEW_NAME"},
+                                                                 {"청소상태", "CLEAN_STAT_NAME"},
+                                                                 {"입실일자", "CHECKIN_DATE"},
+                                                                 {"퇴실일자", "CHECKOUT_DATE"},
+                                                                 {"박    수", "NIGHTS"},
+                                                                 {"입실구분", "CHECKIN_TYPE_NAME"},
+                                                                 {"고객유형", "GUEST_TYPE_NAME"},
+                                                                 {"본인여부", "USER_CODE_NAME"},
+                                                                 {"회원번호", "MEMBER_NO"},
+                                                                 {"회원성명", "MEMBER_NAME"},
+                                                                 {"TAX", "TAX_NAME"},
+                                                                 {"VIP", "VIP_NAME"},
+                                                                 {"국    적", "NATION_NAME"},
+                                                                 {"시장구분", "SEGMENT_NAME"},
+                                                                 {"요금구분", "RATE_TYPE_NAME"},
+                                                                 {"예약방법", "RSV_METHOD_NAME"},
+                                                                 {"예 치 금", "DEPOSIT_AMT"},
+                                                                 {"기준요금", "STANDARD_AMT"},
+                                                                 {"할 인 율", "HALIN_RATE"},
+                                                                 {"객실요금", "ROOM_RATE"},
+                                                                 {"총 요 금", "TOTAL_RATE"},
+                                                                 {"잔    액", "BALANCE_AMT"},
+                                                                 {"차량번호", "CAR_NO"},
+                                                                 {"차 량 수", "CAR_CNT"},
+                                                                 {"인    원", "PERSON_CNT"},
+                                                                 {"입실담당", "EMP_NAME"},
+                                                                 {"입실시간", "CHECKIN_TIME"},
+                                                                 {"전용구분", "EXCLUSIVE_CODE"},
+                                                                 {"예약참고", "RSV_REMARKS"}};
 
 } // namespace
 
@@ -595,10 +748,13 @@ TfrmDBS010::TfrmDBS010(QWidget *parent) : TInquiryPage(parent)
     Declare(arrivalsPage(*this));
     StackCriteriaUnderPeriod();
 
-    bbtParking = FormKit::createButton(panButtons, QStringLiteral("bbtParking"), QStringLiteral("주차증발급 (F2)"));
-    bbtChangeRsv = FormKit::createButton(panButtons, QStringLiteral("bbtChangeRsv"), QStringLiteral("예약변경 / 예약취소"));
+    bbtParking =
+        FormKit::createButton(panButtons, QStringLiteral("bbtParking"), QStringLiteral("주차증발급 (F2)"));
+    bbtChangeRsv = FormKit::createButton(panButtons, QStringLiteral("bbtChangeRsv"),
+                                         QStringLiteral("예약변경 / 예약취소"));
     bbtChangeRsv->setToolTip(QStringLiteral("Ctrl + F2"));
-    bbtRoomTypeCount = FormKit::createButton(panButtons, QStringLiteral("bbtRoomTypeCount"), QStringLiteral("객실별 예정수"));
+    bbtRoomTypeCount = FormKit::createButton(panButtons, QStringLiteral("bbtRoomTypeCount"),
+                                             QStringLiteral("객실별 예정수"));
     buttonRow()->insertWidget(0, bbtRoomTypeCount);
     buttonRow()->insertWidget(0, bbtChangeRsv);
     buttonRow()->insertWidget(0, bbtParking);
@@ -667,7 +823,8 @@ std::unique_ptr<TfrmDZP002> TfrmDBS010::CreateReport()
     rooms->setGeometry(60, 0, 25 * 36, 0);
     rooms->setFontPoints(7);
     rooms->OnItems = [form](int record) {
-        QStringList items = InquiryRow(form->cdsQuery, record)[u"ASSIGNED_ROOMS"].split(u',', Qt::SkipEmptyParts);
+        QStringList items =
+            InquiryRow(form->cdsQuery, record)[u"ASSIGNED_ROOMS"].split(u',', Qt::SkipEmptyParts);
         for (int i = 0; i + 1 < items.size(); ++i)
             items[i] += u',';
         return items;
@@ -687,9 +844,11 @@ void TfrmDBS010::bbtParkingClick()
     if (!InputWorkReason(QStringLiteral("전화번호를 입력하여 주십시요. [2/2]"), telNo))
         return;
     const QString rsvText = row[u"TEMP_RSV_NO"];
-    if (!AskDialog(QStringLiteral("예약번호 '") + rsvText + QStringLiteral("'번에 대하여 임시주차증을 발급하시겠습니까?")))
+    if (!AskDialog(QStringLiteral("예약번호 '") + rsvText +
+                   QStringLiteral("'번에 대하여 임시주차증을 발급하시겠습니까?")))
         return;
-    LastPermitFile = PrintTemporaryParkingPermit(rsvText, row[u"CHECKIN_DATE"], row[u"CHECKOUT_DATE"], telNo, carNo, LoginUserName);
+    LastPermitFile = PrintTemporaryParkingPermit(rsvText, row[u"CHECKIN_DATE"], row[u"CHECKOUT_DATE"], telNo,
+                                                 carNo, LoginUserName);
 }
 
 void TfrmDBS010::bbtChangeRsvClick()
@@ -698,10 +857,11 @@ void TfrmDBS010::bbtChangeRsvClick()
         return;
     const InquiryRow row(cdsQuery, rgrGrid->row());
     const QString upjang = row[u"UPJANG_CODE"];
-    if (upjang != CurUpjangCode
-        && !AskDialog(QStringLiteral("현재 설정된 영업장은 '") + CurUpjangName
-                      + QStringLiteral("'으로 예약변경/취소하려는 영업장 '") + GetUpjangName(upjang, true)
-                      + QStringLiteral("'와(과) 일치하지 않습니다.") + QStringLiteral("\r\r") + QStringLiteral("계속하시겠습니까?")))
+    if (upjang != CurUpjangCode &&
+        !AskDialog(QStringLiteral("현재 설정된 영업장은 '") + CurUpjangName +
+                   QStringLiteral("'으로 예약변경/취소하려는 영업장 '") + GetUpjangName(upjang, true) +
+                   QStringLiteral("'와(과) 일치하지 않습니다.") + QStringLiteral("\r\r") +
+                   QStringLiteral("계속하시겠습니까?")))
         return;
     if (OpenReservationChangeCancel(upjang, row[u"RSV_NO"]))
         bbtSearchClick();
@@ -712,7 +872,8 @@ void TfrmDBS010::bbtRoomTypeCountClick()
     QString upjang = cboUpjang->value();
     if (cdsQuery.active() && cdsQuery.recordCount() > 0)
         upjang = InquiryRow(cdsQuery, rgrGrid->row())[u"UPJANG_CODE"];
-    OpenArrivalsByRoomType(upjang.isEmpty() ? CurUpjangCode : upjang, medDateFrom->value(), medDateTo->value(), 1);
+    OpenArrivalsByRoomType(upjang.isEmpty() ? CurUpjangCode : upjang, medDateFrom->value(),
+                           medDateTo->value(), 1);
 }
 
 // ---- DBS020 ----
@@ -800,9 +961,10 @@ QString TfrmDBS060::filterCaption() const
 void TfrmDBS060::bbtSearchClick()
 {
     const QString filter = kFilterValues.value(filterIndex());
-    if (medDateFrom->value() != medDateTo->value() && (filter == QLatin1String("TODAY") || filter == QLatin1String("STAY"))) {
-        ShowErrorDialog(QStringLiteral("조회 시작일자와 종료일자가 다른 경우 '") + filterCaption()
-                        + QStringLiteral("'는 조회할 수 없습니다."));
+    if (medDateFrom->value() != medDateTo->value() &&
+        (filter == QLatin1String("TODAY") || filter == QLatin1String("STAY"))) {
+        ShowErrorDialog(QStringLiteral("조회 시작일자와 종료일자가 다른 경우 '") + filterCaption() +
+                        QStringLiteral("'는 조회할 수 없습니다."));
         return;
     }
     TInquiryPage::bbtSearchClick();
@@ -848,10 +1010,11 @@ void TfrmDBS150::FormCreate()
 QString TfrmDBS150::ConditionLine() const
 {
     // the first word given, in the criteria's order
-    const std::pair<const TwEdit *, QString> words[]{
-        {edtRsvNo, QStringLiteral("예약번호 : ")},      {edtGuestName, QStringLiteral("투숙객명 : ")},
-        {edtMemberName, QStringLiteral("회원성명 : ")}, {edtEventName, QStringLiteral("연 회 명 : ")},
-        {edtCarNo, QStringLiteral("차량번호 : ")}};
+    const std::pair<const TwEdit *, QString> words[]{{edtRsvNo, QStringLiteral("예약번호 : ")},
+                                                     {edtGuestName, QStringLiteral("투숙객명 : ")},
+                                                     {edtMemberName, QStringLiteral("회원성명 : ")},
+                                                     {edtEventName, QStringLiteral("연 회 명 : ")},
+                                                     {edtCarNo, QStringLiteral("차량번호 : ")}};
     for (const auto &[edit, caption] : words)
         if (const QString v = edit->text().trimmed(); !v.isEmpty())
             return QStringLiteral("조회조건 : ") + caption + v;
@@ -914,6 +1077,7 @@ void TfrmDBS151::showDetail(int row)
                                     [&name](const InquiryColumn &c) { return c.field == name; });
         const QString format = c == Page().columns.end() ? QString() : c->format;
         edit->setAlignment(c != Page().columns.end() && c->align == Right ? Qt::AlignRight : Qt::AlignLeft);
-        edit->setText(format.isEmpty() || value.isEmpty() ? value : FormatGridText(value, format, FieldType::String));
+        edit->setText(format.isEmpty() || value.isEmpty() ? value
+                                                          : FormatGridText(value, format, FieldType::String));
     }
 }

@@ -45,7 +45,6 @@ const UpjangItem UpjangItems[] = {
 
 const QString UpjangLoadFailed = QStringLiteral("영업장의 초기정보인출에 실패하였습니다.");
 
-
 } // namespace
 
 TfrmD0Main::TfrmD0Main(const ScreenRegistry &registry, QWidget *parent)
@@ -109,7 +108,8 @@ void TfrmD0Main::FormCreate()
     const QString ums = QStringLiteral("TAVOUMS");
     const QString umsPassword = mainIni.readString(ums, QStringLiteral("PASSWORD"));
     m_umsReady = !umsPassword.isEmpty();
-    if (m_umsReady && (QFileInfo(mainIniPath).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+    if (m_umsReady &&
+        (QFileInfo(mainIniPath).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
         qWarning().noquote() << "messaging:" << mainIniPath
                              << "holds the messaging password and is readable by others; it should be 0600";
     if (m_umsReady)
@@ -226,7 +226,8 @@ Connection &TfrmD0Main::TAVOUMSConn()
 {
     if (!m_umsReady) {
         qWarning("messaging: not connected, Main.ini has no [TAVOUMS] PASSWORD");
-        throw EAppError(QStringLiteral("메시지 데이터베이스의 접속 정보가 없습니다.\r\r전산실로 문의하십시요."));
+        throw EAppError(
+            QStringLiteral("메시지 데이터베이스의 접속 정보가 없습니다.\r\r전산실로 문의하십시요."));
     }
     if (!m_umsConn.connected())
         m_umsConn.open();

@@ -50,7 +50,7 @@ bool SingleInstance::acquire()
         m_failure = QStringLiteral("프로그램을 시작할 수 없습니다.\r실행 잠금 파일을 만들 수 없습니다.\r\r") +
                     QDir::toNativeSeparators(path) +
                     (m_lock.error() == QLockFile::PermissionError ? QStringLiteral("\r(권한이 없습니다.)")
-                                                                 : QString());
+                                                                  : QString());
         return false;
     }
     QLocalSocket socket;

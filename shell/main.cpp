@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // A second start asked for the running client: the dialog in front (settings, a box)
 // or else the main window comes to the user.
 void BringInstanceForward()

@@ -48,16 +48,16 @@ TfrmDFH010::TfrmDFH010(QWidget *owner, const QString &roomNo, const QString &gue
         connect(b, &QPushButton::clicked, this, [this, b] { runHandler([this, b] { selectClick(b); }); });
     }
 
-    rgrGrid->setColumnSpecs({QStringLiteral("객실번호;field=ROOM_NO;width=70;readonly;align=center"),
-                             QStringLiteral("투숙객명;field=GUEST_NAME;width=120;readonly"),
-                             QStringLiteral("신규 모닝콜;field=NEW_CALL_TIME;width=80;maxlen=4;align=center;format=99:99;0;"),
-                             QStringLiteral("기입력 모닝콜;field=CALL_TIME;width=80;readonly;align=center;format=99:99;0;"),
-                             QStringLiteral("입력시간;field=U_DATE;width=140;readonly;align=center"),
-                             QStringLiteral("영업장;field=UPJANG_CODE;hidden"),
-                             QStringLiteral("예약번호;field=RSV_NO;hidden"),
-                             QStringLiteral("관리번호;field=MANAGE_NO;hidden")});
-    rgrGrid->setOptions(rgrGrid->options() | TCustomRealGrid::wgoEditing | TCustomRealGrid::wgoAlwaysShowSelection |
-                        TCustomRealGrid::wgoSkipReadOnly);
+    rgrGrid->setColumnSpecs(
+        {QStringLiteral("객실번호;field=ROOM_NO;width=70;readonly;align=center"),
+         QStringLiteral("투숙객명;field=GUEST_NAME;width=120;readonly"),
+         QStringLiteral("신규 모닝콜;field=NEW_CALL_TIME;width=80;maxlen=4;align=center;format=99:99;0;"),
+         QStringLiteral("기입력 모닝콜;field=CALL_TIME;width=80;readonly;align=center;format=99:99;0;"),
+         QStringLiteral("입력시간;field=U_DATE;width=140;readonly;align=center"),
+         QStringLiteral("영업장;field=UPJANG_CODE;hidden"), QStringLiteral("예약번호;field=RSV_NO;hidden"),
+         QStringLiteral("관리번호;field=MANAGE_NO;hidden")});
+    rgrGrid->setOptions(rgrGrid->options() | TCustomRealGrid::wgoEditing |
+                        TCustomRealGrid::wgoAlwaysShowSelection | TCustomRealGrid::wgoSkipReadOnly);
     rgrGrid->setOption(TCustomRealGrid::wgoInserting, false);
     rgrGrid->setOption(TCustomRealGrid::wgoDeleting, false);
     // the call time is typed in digits

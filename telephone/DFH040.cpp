@@ -14,8 +14,9 @@ TfrmDFH040::TfrmDFH040(QWidget *owner) : TfrmDZP001(owner)
                              QStringLiteral("Call Type명;field=DETAIL_NAME;width=90"),
                              QStringLiteral("TAX (%);field=TAX;width=60;align=right"),
                              QStringLiteral("기본구역;field=ZONE;width=60;align=right")});
-    qryQuery.setSql(QStringLiteral("SELECT CODE, NAME, GUBUN, FN_GET_CODE_NAME('DF001', GUBUN) AS DETAIL_NAME, TAX, ZONE"
-                                   "  FROM SMDRCORP WHERE SAUPJANGCD = '01' ORDER BY CODE"));
+    qryQuery.setSql(
+        QStringLiteral("SELECT CODE, NAME, GUBUN, FN_GET_CODE_NAME('DF001', GUBUN) AS DETAIL_NAME, TAX, ZONE"
+                       "  FROM SMDRCORP WHERE SAUPJANGCD = '01' ORDER BY CODE"));
 }
 
 bool PickCarrier(QString &code, QString &name)

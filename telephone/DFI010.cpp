@@ -20,7 +20,6 @@
 
 namespace {
 
-
 const QString kLinkFailed = QStringLiteral("전화연결 통신에 실패하였습니다.\r\r전산실로 문의하십시요");
 
 } // namespace
@@ -44,8 +43,9 @@ TfrmDFI010::TfrmDFI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     bbtDelete->hide();
     popHotkeyDelete->setEnabled(false);
 
-    cboTransYN->setEntries({QStringLiteral("[전 체]"), QStringLiteral("전송 데이타"), QStringLiteral("미전송 데이타")},
-                           {QString(), QStringLiteral("Y"), QStringLiteral("N")});
+    cboTransYN->setEntries(
+        {QStringLiteral("[전 체]"), QStringLiteral("전송 데이타"), QStringLiteral("미전송 데이타")},
+        {QString(), QStringLiteral("Y"), QStringLiteral("N")});
     cboTransYN->setCurrentIndex(0);
     cboSort->setEntries({QStringLiteral("객실번호"), QStringLiteral("발생시간")},
                         {QStringLiteral("ROOM_NO"), QStringLiteral("CALL_TIME")});
@@ -65,8 +65,8 @@ TfrmDFI010::TfrmDFI010(QWidget *parent) : TfrmDZI020(parent), m_ui(new Ui::TfrmD
     // the forced send has no button of its own: its key only, and the operator's password
     bbtEtcMaechul->hide();
     bbtEtcMaechul->setEnabled(false);
-    popHotkeyEtcMaechul = FormKit::addHotkey(this, QStringLiteral("popHotkeyEtcMaechul"), QStringLiteral("강제전송"),
-                                             QKeySequence(Qt::CTRL | Qt::Key_F5));
+    popHotkeyEtcMaechul = FormKit::addHotkey(this, QStringLiteral("popHotkeyEtcMaechul"),
+                                             QStringLiteral("강제전송"), QKeySequence(Qt::CTRL | Qt::Key_F5));
     FormKit::bind(popHotkeyEtcMaechul, &QAction::triggered, this, &TfrmDFI010::bbtEtcMaechulClick);
 }
 
@@ -105,11 +105,14 @@ void TfrmDFI010::bbtSearchClick()
     if (!trans.isEmpty())
         sql += QStringLiteral(" AND     TRANS_STATUS = :ATRANS_STATUS");
     // the sort column is one of the combo's own codes, never typed text
-    const QString sort = cboSort->value() == QLatin1String("CALL_TIME") ? QStringLiteral("CALL_TIME, ROOM_NO")
-                                                                          : QStringLiteral("ROOM_NO, CALL_TIME");
+    const QString sort = cboSort->value() == QLatin1String("CALL_TIME")
+                             ? QStringLiteral("CALL_TIME, ROOM_NO")
+                             : QStringLiteral("ROOM_NO, CALL_TIME");
     sql += QStringLiteral(" ORDER BY ") + sort;
     qryQuery.setSql(sql);
-    qryQuery.bind(u"ATCP_TASK_GUBUN", QStringLiteral("3")).bind(u"ATASK_DATE", date).bind(u"AUPJANG_CODE", CurUpjangCode);
+    qryQuery.bind(u"ATCP_TASK_GUBUN", QStringLiteral("3"))
+        .bind(u"ATASK_DATE", date)
+        .bind(u"AUPJANG_CODE", CurUpjangCode);
     if (!trans.isEmpty())
         qryQuery.bind(u"ATRANS_STATUS", trans);
     TfrmDZI020::bbtSearchClick();
@@ -199,8 +202,8 @@ void TfrmDFI010::bbtEtcMaechulClick()
         throw EAbort();
     const QString taskDate = GetTaskDate();
     SavePopupChanges(this, [&] {
-        ExecPopupProc(QStringLiteral("PR_DFI010_02"), {{QStringLiteral("ATASK_DATE"), taskDate},
-                                                       {QStringLiteral("ADATA"), line}});
+        ExecPopupProc(QStringLiteral("PR_DFI010_02"),
+                      {{QStringLiteral("ATASK_DATE"), taskDate}, {QStringLiteral("ADATA"), line}});
     });
     NotifyLinkServer();
 }

@@ -27,7 +27,8 @@ bool isAmount(const QString &text)
 
 // ---- DFI020 carriers ----
 
-TfrmDFI020::TfrmDFI020(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI020"), QStringLiteral("업체등록"), parent)
+TfrmDFI020::TfrmDFI020(QWidget *parent)
+    : TfrmDFTariff(QStringLiteral("frmDFI020"), QStringLiteral("업체등록"), parent)
 {
     SetFields({
         InputField::Text("CODE", "업체코드", 70).Key().MaxLength(3).Center(),
@@ -43,9 +44,10 @@ TfrmDFI020::TfrmDFI020(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI020
                         QStringLiteral("DF001"), "DETAIL_NAME");
     edtTax = addField(QStringLiteral("  TAX (%)"), QStringLiteral("edtTax"), "TAX", 3);
     edtZone = addField(QStringLiteral("* 자료 불일치시\n   기본구역"), QStringLiteral("edtZone"), "ZONE", 2);
-    qryQuery.setSql(QStringLiteral("SELECT CODE, NAME, GUBUN, FN_GET_CODE_NAME('DF001', GUBUN) AS DETAIL_NAME, TAX, ZONE"
-                                   "  FROM SMDRCORP WHERE SAUPJANGCD = :ASAUPJANGCD"
-                                   " ORDER BY SAUPJANGCD, CODE, GUBUN"));
+    qryQuery.setSql(
+        QStringLiteral("SELECT CODE, NAME, GUBUN, FN_GET_CODE_NAME('DF001', GUBUN) AS DETAIL_NAME, TAX, ZONE"
+                       "  FROM SMDRCORP WHERE SAUPJANGCD = :ASAUPJANGCD"
+                       " ORDER BY SAUPJANGCD, CODE, GUBUN"));
     prcDProc.setProcName(QStringLiteral("PR_DFI020_01"));
 }
 
@@ -78,9 +80,11 @@ bool TfrmDFI020::CheckData()
 
 // ---- DFI030 areas ----
 
-TfrmDFI030::TfrmDFI030(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI030"), QStringLiteral("지역등록"), parent)
+TfrmDFI030::TfrmDFI030(QWidget *parent)
+    : TfrmDFTariff(QStringLiteral("frmDFI030"), QStringLiteral("지역등록"), parent)
 {
-    edtCallType = addCriterion(QStringLiteral("Call Type"), QStringLiteral("edtCallType"), QStringLiteral("DF001"));
+    edtCallType =
+        addCriterion(QStringLiteral("Call Type"), QStringLiteral("edtCallType"), QStringLiteral("DF001"));
     SetFields({
         InputField::Text("CODE", "지역/국가코드", 90).Key().MaxLength(5).Center(),
         InputField::Text("NAME", "지역/국가명", 150).MaxLength(30),
@@ -93,9 +97,10 @@ TfrmDFI030::TfrmDFI030(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI030
     edtGubun = addField(QStringLiteral("* Call Type"), QStringLiteral("edtGubun"), "GUBUN", 1,
                         QStringLiteral("DF001"), "DETAIL_NAME");
     edtZone = addField(QStringLiteral("  지역구분"), QStringLiteral("edtZone"), "ZONE", 2);
-    qryQuery.setSql(QStringLiteral("SELECT CODE, NAME, GUBUN, FN_GET_CODE_NAME('DF001', GUBUN) AS DETAIL_NAME, ZONE"
-                                   "  FROM SMDRJIYUK WHERE SAUPJANGCD = :ASAUPJANGCD AND GUBUN LIKE :AGUBUN"
-                                   " ORDER BY GUBUN, NAME"));
+    qryQuery.setSql(
+        QStringLiteral("SELECT CODE, NAME, GUBUN, FN_GET_CODE_NAME('DF001', GUBUN) AS DETAIL_NAME, ZONE"
+                       "  FROM SMDRJIYUK WHERE SAUPJANGCD = :ASAUPJANGCD AND GUBUN LIKE :AGUBUN"
+                       " ORDER BY GUBUN, NAME"));
     prcDProc.setProcName(QStringLiteral("PR_DFI030_01"));
 }
 
@@ -131,10 +136,13 @@ bool TfrmDFI030::CheckData()
 
 // ---- DFI040 unit rates ----
 
-TfrmDFI040::TfrmDFI040(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI040"), QStringLiteral("도수등록"), parent)
+TfrmDFI040::TfrmDFI040(QWidget *parent)
+    : TfrmDFTariff(QStringLiteral("frmDFI040"), QStringLiteral("도수등록"), parent)
 {
-    edtSearchCorp = addCriterion(QStringLiteral("업체코드"), QStringLiteral("edtSearchCorp"), QStringLiteral("CORP"));
-    edtSearchDc = addCriterion(QStringLiteral("요금종류"), QStringLiteral("edtSearchDc"), QStringLiteral("DF002"));
+    edtSearchCorp =
+        addCriterion(QStringLiteral("업체코드"), QStringLiteral("edtSearchCorp"), QStringLiteral("CORP"));
+    edtSearchDc =
+        addCriterion(QStringLiteral("요금종류"), QStringLiteral("edtSearchDc"), QStringLiteral("DF002"));
     SetFields({
         InputField::Text("CORPCODE", "업체코드", 70).Key().MaxLength(3).Center(),
         InputField::Text("NAME", "업체명", 120).ReadOnly(),
@@ -147,8 +155,8 @@ TfrmDFI040::TfrmDFI040(QWidget *parent) : TfrmDFTariff(QStringLiteral("frmDFI040
     edtCorpCode = addField(QStringLiteral("* 업체코드"), QStringLiteral("edtCorpCode"), "CORPCODE", 3,
                            QStringLiteral("CORP"), "NAME");
     edtZone = addField(QStringLiteral("* 지역구분"), QStringLiteral("edtZone"), "ZONE", 2);
-    edtDc = addField(QStringLiteral("* 요금종류"), QStringLiteral("edtDc"), "DC", 1,
-                     QStringLiteral("DF002"), "DC_NAME");
+    edtDc = addField(QStringLiteral("* 요금종류"), QStringLiteral("edtDc"), "DC", 1, QStringLiteral("DF002"),
+                     "DC_NAME");
     edtSec = addField(QStringLiteral("  초단위"), QStringLiteral("edtSec"), "SEC", 5);
     edtAmt = addField(QStringLiteral("  초단위당 금액"), QStringLiteral("edtAmt"), "AMT", 12);
     qryQuery.setSql(QStringLiteral(
@@ -208,11 +216,10 @@ TfrmDFI050::TfrmDFI050(QWidget *parent)
                           QStringLiteral("DF002"), "WEEKEND_NAME");
     edtHoliday = addField(QStringLiteral("* 공휴일 시간대"), QStringLiteral("edtHoliday"), "HOLIDAY", 1,
                           QStringLiteral("DF002"), "HOLIDAY_NAME");
-    qryQuery.setSql(QStringLiteral(
-        "SELECT CODE, NORMAL, FN_GET_CODE_NAME('DF002', NORMAL) AS NORMAL_NAME,"
-        "       WEEKEND, FN_GET_CODE_NAME('DF002', WEEKEND) AS WEEKEND_NAME,"
-        "       HOLIDAY, FN_GET_CODE_NAME('DF002', HOLIDAY) AS HOLIDAY_NAME"
-        "  FROM SMDRTIME WHERE SAUPJANGCD = :ASAUPJANGCD ORDER BY CODE"));
+    qryQuery.setSql(QStringLiteral("SELECT CODE, NORMAL, FN_GET_CODE_NAME('DF002', NORMAL) AS NORMAL_NAME,"
+                                   "       WEEKEND, FN_GET_CODE_NAME('DF002', WEEKEND) AS WEEKEND_NAME,"
+                                   "       HOLIDAY, FN_GET_CODE_NAME('DF002', HOLIDAY) AS HOLIDAY_NAME"
+                                   "  FROM SMDRTIME WHERE SAUPJANGCD = :ASAUPJANGCD ORDER BY CODE"));
     prcDProc.setProcName(QStringLiteral("PR_DFI050_01"));
 }
 

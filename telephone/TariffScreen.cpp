@@ -16,7 +16,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-TfrmDFTariff::TfrmDFTariff(const QString &objectName, const QString &caption, QWidget *parent) : TfrmDZI020(parent)
+TfrmDFTariff::TfrmDFTariff(const QString &objectName, const QString &caption, QWidget *parent)
+    : TfrmDZI020(parent)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -92,8 +93,9 @@ QString TfrmDFTariff::CodeName(const QString &head, const QString &code)
     if (code.trimmed().isEmpty())
         return {};
     if (head == QLatin1String("CORP"))
-        return LookupText(QStringLiteral("SELECT NAME FROM SMDRCORP WHERE SAUPJANGCD = '01' AND CODE = :ACODE"),
-                          {{u"ACODE", code}});
+        return LookupText(
+            QStringLiteral("SELECT NAME FROM SMDRCORP WHERE SAUPJANGCD = '01' AND CODE = :ACODE"),
+            {{u"ACODE", code}});
     return GetCodeName(head, code);
 }
 
@@ -113,7 +115,8 @@ void TfrmDFTariff::pick(TwEdit *edit)
         return;
     const CodeField f = m_codes.value(edit);
     QString code = edit->text().trimmed(), name;
-    const bool picked = f.head == QLatin1String("CORP") ? PickCarrier(code, name) : PickCommonCode(f.head, code, name);
+    const bool picked =
+        f.head == QLatin1String("CORP") ? PickCarrier(code, name) : PickCommonCode(f.head, code, name);
     if (!picked)
         return;
     edit->setFocus(Qt::OtherFocusReason);

@@ -14,14 +14,13 @@ namespace {
 long long shift()
 {
     static const long long seconds = [] {
-        const char* text = std::getenv("ROOM_CLOCK_OFFSET");
+        const char *text = std::getenv("ROOM_CLOCK_OFFSET");
         return text ? std::strtoll(text, nullptr, 10) : 0LL;
     }();
     return seconds;
 }
 
-template <typename F>
-F next(const char* name)
+template <typename F> F next(const char *name)
 {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
@@ -35,9 +34,9 @@ bool wall(clockid_t id)
 
 extern "C" {
 
-__attribute__((visibility("default"))) int clock_gettime(clockid_t id, struct timespec* ts)
+__attribute__((visibility("default"))) int clock_gettime(clockid_t id, struct timespec *ts)
 {
-    using Fn = int (*)(clockid_t, struct timespec*);
+    using Fn = int (*)(clockid_t, struct timespec *);
     static const Fn real = next<Fn>("clock_gettime");
     const int rc = real(id, ts);
     if (rc == 0 && ts && wall(id))
@@ -45,9 +44,9 @@ __attribute__((visibility("default"))) int clock_gettime(clockid_t id, struct ti
     return rc;
 }
 
-__attribute__((visibility("default"))) int gettimeofday(struct timeval* tv, void* tz)
+__attribute__((visibility("default"))) int gettimeofday(struct timeval *tv, void *tz)
 {
-    using Fn = int (*)(struct timeval*, void*);
+    using Fn = int (*)(struct timeval *, void *);
     static const Fn real = next<Fn>("gettimeofday");
     const int rc = real(tv, tz);
     if (rc == 0 && tv)
@@ -55,7 +54,7 @@ __attribute__((visibility("default"))) int gettimeofday(struct timeval* tv, void
     return rc;
 }
 
-__attribute__((visibility("default"))) time_t time(time_t* out)
+__attribute__((visibility("default"))) time_t time(time_t *out)
 {
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
@@ -64,7 +63,7 @@ __attribute__((visibility("default"))) time_t time(time_t* out)
     return ts.tv_sec;
 }
 
-__attribute__((visibility("default"))) int timespec_get(struct timespec* ts, int base)
+__attribute__((visibility("default"))) int timespec_get(struct timespec *ts, int base)
 {
     if (base != TIME_UTC)
         return 0;

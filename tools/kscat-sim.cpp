@@ -224,8 +224,9 @@ int main(int argc, char *argv[])
                 put(a, 56, now.toString(QStringLiteral("hhmmss")).toLatin1(), 6);
                 put(a, 63, ToCp949(QStringLiteral("정상승인")), 16);
                 ++g_approvalCounter;
-                put(a, 95, QByteArray::number(30000000 + (now.time().msecsSinceStartOfDay() % 1000000) * 10 +
-                                              g_approvalCounter % 10),
+                put(a, 95,
+                    QByteArray::number(30000000 + (now.time().msecsSinceStartOfDay() % 1000000) * 10 +
+                                       g_approvalCounter % 10),
                     12);
                 put(a, 127, "00912345678", 15);
                 put(a, 142, "01", 2);

@@ -37,14 +37,14 @@ clock_at() {
 # names (libxlsxwriter's -lz is zlib1g-dev's) and every program a test or a developer
 # tool runs (pdftotext and pdfinfo read the printed reports back; python3 with xlrd and
 # zipfile reads the spreadsheets; psql builds the databases; openssl makes the private
-# clusters' certificates).
+# clusters' certificates; clang-format checks the tree's layout).
 room_packages() {
   echo build-essential cmake ninja-build ccache lld pkg-config \
        qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-tools-dev qt6-tools-dev-tools \
        libgl-dev libpq-dev zlib1g-dev postgresql-15 postgresql-client-15 postgresql-15-orafce \
        postgresql-contrib libjpeg-dev libxlsxwriter-dev libbenchmark-dev \
        fonts-nanum qt6-translations-l10n python3 python3-xlrd python3-xlwt poppler-utils iproute2 \
-       libzip-dev libfreexl-dev openssl
+       libzip-dev libfreexl-dev openssl clang-format
 }
 
 install_deps() {

@@ -44,7 +44,8 @@ QByteArray relayAnswer(const QByteArray &line)
         a[33] = last4 == "0002" ? 'X' : 'O';
         putField(a, 35, now.toString("yyMMdd").toLatin1(), 6);
         putField(a, 41, now.toString("hhmmss").toLatin1(), 6);
-        putField(a, 48, ToCp949(last4 == "0002" ? QStringLiteral("거래거절") : QStringLiteral("정상승인")), 32);
+        putField(a, 48, ToCp949(last4 == "0002" ? QStringLiteral("거래거절") : QStringLiteral("정상승인")),
+                 32);
         putField(a, 80, last4 == "0002" ? QByteArray("7003") : QByteArray("12345678"), 12);
         putField(a, 92, "00912345678", 15);
         putField(a, 107, "01", 2);

@@ -96,7 +96,8 @@ SELECT $1, '4',
        'SMDR ' || CALLER || ' ' || STARTTIME || ' ' || CALLNO || ' ' || DURTIME || ' ' || AMOUNT, 'Y', 'TEL',
        TO_TIMESTAMP($1 || STARTTIME, 'YYYYMMDDHH24MISS'), TO_TIMESTAMP($1 || STARTTIME, 'YYYYMMDDHH24MISS')
   FROM INS
-)SQL", date);
+)SQL",
+                  date);
 }
 
 } // namespace

@@ -20,8 +20,8 @@ void StartApplicationServices()
     static QTranslator *qtKorean = nullptr;
     if (!qtKorean) {
         auto *t = new QTranslator(QCoreApplication::instance());
-        if (t->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (t->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"),
+                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(t);
             qtKorean = t;
         } else {

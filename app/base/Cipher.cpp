@@ -37,7 +37,8 @@ quint16 readWord(const IniFile &ini, const QString &key)
     bool ok = false;
     const uint v = ini.readString(QStringLiteral("CIPHER"), key).toUInt(&ok, 0);
     if (!ok || v > 0xFFFF)
-        throw EAppError(QStringLiteral("암호 설정(%1)의 %2 값이 올바르지 않습니다.").arg(QFileInfo(ini.path()).fileName(), key));
+        throw EAppError(QStringLiteral("암호 설정(%1)의 %2 값이 올바르지 않습니다.")
+                            .arg(QFileInfo(ini.path()).fileName(), key));
     return quint16(v);
 }
 
@@ -54,7 +55,8 @@ CipherSettings LoadCipherSettings(const QString &path)
     c.addend = readWord(ini, QStringLiteral("Addend"));
     const QByteArray offsets = ini.readString(QStringLiteral("CIPHER"), QStringLiteral("Offsets")).toLatin1();
     if (offsets.size() != 64)
-        throw EAppError(QStringLiteral("암호 설정(%1)의 Offsets 값이 올바르지 않습니다.").arg(QFileInfo(path).fileName()));
+        throw EAppError(QStringLiteral("암호 설정(%1)의 Offsets 값이 올바르지 않습니다.")
+                            .arg(QFileInfo(path).fileName()));
     const QByteArray table = hexToBytes(offsets);
     for (int i = 0; i < 32; ++i)
         c.offsets[size_t(i)] = quint8(table[i]);
@@ -65,7 +67,8 @@ QString DecipherText(const QString &text, quint16 startKey, const CipherSettings
 {
     const QByteArray hex = text.trimmed().toLatin1();
     if (hex.size() < 64)
-        throw EAppError(QStringLiteral("암호화된 비밀번호가 너무 짧습니다.\r(16진수 64자 이상이어야 합니다.)"));
+        throw EAppError(
+            QStringLiteral("암호화된 비밀번호가 너무 짧습니다.\r(16진수 64자 이상이어야 합니다.)"));
     // Stage 1: undo the offset table over the first 32 bytes.
     QByteArray stage = hexToBytes(hex);
     for (int i = 0; i < 32 && i < stage.size(); ++i)
@@ -90,7 +93,8 @@ QString EncipherText(const QString &plain, quint16 startKey, const CipherSetting
         throw EAppError(QStringLiteral("비밀번호가 비어 있습니다."));
     for (const QChar c : plain)
         if (c.unicode() > 0xFF || c.category() == QChar::Other_Control)
-            throw EAppError(QStringLiteral("비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 아닌 문자와 제어 문자는 쓸 수 없습니다.)"));
+            throw EAppError(QStringLiteral("비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 "
+                                           "아닌 문자와 제어 문자는 쓸 수 없습니다.)"));
     quint16 key = startKey;
     QByteArray inner;
     for (char ch : plain.toLatin1()) {

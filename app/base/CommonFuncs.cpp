@@ -115,7 +115,8 @@ QDateTime GetServerNow()
     // best there is.
     if (frmZZD000 && frmZZD000->dbsDB.connected()) {
         DataSet ds;
-        frmZZD000->dbsDB.exec(QStringLiteral("SELECT TO_CHAR(LOCALTIMESTAMP(0), 'YYYYMMDDHH24MISS')"), {}, &ds);
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT TO_CHAR(LOCALTIMESTAMP(0), 'YYYYMMDDHH24MISS')"), {},
+                              &ds);
         const QString text = ds.value(0, 0);
         // the wall clock as read, held without a zone of this machine (Qt::UTC), so no
         // daylight-saving rule of the workstation's zone moves or refuses it
@@ -125,7 +126,8 @@ QDateTime GetServerNow()
             return now;
     }
     const QDateTime here = QDateTime::currentDateTime();
-    return QDateTime(here.date(), QTime(here.time().hour(), here.time().minute(), here.time().second()), Qt::UTC);
+    return QDateTime(here.date(), QTime(here.time().hour(), here.time().minute(), here.time().second()),
+                     Qt::UTC);
 }
 
 QString AskXlsFileName(const QString &fileName, QWidget *dialogParent)

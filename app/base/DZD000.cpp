@@ -52,7 +52,8 @@ QString nightsFrom(const QString &first)
 }
 
 const QString kRateColumns = QStringLiteral(
-    "SELECT USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
+    "SELECT USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, "
+    "MENU_ITEM4,"
     "       MENU_ITEM5, MOM_OVER, STANDARD_AMT,"
     "       CASE WHEN STANDARD_AMT = 0 THEN 0"
     "            ELSE ROUND((STANDARD_AMT - UNIT_AMT) / STANDARD_AMT * 100, 1) END AS HALIN_RATE,"
@@ -62,7 +63,8 @@ const QString kRateColumns = QStringLiteral(
 QString nightColumns()
 {
     return QStringLiteral("TO_CHAR(N.NIGHT, 'YYYYMMDD') AS USE_DATE, "
-                          " (ARRAY['일','월','화','수','목','금','토'])[CAST(EXTRACT(DOW FROM N.NIGHT) AS INT) + 1] AS YOIL,"
+                          " (ARRAY['일','월','화','수','목','금','토'])[CAST(EXTRACT(DOW FROM N.NIGHT) AS "
+                          "INT) + 1] AS YOIL,"
                           " FN_GET_CODE_NAME(%1, C.HOTEL_SEASON_CODE) AS HOTEL_SEASON_NAME,"
                           " %2 AS MENU_CODE, C.HOTEL_SEASON_CODE AS MENU_ITEM1, %3 AS MENU_ITEM2,"
                           " %4 AS MENU_ITEM3, %5 AS MENU_ITEM4, %6 AS MENU_ITEM5,"
@@ -79,19 +81,20 @@ QString nightColumns()
 QString beforeCheckinSql()
 {
     return kRateColumns +
-           QStringLiteral(" FROM (SELECT Y.*, PRICE - FN_DA030MS_10(PRICE, MEAL) AS UNIT_AMT,"
-                          "              FN_DA030MS_10(PRICE, MEAL) AS FNB_AMT"
-                          "         FROM (SELECT %1, C.HOTEL_SEASON_CODE AS SEASON_CODE,"
-                          "                      COALESCE(R.MOM_OVER_YN, 'N') AS MOM_OVER,"
-                          "                      COALESCE(FN_DA030MS_07(%2, %3, '-1', TO_CHAR(N.NIGHT, 'YYYYMMDD'),"
-                          "                                             C.HOTEL_SEASON_CODE, %4), P.UNIT_AMT) AS PRICE,"
-                          "                      F.FNB_AMT AS MEAL,"
-                          "                      CASE WHEN R.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND %5"
-                          "                           THEN '예약확정' ELSE '미확정' END AS CONFIRM"
-                          "               %6"
-                          "                 LEFT JOIN CA011DT R ON R.RSV_NO = %3 AND R.USE_DATE = TO_CHAR(N.NIGHT, "
-                          "'YYYYMMDD')) Y) X"
-                          " ORDER BY USE_DATE")
+           QStringLiteral(
+               " FROM (SELECT Y.*, PRICE - FN_DA030MS_10(PRICE, MEAL) AS UNIT_AMT,"
+               "              FN_DA030MS_10(PRICE, MEAL) AS FNB_AMT"
+               "         FROM (SELECT %1, C.HOTEL_SEASON_CODE AS SEASON_CODE,"
+               "                      COALESCE(R.MOM_OVER_YN, 'N') AS MOM_OVER,"
+               "                      COALESCE(FN_DA030MS_07(%2, %3, '-1', TO_CHAR(N.NIGHT, 'YYYYMMDD'),"
+               "                                             C.HOTEL_SEASON_CODE, %4), P.UNIT_AMT) AS PRICE,"
+               "                      F.FNB_AMT AS MEAL,"
+               "                      CASE WHEN R.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND %5"
+               "                           THEN '예약확정' ELSE '미확정' END AS CONFIRM"
+               "               %6"
+               "                 LEFT JOIN CA011DT R ON R.RSV_NO = %3 AND R.USE_DATE = TO_CHAR(N.NIGHT, "
+               "'YYYYMMDD')) Y) X"
+               " ORDER BY USE_DATE")
                .arg(nightColumns(), p("AUPJANG_CODE"), p("ARSV_NO"), itemArgs(), itemsMatch("R"),
                     nightsFrom(p("ACHECKIN_DATE")));
 }
@@ -126,7 +129,8 @@ QString afterCheckinSql()
                "              MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MOM_OVER, STANDARD_AMT,"
                "              CASE WHEN CONFIRMED OR OWN IS NOT NULL THEN COALESCE(OWN, LIST)"
                "                   WHEN LIST IS NOT NULL THEN GREATEST(LIST - FN_DA030MS_10(LIST, MEAL)"
-               "                                 - CASE WHEN MOM_OVER = 'Y' THEN ROUND(LIST * MOM_HALIN_RATE / 100)"
+               "                                 - CASE WHEN MOM_OVER = 'Y' THEN ROUND(LIST * MOM_HALIN_RATE "
+               "/ 100)"
                "                                        ELSE 0 END, 0)"
                "              END AS UNIT_AMT,"
                "              CASE WHEN CONFIRMED OR OWN IS NOT NULL THEN MEAL"

@@ -19,8 +19,7 @@ QString OutageText(OutageStage stage);
 // refusals end silently or with the application's error box; nothing escapes into
 // the event loop. Returns true when the action ran to its end. Each outermost action of a
 // window is one try of the clerk's (TryScope): an outage is told once in it.
-template<class F>
-bool RunAction(F &&action)
+template <class F> bool RunAction(F &&action)
 {
     const TryScope attempt;
     try {
@@ -28,8 +27,9 @@ bool RunAction(F &&action)
         return true;
     } catch (const EAbort &) {
     } catch (const EDatabaseError &e) {
-        ShowErrorDialog(e.outage() ? OutageText(e.outcomeUnknown() ? OutageStage::OutcomeUnknown : OutageStage::NoSave)
-                                   : e.message());
+        ShowErrorDialog(
+            e.outage() ? OutageText(e.outcomeUnknown() ? OutageStage::OutcomeUnknown : OutageStage::NoSave)
+                       : e.message());
     } catch (const EAppError &e) {
         ShowErrorDialog(e.message());
     } catch (const std::exception &e) {

@@ -7,10 +7,12 @@
 
 void FillGridFromQuery(TRealGrid &grid, Query &query)
 {
-    FillGridFromQuery(grid, query, [](TRealGrid &g, DataSet &&rows) { g.loadRows(std::move(rows), RowStatus::Modified); });
+    FillGridFromQuery(grid, query,
+                      [](TRealGrid &g, DataSet &&rows) { g.loadRows(std::move(rows), RowStatus::Modified); });
 }
 
-void FillGridFromQuery(TRealGrid &grid, Query &query, const std::function<void(TRealGrid &, DataSet &&)> &load)
+void FillGridFromQuery(TRealGrid &grid, Query &query,
+                       const std::function<void(TRealGrid &, DataSet &&)> &load)
 {
     if (query.sql().trimmed().isEmpty())
         return;

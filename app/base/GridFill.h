@@ -14,4 +14,5 @@ class TRealGrid;
 // grid keeps the rows it had.
 void FillGridFromQuery(TRealGrid &grid, Query &query);
 // The same steps with the rows loaded by `load` (app/forms/GridFields: by field name).
-void FillGridFromQuery(TRealGrid &grid, Query &query, const std::function<void(TRealGrid &, DataSet &&)> &load);
+void FillGridFromQuery(TRealGrid &grid, Query &query,
+                       const std::function<void(TRealGrid &, DataSet &&)> &load);

@@ -38,5 +38,5 @@ class TwCombo;
 // Shared by the combo fillers of the lookups: clear, optional "[전 체]", rows of `sql`
 // (value column, shown column), first entry selected, 15 rows dropped down.
 void FillComboFromSql(TwCombo &combo, bool addAll, const QString &sql,
-                      std::initializer_list<std::pair<QStringView, QString>> binds,
-                      const QString &valueField, const QString &itemField);
+                      std::initializer_list<std::pair<QStringView, QString>> binds, const QString &valueField,
+                      const QString &itemField);

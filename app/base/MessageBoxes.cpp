@@ -33,16 +33,16 @@ bool outageShowing = false;
 // the focus from running its exit and reading the server, meets the same outage). A text
 // that says more than the outage (what became of a card approved before it) is always
 // shown.
-template<class Show>
-void tellOnce(const QString &text, Show &&show)
+template <class Show> void tellOnce(const QString &text, Show &&show)
 {
     if (!text.startsWith(OutageText(OutageStage::NoSave).section(u'\r', 0, 0))) {
         show();
         return;
     }
     const bool first = FirstOutageOfTry();
-    const bool plain = text == OutageText(OutageStage::NoSave) || text == OutageText(OutageStage::NothingSaved)
-                       || text == OutageText(OutageStage::OutcomeUnknown);
+    const bool plain = text == OutageText(OutageStage::NoSave) ||
+                       text == OutageText(OutageStage::NothingSaved) ||
+                       text == OutageText(OutageStage::OutcomeUnknown);
     if (plain && (outageShowing || !first))
         return;
     if (outageToldHook())

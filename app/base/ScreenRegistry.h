@@ -28,8 +28,7 @@ public:
     // The screen class built for the id with the arguments given (kept by value; std::cref
     // for a table row that outlives the registry). The registry then knows the id's class
     // without building a screen: the program index is checked against it.
-    template <class Screen, class... Args>
-    bool add(const QString &programId, Args... args)
+    template <class Screen, class... Args> bool add(const QString &programId, Args... args)
     {
         return add(programId, Factory([args...] { return new Screen(args...); }), typeid(Screen));
     }

@@ -69,9 +69,9 @@ const void *RegistrationListsOwner()
 void CheckRegistrationListsOwner(const void *owner)
 {
     if (g_registrationOwner != owner)
-        throw EAppError(QStringLiteral(
-            "다른 화면에서 새 등록을 시작하여 요금, 차량, 모닝콜 정보가 초기화되었습니다.\r"
-            "화면을 다시 조회한 후 저장하십시오."));
+        throw EAppError(
+            QStringLiteral("다른 화면에서 새 등록을 시작하여 요금, 차량, 모닝콜 정보가 초기화되었습니다.\r"
+                           "화면을 다시 조회한 후 저장하십시오."));
 }
 
 void ReleaseRegistrationLists(const void *owner)
@@ -82,14 +82,17 @@ void ReleaseRegistrationLists(const void *owner)
 
 void ResetSession()
 {
-    for (QString *v : {&AppDir, &ClientIP, &LoginEmpNo, &LoginUserName, &SiteName, &RoleBizCode, &RoleBizName,
-                       &RoleTeamCode, &RoleTeamName, &RoleOutletCode, &RoleOutletName, &SmsText, &SmsHotelName,
-                       &CurUpjangCode, &CurUpjangName, &CurDongCode, &CurDongName, &RfEncoderNo,
-                       &ReceiptPrinterName, &LaserPrinterName, &CardTid, &OperatorEmpNo, &BoundOperatorEmpNo, &OperatorName,
-                       &JumpDAI010Param, &JumpDAI020Param, &JumpDCI010Param, &JumpDCI050Param1,
-                       &JumpDCI050Param2, &RegCardRsvNo, &HistoryGuestName, &PanelManageNo, &StayEmail})
+    for (QString *v :
+         {&AppDir,           &ClientIP,        &LoginEmpNo,         &LoginUserName,      &SiteName,
+          &RoleBizCode,      &RoleBizName,     &RoleTeamCode,       &RoleTeamName,       &RoleOutletCode,
+          &RoleOutletName,   &SmsText,         &SmsHotelName,       &CurUpjangCode,      &CurUpjangName,
+          &CurDongCode,      &CurDongName,     &RfEncoderNo,        &ReceiptPrinterName, &LaserPrinterName,
+          &CardTid,          &OperatorEmpNo,   &BoundOperatorEmpNo, &OperatorName,       &JumpDAI010Param,
+          &JumpDAI020Param,  &JumpDCI010Param, &JumpDCI050Param1,   &JumpDCI050Param2,   &RegCardRsvNo,
+          &HistoryGuestName, &PanelManageNo,   &StayEmail})
         v->clear();
-    for (bool *v : {&ChangeDongAllowed, &DepositWindowSw, &RviewForecastingUse, &MembershipHotel, &OperatorIsAdmin})
+    for (bool *v :
+         {&ChangeDongAllowed, &DepositWindowSw, &RviewForecastingUse, &MembershipHotel, &OperatorIsAdmin})
         *v = false;
     SignPadPort = 0;
     PasswordErrorCount = 0;

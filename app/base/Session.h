@@ -20,7 +20,7 @@ extern QString SmsText, SmsHotelName;
 
 struct TCashReceiptOverride
 {
-    QString Flag;   // "Y" / "N"
+    QString Flag; // "Y" / "N"
     QString Amount;
 };
 extern TCashReceiptOverride CashReceiptOverride;
@@ -91,8 +91,7 @@ extern TKeyCardState KeyCardState;
 // ---- Shared records ----
 struct TRsvInfo
 {
-    QString RSV_NO, MEMBER_NO, CHECKIN_DATE, CHECKOUT_DATE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE,
-        GUEST_TYPE;
+    QString RSV_NO, MEMBER_NO, CHECKIN_DATE, CHECKOUT_DATE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, GUEST_TYPE;
     void clear() { *this = TRsvInfo(); }
 };
 
@@ -108,16 +107,16 @@ struct TMemberInfo
 
 struct TCIRoomInfo
 {
-    QString ROOM_NO, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CLEAN_STAT, ROOM_STAT, GUEST_NAME, MAIN_YN,
-        POS, CALL_TIME;
+    QString ROOM_NO, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CLEAN_STAT, ROOM_STAT, GUEST_NAME, MAIN_YN, POS,
+        CALL_TIME;
 };
 
 // The columns of the nightly-rate query, in order; amounts and rates as decimal texts.
 struct TRoomRate
 {
-    QString USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, MENU_ITEM2,
-        MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MOM_OVER, STANDARD_AMT, HALIN_RATE, UNIT_AMT, FNB_AMT,
-        CONFIRM, MOM_OVER_YN, MOM_HALIN_RATE;
+    QString USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,
+        MENU_ITEM4, MENU_ITEM5, MOM_OVER, STANDARD_AMT, HALIN_RATE, UNIT_AMT, FNB_AMT, CONFIRM, MOM_OVER_YN,
+        MOM_HALIN_RATE;
 };
 
 struct TCarInfo
@@ -162,8 +161,8 @@ struct TBroken : TMiniBar
 
 struct TLaundry
 {
-    QString LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, UNIT_AMT, MENU_CNT, SALE_AMT, NET_AMT,
-        VAT_AMT, SVC_AMT;
+    QString LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, UNIT_AMT, MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT,
+        SVC_AMT;
 };
 
 // A voucher kind of the payment form.

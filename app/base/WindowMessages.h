@@ -9,11 +9,11 @@
 // kept under their original numbers (user base + n) as custom event types.
 namespace WindowMessage {
 enum Type : int {
-    ResizeScreen = QEvent::User + 100,  // main window -> embedded screen: fit the tab
-    KeypadBeep = QEvent::User + 200,    // keypad beep request
-    CloseTab = QEvent::User + 290,      // embedded screen -> main window: free my tab
-    OpenProgram = QEvent::User + 300,   // open a program by id
-    ClientClosed = QEvent::User + 900,  // main window -> launcher: the client closes
+    ResizeScreen = QEvent::User + 100, // main window -> embedded screen: fit the tab
+    KeypadBeep = QEvent::User + 200,   // keypad beep request
+    CloseTab = QEvent::User + 290,     // embedded screen -> main window: free my tab
+    OpenProgram = QEvent::User + 300,  // open a program by id
+    ClientClosed = QEvent::User + 900, // main window -> launcher: the client closes
 };
 }
 
@@ -22,8 +22,8 @@ enum Type : int {
 class CloseTabEvent : public QEvent
 {
 public:
-    explicit CloseTabEvent(QWidget *screen)
-        : QEvent(QEvent::Type(WindowMessage::CloseTab)), m_screen(screen) {}
+    explicit CloseTabEvent(QWidget *screen) : QEvent(QEvent::Type(WindowMessage::CloseTab)), m_screen(screen)
+    {}
     QWidget *screen() const { return m_screen.data(); }
 
 private:
@@ -34,7 +34,8 @@ class OpenProgramEvent : public QEvent
 {
 public:
     explicit OpenProgramEvent(QString programId)
-        : QEvent(QEvent::Type(WindowMessage::OpenProgram)), m_programId(std::move(programId)) {}
+        : QEvent(QEvent::Type(WindowMessage::OpenProgram)), m_programId(std::move(programId))
+    {}
     const QString &programId() const { return m_programId; }
 
 private:

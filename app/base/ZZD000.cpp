@@ -18,8 +18,8 @@
 
 TfrmZZD000 *frmZZD000 = nullptr;
 
-const QString ServerUnprovenText =
-    QStringLiteral("데이터베이스 서버가 올바른 서버인지 확인할 수 없어 연결하지 않았습니다.\r관리자에게 연락하십시오.");
+const QString ServerUnprovenText = QStringLiteral(
+    "데이터베이스 서버가 올바른 서버인지 확인할 수 없어 연결하지 않았습니다.\r관리자에게 연락하십시오.");
 bool TerminateRequested = false;
 
 void RequestTerminate()
@@ -56,7 +56,8 @@ void TfrmZZD000::DataModuleCreate(const QStringList &params)
 {
     m_params = params;
     if (dbsDB.connected())
-        ShowError(QStringLiteral("프로그램 시작시 이미 DB에 접속되어 있습니다.\r문제가 발생할 수 있으므로 개발자에게 연락하십시오."));
+        ShowError(QStringLiteral("프로그램 시작시 이미 DB에 접속되어 있습니다.\r문제가 발생할 수 있으므로 "
+                                 "개발자에게 연락하십시오."));
     DisconnectDB();
     AppDir = ProgramFolder();
     ClientIP = GetLocalIP();
@@ -68,16 +69,19 @@ void TfrmZZD000::DataModuleCreate(const QStringList &params)
             password = GetDbPassword();
         } catch (const EAppError &e) {
             // an unreadable stored password: say why and leave the connection closed
-            ShowError(QStringLiteral("데이터베이스 비밀번호를 읽을 수 없습니다.\r\r에러내용:\r") + e.message());
+            ShowError(QStringLiteral("데이터베이스 비밀번호를 읽을 수 없습니다.\r\r에러내용:\r") +
+                      e.message());
             return;
         }
         dbsDB.setParams(params.value(0), params.value(1), password);
         // The workstation proves itself to the server by its certificate, kept beside its
         // settings (the site's authority signs it); the stored password opens nothing there.
-        dbsDB.setClientCertificate(AppDir + QStringLiteral("Tavo_D.crt"), AppDir + QStringLiteral("Tavo_D.key"));
+        dbsDB.setClientCertificate(AppDir + QStringLiteral("Tavo_D.crt"),
+                                   AppDir + QStringLiteral("Tavo_D.key"));
         ConnectDB();
     } else {
-        ShowError(QStringLiteral("이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Tavo.exe)으로 실행하십시오."));
+        ShowError(QStringLiteral(
+            "이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Tavo.exe)으로 실행하십시오."));
         RequestTerminate();
     }
 }
@@ -98,7 +102,8 @@ void RequireConnection()
         if (e.serverUnproven())
             ShowError(ServerUnprovenText);
         else if (e.sqlState() == QLatin1String("53300"))
-            ShowError(QStringLiteral("현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));
+            ShowError(QStringLiteral(
+                "현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));
         else
             ShowError(QStringLiteral("데이터베이스와 연결할 수 없습니다.\r\r에러내용:\r") + e.message());
         throw EAbort();
@@ -138,9 +143,11 @@ QString GetDbPassword()
     const IniFile ini(path);
     const QString pass = ini.readString(QStringLiteral("PROGRAM"), QStringLiteral("PASS"));
     if (pass.isEmpty())
-        throw EAppError(QStringLiteral("DWUpdate.ini에 데이터베이스 비밀번호(PASS)가 없습니다.\r관리자에게 문의하십시오."));
+        throw EAppError(QStringLiteral(
+            "DWUpdate.ini에 데이터베이스 비밀번호(PASS)가 없습니다.\r관리자에게 문의하십시오."));
     if (QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
-        qWarning().noquote() << path << "holds the database password and is readable by others; it should be 0600";
+        qWarning().noquote() << path
+                             << "holds the database password and is readable by others; it should be 0600";
     const CipherSettings cipher = LoadCipherSettings(AppDir + QStringLiteral("DWCipher.ini"));
     return DecipherText(pass, cipher.startKey, cipher);
 }

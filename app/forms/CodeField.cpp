@@ -111,9 +111,9 @@ bool CodeField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit && event->type() == QEvent::FocusOut)
         RunAction([this] { Exit(); });
-    if (event->type() == QEvent::MouseButtonDblClick
-        && std::any_of(m_doubleClick.cbegin(), m_doubleClick.cend(),
-                       [watched](const QPointer<QWidget> &w) { return w == watched; })) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        std::any_of(m_doubleClick.cbegin(), m_doubleClick.cend(),
+                    [watched](const QPointer<QWidget> &w) { return w == watched; })) {
         RunAction([this] {
             if (m_button)
                 FormKit::requireUsable(m_button);

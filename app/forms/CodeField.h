@@ -8,7 +8,6 @@
 
 #include <functional>
 
-
 // Where a code field's codes come from: their names and their picker.
 struct CodeSource
 {
@@ -29,7 +28,7 @@ class CodeField : public QObject
 public:
     struct Options
     {
-        QString caption;    // "객실유형": the standard texts' subject
+        QString caption; // "객실유형": the standard texts' subject
         bool onlyUsed = false;
         bool required = false;
     };

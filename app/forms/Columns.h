@@ -78,7 +78,11 @@ inline InquiryColumn CenterCol(const QString &title, const QString &field, int w
 // A centred column the list can be sorted by (room, reservation, guest's key).
 inline InquiryColumn KeyCol(const QString &title, const QString &field, int width = 80)
 {
-    return {.title = title, .field = field, .width = width, .align = col::Center, .flags = col::Print | col::Sort};
+    return {.title = title,
+            .field = field,
+            .width = width,
+            .align = col::Center,
+            .flags = col::Print | col::Sort};
 }
 
 // A count shown as it comes, right-aligned.
@@ -90,27 +94,41 @@ inline InquiryColumn NumberCol(const QString &title, const QString &field, int w
 // An amount: grouped thousands, right-aligned, summed.
 inline InquiryColumn AmountCol(const QString &title, const QString &field, int width = 80)
 {
-    return {.title = title, .field = field, .width = width, .align = col::Right, .format = QStringLiteral(",0"),
+    return {.title = title,
+            .field = field,
+            .width = width,
+            .align = col::Right,
+            .format = QStringLiteral(",0"),
             .flags = col::Print | col::Sum};
 }
 
 // A date of eight digits shown "yyyy-mm-dd", centred.
 inline InquiryColumn DateCol(const QString &title, const QString &field, int width = 80)
 {
-    return {.title = title, .field = field, .width = width, .align = col::Center,
+    return {.title = title,
+            .field = field,
+            .width = width,
+            .align = col::Center,
             .format = QStringLiteral("9999-99-99")};
 }
 
 // A time of four digits shown "hh:mm", centred.
 inline InquiryColumn TimeCol(const QString &title, const QString &field, int width = 60)
 {
-    return {.title = title, .field = field, .width = width, .align = col::Center, .format = QStringLiteral("99:99")};
+    return {.title = title,
+            .field = field,
+            .width = width,
+            .align = col::Center,
+            .format = QStringLiteral("99:99")};
 }
 
 // A time of six digits shown "hh:mm:ss", centred.
 inline InquiryColumn ClockCol(const QString &title, const QString &field, int width = 70)
 {
-    return {.title = title, .field = field, .width = width, .align = col::Center,
+    return {.title = title,
+            .field = field,
+            .width = width,
+            .align = col::Center,
             .format = QStringLiteral("99:99:99")};
 }
 

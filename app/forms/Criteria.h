@@ -58,12 +58,12 @@ struct InquiryCriterion
     // building): the other's name, and the filler taking its value.
     QString follows;
     std::function<void(TwCombo &, const QString &)> fillFrom;
-    QList<InquiryKey> keys; // SearchKey
+    QList<InquiryKey> keys;    // SearchKey
     QStringList items, values; // Radio
     int width = 110;
     int maxLength = 0;
     int tag = 0;
-    bool printed = true; // named in the condition line
+    bool printed = true;  // named in the condition line
     QString printCaption; // the condition line's caption when it differs
     bool membershipOnly = false;
     // Code: the picker "sbtSearch" + name.mid(3) beside the edit, then the name label
@@ -82,11 +82,11 @@ struct InquiryCriterion
     // Code: a code without a name is not refused but searched as typed (a number the
     // list may not hold: nothing is found).
     bool unknownSearched = false;
-    bool unnamed = false; // Code: no name label beside the picker (a number nothing names)
-    bool letters = false; // Code: letters too, typed in upper case (room types, states)
-    bool freeText = false; // Code: any text (a name the picker looks for), no rule on the keys
+    bool unnamed = false;      // Code: no name label beside the picker (a number nothing names)
+    bool letters = false;      // Code: letters too, typed in upper case (room types, states)
+    bool freeText = false;     // Code: any text (a name the picker looks for), no rule on the keys
     bool searchOnPick = false; // Code: a code chosen in the picker is searched at once
-    bool printsCode = false; // Code: the condition line prints the code, not its name
+    bool printsCode = false;   // Code: the condition line prints the code, not its name
     // The business place searched: bound as :AUPJANG_CODE in place of the workstation's
     // place, which it shows when the screen opens (a Code criterion of places).
     bool place = false;
@@ -112,7 +112,10 @@ inline std::function<CodeSource(const TCriteriaPanel &)> Codes(CodeSource source
 }
 
 // Binding helpers.
-inline QString BindPrefix(const QString &v) { return v + u'%'; }
+inline QString BindPrefix(const QString &v)
+{
+    return v + u'%';
+}
 
 // A criterion as a declaration writes it: a builder below, then modifiers, each returning
 // the criterion changed. (The modifiers take the names of what they set, spelt as the
@@ -147,8 +150,14 @@ public:
     Criterion Bound(const QString &parameter) const { return with(&InquiryCriterion::param, parameter); }
     // The same bound as the value followed by "%" (empty: anything).
     Criterion BoundAsPrefix(const QString &parameter) const { return Bound(parameter).BindAs(BindPrefix); }
-    Criterion BindAs(std::function<QString(const QString &)> f) const { return with(&InquiryCriterion::bind, f); }
-    Criterion LineFor(std::function<QString(const QString &)> f) const { return with(&InquiryCriterion::lineFor, f); }
+    Criterion BindAs(std::function<QString(const QString &)> f) const
+    {
+        return with(&InquiryCriterion::bind, f);
+    }
+    Criterion LineFor(std::function<QString(const QString &)> f) const
+    {
+        return with(&InquiryCriterion::lineFor, f);
+    }
     // A combo refilled from `leader`'s value whenever that one changes.
     Criterion Follows(const QString &leader, std::function<void(TwCombo &, const QString &)> f) const
     {
@@ -165,7 +174,10 @@ public:
     Criterion MembershipOnly(bool on = true) const { return with(&InquiryCriterion::membershipOnly, on); }
 
     Criterion NotPrinted(bool on = true) const { return with(&InquiryCriterion::printed, !on); }
-    Criterion PrintedAs(const QString &caption) const { return with(&InquiryCriterion::printCaption, caption); }
+    Criterion PrintedAs(const QString &caption) const
+    {
+        return with(&InquiryCriterion::printCaption, caption);
+    }
     Criterion PrintOrder(int order) const { return with(&InquiryCriterion::printOrder, order); }
 
     // Code criteria (and a date range both of whose ends must be given).
@@ -187,8 +199,8 @@ public:
 
     // The criterion's control handed to the screen's member `slot` once the page is
     // declared: the combo of a combo, the edit of an edit or a code, the box of a radio,
-    // the button of a button, the check box of a check; of a search key its combo or its word edit, as `slot` is;
-    // a code's CodeField. Handles add up: a criterion may hand back several.
+    // the button of a button, the check box of a check; of a search key its combo or its word edit, as `slot`
+    // is; a code's CodeField. Handles add up: a criterion may hand back several.
     template <class W> Criterion Into(W *&slot) const
     {
         const bool word = kind == Kind::SearchKey && !std::is_same_v<W, TwCombo>;
@@ -199,9 +211,10 @@ public:
     {
         if (kind == Kind::Dates)
             return handing(name + QStringLiteral("From"), first).handing(name + QStringLiteral("To"), second);
-        return handing(name, first).handing(InquiryCriterion::nameLabel.isEmpty() ? FieldNames::labelOf(name)
-                                                                                  : InquiryCriterion::nameLabel,
-                                            second);
+        return handing(name, first)
+            .handing(InquiryCriterion::nameLabel.isEmpty() ? FieldNames::labelOf(name)
+                                                           : InquiryCriterion::nameLabel,
+                     second);
     }
     // A date range's weekday labels.
     template <class L> Criterion WeekdaysInto(L *&from, L *&to) const
@@ -210,7 +223,10 @@ public:
         return handing(day + QStringLiteral("From"), from).handing(day + QStringLiteral("To"), to);
     }
     // A code's picker button.
-    template <class B> Criterion PickerInto(B *&slot) const { return handing(FieldNames::pickerOf(name), slot); }
+    template <class B> Criterion PickerInto(B *&slot) const
+    {
+        return handing(FieldNames::pickerOf(name), slot);
+    }
     // A radio's buttons, in their order.
     template <class B> Criterion ButtonsInto(QList<B *> &slot) const
     {
@@ -251,7 +267,8 @@ private:
 // A combo of entries from `fill` ("[전 체]" first has the empty code), `width` wide.
 inline Criterion Combo(const QString &caption, const QString &name, std::function<void(TwCombo &)> fill = {})
 {
-    return Criterion({.kind = InquiryCriterion::Kind::Combo, .caption = caption, .name = name, .fill = std::move(fill)});
+    return Criterion(
+        {.kind = InquiryCriterion::Kind::Combo, .caption = caption, .name = name, .fill = std::move(fill)});
 }
 
 // A typed text (trimmed).
@@ -271,7 +288,10 @@ inline Criterion Prefix(const QString &caption, const QString &name, const QStri
 // one following the panel's place or another criterion).
 inline Criterion CodeCriterion(const QString &caption, const QString &name, Criterion::Source source)
 {
-    return Criterion({.kind = InquiryCriterion::Kind::Code, .caption = caption, .name = name, .source = std::move(source)});
+    return Criterion({.kind = InquiryCriterion::Kind::Code,
+                      .caption = caption,
+                      .name = name,
+                      .source = std::move(source)});
 }
 inline Criterion CodeCriterion(const QString &caption, const QString &name, CodeSource source)
 {
@@ -281,14 +301,18 @@ inline Criterion CodeCriterion(const QString &caption, const QString &name, Code
 // A second date range bound as `param` + "_FROM" and + "_TO".
 inline Criterion Dates(const QString &caption, const QString &name, const QString &param)
 {
-    return Criterion({.kind = InquiryCriterion::Kind::Dates, .caption = caption, .name = name, .param = param});
+    return Criterion(
+        {.kind = InquiryCriterion::Kind::Dates, .caption = caption, .name = name, .param = param});
 }
 
 // Radio buttons showing `items`, binding `values` (the item itself where a value is missing).
 inline Criterion Radio(const QString &caption, const QString &name, const QStringList &items,
                        const QStringList &values = {})
 {
-    return Criterion({.kind = InquiryCriterion::Kind::Radio, .caption = caption, .name = name, .items = items,
+    return Criterion({.kind = InquiryCriterion::Kind::Radio,
+                      .caption = caption,
+                      .name = name,
+                      .items = items,
                       .values = values});
 }
 
@@ -297,7 +321,10 @@ inline Criterion Radio(const QString &caption, const QString &name, const QStrin
 inline Criterion SearchKey(const QString &caption, const QString &name, const QList<InquiryKey> &keys,
                            const QString &param = {})
 {
-    return Criterion({.kind = InquiryCriterion::Kind::SearchKey, .caption = caption, .name = name, .param = param,
+    return Criterion({.kind = InquiryCriterion::Kind::SearchKey,
+                      .caption = caption,
+                      .name = name,
+                      .param = param,
                       .keys = keys});
 }
 
@@ -309,7 +336,11 @@ inline Criterion CheckCriterion(const QString &caption, const QString &name)
 }
 
 // A button on the criteria row.
-inline Criterion Button(const QString &caption, const QString &name, std::function<void(TCriteriaPanel &)> press)
+inline Criterion Button(const QString &caption, const QString &name,
+                        std::function<void(TCriteriaPanel &)> press)
 {
-    return Criterion({.kind = InquiryCriterion::Kind::Button, .caption = caption, .name = name, .press = std::move(press)});
+    return Criterion({.kind = InquiryCriterion::Kind::Button,
+                      .caption = caption,
+                      .name = name,
+                      .press = std::move(press)});
 }

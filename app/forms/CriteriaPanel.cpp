@@ -64,7 +64,8 @@ Criterion Criterion::LockedWhenSingle() const
     return c;
 }
 
-TCriteriaPanel::TCriteriaPanel(const QList<InquiryCriterion> &criteria, QWidget *parent, const QList<Legend> &legends)
+TCriteriaPanel::TCriteriaPanel(const QList<InquiryCriterion> &criteria, QWidget *parent,
+                               const QList<Legend> &legends)
     : QWidget(parent), m_criteria(criteria), m_legends(legends)
 {
     setObjectName(QStringLiteral("panCriteria"));
@@ -79,7 +80,8 @@ TCriteriaPanel::TCriteriaPanel(const QList<InquiryCriterion> &criteria, QWidget 
 void TCriteriaPanel::build()
 {
     // one line of criteria, or lines under each other when a criterion begins one
-    const bool lines = std::any_of(m_criteria.begin(), m_criteria.end(), [](const InquiryCriterion &c) { return c.newLine; });
+    const bool lines = std::any_of(m_criteria.begin(), m_criteria.end(),
+                                   [](const InquiryCriterion &c) { return c.newLine; });
     QVBoxLayout *lineBox = nullptr;
     QHBoxLayout *row = nullptr;
     if (lines) {
@@ -98,7 +100,8 @@ void TCriteriaPanel::build()
             lineBox->addLayout(row);
             ++m_lines;
         }
-        if (!c.caption.isEmpty() && c.kind != Kind::SearchKey && c.kind != Kind::Button && c.kind != Kind::Check) {
+        if (!c.caption.isEmpty() && c.kind != Kind::SearchKey && c.kind != Kind::Button &&
+            c.kind != Kind::Check) {
             auto *l = new QLabel(c.caption, this);
             l->setObjectName(QStringLiteral("lbl") + c.name.mid(3));
             row->addWidget(l);
@@ -166,7 +169,8 @@ void TCriteriaPanel::build()
                 if (c.letters)
                     edit->setCharCase(TwEdit::UpperCase);
                 edit->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(c.letters ? QStringLiteral("[0-9A-Za-z]*") : QStringLiteral("[0-9]*")), edit));
+                    QRegularExpression(c.letters ? QStringLiteral("[0-9A-Za-z]*") : QStringLiteral("[0-9]*")),
+                    edit));
             }
             edit->setFixedWidth(14 + 9 * c.maxLength);
             auto *button = new QToolButton(this);
@@ -178,11 +182,13 @@ void TCriteriaPanel::build()
                 name->setObjectName(c.nameLabel.isEmpty() ? FieldNames::labelOf(c.name) : c.nameLabel);
                 name->setMinimumWidth(c.width);
             }
-            for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(button), static_cast<QWidget *>(name)})
+            for (QWidget *w :
+                 {static_cast<QWidget *>(edit), static_cast<QWidget *>(button), static_cast<QWidget *>(name)})
                 if (w)
                     row->addWidget(w);
             Q_ASSERT(c.source);
-            auto *field = new CodeField(edit, button, name, c.source(*this), {subjectOf(c), c.onlyUsed, c.required}, this);
+            auto *field = new CodeField(edit, button, name, c.source(*this),
+                                        {subjectOf(c), c.onlyUsed, c.required}, this);
             if (c.searchOnPick)
                 field->OnPick = [this] {
                     if (OnSearch)
@@ -210,7 +216,8 @@ void TCriteriaPanel::build()
             button->setObjectName(c.name);
             row->addWidget(button);
             Q_ASSERT(c.press);
-            connect(button, &QPushButton::clicked, this, [this, press = c.press] { RunAction([&] { press(*this); }); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, press = c.press] { RunAction([&] { press(*this); }); });
             break;
         }
         }
@@ -276,7 +283,8 @@ void TCriteriaPanel::showForHotel()
     for (const InquiryCriterion &c : std::as_const(m_criteria)) {
         if (!c.membershipOnly)
             continue;
-        QList<QWidget *> shown{findChild<QWidget *>(c.name), findChild<QWidget *>(QStringLiteral("lbl") + c.name.mid(3))};
+        QList<QWidget *> shown{findChild<QWidget *>(c.name),
+                               findChild<QWidget *>(QStringLiteral("lbl") + c.name.mid(3))};
         if (const CodeField *field = m_codes.value(c.name))
             shown << findChild<QWidget *>(FieldNames::pickerOf(c.name)) << field->nameLabel();
         for (QWidget *w : shown)
@@ -324,8 +332,7 @@ QString TCriteriaPanel::value(const QString &name) const
         case Kind::Code:
             return m_codes.value(name)->code();
         case Kind::Dates:
-            return m_periods.value(name).from->value() + u'~' +
-                   m_periods.value(name).to->value();
+            return m_periods.value(name).from->value() + u'~' + m_periods.value(name).to->value();
         case Kind::Check:
             return findChild<QCheckBox *>(name)->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
         case Kind::Button:
@@ -349,7 +356,8 @@ void TCriteriaPanel::check()
     checkCodes(true);
     for (const InquiryCriterion &c : std::as_const(m_criteria))
         if (c.kind == Kind::Dates && (!c.membershipOnly || MembershipHotel))
-            m_periods.value(c.name).Check({.subject = subjectOf(c), .open = !c.required, .ordered = !c.unordered});
+            m_periods.value(c.name).Check(
+                {.subject = subjectOf(c), .open = !c.required, .ordered = !c.unordered});
     checkCodes(false);
 }
 
@@ -436,7 +444,8 @@ void TCriteriaPanel::bind(Query &query)
             // an end left blank is open
             const auto *from = m_periods.value(c.name).from;
             const auto *to = m_periods.value(c.name).to;
-            bindIf(c.param + QStringLiteral("_FROM"), from->isBlank() ? QStringLiteral("11111111") : from->value());
+            bindIf(c.param + QStringLiteral("_FROM"),
+                   from->isBlank() ? QStringLiteral("11111111") : from->value());
             bindIf(c.param + QStringLiteral("_TO"), to->isBlank() ? QStringLiteral("99991231") : to->value());
             continue;
         }
@@ -472,7 +481,8 @@ QString TCriteriaPanel::conditionLine(const QString &separator) const
         case Kind::SearchKey:
             if (value(c.name).isEmpty())
                 continue;
-            parts << std::pair{c.printOrder, findChild<TwCombo *>(c.name)->currentText() + QStringLiteral(" : ") + value(c.name)};
+            parts << std::pair{c.printOrder, findChild<TwCombo *>(c.name)->currentText() +
+                                                 QStringLiteral(" : ") + value(c.name)};
             continue;
         case Kind::Radio:
             for (auto *b : findChild<QWidget *>(c.name)->findChildren<QRadioButton *>())
@@ -495,9 +505,11 @@ QString TCriteriaPanel::conditionLine(const QString &separator) const
         case Kind::Button:
             continue;
         }
-        parts << std::pair{c.printOrder, (c.printCaption.isEmpty() ? c.caption : c.printCaption) + QStringLiteral(" : ") + text};
+        parts << std::pair{c.printOrder, (c.printCaption.isEmpty() ? c.caption : c.printCaption) +
+                                             QStringLiteral(" : ") + text};
     }
-    std::stable_sort(parts.begin(), parts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
     QStringList texts;
     for (const auto &part : std::as_const(parts))
         texts << part.second;

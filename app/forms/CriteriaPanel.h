@@ -46,7 +46,7 @@ public:
         TwMaskEdit *periodTo = nullptr;
     };
     void setHost(const Host &host) { m_host = host; }
-    QWidget *owner() const; // the host's screen, else the panel's window
+    QWidget *owner() const;   // the host's screen, else the panel's window
     QString taskDate() const; // the host's business date, else the session's
     QString periodFrom() const;
     QString periodTo() const;

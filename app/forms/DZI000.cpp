@@ -38,7 +38,9 @@ void CheckSearchFields(Query &query, int gridColumns)
     if (fields == gridColumns)
         return;
     query.close();
-    throw EAppError(QStringLiteral("검색 결과의 필드 수(%1)와 그리드의 컬럼 수(%2)가 다릅니다.").arg(fields).arg(gridColumns));
+    throw EAppError(QStringLiteral("검색 결과의 필드 수(%1)와 그리드의 컬럼 수(%2)가 다릅니다.")
+                        .arg(fields)
+                        .arg(gridColumns));
 }
 
 bool RouteFieldInput(QWidget *form, QObject *watched, QEvent *event)
@@ -63,8 +65,7 @@ WaitCursor::~WaitCursor()
 
 TfrmDZI000::TfrmDZI000(QWidget *parent)
     : TfrmZZI010(parent), prcDProc(frmZZD000 ? &frmZZD000->dbsDB : nullptr)
-{
-}
+{}
 
 void TfrmDZI000::FormCreate()
 {
@@ -107,9 +108,9 @@ bool TfrmDZI000::edtKeyPress(QWidget *sender, QKeyEvent *e)
 
 bool TfrmDZI000::eventFilter(QObject *watched, QEvent *e)
 {
-    if (RouteFieldKey(this, watched, e, [this](QWidget *w, QKeyEvent *key) {
-            return edtKeyDown(w, key) || edtKeyPress(w, key);
-        }) ||
+    if (RouteFieldKey(
+            this, watched, e,
+            [this](QWidget *w, QKeyEvent *key) { return edtKeyDown(w, key) || edtKeyPress(w, key); }) ||
         RouteFieldInput(this, watched, e))
         return true;
     return TfrmZZI010::eventFilter(watched, e);
@@ -187,8 +188,8 @@ void TfrmDZI000::SetBoundValue(QWidget *control, const QString &value, bool keep
 
 bool TfrmDZI000::WritesValue(const QWidget *control)
 {
-    return qobject_cast<const TwNumEdit *>(control) || qobject_cast<const TwMaskEdit *>(control)
-           || qobject_cast<const TwEdit *>(control) || qobject_cast<const TwCombo *>(control);
+    return qobject_cast<const TwNumEdit *>(control) || qobject_cast<const TwMaskEdit *>(control) ||
+           qobject_cast<const TwEdit *>(control) || qobject_cast<const TwCombo *>(control);
 }
 
 QString TfrmDZI000::BoundInputValue(const QWidget *control)

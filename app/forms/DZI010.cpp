@@ -79,9 +79,8 @@ void TfrmDZI010::SaveRecord(const WriteAuthor &author)
     const QStringList &params = prcDProc.inputNames();
     if (params.isEmpty())
         return;
-    for (QWidget *w : boundControls([&](const QString &hint) {
-             return params.contains(QStringLiteral("A") + hint.toUpper());
-         })) {
+    for (QWidget *w : boundControls(
+             [&](const QString &hint) { return params.contains(QStringLiteral("A") + hint.toUpper()); })) {
         if (WritesValue(w))
             prcDProc.bind(QStringLiteral("A") + HintOf(w).toUpper(), BoundInputValue(w));
     }

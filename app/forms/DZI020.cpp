@@ -131,7 +131,8 @@ InputField InputField::Combo(const QString &field, const QString &title, int wid
 
 QString InputField::ColumnSpec() const
 {
-    QStringList parts{title, QStringLiteral("field=") + field, QStringLiteral("width=") + QString::number(width)};
+    QStringList parts{title, QStringLiteral("field=") + field,
+                      QStringLiteral("width=") + QString::number(width)};
     switch (kind) {
     case Kind::Date:
         parts << QStringLiteral("align=center") << QStringLiteral("format=9999-99-99;0;");
@@ -213,8 +214,8 @@ TfrmDZI020::TfrmDZI020(QWidget *parent) : TfrmDZI000(parent)
     gridBox->setContentsMargins(0, 0, 0, 0);
     rgrGrid = new TRealGrid(panGrid);
     rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
-    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoConfirmDelete
-                        | wgoEnterToTab | wgoRowSelect);
+    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoConfirmDelete |
+                        wgoEnterToTab | wgoRowSelect);
     rgrGrid->setGridColor(clBtnFace);
     gridBox->addWidget(rgrGrid);
 
@@ -267,11 +268,13 @@ TfrmDZI020::TfrmDZI020(QWidget *parent) : TfrmDZI000(parent)
 TfrmDZI020::TfrmDZI020(const InputPage &page, QWidget *parent) : TfrmDZI020(parent)
 {
     // a handle would reach a member the screen's constructor has not made yet
-    const bool handles = std::any_of(page.fields.cbegin(), page.fields.cend(), [](const InputField &f) { return f.take || f.takeCaption; })
-                         || std::any_of(page.criteria.cbegin(), page.criteria.cend(),
-                                        [](const InquiryCriterion &c) { return bool(c.take); });
+    const bool handles = std::any_of(page.fields.cbegin(), page.fields.cend(),
+                                     [](const InputField &f) { return f.take || f.takeCaption; }) ||
+                         std::any_of(page.criteria.cbegin(), page.criteria.cend(),
+                                     [](const InquiryCriterion &c) { return bool(c.take); });
     if (handles)
-        throw EAppError(QStringLiteral("%1: 핸들을 주는 선언은 화면의 생성자에서 Declare로 만듭니다.").arg(page.name));
+        throw EAppError(
+            QStringLiteral("%1: 핸들을 주는 선언은 화면의 생성자에서 Declare로 만듭니다.").arg(page.name));
     Declare(page);
 }
 
@@ -299,13 +302,14 @@ void TfrmDZI020::Declare(const InputPage &page)
         panData->setFixedWidth(page.panelWidth);
     QList<InquiryCriterion> criteria = page.criteria;
     if (page.place.name)
-        criteria.prepend(CodeCriterion(QStringLiteral("* 영업장코드"), QStringLiteral("edtUpjang"), page.place)
-                             .Width(120)
-                             .MaxLength(4)
-                             .NotPrinted()
-                             .Required()
-                             .SearchedPlace()
-                             .SearchOnPick(page.flags & InputPage::SearchOnPick));
+        criteria.prepend(
+            CodeCriterion(QStringLiteral("* 영업장코드"), QStringLiteral("edtUpjang"), page.place)
+                .Width(120)
+                .MaxLength(4)
+                .NotPrinted()
+                .Required()
+                .SearchedPlace()
+                .SearchOnPick(page.flags & InputPage::SearchOnPick));
     if (!criteria.isEmpty()) {
         m_criteria = new TCriteriaPanel(criteria, this);
         m_criteria->setHost({this, &TaskDate});
@@ -359,10 +363,11 @@ void TfrmDZI020::SetFields(const QList<InputField> &fields)
         auto *button = findChild<QAbstractButton *>(FieldNames::pickerOf(f.control));
         QLabel *name = nullptr;
         for (const InputField &n : std::as_const(m_fields))
-            if (!f.nameField.isEmpty() && n.field.compare(f.nameField, Qt::CaseInsensitive) == 0 && !n.control.isEmpty())
+            if (!f.nameField.isEmpty() && n.field.compare(f.nameField, Qt::CaseInsensitive) == 0 &&
+                !n.control.isEmpty())
                 name = findChild<QLabel *>(n.control);
-        m_codes.insert(f.field.toUpper(),
-                       new CodeField(edit, button, name, f.source, {f.RefusalSubject(), f.onlyUsed, f.required}, this));
+        m_codes.insert(f.field.toUpper(), new CodeField(edit, button, name, f.source,
+                                                        {f.RefusalSubject(), f.onlyUsed, f.required}, this));
     }
 }
 
@@ -475,7 +480,7 @@ void PanelRows::AddAcross(QWidget *widget)
 void TfrmDZI020::buildPanel()
 {
     QHash<int, QGridLayout *> grids; // by the first row of their box (-1: no box)
-    QSet<int> widens; // rows whose control takes the row's width
+    QSet<int> widens;                // rows whose control takes the row's width
     int lastRow = -1;
     // each row's widgets in order: the line and the tab order
     QMap<int, QList<QWidget *>> rows;
@@ -483,7 +488,8 @@ void TfrmDZI020::buildPanel()
     const auto build = [&](InputField &f) {
         const int row = f.after.isEmpty() ? f.panelRow : lastOf.value(f.after.toUpper(), {-1, nullptr}).first;
         if (row < 0)
-            throw EAppError(QStringLiteral("%1: 필드 %2 뒤에 둘 %3의 자리가 없습니다.").arg(objectName(), f.after, f.field));
+            throw EAppError(QStringLiteral("%1: 필드 %2 뒤에 둘 %3의 자리가 없습니다.")
+                                .arg(objectName(), f.after, f.field));
         f.panelRow = row;
         QGridLayout *grid = panelGrid(row, grids);
         lastRow = qMax(lastRow, row);
@@ -515,8 +521,8 @@ void TfrmDZI020::buildPanel()
             built << PanelKit::PickButton(panData, FieldNames::pickerOfStem(rest));
             // the name's label unless its field is placed itself
             for (InputField &n : m_fields) {
-                if (f.nameField.isEmpty() || n.field.compare(f.nameField, Qt::CaseInsensitive) != 0 || n.panelRow >= 0
-                    || !n.after.isEmpty())
+                if (f.nameField.isEmpty() || n.field.compare(f.nameField, Qt::CaseInsensitive) != 0 ||
+                    n.panelRow >= 0 || !n.after.isEmpty())
                     continue;
                 if (n.control.isEmpty())
                     n.control = FieldNames::labelOfStem(rest);
@@ -626,7 +632,8 @@ QWidget *TfrmDZI020::ControlOf(QStringView field) const
 
 void TfrmDZI020::controlMissing(QStringView field) const
 {
-    throw EAppError(QStringLiteral("%1: 필드 %2의 입력 컨트롤이 없습니다.").arg(objectName(), field.toString()));
+    throw EAppError(
+        QStringLiteral("%1: 필드 %2의 입력 컨트롤이 없습니다.").arg(objectName(), field.toString()));
 }
 
 int TfrmDZI020::Col(QStringView field) const
@@ -653,7 +660,8 @@ CodeField *TfrmDZI020::Code(QStringView field) const
 {
     CodeField *code = m_codes.value(field.toString().toUpper());
     if (!code)
-        throw EAppError(QStringLiteral("%1: 코드 필드 %2이(가) 없습니다.").arg(objectName(), field.toString()));
+        throw EAppError(
+            QStringLiteral("%1: 코드 필드 %2이(가) 없습니다.").arg(objectName(), field.toString()));
     return code;
 }
 
@@ -761,7 +769,8 @@ void TfrmDZI020::rgrGridRowChange()
         SetBoundValue(w, combo ? rgrGrid->cellValue(c, r) : rgrGrid->cells(c, r), true);
         if (DataPanelMode && isPanelInput(w)) {
             const TRealGridColumn &col = rgrGrid->column(c);
-            setBoundEditable(w, (!col.readOnly() && !col.isKey()) || rgrGrid->rowStatus(r) >= RowStatus::Inserted);
+            setBoundEditable(w, (!col.readOnly() && !col.isKey()) ||
+                                    rgrGrid->rowStatus(r) >= RowStatus::Inserted);
         }
     }
 }
@@ -769,8 +778,8 @@ void TfrmDZI020::rgrGridRowChange()
 bool TfrmDZI020::mayRestOn(int col, int row) const
 {
     const TRealGridColumn &c = rgrGrid->column(col);
-    return c.visible() && !c.readOnly() && !c.isDisplay()
-           && (!c.isKey() || rgrGrid->rowStatus(row) >= RowStatus::Inserted);
+    return c.visible() && !c.readOnly() && !c.isDisplay() &&
+           (!c.isKey() || rgrGrid->rowStatus(row) >= RowStatus::Inserted);
 }
 
 void TfrmDZI020::rgrGridCellEnter()
@@ -882,8 +891,8 @@ void TfrmDZI020::writeBack(QWidget *control)
 {
     const int r = rgrGrid->row();
     const int c = BoundColumn(control);
-    if (NoWriteBack || r < 0 || c < 0 || !isPanelInput(control) || !panData->isVisibleTo(this)
-        || !panData->isEnabled())
+    if (NoWriteBack || r < 0 || c < 0 || !isPanelInput(control) || !panData->isVisibleTo(this) ||
+        !panData->isEnabled())
         return;
     QString value;
     bool differs = false;
@@ -994,13 +1003,13 @@ bool TfrmDZI020::CheckFields()
         if (f.kind == InputField::Kind::Date)
             wrong = !IsValidDate8(value);
         else if (f.kind == InputField::Kind::Code && f.source.name) {
-            const bool retired = f.keepRetired && rgrGrid->rowStatus(r) < RowStatus::Inserted
-                                 && !f.nameField.isEmpty() && Cell(f.nameField, r).isEmpty();
+            const bool retired = f.keepRetired && rgrGrid->rowStatus(r) < RowStatus::Inserted &&
+                                 !f.nameField.isEmpty() && Cell(f.nameField, r).isEmpty();
             wrong = !retired && f.source.name(value, f.onlyUsed).isEmpty();
         }
         if (wrong)
-            return refuseAt(f, f.RefusalSubject()
-                                   + (f.unknownAsMissing ? QStringLiteral("을(를) 입력하여 주십시요.")
+            return refuseAt(f, f.RefusalSubject() + (f.unknownAsMissing
+                                                         ? QStringLiteral("을(를) 입력하여 주십시요.")
                                                          : QStringLiteral("이(가) 잘못 입력되었습니다.")));
     }
     return true;
@@ -1083,9 +1092,10 @@ bool TfrmDZI020::CheckDuplicateKey()
         // the query's field names once a search has run, the column numbers before
         std::vector<FieldDef> defs(size_t(rgrGrid->colCount()));
         for (int c = 0; c < rgrGrid->colCount(); ++c)
-            defs[size_t(c)].name = c < ChangeGrid->fieldCount() && ChangeGrid->fieldCount() == rgrGrid->colCount()
-                                       ? ChangeGrid->fields()[size_t(c)].name
-                                       : QString::number(c);
+            defs[size_t(c)].name =
+                c < ChangeGrid->fieldCount() && ChangeGrid->fieldCount() == rgrGrid->colCount()
+                    ? ChangeGrid->fields()[size_t(c)].name
+                    : QString::number(c);
         DupCheckGrid->close();
         DupCheckGrid->setFields(std::move(defs));
     }
@@ -1199,7 +1209,8 @@ QWidget *TfrmDZI020::SearchLine() const
     return m_criteria;
 }
 
-void TfrmDZI020::AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets, QWidget *after)
+void TfrmDZI020::AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets,
+                                 QWidget *after)
 {
     auto *line = qobject_cast<QBoxLayout *>(SearchLine()->layout());
     if (line && line->direction() == QBoxLayout::TopToBottom) {
@@ -1561,7 +1572,8 @@ void TfrmDZI020::bbtCancelClick()
     if (DataPanelMode) {
         if (hasNewRow())
             ChangesPending = true;
-        if (ChangesPending && !Saving && !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")))
+        if (ChangesPending && !Saving &&
+            !AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?")))
             throw EAbort();
     }
     rgrGrid->clearRows();
@@ -1581,7 +1593,8 @@ bool TfrmDZI020::CloseQuery()
         return TfrmDZI000::CloseQuery();
     if (hasNewRow())
         ChangesPending = true;
-    return !ChangesPending || AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 종료하시겠습니까?"));
+    return !ChangesPending ||
+           AskDialog(QStringLiteral("변경된 자료가 있습니다.\r\r작업을 종료하시겠습니까?"));
 }
 
 void TfrmDZI020::ckbShowAllClick()
@@ -1590,7 +1603,7 @@ void TfrmDZI020::ckbShowAllClick()
         return;
     const bool all = ckbShowAll->isChecked();
     panData->setVisible(!all);
-    for (QWidget *b : {static_cast<QWidget *>(bbtAdd), static_cast<QWidget *>(bbtDelete),
-                       static_cast<QWidget *>(bbtSave)})
+    for (QWidget *b :
+         {static_cast<QWidget *>(bbtAdd), static_cast<QWidget *>(bbtDelete), static_cast<QWidget *>(bbtSave)})
         b->setEnabled(!all);
 }

@@ -71,17 +71,17 @@ struct InputField
     Kind kind = Kind::Text;
     // Never empty: the base's check ("<subject>을(를) 입력하여 주십시요.").
     bool required = false;
-    bool key = false;      // editable on new rows only, never empty, unique together
+    bool key = false; // editable on new rows only, never empty, unique together
     bool readOnly = false;
     bool hidden = false;
-    int maxLength = 0;     // characters; of a Number, its digits
-    QString control;  // the panel control bound to the field
+    int maxLength = 0; // characters; of a Number, its digits
+    QString control;   // the panel control bound to the field
     CodeSource source; // Code: names and picker
     QString nameField; // Code: the field showing the code's name
     QString subject;   // the subject of its refusals; empty: the title
     // Code: a listed row whose code is no longer in the source (its name empty) keeps it.
     bool keepRetired = false;
-    bool onlyUsed = false; // Code: only the codes in use are known
+    bool onlyUsed = false;         // Code: only the codes in use are known
     bool unknownAsMissing = false; // Code: a code without a name is refused as a missing one
 
     // The grid column.
@@ -99,13 +99,13 @@ struct InputField
     int panelRow = -1;
     QString caption;
     int controlWidth = 0;
-    bool digits = false;  // digits only, typed in Latin
-    QString accept;       // the characters an edit takes, as a pattern: "[0-9-]*"
-    QString mask;         // Masked: the edit mask, "999999-9999999"
-    bool weekday = true;  // Date: its weekday label beside it
-    int lines = 0;        // Memo: its height in pixels (0: 60)
-    QString suffix;       // a text after the control: "분", "~"
-    QString after;        // placed on this field's row, right after its controls
+    bool digits = false; // digits only, typed in Latin
+    QString accept;      // the characters an edit takes, as a pattern: "[0-9-]*"
+    QString mask;        // Masked: the edit mask, "999999-9999999"
+    bool weekday = true; // Date: its weekday label beside it
+    int lines = 0;       // Memo: its height in pixels (0: 60)
+    QString suffix;      // a text after the control: "분", "~"
+    QString after;       // placed on this field's row, right after its controls
     // Controls the screen adds right after the field's own, in the row and the tab order.
     std::function<QList<QWidget *>(QWidget *panel)> beside;
     // The screen's handles on the field's control or, of a Code, its code field (false: no
@@ -124,37 +124,129 @@ struct InputField
     static InputField Masked(const QString &field, const QString &title, int width, const QString &mask);
     static InputField Combo(const QString &field, const QString &title, int width = 80);
 
-    InputField &Required(bool on = true) { required = on; return *this; }
-    InputField &Key() { key = true; return *this; }
-    InputField &ReadOnly(bool on = true) { readOnly = on; return *this; }
-    InputField &Hidden(bool on = true) { hidden = on; return *this; }
-    InputField &MaxLength(int chars) { maxLength = chars; return *this; }
-    InputField &Bind(const QString &objectName) { control = objectName; return *this; }
-    InputField &Subject(const QString &text) { subject = text; return *this; }
-    InputField &KeepRetired() { keepRetired = true; return *this; }
-    InputField &OnlyUsed() { onlyUsed = true; return *this; }
-    InputField &UnknownAsMissing() { unknownAsMissing = true; return *this; }
+    InputField &Required(bool on = true)
+    {
+        required = on;
+        return *this;
+    }
+    InputField &Key()
+    {
+        key = true;
+        return *this;
+    }
+    InputField &ReadOnly(bool on = true)
+    {
+        readOnly = on;
+        return *this;
+    }
+    InputField &Hidden(bool on = true)
+    {
+        hidden = on;
+        return *this;
+    }
+    InputField &MaxLength(int chars)
+    {
+        maxLength = chars;
+        return *this;
+    }
+    InputField &Bind(const QString &objectName)
+    {
+        control = objectName;
+        return *this;
+    }
+    InputField &Subject(const QString &text)
+    {
+        subject = text;
+        return *this;
+    }
+    InputField &KeepRetired()
+    {
+        keepRetired = true;
+        return *this;
+    }
+    InputField &OnlyUsed()
+    {
+        onlyUsed = true;
+        return *this;
+    }
+    InputField &UnknownAsMissing()
+    {
+        unknownAsMissing = true;
+        return *this;
+    }
 
     // The grid column.
-    InputField &Left() { align = Align::Left; return *this; }
-    InputField &Center() { align = Align::Center; return *this; }
-    InputField &Right() { align = Align::Right; return *this; }
-    InputField &FooterCount() { footer = Footer::Count; return *this; }
-    InputField &FooterSum() { footer = Footer::Sum; return *this; }
-    InputField &FooterText() { footer = Footer::Text; return *this; } // the member sets it
-    InputField &Integer() { type = Type::Integer; return *this; }
-    InputField &Numeric() { type = Type::Numeric; return *this; }
-    InputField &Format(const QString &f) { format = f; return *this; }
-    InputField &Group(const QString &title) { group = title; return *this; }
+    InputField &Left()
+    {
+        align = Align::Left;
+        return *this;
+    }
+    InputField &Center()
+    {
+        align = Align::Center;
+        return *this;
+    }
+    InputField &Right()
+    {
+        align = Align::Right;
+        return *this;
+    }
+    InputField &FooterCount()
+    {
+        footer = Footer::Count;
+        return *this;
+    }
+    InputField &FooterSum()
+    {
+        footer = Footer::Sum;
+        return *this;
+    }
+    InputField &FooterText()
+    {
+        footer = Footer::Text;
+        return *this;
+    } // the member sets it
+    InputField &Integer()
+    {
+        type = Type::Integer;
+        return *this;
+    }
+    InputField &Numeric()
+    {
+        type = Type::Numeric;
+        return *this;
+    }
+    InputField &Format(const QString &f)
+    {
+        format = f;
+        return *this;
+    }
+    InputField &Group(const QString &title)
+    {
+        group = title;
+        return *this;
+    }
     InputField &Items(const QStringList &shown, const QStringList &codes = {})
     {
         items = shown;
         values = codes;
         return *this;
     }
-    InputField &YesNoCheck() { yesNoCheck = true; return *this; }
-    InputField &Display() { display = true; return *this; }
-    InputField &Upper() { upper = true; return *this; }
+    InputField &YesNoCheck()
+    {
+        yesNoCheck = true;
+        return *this;
+    }
+    InputField &Display()
+    {
+        display = true;
+        return *this;
+    }
+    InputField &Upper()
+    {
+        upper = true;
+        return *this;
+    }
 
     // The data panel: the field's control on panel row `row`, after `caption` (a second
     // field on a row gives none and follows the first), `width` wide (0: the kind's).
@@ -165,11 +257,31 @@ struct InputField
         controlWidth = width;
         return *this;
     }
-    InputField &Digits() { digits = true; return *this; }
-    InputField &Accept(const QString &pattern) { accept = pattern; return *this; }
-    InputField &NoWeekday() { weekday = false; return *this; }
-    InputField &Height(int pixels) { lines = pixels; return *this; }
-    InputField &Suffix(const QString &text) { suffix = text; return *this; }
+    InputField &Digits()
+    {
+        digits = true;
+        return *this;
+    }
+    InputField &Accept(const QString &pattern)
+    {
+        accept = pattern;
+        return *this;
+    }
+    InputField &NoWeekday()
+    {
+        weekday = false;
+        return *this;
+    }
+    InputField &Height(int pixels)
+    {
+        lines = pixels;
+        return *this;
+    }
+    InputField &Suffix(const QString &text)
+    {
+        suffix = text;
+        return *this;
+    }
     // On the row of `field`, right after its controls (and after what stands beside them),
     // `width` wide (0: the kind's); the row and the tab order follow the panel, not the
     // grid's column order.
@@ -236,15 +348,15 @@ private:
 struct InputPage
 {
     enum Flag : unsigned {
-        DataPanel = 0x01,       // rows are edited in panData (DataPanelMode)
-        EditWhenEmpty = 0x02,   // a search without rows still enters edit mode
-        ListAfterSave = 0x04,   // a committed save lists again
-        NewRowsOnly = 0x08,     // a save sends the new rows only
+        DataPanel = 0x01,         // rows are edited in panData (DataPanelMode)
+        EditWhenEmpty = 0x02,     // a search without rows still enters edit mode
+        ListAfterSave = 0x04,     // a committed save lists again
+        NewRowsOnly = 0x08,       // a save sends the new rows only
         KeepRowsOnFailure = 0x10, // a failed save keeps the rows typed
-        NoWriteBack = 0x20,     // leaving a panel control does not write the cell
-        Footer = 0x40,          // the grid shows its footer
-        PlaceDigits = 0x80,     // the place criterion takes digits only
-        SearchOnPick = 0x100,   // a place chosen in the picker is searched at once
+        NoWriteBack = 0x20,       // leaving a panel control does not write the cell
+        Footer = 0x40,            // the grid shows its footer
+        PlaceDigits = 0x80,       // the place criterion takes digits only
+        SearchOnPick = 0x100,     // a place chosen in the picker is searched at once
         PlaceDoubleClick = 0x200, // a double click on the place's code opens its picker
     };
 
@@ -310,12 +422,12 @@ public:
     TClientDataSet *DupCheckGrid = nullptr;
 
     // Flags a descendant sets in its constructor.
-    bool EditAfterEmptySearch = false; // a search without rows still enters edit mode
-    bool DataPanelMode = false;        // rows are edited in panData, not in the cells
-    bool NoWriteBack = false;          // leaving a panel control does not write the cell
-    bool SaveNewRowsOnly = false;      // a save sends the new rows only
+    bool EditAfterEmptySearch = false;    // a search without rows still enters edit mode
+    bool DataPanelMode = false;           // rows are edited in panData, not in the cells
+    bool NoWriteBack = false;             // leaving a panel control does not write the cell
+    bool SaveNewRowsOnly = false;         // a save sends the new rows only
     bool KeepRowsAfterFailedSave = false; // data-panel mode: a failed save keeps the rows typed
-    bool ListAfterSave = false;  // a committed save lists again (ListAgain)
+    bool ListAfterSave = false;           // a committed save lists again (ListAgain)
     // State.
     bool AddPending = false;     // a row added with F4 is not yet saved, deleted or cancelled
     bool ChangesPending = false; // a change was recorded or a new row exists
@@ -350,7 +462,8 @@ public:
     // a caption with its widgets added after what is there (`after`: after that widget of
     // the panel, on its line and in the tab order; without a caption, right beside it).
     QWidget *SearchLine() const;
-    void AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets, QWidget *after = nullptr);
+    void AddToSearchLine(const QString &caption, std::initializer_list<QWidget *> widgets,
+                         QWidget *after = nullptr);
 
     // The panel control bound to a field of the table; a field without one (or of
     // another class) is a fault of the screen.
@@ -480,10 +593,10 @@ private:
     TCriteriaPanel *m_criteria = nullptr;
     QString m_pageSql;
     QWidget *m_searchLast = nullptr; // the last widget of the search line, in the tab order
-    bool m_declared = false; // built from an InputPage
+    bool m_declared = false;         // built from an InputPage
     QString m_searchedPlace;
     QHash<QString, QString> m_controlField; // panel control's objectName -> field
-    QHash<QString, CodeField *> m_codes;   // upper-case field -> its code field
+    QHash<QString, CodeField *> m_codes;    // upper-case field -> its code field
     // The grid's rows from the search by the table's fields; throws for a field the
     // search lacks.
     DataSet searchedRows();

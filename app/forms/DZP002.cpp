@@ -92,7 +92,8 @@ const TfrmDZP002::Column &TfrmDZP002::column(QStringView fieldName) const
 {
     const auto c = m_columns.constFind(fieldName.toString());
     if (c == m_columns.cend())
-        throw EAppError(QStringLiteral("%1: 인쇄 목록에 %2 열이 없습니다.").arg(objectName(), fieldName.toString()));
+        throw EAppError(
+            QStringLiteral("%1: 인쇄 목록에 %2 열이 없습니다.").arg(objectName(), fieldName.toString()));
     return *c;
 }
 

@@ -26,11 +26,13 @@ const char16_t *const kCheckAuthoritySql =
     u" WHERE PROJECT_ID = :APROJECT_ID"
     u" AND PROGRAM_ID = ((SELECT PROGRAM_ID FROM ZA140MS"
     u" WHERE PROJECT_ID = :APROJECT_ID AND PROGRAM_ID = :APROGRAM_ID"
-    u" AND PROJECT_LEVEL = (SELECT PROJECT_LEVEL FROM ZA130MS WHERE EMP_NO = :AEMP_NO AND PROJECT_ID = :APROJECT_ID)"
+    u" AND PROJECT_LEVEL = (SELECT PROJECT_LEVEL FROM ZA130MS WHERE EMP_NO = :AEMP_NO AND PROJECT_ID = "
+    u":APROJECT_ID)"
     u" UNION ALL"
     u" SELECT PROGRAM_ID FROM ZA150MS WHERE EMP_NO = :AEMP_NO AND PROGRAM_ID = :APROGRAM_ID AND ADD_YN = 'Y')"
     u" EXCEPT"
-    u" SELECT PROGRAM_ID FROM ZA150MS WHERE EMP_NO = :AEMP_NO AND PROGRAM_ID = :APROGRAM_ID AND ADD_YN = 'N')) X";
+    u" SELECT PROGRAM_ID FROM ZA150MS WHERE EMP_NO = :AEMP_NO AND PROGRAM_ID = :APROGRAM_ID AND ADD_YN = "
+    u"'N')) X";
 
 } // namespace
 
@@ -42,8 +44,8 @@ TfrmDZP040::TfrmDZP040(QWidget *owner, const QString &programId, bool checkRight
     setWindowTitle(QStringLiteral("담당자 비밀번호 확인"));
     resize(width(), 100);
     // A password is never typed in Korean mode.
-    edtPassWord->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
-                                     | Qt::ImhLatinOnly | Qt::ImhPreferLatin);
+    edtPassWord->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
+                                     Qt::ImhLatinOnly | Qt::ImhPreferLatin);
 }
 
 TfrmDZP040::~TfrmDZP040() = default;
@@ -82,7 +84,9 @@ void TfrmDZP040::bbtOKClick()
     case OperatorProof::NotFound:
         // The count is a byte: after 255 it starts again at 0.
         PasswordErrorCount = (PasswordErrorCount + 1) % 256;
-        refuse(QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호%1회 오류").arg(PasswordErrorCount), true);
+        refuse(
+            QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호%1회 오류").arg(PasswordErrorCount),
+            true);
     case OperatorProof::Proven:
         break;
     }
@@ -110,8 +114,8 @@ QString ProgramRightRefusal(const QString &empNo, const QString &empName, const 
     auto close = qScopeGuard([&check] { check.close(); });
     if (check.fieldByName(u"CNT").asInteger() != 0)
         return {};
-    return empName + QStringLiteral("님은 '") + check.fieldByName(u"PROGRAM_NAME").asString() + u'[' + programId
-           + QStringLiteral("]' 프로그램의 권한이 없습니다.");
+    return empName + QStringLiteral("님은 '") + check.fieldByName(u"PROGRAM_NAME").asString() + u'[' +
+           programId + QStringLiteral("]' 프로그램의 권한이 없습니다.");
 }
 
 bool CheckLoginProgramRight(const QString &programId)

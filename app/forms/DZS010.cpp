@@ -387,9 +387,9 @@ void TfrmDZS010::rgrGridKeyDown(int &key, Qt::KeyboardModifiers)
 
 bool TfrmDZS010::eventFilter(QObject *watched, QEvent *e)
 {
-    if (RouteFieldKey(this, watched, e, [this](QWidget *w, QKeyEvent *key) {
-            return edtKeyDown(w, key) || edtKeyPress(w, key);
-        }) ||
+    if (RouteFieldKey(
+            this, watched, e,
+            [this](QWidget *w, QKeyEvent *key) { return edtKeyDown(w, key) || edtKeyPress(w, key); }) ||
         RouteFieldInput(this, watched, e))
         return true;
     return TfrmZZS020::eventFilter(watched, e);

@@ -74,7 +74,11 @@ protected:
 
     // Whether a record is one of the rows listed, counted and summed in the footers (a
     // total or subtotal line the statement adds is not).
-    virtual bool CountsInSums(int record) const { Q_UNUSED(record) return true; }
+    virtual bool CountsInSums(int record) const
+    {
+        Q_UNUSED(record)
+        return true;
+    }
     // The rows listed: the records that count.
     int ListedCount() const;
     // A search shows its first rows at once and reads the rest from the event loop; the

@@ -93,12 +93,16 @@ void SearchPeriod::Check(const PeriodRule &rule) const
         if (value.isEmpty()) {
             if (rule.open)
                 continue;
-            refuse(e.edit, e.weekday, s.isEmpty() ? e.wrong : s + QStringLiteral("을(를) 입력하여 주십시요."));
+            refuse(e.edit, e.weekday,
+                   s.isEmpty() ? e.wrong : s + QStringLiteral("을(를) 입력하여 주십시요."));
         }
         if (!IsValidDate8(value))
-            refuse(e.edit, e.weekday, s.isEmpty() || rule.open ? e.wrong : s + QStringLiteral("이(가) 잘못 입력되었습니다."));
+            refuse(e.edit, e.weekday,
+                   s.isEmpty() || rule.open ? e.wrong : s + QStringLiteral("이(가) 잘못 입력되었습니다."));
         e.weekday->setText(GetDayOfWeekText(value, true));
     }
     if (rule.ordered && to && !from->isBlank() && !to->isBlank() && from->value() > to->value())
-        refuse(to, toDay, (s.isEmpty() ? QStringLiteral("조회") : s) + QStringLiteral(" 종료일자가 시작일자 이전으로 입력되었습니다."));
+        refuse(to, toDay,
+               (s.isEmpty() ? QStringLiteral("조회") : s) +
+                   QStringLiteral(" 종료일자가 시작일자 이전으로 입력되었습니다."));
 }

@@ -21,7 +21,8 @@ int GridColumn(const TCustomRealGrid &grid, QStringView field)
 {
     const int c = grid.columnOfField(field);
     if (c < 0)
-        throw EAppError(QStringLiteral("%1: 그리드에 %2 열이 없습니다.").arg(gridName(grid), field.toString()));
+        throw EAppError(
+            QStringLiteral("%1: 그리드에 %2 열이 없습니다.").arg(gridName(grid), field.toString()));
     return c;
 }
 

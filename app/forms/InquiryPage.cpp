@@ -102,7 +102,8 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
         }
     }
     for (const ReportGroupRun &run : layout.groups) {
-        auto *head = new TQRLabel(qrbColumnHeader, QStringLiteral("qrlGroup%1").arg(int(run.left)), run.title);
+        auto *head =
+            new TQRLabel(qrbColumnHeader, QStringLiteral("qrlGroup%1").arg(int(run.left)), run.title);
         head->setFont(small);
         head->setAutoSize(false);
         head->setAlignment(Qt::AlignHCenter);
@@ -116,21 +117,25 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     // the room, it reaches over the column on its left, on the second line when that
     // column's sum holds the first there (narrower columns count, and sum in their own).
     const double sumLine = qrlRecordCnt->geometry().height();
-    const double widestSum = QFontMetricsF(qrlRecordCnt->font()).horizontalAdvance(QStringLiteral("9,999,999,999"));
+    const double widestSum =
+        QFontMetricsF(qrlRecordCnt->font()).horizontalAdvance(QStringLiteral("9,999,999,999"));
     const double widestAmount = QFontMetricsF(ListFont).horizontalAdvance(QStringLiteral("999,999,999"));
     QSet<int> takenOnFirst; // the columns whose room on the first line a sum takes
     bool secondLine = false;
     // the record count holds the first line's left up to its widest count
-    const double countEnd = QRExpr2->geometry().left()
-                            + QFontMetricsF(QRExpr2->font()).horizontalAdvance(QStringLiteral("99999")) + 4;
+    const double countEnd = QRExpr2->geometry().left() +
+                            QFontMetricsF(QRExpr2->font()).horizontalAdvance(QStringLiteral("99999")) + 4;
     for (const int i : layout.sums) {
         const QString &field = printed[i].field;
         const double room = layout.widths[i] - 4;
         const bool reaches = i > 0 && room >= widestAmount && room < widestSum;
         const double left = reaches ? layout.lefts[i - 1] : layout.lefts[i];
         const double right = layout.lefts[i] + layout.widths[i];
-        const double drawnLeft = right - 2 - QFontMetricsF(qrlRecordCnt->font()).horizontalAdvance(QStringLiteral("9,999,999,999"));
-        const int line = (reaches && takenOnFirst.contains(i - 1)) || std::max(left + 2, drawnLeft) < countEnd ? 1 : 0;
+        const double drawnLeft =
+            right - 2 -
+            QFontMetricsF(qrlRecordCnt->font()).horizontalAdvance(QStringLiteral("9,999,999,999"));
+        const int line =
+            (reaches && takenOnFirst.contains(i - 1)) || std::max(left + 2, drawnLeft) < countEnd ? 1 : 0;
         if (line == 0) {
             takenOnFirst.insert(i);
             if (reaches)
@@ -139,13 +144,16 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
             secondLine = true;
             qrbSummary->setHeight(qrbSummary->height() + sumLine);
         }
-        auto *sum = new TQRExpr(qrbSummary, QStringLiteral("qreSum") + field, QStringLiteral("SUM(%1)").arg(field));
+        auto *sum =
+            new TQRExpr(qrbSummary, QStringLiteral("qreSum") + field, QStringLiteral("SUM(%1)").arg(field));
         sum->setFont(qrlRecordCnt->font());
         sum->setAutoSize(false);
         sum->setGeometry(left + 2, 6 + line * sumLine, right - left - 4, sumLine);
         sum->setAlignment(Qt::AlignRight);
         if (page.level)
-            sum->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
+            sum->Filter = [this, level = page.level](int record) {
+                return level(InquiryRow(cdsQuery, record)) == 0;
+            };
         Sums.insert(field, sum);
         // "합 계 :" ends where the first sum begins, clear of the record count
         if (Sums.size() == 1 && left >= 120) {
@@ -157,11 +165,15 @@ TListReport::TListReport(const InquiryPage &page, const QList<InquiryColumn> &co
     }
     if (page.level) {
         qrbDetail->OnBackground = [this, level = page.level](const TQRContext &ctx) {
-            const int l = ctx.record >= 0 && ctx.record < cdsQuery.recordCount() ? level(InquiryRow(cdsQuery, ctx.record)) : 0;
+            const int l = ctx.record >= 0 && ctx.record < cdsQuery.recordCount()
+                              ? level(InquiryRow(cdsQuery, ctx.record))
+                              : 0;
             return l > 0 ? ToQColor(InquiryLevelColor(l)) : QColor();
         };
         // the count is of the rows listed, as the grid's footer counts them
-        QRExpr2->Filter = [this, level = page.level](int record) { return level(InquiryRow(cdsQuery, record)) == 0; };
+        QRExpr2->Filter = [this, level = page.level](int record) {
+            return level(InquiryRow(cdsQuery, record)) == 0;
+        };
     }
 }
 
@@ -193,7 +205,8 @@ void TInquiryPage::StackCriteriaUnderPeriod()
         throw EAppError(QStringLiteral("%1: no period and criteria to stack").arg(objectName()));
     QList<QWidget *> order;
     for (QWidget *w = panTerm; (w = w->nextInFocusChain()) != panTerm;)
-        if (panSearch->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !order.contains(w))
+        if (panSearch->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            !order.contains(w))
             order << w;
     const int at = row->indexOf(panTerm);
     row->removeWidget(panTerm);
@@ -213,11 +226,13 @@ void TInquiryPage::StackCriteriaUnderPeriod()
 TInquiryPage::TInquiryPage(const InquiryPage &page, QWidget *parent) : TfrmDZS010(parent)
 {
     // a handle would reach a member the screen's constructor has not made yet
-    const bool handles =
-        std::any_of(page.criteria.cbegin(), page.criteria.cend(), [](const InquiryCriterion &c) { return bool(c.take); })
-        || std::any_of(page.legends.cbegin(), page.legends.cend(), [](const InquiryLegend &l) { return bool(l.take); });
+    const bool handles = std::any_of(page.criteria.cbegin(), page.criteria.cend(),
+                                     [](const InquiryCriterion &c) { return bool(c.take); }) ||
+                         std::any_of(page.legends.cbegin(), page.legends.cend(),
+                                     [](const InquiryLegend &l) { return bool(l.take); });
     if (handles)
-        throw EAppError(QStringLiteral("%1: 핸들을 주는 선언은 화면의 생성자에서 Declare로 만듭니다.").arg(page.name));
+        throw EAppError(
+            QStringLiteral("%1: 핸들을 주는 선언은 화면의 생성자에서 Declare로 만듭니다.").arg(page.name));
     Declare(page);
 }
 
@@ -472,7 +487,8 @@ QString TInquiryPage::SortLine() const
 {
     if (!SortCombosUsed())
         return QStringLiteral("정렬순서 : ") + m_page.sortText;
-    return QStringLiteral("정렬순서 : ") + cboSort1->currentText() + QStringLiteral(", ") + cboSort2->currentText();
+    return QStringLiteral("정렬순서 : ") + cboSort1->currentText() + QStringLiteral(", ") +
+           cboSort2->currentText();
 }
 
 std::unique_ptr<TfrmDZP002> TInquiryPage::CreateReport()

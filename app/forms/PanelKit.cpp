@@ -2,7 +2,6 @@
 
 #include "DateEdit.h"
 
-
 #include "app/base/FieldKeys.h"
 #include "app/base/FieldNames.h"
 #include "app/base/Helpers.h"
@@ -135,7 +134,8 @@ CodeRow AddCodeRow(QBoxLayout *line, const QString &caption, const QString &suff
 }
 
 CodeRow PanelCodeRow(QGridLayout *grid, int row, const QString &caption, const QString &suffix,
-                     const QString &nameObject, int maxLength, const QString &editField, const QString &nameField)
+                     const QString &nameObject, int maxLength, const QString &editField,
+                     const QString &nameField)
 {
     auto *line = new QHBoxLayout;
     grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
@@ -145,11 +145,13 @@ CodeRow PanelCodeRow(QGridLayout *grid, int row, const QString &caption, const Q
     return r;
 }
 
-CodeField *PanelCodeField(QGridLayout *grid, int row, const QString &caption, const QString &suffix, int maxLength,
-                          CodeSource source, CodeField::Options options)
+CodeField *PanelCodeField(QGridLayout *grid, int row, const QString &caption, const QString &suffix,
+                          int maxLength, CodeSource source, CodeField::Options options)
 {
-    const CodeRow r = PanelCodeRow(grid, row, caption, suffix, FieldNames::labelOfStem(suffix), maxLength, {}, {});
-    return new CodeField(r.edit, r.button, r.name, std::move(source), std::move(options), grid->parentWidget());
+    const CodeRow r =
+        PanelCodeRow(grid, row, caption, suffix, FieldNames::labelOfStem(suffix), maxLength, {}, {});
+    return new CodeField(r.edit, r.button, r.name, std::move(source), std::move(options),
+                         grid->parentWidget());
 }
 
 CodeRow AddPlaceRow(QBoxLayout *line, bool digits)

@@ -59,13 +59,15 @@ struct CodeRow
 // the name bound to `editField` and `nameField`. Objects named edt<suffix>,
 // sbtSearch<suffix> and `nameObject`.
 CodeRow AddCodeRow(QBoxLayout *line, const QString &caption, const QString &suffix, const QString &nameObject,
-                   int maxLength, const QString &editField = {}, const QString &nameField = {}, int nameWidth = 100);
+                   int maxLength, const QString &editField = {}, const QString &nameField = {},
+                   int nameWidth = 100);
 CodeRow PanelCodeRow(QGridLayout *grid, int row, const QString &caption, const QString &suffix,
-                     const QString &nameObject, int maxLength, const QString &editField, const QString &nameField);
+                     const QString &nameObject, int maxLength, const QString &editField,
+                     const QString &nameField);
 // A code field on a data panel's row: caption, edit (digits, `maxLength`, edt<suffix>),
 // picker (sbtSearch<suffix>) and name (wlb<suffix>), bound to `source` as one CodeField.
-CodeField *PanelCodeField(QGridLayout *grid, int row, const QString &caption, const QString &suffix, int maxLength,
-                          CodeSource source, CodeField::Options options);
+CodeField *PanelCodeField(QGridLayout *grid, int row, const QString &caption, const QString &suffix,
+                          int maxLength, CodeSource source, CodeField::Options options);
 // The business place on a search line: caption, code (edtUpjang, digits only when
 // `digits`), picker (sbtSearchUpjang) and name.
 CodeRow AddPlaceRow(QBoxLayout *line, bool digits);

@@ -41,7 +41,8 @@ const QMap<QString, ReportLayout> &ServerReportLayouts()
 
 QString ReportServerUrl(const QString &fileName)
 {
-    const QString host = ReadIniString(QStringLiteral("REPORT"), QStringLiteral("HOST"), QStringLiteral("localhost"));
+    const QString host =
+        ReadIniString(QStringLiteral("REPORT"), QStringLiteral("HOST"), QStringLiteral("localhost"));
     return QStringLiteral("http://") + host + QStringLiteral(":8080") + kReportPath + fileName;
 }
 
@@ -58,7 +59,8 @@ QMap<QString, QString> ParseReportParams(const QString &params)
     return values;
 }
 
-TRdviewer40::TRdviewer40(QWidget *parent) : QWidget(parent), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+TRdviewer40::TRdviewer40(QWidget *parent)
+    : QWidget(parent), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("Rdviewer401"));
     auto *layout = new QVBoxLayout(this);

@@ -30,7 +30,7 @@ struct SaveOptions
                           // no program while there is none (ConfirmSessionOperator)
     };
     Confirm confirm = Confirm::OperatorPassword;
-    QString passwordProgram;   // the program whose rights the password popup checks
+    QString passwordProgram; // the program whose rights the password popup checks
     bool checkRights = true;
 
     // Runs when the clerk declines (answers No, closes the password popup) before the
@@ -42,15 +42,15 @@ struct SaveOptions
 
     enum class Report {
         InputScreen, // "오류가 발생되었습니다.\r\r" + text in the program's error dialog
-        GridEditor,  // "자료를 저장하지 못했습니다.\r\r에러내용:\r" + text in the standard box
-        Caller       // no message here: the caller reports (with AfterFailure::PassOn)
+        GridEditor, // "자료를 저장하지 못했습니다.\r\r에러내용:\r" + text in the standard box
+        Caller      // no message here: the caller reports (with AfterFailure::PassOn)
     };
     Report report = Report::InputScreen;
 
     enum class AfterFailure {
-        KeepScreen, // RunSave returns false; the screen keeps what the user typed
-        EndAction,  // the action ends silently (a popup stays open)
-        PassOn,     // the failure goes on to the caller after its message
+        KeepScreen,  // RunSave returns false; the screen keeps what the user typed
+        EndAction,   // the action ends silently (a popup stays open)
+        PassOn,      // the failure goes on to the caller after its message
         PassOnSilent // KeepScreen, but a silent abort inside the writes goes on
     };
     AfterFailure afterFailure = AfterFailure::KeepScreen;

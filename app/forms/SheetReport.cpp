@@ -26,8 +26,8 @@ TSheetReport::TSheetReport(const QString &formName, const QString &title, const 
 {}
 
 TSheetReport::TSheetReport(const QString &formName, const QString &title, const QString &month,
-                           const QList<ReportColumn> &leads, const QString &titleField, const QList<ReportColumn> &extras,
-                           QObject *parent)
+                           const QList<ReportColumn> &leads, const QString &titleField,
+                           const QList<ReportColumn> &extras, QObject *parent)
     : TfrmZZP020(formName, parent)
 {
     qrlTitle->setCaption(title);
@@ -48,11 +48,13 @@ TSheetReport::TSheetReport(const QString &formName, const QString &title, const 
     // the slot of day d (1-31), of extra e after the days
     const auto slotLeft = [&](int n) { return daysLeft + (n < 16 ? n : n - 16) * slot; };
 
-    qrbDayHeader = new TQRBand(qrpReport, QStringLiteral("qrbDayHeader"), TQRBand::Type::ColumnHeader, 4 * line + 10);
+    qrbDayHeader =
+        new TQRBand(qrpReport, QStringLiteral("qrbDayHeader"), TQRBand::Type::ColumnHeader, 4 * line + 10);
     auto *box = new TQRShape(qrbDayHeader, QStringLiteral("qrsDayHeader"), TQRShape::Shape::Rectangle);
     box->setBrush(QColor(0xE8, 0xE8, 0xE8));
     box->setGeometry(0, 1, width, 4 * line + 8);
-    qrbSheetDetail = new TQRBand(qrpReport, QStringLiteral("qrbSheetDetail"), TQRBand::Type::Detail, 2 * line + 5);
+    qrbSheetDetail =
+        new TQRBand(qrpReport, QStringLiteral("qrbSheetDetail"), TQRBand::Type::Detail, 2 * line + 5);
     auto *rule = new TQRShape(qrbSheetDetail, QStringLiteral("qrsSheetRule"), TQRShape::Shape::HorzLine);
     rule->setPen(QColor(0xB0, 0xB0, 0xB0), 0.5);
     rule->setGeometry(0, 2 * line + 3, width, 1);
@@ -72,7 +74,8 @@ TSheetReport::TSheetReport(const QString &formName, const QString &title, const 
         }
     }
     const auto figure = [&](const QString &field, double left, double top) {
-        auto *text = new TQRDBText(qrbSheetDetail, QStringLiteral("qrdb") + field, field, QStringLiteral(",0"));
+        auto *text =
+            new TQRDBText(qrbSheetDetail, QStringLiteral("qrdb") + field, field, QStringLiteral(",0"));
         text->setFont(small);
         text->setAutoSize(false);
         text->setAlignment(Qt::AlignRight);
@@ -85,16 +88,17 @@ TSheetReport::TSheetReport(const QString &formName, const QString &title, const 
         const double left = slotLeft(d - 1), top = d <= 16 ? 0 : secondTier;
         const bool inMonth = month1.isValid() && d <= month1.daysInMonth();
         cell(qrbDayHeader, QStringLiteral("hrl_") + nn,
-             inMonth ? QStringLiteral("%1/%2").arg(month1.month()).arg(d) : QString(), left, 3 + 2 * top, slot, small);
+             inMonth ? QStringLiteral("%1/%2").arg(month1.month()).arg(d) : QString(), left, 3 + 2 * top,
+             slot, small);
         cell(qrbDayHeader, QStringLiteral("hrlD_") + nn,
-             u'(' + (inMonth ? GetDayOfWeekText(month + nn, true) : QString()) + u')', left, 3 + 2 * top + line, slot,
-             small);
+             u'(' + (inMonth ? GetDayOfWeekText(month + nn, true) : QString()) + u')', left,
+             3 + 2 * top + line, slot, small);
         figure(QStringLiteral("D_") + nn, left, 2 + top);
     }
     for (int e = 0; e < extras.size(); ++e) {
         const double left = slotLeft(31 + e);
-        cell(qrbDayHeader, QStringLiteral("hrl_") + extras[e].field, extras[e].title, left, 3 + 2 * secondTier + line / 2,
-             slot, small);
+        cell(qrbDayHeader, QStringLiteral("hrl_") + extras[e].field, extras[e].title, left,
+             3 + 2 * secondTier + line / 2, slot, small);
         figure(extras[e].field, left, 2 + secondTier);
     }
 }

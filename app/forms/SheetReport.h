@@ -15,13 +15,14 @@ class TSheetReport : public TfrmZZP020
 public:
     // `month` is yyyymm; `titleField` the line's title; `extras` the closing columns
     // (title, field and width), figures as the days.
-    TSheetReport(const QString &formName, const QString &title, const QString &month, const QString &titleField,
-                 const QList<ReportColumn> &extras = {}, QObject *parent = nullptr);
+    TSheetReport(const QString &formName, const QString &title, const QString &month,
+                 const QString &titleField, const QList<ReportColumn> &extras = {},
+                 QObject *parent = nullptr);
     // With columns before the line's title (an outlet over its measures), each printed
     // only when its value changes.
     TSheetReport(const QString &formName, const QString &title, const QString &month,
-                 const QList<ReportColumn> &leads, const QString &titleField, const QList<ReportColumn> &extras,
-                 QObject *parent = nullptr);
+                 const QList<ReportColumn> &leads, const QString &titleField,
+                 const QList<ReportColumn> &extras, QObject *parent = nullptr);
 
     // "hrl_NN" and "hrlD_NN" of the day columns, NN = 01 .. 31.
     TQRLabel *DayHead(int day) const;

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-TTaskPanel::TTaskPanel(const QString &designText, QWidget *screen)
-    : QFrame(screen)
+TTaskPanel::TTaskPanel(const QString &designText, QWidget *screen) : QFrame(screen)
 {
     setObjectName(QStringLiteral("panTask"));
     setFrameShape(QFrame::Panel);

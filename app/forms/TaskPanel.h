@@ -19,6 +19,6 @@ public:
 
     void ShowTaskMessage(const QString &text);
     void Centre();
-    void SetRange(int maximum);   // position 0 of at least one step
-    void Step();                  // the position advances by one
+    void SetRange(int maximum); // position 0 of at least one step
+    void Step();                // the position advances by one
 };

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr TColor FocusedFieldColor = 13434879; // $CCFFFF
+constexpr TColor FocusedFieldColor = 13434879;       // $CCFFFF
 constexpr TColor ReadOnlyGridColumnColor = 15527148; // $ECECEC
 
 void paintEditorBase(QWidget *w, TColor colour)
@@ -46,11 +46,10 @@ QToolButton *createNavButton(QWidget *parent, const QString &name, const QString
 } // namespace
 
 TfrmZZI080::TfrmZZI080(QWidget *parent)
-    : TfrmZZI080(Variant{QStringLiteral("변경된 데이타가 존재하지 않습니다."), QStringLiteral("자료를 저장했습니다."),
-                         QString(), true, false},
+    : TfrmZZI080(Variant{QStringLiteral("변경된 데이타가 존재하지 않습니다."),
+                         QStringLiteral("자료를 저장했습니다."), QString(), true, false},
                  parent)
-{
-}
+{}
 
 TfrmZZI080::TfrmZZI080(const Variant &variant, QWidget *parent)
     : TfrmZZI010(parent), qryTemp(frmZZD000 ? &frmZZD000->dbsDB : nullptr),
@@ -66,10 +65,14 @@ TfrmZZI080::TfrmZZI080(const Variant &variant, QWidget *parent)
     const int saveAt = buttonRow()->indexOf(bbtSave);
     buttonRow()->insertWidget(saveAt, bbtDelete);
     buttonRow()->insertWidget(saveAt, bbtAdd);
-    sbtFirst = createNavButton(panButtons, QStringLiteral("sbtFirst"), QStringLiteral("|◀"), QStringLiteral("처음 자료"));
-    sbtPrior = createNavButton(panButtons, QStringLiteral("sbtPrior"), QStringLiteral("◀"), QStringLiteral("앞 자료"));
-    sbtNext = createNavButton(panButtons, QStringLiteral("sbtNext"), QStringLiteral("▶"), QStringLiteral("다음 자료"));
-    sbtLast = createNavButton(panButtons, QStringLiteral("sbtLast"), QStringLiteral("▶|"), QStringLiteral("마지막 자료"));
+    sbtFirst = createNavButton(panButtons, QStringLiteral("sbtFirst"), QStringLiteral("|◀"),
+                               QStringLiteral("처음 자료"));
+    sbtPrior = createNavButton(panButtons, QStringLiteral("sbtPrior"), QStringLiteral("◀"),
+                               QStringLiteral("앞 자료"));
+    sbtNext = createNavButton(panButtons, QStringLiteral("sbtNext"), QStringLiteral("▶"),
+                              QStringLiteral("다음 자료"));
+    sbtLast = createNavButton(panButtons, QStringLiteral("sbtLast"), QStringLiteral("▶|"),
+                              QStringLiteral("마지막 자료"));
     int at = 0;
     for (QToolButton *b : {sbtFirst, sbtPrior, sbtNext, sbtLast})
         buttonRow()->insertWidget(at++, b);
@@ -83,8 +86,10 @@ TfrmZZI080::TfrmZZI080(const Variant &variant, QWidget *parent)
     FormKit::bind(bbtDelete, &QPushButton::clicked, this, &TfrmZZI080::bbtDeleteClick);
     FormKit::bind(popHotkeyDelete, &QAction::triggered, this, &TfrmZZI080::bbtDeleteClick);
     connect(sbtFirst, &QToolButton::clicked, this, [this] { RunAction([this] { moveRow(0); }); });
-    connect(sbtPrior, &QToolButton::clicked, this, [this] { RunAction([this] { moveRow(rgrGrid->row() - 1); }); });
-    connect(sbtNext, &QToolButton::clicked, this, [this] { RunAction([this] { moveRow(rgrGrid->row() + 1); }); });
+    connect(sbtPrior, &QToolButton::clicked, this,
+            [this] { RunAction([this] { moveRow(rgrGrid->row() - 1); }); });
+    connect(sbtNext, &QToolButton::clicked, this,
+            [this] { RunAction([this] { moveRow(rgrGrid->row() + 1); }); });
     connect(sbtLast, &QToolButton::clicked, this,
             [this] { RunAction([this] { moveRow(rgrGrid->rowCount() - 1); }); });
 
@@ -100,8 +105,8 @@ TfrmZZI080::TfrmZZI080(const Variant &variant, QWidget *parent)
     gridBox->setContentsMargins(0, 0, 0, 0);
     rgrGrid = new TRealGrid(Panel1);
     rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
-    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoArrowMove | wgoCellSizing | wgoColSizing | wgoConfirmDelete
-                        | wgoDeleting | wgoEditing | wgoEnterToTab | wgoInserting | wgoSkipReadOnly);
+    rgrGrid->setOptions(wgoAlwaysShowEditor | wgoArrowMove | wgoCellSizing | wgoColSizing | wgoConfirmDelete |
+                        wgoDeleting | wgoEditing | wgoEnterToTab | wgoInserting | wgoSkipReadOnly);
     rgrGrid->setSelectionColors(clHighlight, clHighlightText);
     rgrGrid->setFooterVisible(false);
     gridBox->addWidget(rgrGrid);
@@ -138,7 +143,8 @@ void TfrmZZI080::FormCreate()
     }
     for (QWidget *w : FormKit::formControls(this))
         if (auto *mask = qobject_cast<TwMaskEdit *>(w))
-            connect(mask, &QLineEdit::textChanged, this, [this, mask] { RunAction([&] { edtChange(mask); }); });
+            connect(mask, &QLineEdit::textChanged, this,
+                    [this, mask] { RunAction([&] { edtChange(mask); }); });
 }
 
 // ---- fields ----
@@ -204,7 +210,10 @@ bool TfrmZZI080::eventFilter(QObject *watched, QEvent *e)
 
 void TfrmZZI080::PrepareColumns()
 {
-    rgrGrid->addColumn(QStringLiteral("RowID")).setDataType(FieldType::Float).setVisible(false).setReadOnly(true);
+    rgrGrid->addColumn(QStringLiteral("RowID"))
+        .setDataType(FieldType::Float)
+        .setVisible(false)
+        .setReadOnly(true);
     m_rowIdCol = rgrGrid->colCount() - 1;
     for (int c = 0; c < m_rowIdCol; ++c)
         if (rgrGrid->column(c).readOnly())
@@ -399,8 +408,8 @@ void TfrmZZI080::GridKeyUp(int &key, Qt::KeyboardModifiers modifiers)
         m_copyLast = rgrGrid->col();
     } else if (key == Qt::Key_Down) {
         m_copyTarget = rgrGrid->row();
-        if (m_copyTarget != m_copySource && m_rowIdCol >= 0
-            && !rgrGrid->cellValue(m_rowIdCol, m_copyTarget).isEmpty()) {
+        if (m_copyTarget != m_copySource && m_rowIdCol >= 0 &&
+            !rgrGrid->cellValue(m_rowIdCol, m_copyTarget).isEmpty()) {
             for (int c = std::min(m_copyFirst, m_copyLast); c <= std::max(m_copyFirst, m_copyLast); ++c)
                 if (!rgrGrid->column(c).readOnly())
                     rgrGrid->setCells(c, m_copyTarget, rgrGrid->cellValue(c, m_copySource));
@@ -432,8 +441,8 @@ void TfrmZZI080::rgrGridAfterCalcFooters()
         return;
     for (int c = 0; c < rgrGrid->colCount(); ++c)
         if (rgrGrid->column(c).footerKind() != FooterKind::None)
-            rgrGrid->setFooterText(
-                c, FormatGridText(rgrGrid->footerValue(c).toString(), QStringLiteral("#,##0"), FieldType::Numeric));
+            rgrGrid->setFooterText(c, FormatGridText(rgrGrid->footerValue(c).toString(),
+                                                     QStringLiteral("#,##0"), FieldType::Numeric));
 }
 
 // ---- save ----
@@ -452,8 +461,8 @@ void TfrmZZI080::bbtSaveClick()
     save.confirm = SaveOptions::Confirm::Question;
     save.report = SaveOptions::Report::GridEditor;
     // the rows stay mirrored for another try: nothing of a failed one was kept
-    save.afterFailure =
-        m_variant.rethrowFailure ? SaveOptions::AfterFailure::PassOn : SaveOptions::AfterFailure::PassOnSilent;
+    save.afterFailure = m_variant.rethrowFailure ? SaveOptions::AfterFailure::PassOn
+                                                 : SaveOptions::AfterFailure::PassOnSilent;
     save.showStatus = [this](const QString &text) { ShowSaveStatus(text); };
     save.savedText = m_variant.saved;
     PrepareSave(save);

@@ -40,10 +40,10 @@ public:
     // Copy of the posted and deleted rows, one field per grid column named "A" + the
     // query field, the last (ROWID) holding the row number.
     TClientDataSet *MirrorGrid = nullptr;
-    QStringList FieldNames;   // the query's fields, from the first search
-    int RowCounter = 0;       // the last row number given out
-    bool Modified = false;    // something to save since the last search or save
-    int SavingRowID = 0;      // number of the mirrored row being written
+    QStringList FieldNames; // the query's fields, from the first search
+    int RowCounter = 0;     // the last row number given out
+    bool Modified = false;  // something to save since the last search or save
+    int SavingRowID = 0;    // number of the mirrored row being written
 
     // Enables or disables the panel and everything inside it (six levels down); may
     // paint the inputs (window colour enabled, button face disabled) and clear them.

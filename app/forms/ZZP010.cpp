@@ -103,14 +103,17 @@ void TfrmZZP010::ArrangeBands()
     const double line = QFontMetricsF(qrlDate->font()).height();
     const double y = 40 - line - 6;
     qrlDateLabel->setGeometry(0, y, 0, line);
-    qrlDate->setGeometry(PrintedWidth(qrlDateLabel->font(), qrlDateLabel->caption(), qrlDateLabel->paperPixels()) + 6,
-                         y, 0, line);
+    qrlDate->setGeometry(
+        PrintedWidth(qrlDateLabel->font(), qrlDateLabel->caption(), qrlDateLabel->paperPixels()) + 6, y, 0,
+        line);
     qrlPageCurrent->setGeometry(width / 2 - 46, y, 40, line);
     qrlPageSlash->setGeometry(width / 2 - 2, y, 0, line);
     qrlPageTotal->setGeometry(width / 2 + 8, y, 0, line);
     // as wide as they print: their sizes are given in points
-    const double engWidth = PrintedWidth(qrlCompanyEng->font(), qrlCompanyEng->caption(), qrlCompanyEng->paperPixels()) + 2;
-    const double nameWidth = PrintedWidth(qrlCompany->font(), qrlCompany->caption(), qrlCompany->paperPixels()) + 2;
+    const double engWidth =
+        PrintedWidth(qrlCompanyEng->font(), qrlCompanyEng->caption(), qrlCompanyEng->paperPixels()) + 2;
+    const double nameWidth =
+        PrintedWidth(qrlCompany->font(), qrlCompany->caption(), qrlCompany->paperPixels()) + 2;
     const double textWidth = qMax(engWidth, nameWidth);
     const double nameHeight = QFontMetricsF(qrlCompany->font()).height();
     const double engHeight = QFontMetricsF(qrlCompanyEng->font()).height();

@@ -89,10 +89,22 @@ private slots:
         QTest::addColumn<QString>("params");
         const QString plain = QStringLiteral("/rp  [%1]");
         const QString range = QStringLiteral("/rv  ATASK_DATE[%1] ATASK_DATE2[%2] /reditmode");
-        QTest::newRow("DXI200") << "DXI200" << "영업운영 일일영업현황.mrd" << "-1" << "" << plain;
-        QTest::newRow("DXI300") << "DXI300" << "영업운영부 일일보고.mrd" << "-1" << "" << plain;
-        QTest::newRow("DXI800") << "DXI800" << "room_current_daily.mrd" << "month" << "month" << range;
-        QTest::newRow("DXI810") << "DXI810" << "미니바품목별매출집계.mrd" << "-10" << "-1" << range;
+        QTest::newRow("DXI200") << "DXI200"
+                                << "영업운영 일일영업현황.mrd"
+                                << "-1"
+                                << "" << plain;
+        QTest::newRow("DXI300") << "DXI300"
+                                << "영업운영부 일일보고.mrd"
+                                << "-1"
+                                << "" << plain;
+        QTest::newRow("DXI800") << "DXI800"
+                                << "room_current_daily.mrd"
+                                << "month"
+                                << "month" << range;
+        QTest::newRow("DXI810") << "DXI810"
+                                << "미니바품목별매출집계.mrd"
+                                << "-10"
+                                << "-1" << range;
     }
     void windowsSendTheirStrings()
     {
@@ -139,7 +151,8 @@ private slots:
     // A window made but not shown has not asked for its report.
     void reportOnlyWhenShown()
     {
-        std::unique_ptr<TfrmDESViewer> w(qobject_cast<TfrmDESViewer *>(m_registry.create(QStringLiteral("DXI800"))));
+        std::unique_ptr<TfrmDESViewer> w(
+            qobject_cast<TfrmDESViewer *>(m_registry.create(QStringLiteral("DXI800"))));
         QVERIFY(w);
         QCOMPARE(w->Rdviewer401->url(), QString());
         showActive(w.get());
@@ -170,28 +183,35 @@ private slots:
     {
         const QString to = shifted(-4), from = to.left(6) + QStringLiteral("01");
         const QString where = QStringLiteral(" FROM DE020MS WHERE TASK_DATE BETWEEN '%1' AND '%2'"
-                                             " AND UPJANG_CODE LIKE '100%'").arg(from, to);
-        const QStringList expected = TestDb::rows(QStringLiteral(
-            "SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD'), SUM(ROOM_CNT),"
-            " SUM(ROOM_CNT) - SUM(BROKEN_CNT) - SUM(INVENTORY_CNT), SUM(STAY_CNT), SUM(EMPTY_CNT), SUM(CHECKIN_CNT),"
-            " SUM(CHECKOUT_CNT), TO_CHAR(ROUND(SUM(STAY_CNT) * 100.0 / (SUM(ROOM_CNT) - SUM(BROKEN_CNT)"
-            " - SUM(INVENTORY_CNT)), 1), 'FM990.0')") + where + QStringLiteral(" GROUP BY TASK_DATE ORDER BY 1"));
+                                             " AND UPJANG_CODE LIKE '100%'")
+                                  .arg(from, to);
+        const QStringList expected = TestDb::rows(
+            QStringLiteral(
+                "SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD'), SUM(ROOM_CNT),"
+                " SUM(ROOM_CNT) - SUM(BROKEN_CNT) - SUM(INVENTORY_CNT), SUM(STAY_CNT), SUM(EMPTY_CNT), "
+                "SUM(CHECKIN_CNT),"
+                " SUM(CHECKOUT_CNT), TO_CHAR(ROUND(SUM(STAY_CNT) * 100.0 / (SUM(ROOM_CNT) - SUM(BROKEN_CNT)"
+                " - SUM(INVENTORY_CNT)), 1), 'FM990.0')") +
+            where + QStringLiteral(" GROUP BY TASK_DATE ORDER BY 1"));
         QVERIFY(!expected.isEmpty());
         auto w = open(QStringLiteral("DXI800"));
         w->medSaleDate->setValue(from);
         w->medSaleDate2->setValue(to);
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
         const QString text = printed(*w, QStringLiteral("DXI800-report"));
-        QVERIFY2(text.contains(QStringLiteral("영업일자 : %1 ~ %2").arg(dateShown(from), dateShown(to))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("영업일자 : %1 ~ %2").arg(dateShown(from), dateShown(to))),
+                 qPrintable(text));
         bool occupied = false;
         for (const QString &row : expected) {
             QVERIFY2(text.contains(QStringList(row.split(u'|')).join(u' ')), qPrintable(row + u'\n' + text));
             occupied = occupied || row.split(u'|').last().toDouble() > 0;
         }
         QVERIFY(occupied);
-        const QString sums = TestDb::rows(QStringLiteral(
-            "SELECT SUM(ROOM_CNT) || ' ' || (SUM(ROOM_CNT) - SUM(BROKEN_CNT) - SUM(INVENTORY_CNT)) || ' ' ||"
-            " SUM(STAY_CNT)") + where).value(0);
+        const QString sums = TestDb::rows(QStringLiteral("SELECT SUM(ROOM_CNT) || ' ' || (SUM(ROOM_CNT) - "
+                                                         "SUM(BROKEN_CNT) - SUM(INVENTORY_CNT)) || ' ' ||"
+                                                         " SUM(STAY_CNT)") +
+                                          where)
+                                 .value(0);
         QVERIFY2(text.contains(QStringLiteral("합 계 : ") + grouped(sums)), qPrintable(sums + u'\n' + text));
     }
 
@@ -201,12 +221,15 @@ private slots:
     void operationsDailyFigures()
     {
         const QString night = shifted(-4);
-        const QStringList expected = TestDb::rows(QStringLiteral(
-            "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT),"
-            " SUM(R.CHECKIN_CNT), SUM(R.CHECKOUT_CNT),"
-            " TO_CHAR(ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), 1), 'FM990.0')"
-            " FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE WHERE R.TASK_DATE = '%1'"
-            " GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE").arg(night));
+        const QStringList expected = TestDb::rows(
+            QStringLiteral(
+                "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT),"
+                " SUM(R.CHECKIN_CNT), SUM(R.CHECKOUT_CNT),"
+                " TO_CHAR(ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), "
+                "1), 'FM990.0')"
+                " FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE WHERE R.TASK_DATE = '%1'"
+                " GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE")
+                .arg(night));
         QVERIFY(!expected.isEmpty());
         auto w = open(QStringLiteral("DXI300"));
         w->medSaleDate->setValue(night);
@@ -230,11 +253,16 @@ private slots:
     {
         QFETCH(QString, id);
         const QString night = shifted(-1);
-        TestDb::write(QStringLiteral("DELETE FROM DE010MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = $1"), {night});
-        const QString unclosed = TestDb::rows(QStringLiteral(
-            "SELECT string_agg(J.UPJANG_NAME, ', ' ORDER BY J.UPJANG_CODE) FROM JA010MS J WHERE J.UPJANG_TYPE = '10'"
-            " AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1'"
-            " AND E.NA_2_SW = 'Y')").arg(night)).value(0);
+        TestDb::write(QStringLiteral("DELETE FROM DE010MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = $1"),
+                      {night});
+        const QString unclosed =
+            TestDb::rows(QStringLiteral("SELECT string_agg(J.UPJANG_NAME, ', ' ORDER BY J.UPJANG_CODE) FROM "
+                                        "JA010MS J WHERE J.UPJANG_TYPE = '10'"
+                                        " AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = "
+                                        "J.UPJANG_CODE AND E.TASK_DATE = '%1'"
+                                        " AND E.NA_2_SW = 'Y')")
+                             .arg(night))
+                .value(0);
         QVERIFY2(unclosed.contains(QStringLiteral("가족호텔")), qPrintable(unclosed));
         auto w = open(id);
         w->medSaleDate->setValue(night);
@@ -242,7 +270,8 @@ private slots:
             w->medSaleDate2->setValue(night);
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
         const QString text = printed(*w, id + QStringLiteral("-not-closed"));
-        QVERIFY2(text.contains(PdfText::words(QStringLiteral("* 일마감 미완료 영업장 : ") + unclosed)), qPrintable(text));
+        QVERIFY2(text.contains(PdfText::words(QStringLiteral("* 일마감 미완료 영업장 : ") + unclosed)),
+                 qPrintable(text));
     }
 
     // The daily business report: the night's room sales of every room place, the
@@ -251,17 +280,19 @@ private slots:
     {
         const QString night = shifted(-1);
         TestDb::write(QStringLiteral("DELETE FROM DE030MS WHERE TASK_DATE = $1"), {night});
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, GUEST_TYPE, MARKET_SEGMENT, ROOMS,"
-                          " GUESTS, NET_AMT, SVC_AMT, VAT_AMT) VALUES"
-                          " ($1, '1001', 'DX', '402', '01', 2, 4, 363636, 0, 36364),"
-                          " ($1, '1001', 'TW', '402', '02', 1, 2, 181818, 0, 18182),"
-                          " ($1, '1003', 'H', '402', '01', 3, 5, 270000, 0, 27000)"),
-                      {night});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, GUEST_TYPE, MARKET_SEGMENT, ROOMS,"
+                " GUESTS, NET_AMT, SVC_AMT, VAT_AMT) VALUES"
+                " ($1, '1001', 'DX', '402', '01', 2, 4, 363636, 0, 36364),"
+                " ($1, '1001', 'TW', '402', '02', 1, 2, 181818, 0, 18182),"
+                " ($1, '1003', 'H', '402', '01', 3, 5, 270000, 0, 27000)"),
+            {night});
         const QStringList expected = TestDb::rows(
-            QStringLiteral("SELECT UPJANG_CODE, SUM(ROOMS), SUM(GUESTS), TO_CHAR(SUM(NET_AMT + SVC_AMT + VAT_AMT),"
-                           " 'FM999,999,999'), TO_CHAR(ROUND(SUM(NET_AMT + SVC_AMT + VAT_AMT) / SUM(ROOMS)),"
-                           " 'FM999,999,999') FROM DE030MS WHERE TASK_DATE = '%1' GROUP BY 1 ORDER BY 1")
+            QStringLiteral(
+                "SELECT UPJANG_CODE, SUM(ROOMS), SUM(GUESTS), TO_CHAR(SUM(NET_AMT + SVC_AMT + VAT_AMT),"
+                " 'FM999,999,999'), TO_CHAR(ROUND(SUM(NET_AMT + SVC_AMT + VAT_AMT) / SUM(ROOMS)),"
+                " 'FM999,999,999') FROM DE030MS WHERE TASK_DATE = '%1' GROUP BY 1 ORDER BY 1")
                 .arg(night));
         QCOMPARE(expected.size(), 2);
         auto w = open(QStringLiteral("DXI200"));
@@ -279,9 +310,11 @@ private slots:
     // place and item with the item's name; other kinds and other dates left out.
     void minibarFigures()
     {
-        TestDb::write(QStringLiteral("DELETE FROM DC021MS WHERE TASK_DATE BETWEEN '20260101' AND '20260131'"));
+        TestDb::write(
+            QStringLiteral("DELETE FROM DC021MS WHERE TASK_DATE BETWEEN '20260101' AND '20260131'"));
         TestDb::write(QStringLiteral(
-            "INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, FIXTURE_CODE,"
+            "INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, "
+            "FIXTURE_CODE,"
             " UNIT_AMT, MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT) VALUES"
             " ('1001', 'T000000001', 1, '20260105', 1, '16', 'M901', 3000, 2, 6000, 5455, 545),"
             " ('1001', 'T000000002', 1, '20260106', 1, '16', 'M901', 3000, 1, 3000, 2727, 273),"
@@ -289,7 +322,8 @@ private slots:
             " ('1001', 'T000000003', 1, '20260205', 1, '16', 'M901', 3000, 5, 15000, 13636, 1364)"));
         const QStringList expected = TestDb::rows(QStringLiteral(
             "SELECT SUM(MENU_CNT), TO_CHAR(SUM(SALE_AMT), 'FM999,999'), TO_CHAR(SUM(NET_AMT), 'FM999,999'),"
-            " SUM(VAT_AMT) FROM DC021MS WHERE FIXTURE_GUBUN = '16' AND TASK_DATE BETWEEN '20260101' AND '20260131'"));
+            " SUM(VAT_AMT) FROM DC021MS WHERE FIXTURE_GUBUN = '16' AND TASK_DATE BETWEEN '20260101' AND "
+            "'20260131'"));
         QCOMPARE(expected, QStringList{QStringLiteral("3|9,000|8,182|818")});
         auto w = open(QStringLiteral("DXI810"));
         w->medSaleDate->setValue(QStringLiteral("20260101"));
@@ -297,7 +331,8 @@ private slots:
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
         const QString text = printed(*w, QStringLiteral("DXI810-report"));
         QVERIFY2(text.contains(QStringLiteral("아펜호텔 M901")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("합 계 : ") + expected.first().split(u'|').join(u' ')), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("합 계 : ") + expected.first().split(u'|').join(u' ')),
+                 qPrintable(text));
     }
 };
 

@@ -107,8 +107,9 @@ private slots:
         TfrmDXI999 s;
         showActive(&s);
         const auto session = [] {
-            return TestDb::rows(QStringLiteral("SELECT state FROM pg_stat_activity"
-                                               " WHERE application_name = 'DXI999' AND datname = current_database()"));
+            return TestDb::rows(
+                QStringLiteral("SELECT state FROM pg_stat_activity"
+                               " WHERE application_name = 'DXI999' AND datname = current_database()"));
         };
         expectOperatorPassword(script, QStringLiteral("admin01"));
         run(s, QStringLiteral("SELECT N FROM GENERATE_SERIES(1, 250) N"));
@@ -155,7 +156,8 @@ private slots:
         QTest::newRow("switch back") << "SET default_transaction_read_only = off"
                                      << "조회문(SELECT)만 실행할 수 있습니다.";
         // a query's own syntax error is the server's to tell
-        QTest::newRow("query with a fault") << "SELECT 1 FROM" << "syntax error at end of input";
+        QTest::newRow("query with a fault") << "SELECT 1 FROM"
+                                            << "syntax error at end of input";
         QTest::newRow("two statements") << "SELECT 1; DELETE FROM DX999HS"
                                         << "cannot insert multiple commands into a prepared statement";
     }

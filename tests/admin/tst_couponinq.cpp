@@ -31,28 +31,35 @@ void seedMarch(const QString &)
     TestDb::write(
         "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
         "                     CHECKOUT_DATE, OUT_YN, GUEST_TYPE, MEMBER_NO, MEMBER_NAME)"
-        " VALUES ('1002', '9900098001', 1, '11101', '가쿠폰', 'H', '20250310', '20250312', 'Y', '900', '0001000100', '김회원'),"
-        "        ('1002', '9900098002', 1, '12102', '나쿠폰', 'H', '20250311', '20250312', 'Y', '900', NULL, NULL),"
-        "        ('1003', '9900098003', 1, '30101', '다쿠폰', 'DX', '20250311', '20250313', 'Y', '900', NULL, NULL),"
-        "        ('1002', '9900098004', 1, '01101', '라쿠폰', 'H', '20250311', '20250312', 'Y', '900', NULL, NULL),"
-        "        ('1001', '9900098005', 1, '60201', '마쿠폰', 'DX', '20250401', '20250402', 'Y', '900', NULL, NULL)");
+        " VALUES ('1002', '9900098001', 1, '11101', '가쿠폰', 'H', '20250310', '20250312', 'Y', '900', "
+        "'0001000100', '김회원'),"
+        "        ('1002', '9900098002', 1, '12102', '나쿠폰', 'H', '20250311', '20250312', 'Y', '900', NULL, "
+        "NULL),"
+        "        ('1003', '9900098003', 1, '30101', '다쿠폰', 'DX', '20250311', '20250313', 'Y', '900', "
+        "NULL, NULL),"
+        "        ('1002', '9900098004', 1, '01101', '라쿠폰', 'H', '20250311', '20250312', 'Y', '900', NULL, "
+        "NULL),"
+        "        ('1001', '9900098005', 1, '60201', '마쿠폰', 'DX', '20250401', '20250402', 'Y', '900', "
+        "NULL, NULL)");
+    TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM2, "
+                  "MENU_ITEM3, COUPON_NO)"
+                  " VALUES ('1002', '9900098001', 1, '20250310', 'D1001', '900', 'H', 'TQ25000001'),"
+                  "        ('1002', '9900098001', 1, '20250311', 'D1001', '900', 'H', NULL),"
+                  "        ('1002', '9900098002', 1, '20250311', 'D1001', '900', 'H', 'TQ25000002'),"
+                  "        ('1003', '9900098003', 1, '20250311', 'D1001', '900', 'DX', 'TQ25000003'),"
+                  "        ('1003', '9900098003', 1, '20250312', 'D1001', '201', 'DX', 'TQ25000004'),"
+                  "        ('1002', '9900098004', 1, '20250311', 'D1001', '900', 'H', 'TQ25000005'),"
+                  "        ('1001', '9900098005', 1, '20250401', 'D1001', '900', 'DX', 'TQ25000006')");
     TestDb::write(
-        "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM2, MENU_ITEM3, COUPON_NO)"
-        " VALUES ('1002', '9900098001', 1, '20250310', 'D1001', '900', 'H', 'TQ25000001'),"
-        "        ('1002', '9900098001', 1, '20250311', 'D1001', '900', 'H', NULL),"
-        "        ('1002', '9900098002', 1, '20250311', 'D1001', '900', 'H', 'TQ25000002'),"
-        "        ('1003', '9900098003', 1, '20250311', 'D1001', '900', 'DX', 'TQ25000003'),"
-        "        ('1003', '9900098003', 1, '20250312', 'D1001', '201', 'DX', 'TQ25000004'),"
-        "        ('1002', '9900098004', 1, '20250311', 'D1001', '900', 'H', 'TQ25000005'),"
-        "        ('1001', '9900098005', 1, '20250401', 'D1001', '900', 'DX', 'TQ25000006')");
-    TestDb::write(
-        "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, MAIN_MEMBER_NO, POST_NAME)"
+        "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, MAIN_MEMBER_NO, "
+        "POST_NAME)"
         " VALUES ('TM25000001', 'TM25000001', '조식 패키지', '20250301', '20250430', 'TM25000001', '1002'),"
         "        ('TP25000001', 'TP25000001', '조식권', '20250301', '20250430', 'TM25000001', '1002'),"
         "        ('TP25000002', 'TP25000002', '조식권', '20250301', '20250430', 'TM25000001', '1003'),"
         "        ('TP25000003', 'TP25000003', '조식권', '20250301', '20250430', 'TM25000002', '1001')");
     TestDb::write(
-        "INSERT INTO DA090MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, GUEST_NAME, GUEST_TYPE, ROOM_CNT, NIGHTS,"
+        "INSERT INTO DA090MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, GUEST_NAME, GUEST_TYPE, ROOM_CNT, "
+        "NIGHTS,"
         "                     COUPON_NO, U_EMP_NO)"
         " VALUES ('9900098001', 1, '1002', '20250310', '가쿠폰', '398', 1, 2, 'TP25000001', '90003'),"
         "        ('9900098001', 2, '1002', '20250310', '가쿠폰', '398', 1, 2, '0', '90003'),"
@@ -124,10 +131,7 @@ private:
         registerAdminScreens(m_registry);
         TestDb::classFixture(seedMarch);
     }
-    void setUp() override
-    {
-        LaserPrinterName = PdfPrinterName;
-    }
+    void setUp() override { LaserPrinterName = PdfPrinterName; }
 
 private slots:
     // Both open from their menu entries on the first of the business month through the
@@ -141,7 +145,8 @@ private slots:
     void opensOnTheBusinessMonth()
     {
         QFETCH(QString, id);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM ZA050MS WHERE PROGRAM_ID = '%1'").arg(id)).value(0),
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM ZA050MS WHERE PROGRAM_ID = '%1'").arg(id))
+                     .value(0),
                  QStringLiteral("1"));
         std::unique_ptr<TInquiryPage> s(qobject_cast<TInquiryPage *>(m_registry.create(id)));
         QVERIFY(s);
@@ -167,7 +172,7 @@ private slots:
                                                     "20250311|30101|TQ25000003|0|0|0|1|0|1"}
                                      << QStringList{"1", "1", "0", "1", "0", "4"};
         QTest::newRow("한빛호텔") << "1003" << QStringList{"20250311|30101|TQ25000003|0|0|0|1|0|1"}
-                               << QStringList{"0", "0", "0", "1", "0", "1"};
+                                  << QStringList{"0", "0", "0", "1", "0", "1"};
     }
     void freeCoupons()
     {
@@ -180,18 +185,20 @@ private slots:
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
         QCOMPARE(shown(*s, QStringList{"TASK_DATE", "ROOM_NO", "COUPON_NO"} + kCounts), rows);
         QCOMPARE(footers(*s, kCounts), sums);
-        QCOMPARE(titles(*s, kCounts),
-                 (QStringList{"여울마을 11동", "여울마을 12동", "여울마을 13동", "한빛호텔", "아펜호텔", "TOTAL"}));
-        QCOMPARE(shown(*s, {"RSV_NO", "MANAGE_NO", "CHECKIN_DATE", "CHECKOUT_DATE", "GUEST_NAME", "MEMBER_NAME",
-                            "MEMBER_NO", "MENU_ITEM2", "MENU_ITEM3"})
+        QCOMPARE(titles(*s, kCounts), (QStringList{"여울마을 11동", "여울마을 12동", "여울마을 13동",
+                                                   "한빛호텔", "아펜호텔", "TOTAL"}));
+        QCOMPARE(shown(*s, {"RSV_NO", "MANAGE_NO", "CHECKIN_DATE", "CHECKOUT_DATE", "GUEST_NAME",
+                            "MEMBER_NAME", "MEMBER_NO", "MENU_ITEM2", "MENU_ITEM3"})
                      .value(0),
-                 place == QLatin1String("%") ? QStringLiteral("9900098001|1|20250310|20250312|가쿠폰|김회원|0001000100|900|H")
-                                             : QStringLiteral("9900098003|1|20250311|20250313|다쿠폰|||900|DX"));
+                 place == QLatin1String("%")
+                     ? QStringLiteral("9900098001|1|20250310|20250312|가쿠폰|김회원|0001000100|900|H")
+                     : QStringLiteral("9900098003|1|20250311|20250313|다쿠폰|||900|DX"));
         shoot(*s, QStringLiteral("DXI400"));
         press(s.get(), Qt::Key_F11);
         const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
-        QVERIFY2(text.contains(QStringLiteral("무료쿠폰 사용현황")) && text.contains(QStringLiteral("여울11 여울12 여울13"))
-                     && text.contains(QStringLiteral("건 수 : %1").arg(rows.size())),
+        QVERIFY2(text.contains(QStringLiteral("무료쿠폰 사용현황")) &&
+                     text.contains(QStringLiteral("여울11 여울12 여울13")) &&
+                     text.contains(QStringLiteral("건 수 : %1").arg(rows.size())),
                  qPrintable(text));
         for (const QString &row : rows)
             QVERIFY2(text.contains(row.section(u'|', 2, 2)), qPrintable(row));
@@ -199,12 +206,14 @@ private slots:
     }
 
     // A building renamed in the master titles its column so on the next opening; the printed
-// list titles it with its short name.
+    // list titles it with its short name.
     void titlesFollowTheMaster()
     {
-        TestDb::write("UPDATE DZ021MS SET DONG_NAME = '여울 별관' WHERE UPJANG_CODE = '1002' AND DONG_GUBUN = '13'");
+        TestDb::write(
+            "UPDATE DZ021MS SET DONG_NAME = '여울 별관' WHERE UPJANG_CODE = '1002' AND DONG_GUBUN = '13'");
         for (const char *id : {"DXI400", "DXI700"}) {
-            std::unique_ptr<TInquiryPage> s(qobject_cast<TInquiryPage *>(m_registry.create(QString::fromLatin1(id))));
+            std::unique_ptr<TInquiryPage> s(
+                qobject_cast<TInquiryPage *>(m_registry.create(QString::fromLatin1(id))));
             QCOMPARE(titles(*s, {"DONG_CNT3"}), QStringList{"여울 별관"});
         }
     }
@@ -216,15 +225,18 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("sums");
-        QTest::newRow("every place")
-            << "%"
-            << QStringList{"9900098001|1|1002|20250310|가쿠폰|398|1|2|TM25000001|박지훈|11101|TP25000001|1|0|0|0|0|1",
-                           "9900098003|1|1003|20250311|다쿠폰|398|2|1|TM25000001|한지민|30101|TP25000002|0|0|0|1|0|1",
-                           "9900098007|1|1001|20250312|바쿠폰|398|1|3|TM25000002|박지훈||TP25000003|0|0|0|0|1|1"}
-            << QStringList{"1", "0", "0", "1", "1", "3"};
+        QTest::newRow("every place") << "%"
+                                     << QStringList{"9900098001|1|1002|20250310|가쿠폰|398|1|2|TM25000001|"
+                                                    "박지훈|11101|TP25000001|1|0|0|0|0|1",
+                                                    "9900098003|1|1003|20250311|다쿠폰|398|2|1|TM25000001|"
+                                                    "한지민|30101|TP25000002|0|0|0|1|0|1",
+                                                    "9900098007|1|1001|20250312|바쿠폰|398|1|3|TM25000002|"
+                                                    "박지훈||TP25000003|0|0|0|0|1|1"}
+                                     << QStringList{"1", "0", "0", "1", "1", "3"};
         QTest::newRow("아펜호텔") << "1001"
-                              << QStringList{"9900098007|1|1001|20250312|바쿠폰|398|1|3|TM25000002|박지훈||TP25000003|0|0|0|0|1|1"}
-                              << QStringList{"0", "0", "0", "0", "1", "1"};
+                                  << QStringList{"9900098007|1|1001|20250312|바쿠폰|398|1|3|TM25000002|"
+                                                 "박지훈||TP25000003|0|0|0|0|1|1"}
+                                  << QStringList{"0", "0", "0", "0", "1", "1"};
     }
     void packageIssues()
     {
@@ -235,17 +247,19 @@ private slots:
         auto s = open(QStringLiteral("DXI700"), place);
         QVERIFY(s);
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
-        QCOMPARE(shown(*s, QStringList{"RSV_NO", "SEQ_NO", "UPJANG_CODE", "TASK_DATE", "GUEST_NAME", "GUEST_TYPE",
-                                       "ROOM_CNT", "NIGHTS", "PASSWORD_NO", "U_EMP_NAME", "ROOM_NO", "COUPON_NO"}
-                               + kCounts),
-                 rows);
+        QCOMPARE(
+            shown(*s, QStringList{"RSV_NO", "SEQ_NO", "UPJANG_CODE", "TASK_DATE", "GUEST_NAME", "GUEST_TYPE",
+                                  "ROOM_CNT", "NIGHTS", "PASSWORD_NO", "U_EMP_NAME", "ROOM_NO", "COUPON_NO"} +
+                          kCounts),
+            rows);
         QCOMPARE(footers(*s, kCounts), sums);
         QCOMPARE(titles(*s, {"PASSWORD_NO", "U_EMP_NAME"}), (QStringList{"대표 쿠폰번호", "분출자명"}));
         shoot(*s, QStringLiteral("DXI700"));
         press(s.get(), Qt::Key_F11);
         const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
-        QVERIFY2(text.contains(QStringLiteral("패키지 분출 현황")) && text.contains(QStringLiteral("대표 쿠폰번호"))
-                     && text.contains(QStringLiteral("건 수 : %1").arg(rows.size())),
+        QVERIFY2(text.contains(QStringLiteral("패키지 분출 현황")) &&
+                     text.contains(QStringLiteral("대표 쿠폰번호")) &&
+                     text.contains(QStringLiteral("건 수 : %1").arg(rows.size())),
                  qPrintable(text));
         for (const QString &row : rows)
             QVERIFY2(text.contains(row.section(u'|', 11, 11)), qPrintable(row));

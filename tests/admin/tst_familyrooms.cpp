@@ -28,18 +28,21 @@ const QString kFrom = QStringLiteral("20200101"), kTo = QStringLiteral("20200131
 // type of the family hotel, each building's rooms and guests ("" where it has no line).
 QStringList expectedRows()
 {
-    return TestDb::rows(QStringLiteral(
-        "WITH P AS (SELECT ITEM1 AS PLACE FROM ZX010MS WHERE HEAD = 'DX100' AND DETAIL = '01'),"
-        " B AS (SELECT DONG_GUBUN FROM DZ021MS, P WHERE UPJANG_CODE = P.PLACE AND EXIST_ROOM = 'Y'),"
-        " K AS (SELECT DISTINCT TASK_DATE, ROOM_TYPE FROM DE030MS, P"
-        "        WHERE UPJANG_CODE = P.PLACE AND TASK_DATE BETWEEN '%1' AND '%2')"
-        " SELECT K.TASK_DATE || '|' || K.ROOM_TYPE || '|' || STRING_AGG(COALESCE((SELECT SUM(ROOMS)::TEXT"
-        "   FROM DE030MS E, P WHERE E.UPJANG_CODE = P.PLACE AND E.TASK_DATE = K.TASK_DATE AND E.ROOM_TYPE = K.ROOM_TYPE"
-        "    AND E.DONG_GUBUN = B.DONG_GUBUN), '') || '|' || COALESCE((SELECT SUM(GUESTS)::TEXT"
-        "   FROM DE030MS E, P WHERE E.UPJANG_CODE = P.PLACE AND E.TASK_DATE = K.TASK_DATE AND E.ROOM_TYPE = K.ROOM_TYPE"
-        "    AND E.DONG_GUBUN = B.DONG_GUBUN), ''), '|' ORDER BY B.DONG_GUBUN)"
-        "  FROM K CROSS JOIN B GROUP BY K.TASK_DATE, K.ROOM_TYPE ORDER BY K.TASK_DATE, K.ROOM_TYPE")
-                             .arg(kFrom, kTo));
+    return TestDb::rows(
+        QStringLiteral(
+            "WITH P AS (SELECT ITEM1 AS PLACE FROM ZX010MS WHERE HEAD = 'DX100' AND DETAIL = '01'),"
+            " B AS (SELECT DONG_GUBUN FROM DZ021MS, P WHERE UPJANG_CODE = P.PLACE AND EXIST_ROOM = 'Y'),"
+            " K AS (SELECT DISTINCT TASK_DATE, ROOM_TYPE FROM DE030MS, P"
+            "        WHERE UPJANG_CODE = P.PLACE AND TASK_DATE BETWEEN '%1' AND '%2')"
+            " SELECT K.TASK_DATE || '|' || K.ROOM_TYPE || '|' || STRING_AGG(COALESCE((SELECT SUM(ROOMS)::TEXT"
+            "   FROM DE030MS E, P WHERE E.UPJANG_CODE = P.PLACE AND E.TASK_DATE = K.TASK_DATE AND "
+            "E.ROOM_TYPE = K.ROOM_TYPE"
+            "    AND E.DONG_GUBUN = B.DONG_GUBUN), '') || '|' || COALESCE((SELECT SUM(GUESTS)::TEXT"
+            "   FROM DE030MS E, P WHERE E.UPJANG_CODE = P.PLACE AND E.TASK_DATE = K.TASK_DATE AND "
+            "E.ROOM_TYPE = K.ROOM_TYPE"
+            "    AND E.DONG_GUBUN = B.DONG_GUBUN), ''), '|' ORDER BY B.DONG_GUBUN)"
+            "  FROM K CROSS JOIN B GROUP BY K.TASK_DATE, K.ROOM_TYPE ORDER BY K.TASK_DATE, K.ROOM_TYPE")
+            .arg(kFrom, kTo));
 }
 
 QStringList expectedTitles()
@@ -71,7 +74,8 @@ class TestFamilyRooms : public ScreenCase
 
     std::unique_ptr<TfrmDXI710> openSearched()
     {
-        std::unique_ptr<TfrmDXI710> s(qobject_cast<TfrmDXI710 *>(m_registry.create(QStringLiteral("DXI710"))));
+        std::unique_ptr<TfrmDXI710> s(
+            qobject_cast<TfrmDXI710 *>(m_registry.create(QStringLiteral("DXI710"))));
         if (!s)
             return s;
         showActive(s.get());
@@ -87,16 +91,16 @@ class TestFamilyRooms : public ScreenCase
         // two lines of one building and type add up; another place and another month
         // stay out
         TestDb::classFixture([](const QString &) {
-            TestDb::write(QStringLiteral(
-                "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE, GUEST_TYPE,"
-                " MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS) VALUES"
-                " ('20200103', '1002', '01', 'D', '01', '11', 'A', 'KR', 2, 5),"
-                " ('20200103', '1002', '01', 'D', '02', '11', 'A', 'KR', 1, 2),"
-                " ('20200103', '1002', '07', 'D', '01', '11', 'A', 'KR', 1, 4),"
-                " ('20200103', '1002', '03', 'H', '01', '11', 'A', 'KR', 1, 2),"
-                " ('20200131', '1002', '13', 'P', '01', '11', 'A', 'KR', 4, 9),"
-                " ('20200103', '1003', '30', 'D', '01', '11', 'A', 'KR', 9, 9),"
-                " ('20200201', '1002', '01', 'D', '01', '11', 'A', 'KR', 7, 7)"));
+            TestDb::write(QStringLiteral("INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, "
+                                         "ROOM_TYPE, EXCLUSIVE_CODE, GUEST_TYPE,"
+                                         " MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS) VALUES"
+                                         " ('20200103', '1002', '01', 'D', '01', '11', 'A', 'KR', 2, 5),"
+                                         " ('20200103', '1002', '01', 'D', '02', '11', 'A', 'KR', 1, 2),"
+                                         " ('20200103', '1002', '07', 'D', '01', '11', 'A', 'KR', 1, 4),"
+                                         " ('20200103', '1002', '03', 'H', '01', '11', 'A', 'KR', 1, 2),"
+                                         " ('20200131', '1002', '13', 'P', '01', '11', 'A', 'KR', 4, 9),"
+                                         " ('20200103', '1003', '30', 'D', '01', '11', 'A', 'KR', 9, 9),"
+                                         " ('20200201', '1002', '01', 'D', '01', '11', 'A', 'KR', 7, 7)"));
         });
     }
 
@@ -106,7 +110,8 @@ private slots:
     void listsTheFamilyHotelByBuilding()
     {
         ModalScript script;
-        std::unique_ptr<TfrmDXI710> s(qobject_cast<TfrmDXI710 *>(m_registry.create(QStringLiteral("DXI710"))));
+        std::unique_ptr<TfrmDXI710> s(
+            qobject_cast<TfrmDXI710 *>(m_registry.create(QStringLiteral("DXI710"))));
         QVERIFY(s);
         showActive(s.get());
         QCOMPARE(s->windowTitle(), QStringLiteral("가족호텔 객실 판매현황(시설)"));
@@ -138,15 +143,20 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("buildings");
-        QTest::newRow("a building added") << QStringLiteral(
-            "INSERT INTO DZ021MS (UPJANG_CODE, DONG_GUBUN, DONG_NAME, DONG_SHORT_NAME, EXIST_ROOM)"
-            " VALUES ('1002', '14', '여울마을 14동', NULL, 'Y');"
-            "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, ROOMS, GUESTS)"
-            " VALUES ('20200103', '1002', '14', 'H', 2, 6)") << 14;
-        QTest::newRow("a building without rooms") << QStringLiteral(
-            "UPDATE DZ021MS SET EXIST_ROOM = 'N' WHERE UPJANG_CODE = '1002' AND DONG_GUBUN = '05'") << 12;
-        QTest::newRow("another family hotel") << QStringLiteral(
-            "UPDATE ZX010MS SET ITEM1 = '1003' WHERE HEAD = 'DX100' AND DETAIL = '01'") << 1;
+        QTest::newRow("a building added")
+            << QStringLiteral(
+                   "INSERT INTO DZ021MS (UPJANG_CODE, DONG_GUBUN, DONG_NAME, DONG_SHORT_NAME, EXIST_ROOM)"
+                   " VALUES ('1002', '14', '여울마을 14동', NULL, 'Y');"
+                   "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, ROOMS, GUESTS)"
+                   " VALUES ('20200103', '1002', '14', 'H', 2, 6)")
+            << 14;
+        QTest::newRow("a building without rooms")
+            << QStringLiteral(
+                   "UPDATE DZ021MS SET EXIST_ROOM = 'N' WHERE UPJANG_CODE = '1002' AND DONG_GUBUN = '05'")
+            << 12;
+        QTest::newRow("another family hotel")
+            << QStringLiteral("UPDATE ZX010MS SET ITEM1 = '1003' WHERE HEAD = 'DX100' AND DETAIL = '01'")
+            << 1;
     }
     void buildingsFollowTheMaster()
     {

@@ -59,8 +59,10 @@ private slots:
         TfrmDXI080 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(fieldRows(s.rgrGrid, {"SEASON_CODE", "SEASON_CODE_NAME", "GUEST_TYPE", "GUEST_TYPE_NAME", "FNB_UPJANG_CODE", "FNB_UPJANG_NAME", "USE_YN"}),
-                 (QStringList{"S1|비수기|201|회원|3001|레스토랑 라온|N", "S2|성수기|402|일반|3001|레스토랑 라온|Y"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"SEASON_CODE", "SEASON_CODE_NAME", "GUEST_TYPE", "GUEST_TYPE_NAME",
+                                       "FNB_UPJANG_CODE", "FNB_UPJANG_NAME", "USE_YN"}),
+                 (QStringList{"S1|비수기|201|회원|3001|레스토랑 라온|N",
+                              "S2|성수기|402|일반|3001|레스토랑 라온|Y"}));
         press(&s, Qt::Key_F4);
         QCOMPARE(named<TwEdit>(s, "edtUseYN")->text(), QStringLiteral("Y"));
         typeInto(named<TwEdit>(s, "edtSeason"), QStringLiteral("S1"));
@@ -83,7 +85,8 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(TestDb::rows(QStringLiteral(
-                     "SELECT FNB_AMT, FNB_UPJANG_CODE, FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, USE_YN,"
+                     "SELECT FNB_AMT, FNB_UPJANG_CODE, FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, "
+                     "USE_YN,"
                      "       I_EMP_NO FROM DZ080MS WHERE SEASON_CODE = 'S1' AND GUEST_TYPE = '402'")),
                  QStringList{"11000|3001|11000|9091|1000|909|Y|90001"});
         QCOMPARE(TestDb::rows(QStringLiteral(
@@ -108,8 +111,9 @@ private slots:
             ServerGone gone;
             script.answer(QStringLiteral("bbtOk"), kError);
             named<TwEdit>(s, "edtUseYN")->setFocus();
-            QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 "
-                                                                "없습니다.\r잠시 후 다시 시도하여 주십시요.")});
+            QCOMPARE(script.shown(),
+                     QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 "
+                                                "없습니다.\r잠시 후 다시 시도하여 주십시요.")});
         }
         QCOMPARE(s.TaxSplits, 1);
         QCOMPARE(s.Cell(u"FNB_SALE_AMT"), QString());
@@ -129,10 +133,22 @@ private slots:
         QTest::addColumn<QString>("season");
         QTest::addColumn<QString>("guestType");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no place") << "" << "" << "" << "영업장코드을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown place") << "9999" << "" << "" << "영업장코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("unknown season") << "1001" << "S9" << "" << "시즌코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("unknown guest type") << "1001" << "S1" << "999" << "고객유형이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no place") << ""
+                                  << ""
+                                  << ""
+                                  << "영업장코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown place") << "9999"
+                                       << ""
+                                       << ""
+                                       << "영업장코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown season") << "1001"
+                                        << "S9"
+                                        << ""
+                                        << "시즌코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown guest type") << "1001"
+                                            << "S1"
+                                            << "999"
+                                            << "고객유형이(가) 잘못 입력되었습니다.";
     }
     void searchChecks()
     {
@@ -186,7 +202,8 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r이미 등록된 시즌/고객유형입니다."));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r이미 등록된 시즌/고객유형입니다."));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT FNB_SALE_AMT, USE_YN FROM DZ080MS"
                                              " WHERE SEASON_CODE = 'S1' AND GUEST_TYPE = '201'")),
                  QStringList{"12100|N"});
@@ -198,12 +215,30 @@ private slots:
         QTest::addColumn<QString>("guestType");
         QTest::addColumn<QString>("outlet");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no season") << "" << "402" << "3001" << "시즌코드을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown season") << "S7" << "402" << "3001" << "시즌코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no guest type") << "S1" << "" << "3001" << "고객유형을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown guest type") << "S1" << "999" << "3001" << "고객유형이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no outlet") << "S1" << "402" << "" << "식음료업장을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown outlet") << "S1" << "402" << "8888" << "식음료업장이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no season") << ""
+                                   << "402"
+                                   << "3001"
+                                   << "시즌코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown season") << "S7"
+                                        << "402"
+                                        << "3001"
+                                        << "시즌코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no guest type") << "S1"
+                                       << ""
+                                       << "3001"
+                                       << "고객유형을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown guest type") << "S1"
+                                            << "999"
+                                            << "3001"
+                                            << "고객유형이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no outlet") << "S1"
+                                   << "402"
+                                   << ""
+                                   << "식음료업장을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown outlet") << "S1"
+                                        << "402"
+                                        << "8888"
+                                        << "식음료업장이(가) 잘못 입력되었습니다.";
     }
     void rowChecks()
     {
@@ -233,31 +268,40 @@ private slots:
     void serverChecks()
     {
         start();
-        auto call = [&](const QString &password, const QString &sale, const QString &net, const QString &status) {
+        auto call = [&](const QString &password, const QString &sale, const QString &net,
+                        const QString &status) {
             auto c = TestDb::clientConnection(m_session->service());
             c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
             DataSet ds;
-            c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI080_01('1001', 'S1', '402', '3001', $1, $2, '0',"
-                                   " '0', 'Y', NULL, '1.2.3.4', $3)"),
-                    {sale, net, status}, &ds);
+            c->exec(
+                QStringLiteral("SELECT AERROR_MSG FROM PR_DXI080_01('1001', 'S1', '402', '3001', $1, $2, '0',"
+                               " '0', 'Y', NULL, '1.2.3.4', $3)"),
+                {sale, net, status}, &ds);
             return ds.value(0, 0);
         };
-        QCOMPARE(call(QStringLiteral("front02"), QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("2")),
+        QCOMPARE(call(QStringLiteral("front02"), QStringLiteral("1000"), QStringLiteral("1000"),
+                      QStringLiteral("2")),
                  QStringLiteral("이수진님은 'Meal Coupon 단가 설정[DXI080]' 프로그램의 권한이 없습니다."));
-        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("2")),
-                 QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
-        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")),
-                 QString());
+        QCOMPARE(
+            call(QStringLiteral("admin01"), QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("2")),
+            QStringLiteral("식음료매출이(가) 잘못 입력되었습니다."));
+        QCOMPARE(
+            call(QStringLiteral("admin01"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")),
+            QString());
         // the key once more as new: refused, the stored price kept
-        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("5000"), QStringLiteral("0"), QStringLiteral("2")),
-                 QStringLiteral("이미 등록된 시즌/고객유형입니다."));
-        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("12100"), QStringLiteral("1"), QStringLiteral("1")),
+        QCOMPARE(
+            call(QStringLiteral("admin01"), QStringLiteral("5000"), QStringLiteral("0"), QStringLiteral("2")),
+            QStringLiteral("이미 등록된 시즌/고객유형입니다."));
+        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("12100"), QStringLiteral("1"),
+                      QStringLiteral("1")),
                  QString());
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, I_EMP_NO,"
-                                             " U_EMP_NO FROM DZ080MS WHERE SEASON_CODE = 'S1' AND GUEST_TYPE = '402'")),
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, I_EMP_NO,"
+                     " U_EMP_NO FROM DZ080MS WHERE SEASON_CODE = 'S1' AND GUEST_TYPE = '402'")),
                  QStringList{"12100|10000|1100|1000|90001|90001"});
-        QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3")),
-                 QString());
+        QCOMPARE(
+            call(QStringLiteral("admin01"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3")),
+            QString());
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DZ080MS")), QStringList{"2"});
     }
 };

@@ -165,10 +165,12 @@ private slots:
         auto c = TestDb::clientConnection(m_session->service());
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI090_01('1001', '01012345678', '033-330-1000', $1, '01',"
-                               " NULL, '1.2.3.4')"),
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DXI090_01('1001', '01012345678', '033-330-1000', $1, '01',"
+                    " NULL, '1.2.3.4')"),
                 {QStringLiteral("객실 60201") + smile}, &ds);
-        QCOMPARE(ds.value(0, 0), "보낼 수 없는 문자(" + smile + ")가 있습니다. 해당 문자를 지우고 다시 전송하여 주십시요.");
+        QCOMPARE(ds.value(0, 0),
+                 "보낼 수 없는 문자(" + smile + ")가 있습니다. 해당 문자를 지우고 다시 전송하여 주십시요.");
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DX090QU")), QStringList{"0"});
     }
 

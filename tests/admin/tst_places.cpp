@@ -90,8 +90,9 @@ private slots:
         QCOMPARE(s.wlbUpjang->text(), QStringLiteral("아펜호텔"));
         press(&s, Qt::Key_F3);
         QCOMPARE(s.wLabel7->text(),
-                 TestDb::rows(QStringLiteral("SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') FROM DZ010MS"
-                                             " WHERE UPJANG_CODE = '1001'"))
+                 TestDb::rows(QStringLiteral(
+                                  "SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') FROM DZ010MS"
+                                  " WHERE UPJANG_CODE = '1001'"))
                      .value(0));
         QCOMPARE(s.edtMemberShipHotel->text(), QStringLiteral("N"));
         typeInto(s.edtMemberShipHotel, QStringLiteral("y"));
@@ -179,8 +180,9 @@ private slots:
     void refusedDuringTheNightAudit()
     {
         start();
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START)"
-                                     " SELECT TASK_DATE, '1001', 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(
+            QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START)"
+                           " SELECT TASK_DATE, '1001', 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
         ModalScript script;
         TfrmDXI010 s;
         showActive(&s);
@@ -218,7 +220,8 @@ private slots:
         QCOMPARE(cell(s.rgrGrid, 0, u"ROOM_NO"), QStringLiteral("60201"));
         QCOMPARE(cell(s.rgrGrid, 59, u"ROOM_NO"), QStringLiteral("60710"));
         const int lost = rowOf(s.rgrGrid, QStringLiteral("60709"));
-        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "ROOM_TYPE", "ROOM_TYPE_NAME"}).value(lost), QStringLiteral("60709|ZZ|"));
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "ROOM_TYPE", "ROOM_TYPE_NAME"}).value(lost),
+                 QStringLiteral("60709|ZZ|"));
         shoot(s, QStringLiteral("DXI020"));
 
         // the lost type is corrected
@@ -228,8 +231,7 @@ private slots:
         QCOMPARE(named<TwLabel>(s, "wlbRoomType")->text(), QStringLiteral("디럭스"));
 
         press(&s, Qt::Key_F4);
-        QCOMPARE(s.Cell(u"EXCLUSIVE_YN", s.rgrGrid->row()),
-                 QStringLiteral("일반객실"));
+        QCOMPARE(s.Cell(u"EXCLUSIVE_YN", s.rgrGrid->row()), QStringLiteral("일반객실"));
         typeInto(named<TwEdit>(s, "edtRoomNo"), QStringLiteral("6072"));
         typeInto(named<TwEdit>(s, "edtRoomType"), QStringLiteral("TW"));
         typeInto(named<TwEdit>(s, "edtRoomView"), QStringLiteral("QQ"));
@@ -257,8 +259,7 @@ private slots:
                                              " AND ROOM_TYPE = 'TW' AND ROOM_VIEW = 'LV'")),
                  QStringList{"1"});
         QCOMPARE(s.rgrGrid->rowCount(), 61);
-        QCOMPARE(s.Cell(u"EXCLUSIVE_YN", rowOf(s.rgrGrid, QStringLiteral("60720"))),
-                 QStringLiteral(" "));
+        QCOMPARE(s.Cell(u"EXCLUSIVE_YN", rowOf(s.rgrGrid, QStringLiteral("60720"))), QStringLiteral(" "));
     }
 
     void roomKept_data()

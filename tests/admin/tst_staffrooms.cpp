@@ -93,8 +93,10 @@ private slots:
         QCOMPARE(s.rgrGrid->rowCount(), 2);
         QCOMPARE(TestDb::rows(QStringLiteral(
                      "SELECT SEQ_NO, APPLICATION_DATE = TO_CHAR(CURRENT_DATE, 'YYYYMMDD'), EMP_NO, EMP_NAME,"
-                     " GUEST_NAME, FN_ZA010MS_04(GUEST_MOBILE_NO), CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, ROOM_TYPE,"
-                     " ROOM_CNT, RSV_GUBUN, RSV_YN FROM CA070MS WHERE SEQ_NO = 2 AND GUEST_MOBILE_NO LIKE 'ENC7:%'")),
+                     " GUEST_NAME, FN_ZA010MS_04(GUEST_MOBILE_NO), CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, "
+                     "ROOM_TYPE,"
+                     " ROOM_CNT, RSV_GUBUN, RSV_YN FROM CA070MS WHERE SEQ_NO = 2 AND GUEST_MOBILE_NO LIKE "
+                     "'ENC7:%'")),
                  QStringList{"2|t|90001|김관리|박손님|010-3333-4444|20270330|20270402|3|G|1|100 직원일반|N"});
     }
 
@@ -103,9 +105,10 @@ private slots:
     void earlierRequestRefusedShowsTheServersRows()
     {
         start();
-        const QString before = QStringLiteral("SELECT concat_ws('|', SEQ_NO, GUEST_NAME, GUEST_MOBILE_NO, CHECKIN_DATE,"
-                                              " STAY_COUNT, APPLICATION_DATE = TO_CHAR(CURRENT_DATE, 'YYYYMMDD'))"
-                                              " FROM CA070MS ORDER BY SEQ_NO");
+        const QString before =
+            QStringLiteral("SELECT concat_ws('|', SEQ_NO, GUEST_NAME, GUEST_MOBILE_NO, CHECKIN_DATE,"
+                           " STAY_COUNT, APPLICATION_DATE = TO_CHAR(CURRENT_DATE, 'YYYYMMDD'))"
+                           " FROM CA070MS ORDER BY SEQ_NO");
         const QStringList stored = TestDb::rows(before);
         ModalScript script;
         TfrmDXI100 s;
@@ -122,7 +125,8 @@ private slots:
         s.edtHomeTel->setFocus();
         typeInto(s.edtHomeTel, QStringLiteral("010-5555-6666"));
         s.mmoRemark->setFocus();
-        QCOMPARE(cell(s.rgrGrid, 0, u"GUEST_NAME"), QStringLiteral("바뀐손님")); // the panel wrote into the row
+        QCOMPARE(cell(s.rgrGrid, 0, u"GUEST_NAME"),
+                 QStringLiteral("바뀐손님")); // the panel wrote into the row
         script.clear();
         expectOperatorPassword(script, QStringLiteral("admin01"));
         script.answer(QStringLiteral("bbtOk"), kError);
@@ -130,12 +134,15 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().mid(script.shown().size() - 2),
-                 (QStringList{QStringLiteral("오류가 발생되었습니다.\r\r데이타 수정은 금일 신청한 것만 할 수 있습니다."),
+                 (QStringList{QStringLiteral(
+                                  "오류가 발생되었습니다.\r\r데이타 수정은 금일 신청한 것만 할 수 있습니다."),
                               QStringLiteral("데이타 수정은 금일 신청한 것만 할 수 있습니다.")}));
         QCOMPARE(TestDb::rows(before), stored);
-        QCOMPARE(fieldRows(s.rgrGrid, {"SEQ_NO", "GUEST_NAME", "GUEST_MOBILE_NO", "CHECKIN_DATE", "STAY_COUNT"}), QStringList{"1|김손님|010-1111-2222|20270330|1"});
-        QCOMPARE((QStringList{s.medCheckInDate->value(), s.medCheckOutDate->value(), s.nedNights->value().toString(),
-                              s.edtGuestName->text(), s.edtHomeTel->text()}),
+        QCOMPARE(
+            fieldRows(s.rgrGrid, {"SEQ_NO", "GUEST_NAME", "GUEST_MOBILE_NO", "CHECKIN_DATE", "STAY_COUNT"}),
+            QStringList{"1|김손님|010-1111-2222|20270330|1"});
+        QCOMPARE((QStringList{s.medCheckInDate->value(), s.medCheckOutDate->value(),
+                              s.nedNights->value().toString(), s.edtGuestName->text(), s.edtHomeTel->text()}),
                  (QStringList{"20270330", "20270331", "1", "김손님", "010-1111-2222"}));
     }
 
@@ -170,9 +177,10 @@ private slots:
             auto c = TestDb::clientConnection(m_session->service());
             c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
             DataSet ds;
-            c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI100_01($1, '20000101', '99999', '남', NULL, '손님',"
-                                   " '010-9', '20270330', NULL, '2', 'G', '1', '100 직원일반', 'Y', NULL, NULL,"
-                                   " '1.2.3.4', $2)"),
+            c->exec(QStringLiteral(
+                        "SELECT AERROR_MSG FROM PR_DXI100_01($1, '20000101', '99999', '남', NULL, '손님',"
+                        " '010-9', '20270330', NULL, '2', 'G', '1', '100 직원일반', 'Y', NULL, NULL,"
+                        " '1.2.3.4', $2)"),
                     {seq, status}, &ds);
             return ds.value(0, 0);
         };
@@ -183,9 +191,10 @@ private slots:
         QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("1"), QStringLiteral("3")),
                  QStringLiteral("데이타 수정은 금일 신청한 것만 할 수 있습니다."));
         QCOMPARE(call(QStringLiteral("admin01"), QString(), QStringLiteral("2")), QString());
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SEQ_NO, APPLICATION_DATE = TO_CHAR(CURRENT_DATE, 'YYYYMMDD'),"
-                                             " EMP_NO, CHECKOUT_DATE, RSV_YN FROM CA070MS WHERE SEQ_NO = 2")),
-                 QStringList{"2|t|90001|20270401|N"});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT SEQ_NO, APPLICATION_DATE = TO_CHAR(CURRENT_DATE, 'YYYYMMDD'),"
+                                        " EMP_NO, CHECKOUT_DATE, RSV_YN FROM CA070MS WHERE SEQ_NO = 2")),
+            QStringList{"2|t|90001|20270401|N"});
         QCOMPARE(call(QStringLiteral("admin01"), QStringLiteral("2"), QStringLiteral("3")), QString());
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM CA070MS")), QStringList{"1"});
     }

@@ -217,9 +217,10 @@ private slots:
         QString whileAsked;
         script.expect(kAsk)
             .run([&](QDialog &) {
-                whileAsked = TestDb::adminRows(QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = %1")
-                                                   .arg(backend))
-                                 .value(0);
+                whileAsked =
+                    TestDb::adminRows(
+                        QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = %1").arg(backend))
+                        .value(0);
             })
             .press(QStringLiteral("bbtNo"));
         s.btnSave1->click();
@@ -336,8 +337,9 @@ private slots:
         titles.insert(6, QStringLiteral("Visit_Qty"));
         QStringList bad{"20261202", "1001", "업로드", "110", "200", "14000000", "400", ""};
         bad[column] = QStringLiteral("미정");
-        const QString path = writeXlsx(file(QStringLiteral("bad%1.xlsx").arg(column)),
-                                       {titles, {"20261201", "1001", "업로드", "120", "240", "15000000", "450", ""}, bad});
+        const QString path =
+            writeXlsx(file(QStringLiteral("bad%1.xlsx").arg(column)),
+                      {titles, {"20261201", "1001", "업로드", "120", "240", "15000000", "450", ""}, bad});
         ModalScript script;
         TfrmSTI030 s;
         showActive(&s);
@@ -347,8 +349,8 @@ private slots:
         script.answer(QStringLiteral("bbtNo"), kAsk);
         s.btnSave1->click();
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), "입력가능 1건, 오류 1건\r\r3행: " + refusal
-                                         + "\r\r오류 행을 제외하고 저장하시겠습니까?");
+        QCOMPARE(script.lastShown(),
+                 "입력가능 1건, 오류 1건\r\r3행: " + refusal + "\r\r오류 행을 제외하고 저장하시겠습니까?");
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM JH010MS WHERE DIVISION = '업로드'")),
                  QStringList{"0"});
     }
@@ -387,7 +389,8 @@ private slots:
                                 "6행: Visit_Qty은(는) 7자리까지 입력할 수 있습니다.\r\r"
                                 "오류 행을 제외하고 저장하시겠습니까?"));
         QCOMPARE(script.lastShown(), QStringLiteral("업데이트가 완료 되었습니다.\r\r입력 2건, 제외 3건"));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_DATE FROM JH010MS WHERE DIVISION = '업로드' ORDER BY 1")),
+        QCOMPARE(TestDb::rows(
+                     QStringLiteral("SELECT SALE_DATE FROM JH010MS WHERE DIVISION = '업로드' ORDER BY 1")),
                  (QStringList{"20261201", "20261205"}));
     }
 
@@ -454,18 +457,20 @@ private slots:
     {
         QFETCH(QString, target);
         start();
-        const QString upload = QStringLiteral("SELECT AERROR_MSG FROM PR_STI010MS_01($1, '202612', '1001', '20261201',"
-                                              " '1001', 'ROOM', '10', '20', '3000000', '5', NULL, NULL, '1.2.3.4')");
+        const QString upload =
+            QStringLiteral("SELECT AERROR_MSG FROM PR_STI010MS_01($1, '202612', '1001', '20261201',"
+                           " '1001', 'ROOM', '10', '20', '3000000', '5', NULL, NULL, '1.2.3.4')");
         bool waited = false;
         const QString answer =
             TestDb::callBehind(TestDb::tcpService(m_session->service()), upload, upload, {target}, &waited);
         QVERIFY(waited);
         QCOMPARE(answer, QStringLiteral("이미 등록된 목표입니다."));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, DIVISION, ROOMS, SALE_AMT FROM %1"
-                                             " WHERE SALE_DATE LIKE '202612%' AND UPJANG_CODE = '1001'"
-                                             " AND DIVISION = 'ROOM'")
-                                  .arg(target)),
-                 QStringList{"20261201|1001|ROOM|10|3000000"});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, DIVISION, ROOMS, SALE_AMT FROM %1"
+                                        " WHERE SALE_DATE LIKE '202612%' AND UPJANG_CODE = '1001'"
+                                        " AND DIVISION = 'ROOM'")
+                             .arg(target)),
+            QStringList{"20261201|1001|ROOM|10|3000000"});
     }
 
     // A clerk is refused by the popup, and by the server past the screen.

@@ -194,11 +194,12 @@ private slots:
     void administratorReleasesAUserOrAnAddress()
     {
         start();
-        TestDb::write(QStringLiteral("INSERT INTO SECURE.ZZ_PASSWORD_FAIL (CLIENT_KEY, FAIL_DATE, FAIL_CNT) VALUES"
-                                     " ('10.1.1.1', CURRENT_DATE, 255), ('EMP:90002', CURRENT_DATE, 255)"));
-        const QString counts =
-            QStringLiteral("SELECT COALESCE(string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',' ORDER BY CLIENT_KEY), '-')"
-                           " FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY IN ('10.1.1.1', 'EMP:90002')");
+        TestDb::write(
+            QStringLiteral("INSERT INTO SECURE.ZZ_PASSWORD_FAIL (CLIENT_KEY, FAIL_DATE, FAIL_CNT) VALUES"
+                           " ('10.1.1.1', CURRENT_DATE, 255), ('EMP:90002', CURRENT_DATE, 255)"));
+        const QString counts = QStringLiteral(
+            "SELECT COALESCE(string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',' ORDER BY CLIENT_KEY), '-')"
+            " FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY IN ('10.1.1.1', 'EMP:90002')");
         ModalScript script;
         TfrmDXI030 s;
         showActive(&s);
@@ -235,7 +236,8 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         QTest::mouseClick(named<QPushButton>(s, "bbtReleaseIP"), Qt::LeftButton);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r해제할 비밀번호 오류가 없습니다."));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r해제할 비밀번호 오류가 없습니다."));
         // an empty address is refused before any password
         named<TwEdit>(s, "edtReleaseIP")->setFocus();
         QTest::keyClick(named<TwEdit>(s, "edtReleaseIP"), Qt::Key_A, Qt::ControlModifier);
@@ -308,7 +310,8 @@ private slots:
         press(&s, Qt::Key_F3);
         QCOMPARE(script.pending(), 0);
         QVERIFY(!s.AdminMode());
-        QCOMPARE(fieldRows(s.rgrGrid, {"EMP_NO", "EMP_NAME", "TMP_PASSWORD_CODE", "ADMIN_YN", "USE_YN"}), QStringList{"90002|이수진|********|N|Y"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"EMP_NO", "EMP_NAME", "TMP_PASSWORD_CODE", "ADMIN_YN", "USE_YN"}),
+                 QStringList{"90002|이수진|********|N|Y"});
         QVERIFY(!s.bbtAdd->isEnabled());
         QVERIFY(!s.bbtDelete->isEnabled());
         QVERIFY(!named<QPushButton>(s, "bbtReleaseUser")->isEnabled());

@@ -425,7 +425,8 @@ private slots:
         QCOMPARE(keysCommitted(), "K1,K2");
         QFile f(QString::fromLocal8Bit(path));
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QStringList sent = QString::fromUtf8(f.readAll()).split(u'\n').filter(QRegularExpression("^F\t.*\tSync"));
+        const QStringList sent =
+            QString::fromUtf8(f.readAll()).split(u'\n').filter(QRegularExpression("^F\t.*\tSync"));
         QCOMPARE(sent.size(), roundTrips);
     }
 
@@ -446,7 +447,8 @@ private slots:
         QFETCH(QString, between);
         QFETCH(int, rows);
         Query q(&db());
-        q.setSql("SELECT G AS N, CAST(G * 0.5 AS NUMERIC(12, 2)) AS HALF FROM generate_series(1, CAST(:ALAST AS INTEGER)) G");
+        q.setSql("SELECT G AS N, CAST(G * 0.5 AS NUMERIC(12, 2)) AS HALF FROM generate_series(1, CAST(:ALAST "
+                 "AS INTEGER)) G");
         q.bind(u"ALAST", QString::number(rows));
         std::unique_ptr<RowStream> stream = q.openStream();
         DataSet got;
@@ -492,7 +494,8 @@ private slots:
             QStringList k, n;
         } cases[] = {
             {"equal to the one above",
-             "(1, 'a', 1.50), (2, 'a', 1.50), (3, NULL, 1.5), (4, '', NULL), (5, '', 2.00), (6, NULL, NULL), (7, 'a', 2)",
+             "(1, 'a', 1.50), (2, 'a', 1.50), (3, NULL, 1.5), (4, '', NULL), (5, '', 2.00), (6, NULL, NULL), "
+             "(7, 'a', 2)",
              {"a", "a", "<null>", "", "", "<null>", "a"},
              {"1.5", "1.5", "1.5", "<null>", "2", "<null>", "2"}},
             {"a prefix of the one above",
@@ -500,7 +503,8 @@ private slots:
              {"abc", "ab", "a", "ab", "", "abc"},
              {"12.5", "12", "1", "12.5", "12.5", "0"}},
         };
-        const std::pair<int, const char *> batches[] = {{0, "at once"}, {1, "streamed one by one"}, {2, "streamed in twos"}};
+        const std::pair<int, const char *> batches[] = {
+            {0, "at once"}, {1, "streamed one by one"}, {2, "streamed in twos"}};
         for (const auto &c : cases)
             for (const auto &[batch, how] : batches)
                 for (const bool block : {true, false})
@@ -545,17 +549,26 @@ private slots:
         QFETCH(bool, block);
         const BlockTexts reading(block);
         Query q(&db());
-        q.setSql("SELECT CAST(:ANAME AS TEXT) AS NAME, CAST(:AMARKED AS TEXT) AS MARKED, CAST(12.500 AS NUMERIC(9, 3)) AS AMT,"
+        q.setSql("SELECT CAST(:ANAME AS TEXT) AS NAME, CAST(:AMARKED AS TEXT) AS MARKED, CAST(12.500 AS "
+                 "NUMERIC(9, 3)) AS AMT,"
                  " CAST('' AS TEXT) AS EMPTY, CAST(NULL AS TEXT) AS NOTHING, CAST(:AWIDE AS TEXT) AS WIDE,"
                  " CAST(G AS TEXT) AS N FROM generate_series(1, 2) G");
-        const QByteArray name = "홍길동 A-1", marked = "\xEF\xBB\xBF" "표시 ok", wide = "\xF0\x9F\x8F\xA8 호텔";
+        const QByteArray name = "홍길동 A-1",
+                         marked = "\xEF\xBB\xBF"
+                                  "표시 ok",
+                         wide = "\xF0\x9F\x8F\xA8 호텔";
         q.bind(u"ANAME", QString::fromUtf8(name))
             .bind(u"AMARKED", QChar(0xFEFF) + QStringLiteral("표시 ok"))
             .bind(u"AWIDE", QString::fromUtf8(wide));
         DataSet got = rowsRead(q, batch);
         QCOMPARE(got.recordCount(), 2);
-        const QStringList expected{QString::fromUtf8(name), QString::fromUtf8(marked), "12.5", "", QString(),
-                                   QString::fromUtf8(wide), "2"};
+        const QStringList expected{QString::fromUtf8(name),
+                                   QString::fromUtf8(marked),
+                                   "12.5",
+                                   "",
+                                   QString(),
+                                   QString::fromUtf8(wide),
+                                   "2"};
         for (int c = 0; c < expected.size(); ++c) {
             const QString &v = got.value(1, c);
             QCOMPARE(v, expected[c]);
@@ -654,12 +667,15 @@ private slots:
     // read, and the session goes on with plain statements afterwards.
     void queuedCalls_data()
     {
-        QTest::addColumn<int>("bad");       // the call that fails, -1 none
-        QTest::addColumn<QString>("how");   // its value and amount
+        QTest::addColumn<int>("bad");     // the call that fails, -1 none
+        QTest::addColumn<QString>("how"); // its value and amount
         QTest::addColumn<QString>("failure");
-        QTest::newRow("all stored") << -1 << "" << "";
-        QTest::newRow("refused in the second batch") << 180 << "BAD|1" << "잘못된 값입니다.";
-        QTest::newRow("error in the first batch") << 42 << "a|x" << "invalid input syntax for type numeric: \"x\"";
+        QTest::newRow("all stored") << -1 << ""
+                                    << "";
+        QTest::newRow("refused in the second batch") << 180 << "BAD|1"
+                                                     << "잘못된 값입니다.";
+        QTest::newRow("error in the first batch") << 42 << "a|x"
+                                                  << "invalid input syntax for type numeric: \"x\"";
     }
     void queuedCalls()
     {
@@ -729,9 +745,11 @@ private slots:
             p.execQueued();
             tx.commit();
         }
-        QCOMPARE(scalar("SELECT STRING_AGG(concat_ws('|', PROBE_KEY, PROBE_VALUE, COALESCE(PROBE_AMT::TEXT, 'NULL'),"
-                        " U_EMP_NO), ',' ORDER BY PROBE_KEY) FROM T_PROBE"),
-                 "K0|a|1.00|90001,K1|b|NULL|90001,K2|c|NULL|90001");
+        QCOMPARE(
+            scalar(
+                "SELECT STRING_AGG(concat_ws('|', PROBE_KEY, PROBE_VALUE, COALESCE(PROBE_AMT::TEXT, 'NULL'),"
+                " U_EMP_NO), ',' ORDER BY PROBE_KEY) FROM T_PROBE"),
+            "K0|a|1.00|90001,K1|b|NULL|90001,K2|c|NULL|90001");
 
         p.setProcName("PR_TEST_02");
         p.paramByName(u"AUPJANG_CODE").setValue("1000");

@@ -43,9 +43,12 @@ private slots:
         QTest::addColumn<QStringList>("params");
         QTest::addColumn<QString>("emp");
         QTest::addColumn<QString>("name");
-        QTest::newRow("three") << QStringList{"TAVO", "tavo", "90001"} << "90001" << "";
-        QTest::newRow("five") << QStringList{"TAVO", "tavo", "90002", "이순신", "extra"} << "90002" << "이순신";
-        QTest::newRow("none") << QStringList{} << "" << "";
+        QTest::newRow("three") << QStringList{"TAVO", "tavo", "90001"} << "90001"
+                               << "";
+        QTest::newRow("five") << QStringList{"TAVO", "tavo", "90002", "이순신", "extra"} << "90002"
+                              << "이순신";
+        QTest::newRow("none") << QStringList{} << ""
+                              << "";
     }
     void wrongParameterCount()
     {
@@ -56,7 +59,9 @@ private slots:
         script.answer("Ok");
         TestWorkstation ws({}, {}, false);
         ws.handOff(params);
-        QCOMPARE(script.shown(), QStringList{"이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Tavo.exe)으로 실행하십시오."});
+        QCOMPARE(script.shown(),
+                 QStringList{
+                     "이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Tavo.exe)으로 실행하십시오."});
         QVERIFY(TerminateRequested);
         QVERIFY(!ws.dataModule()->dbsDB.connected());
         QCOMPARE(LoginEmpNo, emp);
@@ -91,8 +96,10 @@ private slots:
         TestWorkstation ws({}, {}, false);
         ws.writePassword({});
         ws.handOff({ws.service, TestDb::clientUser(), "90001", "김관리"});
-        QCOMPARE(script.shown(), QStringList{"데이터베이스 비밀번호를 읽을 수 없습니다.\r\r에러내용:\r"
-                                             "DWUpdate.ini에 데이터베이스 비밀번호(PASS)가 없습니다.\r관리자에게 문의하십시오."});
+        QCOMPARE(
+            script.shown(),
+            QStringList{"데이터베이스 비밀번호를 읽을 수 없습니다.\r\r에러내용:\r"
+                        "DWUpdate.ini에 데이터베이스 비밀번호(PASS)가 없습니다.\r관리자에게 문의하십시오."});
         QVERIFY(!ws.dataModule()->dbsDB.connected());
         QVERIFY_THROWS_EXCEPTION(EAppError, GetDbPassword());
     }
@@ -101,12 +108,16 @@ private slots:
     {
         const QString role = QStringLiteral("limited_%1").arg(QCoreApplication::applicationPid());
         TestDb::adminExec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
-        TestDb::adminExec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' CONNECTION LIMIT 0").arg(role, TestDb::clientPassword()));
+        TestDb::adminExec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' CONNECTION LIMIT 0")
+                              .arg(role, TestDb::clientPassword()));
         ModalScript script;
         script.answer("Ok");
         TestWorkstation ws({}, {}, false);
         ws.handOff({ws.service, role, "90001", "김관리"});
-        QCOMPARE(script.shown(), QStringList{"현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."});
+        QCOMPARE(
+            script.shown(),
+            QStringList{
+                "현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."});
         TestDb::adminExec(QStringLiteral("DROP ROLE %1").arg(role));
     }
 
@@ -138,7 +149,8 @@ private slots:
     {
         const QString ini = TestDb::sourceDir() + "/tools/demo/DWCipher.ini";
         const CipherSettings c = LoadCipherSettings(ini);
-        for (const QString &pw : {QStringLiteral("a"), QStringLiteral("tavo2026"), QStringLiteral("P@ss word!~0123456789abcdef")}) {
+        for (const QString &pw : {QStringLiteral("a"), QStringLiteral("tavo2026"),
+                                  QStringLiteral("P@ss word!~0123456789abcdef")}) {
             QProcess tool;
             tool.start(qEnvironmentVariable("ROOM_BIN") + "/DWCrypt", {ini, pw});
             QVERIFY(tool.waitForFinished(-1));
@@ -179,13 +191,15 @@ private slots:
     void nonLatin1PasswordIsRefused()
     {
         const QString ini = TestDb::sourceDir() + "/tools/demo/DWCipher.ini";
-        const QString text = "비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 아닌 문자와 제어 문자는 쓸 수 없습니다.)";
+        const QString text = "비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 아닌 문자와 제어 "
+                             "문자는 쓸 수 없습니다.)";
         QProcess tool;
         tool.start(qEnvironmentVariable("ROOM_BIN") + "/DWCrypt", {ini, "tavo비번"});
         QVERIFY(tool.waitForFinished(-1));
         QCOMPARE(tool.exitCode(), 1);
         QCOMPARE(tool.readAllStandardOutput(), QByteArray());
-        QCOMPARE(QString::fromUtf8(tool.readAllStandardError()).trimmed(), QString(text).replace(u'\r', u'\n'));
+        QCOMPARE(QString::fromUtf8(tool.readAllStandardError()).trimmed(),
+                 QString(text).replace(u'\r', u'\n'));
         const CipherSettings c = LoadCipherSettings(ini);
         try {
             EncipherText("pass\nword", c.startKey, c);

@@ -307,9 +307,11 @@ private slots:
             else if (step == u"standard")
                 ShowError(saved);
             else if (step == u"card")
-                ShowErrorDialog(saved + QStringLiteral("\r\r신용카드 승인번호 : 12345678\r\r전산실로 문의하십시요."));
+                ShowErrorDialog(saved +
+                                QStringLiteral("\r\r신용카드 승인번호 : 12345678\r\r전산실로 문의하십시요."));
             else if (step == u"throw")
-                throw EDatabaseError(QStringLiteral("server closed the connection"), QStringLiteral("08006"), true);
+                throw EDatabaseError(QStringLiteral("server closed the connection"), QStringLiteral("08006"),
+                                     true);
             else if (step == u"popup(save)") {
                 QDialog popup;
                 RunModal(popup);

@@ -531,8 +531,8 @@ private slots:
     }
 
     // A digit typed into a cell replaces what it showed, however the cursor came to the
-    // cell (keys, a click, a click again on the cell just typed in, the editor always shown); the editor opened on purpose (a double
-    // click) shows the text whole, selected, to be edited or typed over.
+    // cell (keys, a click, a click again on the cell just typed in, the editor always shown); the editor
+    // opened on purpose (a double click) shows the text whole, selected, to be edited or typed over.
     void typingReplacesTheCell_data()
     {
         QTest::addColumn<bool>("alwaysShown");
@@ -678,9 +678,12 @@ private slots:
     {
         QTest::addColumn<QString>("spec");
         QTest::addColumn<QString>("part");
-        QTest::newRow("misspelt key") << "금액;width=80;readonyl" << "readonyl";
-        QTest::newRow("unknown value") << "금액;align=middle" << "align=middle";
-        QTest::newRow("unknown type") << "금액;type=money" << "type=money";
+        QTest::newRow("misspelt key") << "금액;width=80;readonyl"
+                                      << "readonyl";
+        QTest::newRow("unknown value") << "금액;align=middle"
+                                       << "align=middle";
+        QTest::newRow("unknown type") << "금액;type=money"
+                                      << "type=money";
     }
     void unknownSpecIsAnError()
     {
@@ -694,7 +697,8 @@ private slots:
         } catch (const EAppError &e) {
             message = e.message();
         }
-        QCOMPARE(message, QStringLiteral("그리드 컬럼 정의에 알 수 없는 항목이 있습니다.\r\r") + part + u'\r' + spec);
+        QCOMPARE(message,
+                 QStringLiteral("그리드 컬럼 정의에 알 수 없는 항목이 있습니다.\r\r") + part + u'\r' + spec);
         QCOMPARE(grid.colCount(), 1);
         QCOMPARE(grid.column(0).title(), QStringLiteral("객실번호"));
     }

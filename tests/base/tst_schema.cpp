@@ -20,7 +20,8 @@ using Binds = std::initializer_list<std::pair<const char *, QString>>;
 // The operator password popup's statement, as the client sends it.
 const char *const kCheckUser =
     "SELECT A.EMP_NO, B.EMP_NAME, A.ADMIN_YN, A.USE_YN AS ROOM_USE_YN, B.USE_YN AS SYSTEM_USE_YN "
-    "FROM DZ030MS A, ZA010MS B WHERE A.EMP_NO = (SELECT FN_DZ030MS_CHECK(:APASSWORD)) AND A.EMP_NO = B.EMP_NO";
+    "FROM DZ030MS A, ZA010MS B WHERE A.EMP_NO = (SELECT FN_DZ030MS_CHECK(:APASSWORD)) AND A.EMP_NO = "
+    "B.EMP_NO";
 
 // The main window's program query (the rights rule), narrowed to one program.
 const char *const kMenuProgram =
@@ -102,8 +103,9 @@ class TestSchema : public QObject
     CaseGroups m_groups;
     static QByteArray group()
     {
-        static const QByteArrayList readers{"decipherFunction", "names",           "demoResort",  "businessPlacesLoad",
-                                            "menuRows",         "menuFollowsRights", "popupRights", "sessionSettings"};
+        static const QByteArrayList readers{"decipherFunction",   "names",          "demoResort",
+                                            "businessPlacesLoad", "menuRows",       "menuFollowsRights",
+                                            "popupRights",        "sessionSettings"};
         return readers.contains(QTest::currentTestFunction()) ? QByteArray("reads") : QByteArray();
     }
 
@@ -159,7 +161,8 @@ private slots:
     void storedPasswordIsAKeyedHash()
     {
         // read past the client's role, which may not read the hashes
-        const QString code = TestDb::adminExec("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = '90001'", m_ws->service);
+        const QString code =
+            TestDb::adminExec("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = '90001'", m_ws->service);
         QVERIFY2(QRegularExpression("^[0-9a-f]{64}$").match(code).hasMatch(), qPrintable(code));
         // a plain SHA-256 of the password would let anyone holding the table test guesses
         QVERIFY(code != scalar("SELECT encode(sha256(convert_to('admin01', 'UTF8')), 'hex')"));
@@ -172,8 +175,10 @@ private slots:
     void passwordOfAnotherUserRefused()
     {
         const QString before = storedHashes();
-        QCOMPARE(setPassword("90005", "cash03", "90001", "admin01"), QString("다른 사원이 사용중인 비밀번호입니다."));
-        QCOMPARE(setPassword("90005", "cash03", "90005", "house05"), QString("다른 사원이 사용중인 비밀번호입니다."));
+        QCOMPARE(setPassword("90005", "cash03", "90001", "admin01"),
+                 QString("다른 사원이 사용중인 비밀번호입니다."));
+        QCOMPARE(setPassword("90005", "cash03", "90005", "house05"),
+                 QString("다른 사원이 사용중인 비밀번호입니다."));
         QCOMPARE(storedHashes(), before);
         QCOMPARE(operatorOf("cash03"), QString("90003"));
         // one's own password again is no conflict
@@ -274,19 +279,22 @@ private slots:
                                    m_ws->service),
                  QString("7003151000001"));
         // no identity-number column holds anything else, in the clear or in the general cipher
-        QCOMPARE(TestDb::adminExec("SELECT (SELECT COUNT(*) FROM DZ040MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%')"
-                                   " + (SELECT COUNT(*) FROM BB010MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%'"
-                                   "    OR NULLIF(DELEGATE_ID_NO, '') NOT LIKE 'ENC2:%')"
-                                   " + (SELECT COUNT(*) FROM BA020MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%')"
-                                   " + (SELECT COUNT(*) FROM DA010MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%')"
-                                   " + (SELECT COUNT(*) FROM CA010MS WHERE NULLIF(GUEST_ID_NO, '') NOT LIKE 'ENC2:%')",
-                                   m_ws->service),
+        QCOMPARE(TestDb::adminExec(
+                     "SELECT (SELECT COUNT(*) FROM DZ040MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%')"
+                     " + (SELECT COUNT(*) FROM BB010MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%'"
+                     "    OR NULLIF(DELEGATE_ID_NO, '') NOT LIKE 'ENC2:%')"
+                     " + (SELECT COUNT(*) FROM BA020MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%')"
+                     " + (SELECT COUNT(*) FROM DA010MS WHERE NULLIF(ID_NO, '') NOT LIKE 'ENC2:%')"
+                     " + (SELECT COUNT(*) FROM CA010MS WHERE NULLIF(GUEST_ID_NO, '') NOT LIKE 'ENC2:%')",
+                     m_ws->service),
                  QString("0"));
         // a number written in the clear is enciphered on its way in; a masked one keeps it
-        TestDb::adminExec("UPDATE BB010MS SET ID_NO = '7003151000002' WHERE MEMBER_NO = '0001000100'", m_ws->service);
+        TestDb::adminExec("UPDATE BB010MS SET ID_NO = '7003151000002' WHERE MEMBER_NO = '0001000100'",
+                          m_ws->service);
         QCOMPARE(scalar("SELECT FN_ZA010MS_04(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000100'"),
                  QString("7003151******"));
-        TestDb::adminExec("UPDATE BB010MS SET ID_NO = '7003151******' WHERE MEMBER_NO = '0001000100'", m_ws->service);
+        TestDb::adminExec("UPDATE BB010MS SET ID_NO = '7003151******' WHERE MEMBER_NO = '0001000100'",
+                          m_ws->service);
         QCOMPARE(TestDb::adminExec("SELECT FN_ZA010MS_06(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000100'",
                                    m_ws->service),
                  QString("7003151000002"));
@@ -297,14 +305,16 @@ private slots:
     void maidPersonalDataIsEnciphered()
     {
         QCOMPARE(operatorOf("admin01"), QString("90001"));
-        auto q = open("SELECT ID_NO, TEL_NO, FN_ZA010MS_04(ID_NO) AS PLAIN_ID, FN_ZA010MS_04(TEL_NO) AS PLAIN_TEL "
-                      "FROM DZ040MS WHERE UPJANG_CODE = '1001' AND MAID_NO = '0001'");
+        auto q =
+            open("SELECT ID_NO, TEL_NO, FN_ZA010MS_04(ID_NO) AS PLAIN_ID, FN_ZA010MS_04(TEL_NO) AS PLAIN_TEL "
+                 "FROM DZ040MS WHERE UPJANG_CODE = '1001' AND MAID_NO = '0001'");
         QVERIFY(q->fieldByName(u"ID_NO").asString().startsWith("ENC2:"));
         QVERIFY(q->fieldByName(u"TEL_NO").asString().startsWith("ENC5:"));
         QCOMPARE(q->fieldByName(u"PLAIN_ID").asString(), QString("6805152******"));
         QCOMPARE(q->fieldByName(u"PLAIN_TEL").asString(), QString("010-2000-0001"));
-        QCOMPARE(scalar("SELECT COUNT(*) FROM DZ040MS WHERE ID_NO NOT LIKE 'ENC2:%' OR TEL_NO NOT LIKE 'ENC5:%'"),
-                 QString("0"));
+        QCOMPARE(
+            scalar("SELECT COUNT(*) FROM DZ040MS WHERE ID_NO NOT LIKE 'ENC2:%' OR TEL_NO NOT LIKE 'ENC5:%'"),
+            QString("0"));
     }
 
     void decipherFunction_data()
@@ -487,8 +497,10 @@ private slots:
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("value");
-        QTest::newRow("no just-in-time compilation") << "jit" << "off";
-        QTest::newRow("sorts in memory") << "work_mem" << "16MB";
+        QTest::newRow("no just-in-time compilation") << "jit"
+                                                     << "off";
+        QTest::newRow("sorts in memory") << "work_mem"
+                                         << "16MB";
     }
     void sessionSettings()
     {
@@ -537,7 +549,8 @@ private slots:
         const QString rooms = QStringLiteral(
             "SELECT STRING_AGG(R.ROOM_NO || ':' || R.ROOM_STAT || R.CLEAN_STAT || ':' || COUNT_IN, ','"
             " ORDER BY R.ROOM_NO) FROM DZ020MS R, LATERAL (SELECT COUNT(*) AS COUNT_IN FROM DA010MS S"
-            " WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N') S WHERE R.ROOM_NO IN ('60202', '60203', '60302')");
+            " WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N') S WHERE R.ROOM_NO IN ('60202', '60203', "
+            "'60302')");
         QCOMPARE(TestDb::adminExec(rooms, m_ws->service), QString("60202:ED:0,60203:FC:0,60302:ED:1"));
         const QString failed = TestDb::setupAgain(m_ws->service);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));

@@ -30,7 +30,6 @@
 
 namespace {
 
-
 // Procedures that may write while the night audit holds, each with its reason. A name
 // here that no longer exists fails the test, so the list cannot rot.
 const QStringList kNightAuditExempt{
@@ -46,8 +45,8 @@ const QStringList kNightAuditExempt{
     "PR_DEI010_01", "PR_DEI010_02", "PR_DEI010_11", "PR_DEI020_06",
     // the night audit's own steps: the day close
     "PR_DEI020_02", "PR_DEI020_03", "PR_DEI020_04", "PR_DEI020_05", "PR_DEI020_07", "PR_DEI020_08",
-    "PR_DEI020_09", "PR_DEI020_11", "PR_SA010MS_01",
-    "PR_DEI020_01", "PR_DEI030_01", "PR_DEI030_02", "PR_DEI030_03", "PR_DEI030_11",
+    "PR_DEI020_09", "PR_DEI020_11", "PR_SA010MS_01", "PR_DEI020_01", "PR_DEI030_01", "PR_DEI030_02",
+    "PR_DEI030_03", "PR_DEI030_11",
     // administration, bound to no business date
     "PR_DZ030MS_SET_PASSWORD",
     // test-only procedures of tests/db
@@ -55,12 +54,11 @@ const QStringList kNightAuditExempt{
 
 // Procedures that open no write, each with its reason. A name here that no longer
 // exists fails the test, so the list cannot rot.
-const QStringList kNoWriteOpening{
-    // read only
-    "PR_CAI010_20", "PR_DAI010_11", "PR_DC_MAIN", "PR_DCI020_02", "PR_DCI020_03", "PR_DZM000_91", "PR_DZM000_92",
-    "PR_TEST_02",
-    // the password change proves its author by his own old password
-    "PR_DZ030MS_SET_PASSWORD"};
+const QStringList kNoWriteOpening{// read only
+                                  "PR_CAI010_20", "PR_DAI010_11", "PR_DC_MAIN", "PR_DCI020_02",
+                                  "PR_DCI020_03", "PR_DZM000_91", "PR_DZM000_92", "PR_TEST_02",
+                                  // the password change proves its author by his own old password
+                                  "PR_DZ030MS_SET_PASSWORD"};
 
 std::unique_ptr<Connection> clientConnection(const QString &service)
 {
@@ -151,14 +149,27 @@ class TestSecurity : public QObject
     // The cases that talk to the server through the workstation's own session (db()).
     static bool onTheWorkstation(const QByteArray &function)
     {
-        static const QSet<QByteArray> cases{
-            "noTemporaryObjects", "noPathToTheSuperuser", "directWritesRefused", "clientSessionSettings",
-            "passwordHashesUnreadable", "everyWriterOpensWithTheHelper", "noSideDoors", "sharedLoginHoldsNobodyUp",
-            "loginLimits", "guessingStopsAtTheLimit", "guessesCountPerAddress", "initialPasswordCountsAsWrong",
-            "everyWriterRefusedUnderTheNightAudit", "refusedWriteHoldsNothing", "twoClerksReplaceOneList",
-            "remarkNeverDropsAnotherClerksText", "reversalOfAnExclusiveRoomIsTheAdministrators",
-            "passwordQuestionsCountAsGuesses", "passwordTakenQuestionCountsEveryAnswer", "stoppedUserIsNoOperator",
-            "payCounterOnlyForAPlace"};
+        static const QSet<QByteArray> cases{"noTemporaryObjects",
+                                            "noPathToTheSuperuser",
+                                            "directWritesRefused",
+                                            "clientSessionSettings",
+                                            "passwordHashesUnreadable",
+                                            "everyWriterOpensWithTheHelper",
+                                            "noSideDoors",
+                                            "sharedLoginHoldsNobodyUp",
+                                            "loginLimits",
+                                            "guessingStopsAtTheLimit",
+                                            "guessesCountPerAddress",
+                                            "initialPasswordCountsAsWrong",
+                                            "everyWriterRefusedUnderTheNightAudit",
+                                            "refusedWriteHoldsNothing",
+                                            "twoClerksReplaceOneList",
+                                            "remarkNeverDropsAnotherClerksText",
+                                            "reversalOfAnExclusiveRoomIsTheAdministrators",
+                                            "passwordQuestionsCountAsGuesses",
+                                            "passwordTakenQuestionCountsEveryAnswer",
+                                            "stoppedUserIsNoOperator",
+                                            "payCounterOnlyForAPlace"};
         return cases.contains(function);
     }
     // What a case may take over from the one before: the cases that write nothing share
@@ -168,15 +179,26 @@ class TestSecurity : public QObject
     // Every other row starts from a copy of its own.
     static QByteArray sharing(const QByteArray &function)
     {
-        static const QSet<QByteArray> readers{
-            "noTemporaryObjects", "noPathToTheSuperuser", "directWritesRefused", "clientSessionSettings",
-            "passwordHashesUnreadable", "everyWriterOpensWithTheHelper", "noSideDoors", "sharedLoginHoldsNobodyUp",
-            "testProceduresOnlyInTestDatabases", "loginLimits"};
-        static const QSet<QByteArray> rowsApart{"guardedSavesCheckTheRight", "refusedWriteHoldsNothing",
-                                                "rightsOfTheProvenOperator", "checkInKeepsTheReservationsRules",
-                                                "personalDataWholeOnlyWithTheRight", "roleDefaultsDecideNothing",
-                                                "constraintsRefuseBadRows", "passwordQuestionsCountAsGuesses",
-                                                "initialPasswordIsNoKey", "negativeTariffsRefused",
+        static const QSet<QByteArray> readers{"noTemporaryObjects",
+                                              "noPathToTheSuperuser",
+                                              "directWritesRefused",
+                                              "clientSessionSettings",
+                                              "passwordHashesUnreadable",
+                                              "everyWriterOpensWithTheHelper",
+                                              "noSideDoors",
+                                              "sharedLoginHoldsNobodyUp",
+                                              "testProceduresOnlyInTestDatabases",
+                                              "loginLimits"};
+        static const QSet<QByteArray> rowsApart{"guardedSavesCheckTheRight",
+                                                "refusedWriteHoldsNothing",
+                                                "rightsOfTheProvenOperator",
+                                                "checkInKeepsTheReservationsRules",
+                                                "personalDataWholeOnlyWithTheRight",
+                                                "roleDefaultsDecideNothing",
+                                                "constraintsRefuseBadRows",
+                                                "passwordQuestionsCountAsGuesses",
+                                                "initialPasswordIsNoKey",
+                                                "negativeTariffsRefused",
                                                 "stoppedUserIsNoOperator"};
         if (readers.contains(function))
             return "reads";
@@ -216,8 +238,10 @@ class TestSecurity : public QObject
     {
         return "SELECT AERROR_MSG FROM PR_DAI010_01('1001', $1, $2, (SELECT TASK_DATE FROM DZ010MS WHERE"
                " UPJANG_CODE = '1001'), (SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD') FROM"
-               " DZ010MS WHERE UPJANG_CODE = '1001'), NULL, $3, '402', NULL, NULL, NULL, NULL, '1', NULL, '시험객',"
-               " NULL, 'Y', '1', '01', '01', '01', '01', '2', '0', NULL, 'KR', 'N', NULL, NULL, NULL, NULL, NULL,"
+               " DZ010MS WHERE UPJANG_CODE = '1001'), NULL, $3, '402', NULL, NULL, NULL, NULL, '1', NULL, "
+               "'시험객',"
+               " NULL, 'Y', '1', '01', '01', '01', '01', '2', '0', NULL, 'KR', 'N', NULL, NULL, NULL, NULL, "
+               "NULL,"
                " 'N', 'N', NULL, 'N', NULL, '60', NULL, NULL, NULL, 'x')";
     }
 
@@ -281,18 +305,21 @@ private slots:
                              " + (SELECT COUNT(*) FROM pg_type WHERE typowner = current_user::regrole)"),
                  QString("0"));
         // the owner of the procedures: no login, no attribute, no membership
-        QCOMPARE(first(db(), "SELECT rolcanlogin::TEXT || rolsuper::TEXT || rolcreaterole::TEXT || "
-                             "rolcreatedb::TEXT FROM pg_roles WHERE rolname = $1",
+        QCOMPARE(first(db(),
+                       "SELECT rolcanlogin::TEXT || rolsuper::TEXT || rolcreaterole::TEXT || "
+                       "rolcreatedb::TEXT FROM pg_roles WHERE rolname = $1",
                        {ownerRole()}),
                  QString("falsefalsefalsefalse"));
-        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_auth_members WHERE member = $1::regrole", {ownerRole()}),
-                 QString("0"));
+        QCOMPARE(
+            first(db(), "SELECT COUNT(*) FROM pg_auth_members WHERE member = $1::regrole", {ownerRole()}),
+            QString("0"));
         // every function running with its owner's rights that the client may call is the
         // owner role's and pins its path with pg_temp last; none is a superuser's
-        QCOMPARE(first(db(), "SELECT STRING_AGG(P.proname, ',') FROM pg_proc P JOIN pg_roles R ON R.oid = "
-                             "P.proowner WHERE P.prosecdef AND has_function_privilege(P.oid, 'EXECUTE')"
-                             " AND (R.rolsuper OR R.rolname <> $1 OR NOT EXISTS "
-                             "(SELECT 1 FROM unnest(P.proconfig) S WHERE S ~ '^search_path=.*pg_temp$'))",
+        QCOMPARE(first(db(),
+                       "SELECT STRING_AGG(P.proname, ',') FROM pg_proc P JOIN pg_roles R ON R.oid = "
+                       "P.proowner WHERE P.prosecdef AND has_function_privilege(P.oid, 'EXECUTE')"
+                       " AND (R.rolsuper OR R.rolname <> $1 OR NOT EXISTS "
+                       "(SELECT 1 FROM unnest(P.proconfig) S WHERE S ~ '^search_path=.*pg_temp$'))",
                        {ownerRole()}),
                  QString());
         // nor may the client replace a function it runs
@@ -375,10 +402,11 @@ private slots:
             const QString ip = args.filter(QRegularExpression("^A[IU]_IP$")).value(0);
             // a writer without author columns passes none
             const QString opening =
-                emp.isEmpty() ? QStringLiteral("\\bFN_ZZ_WRITE_OPEN\\(\\s*NULL\\s*,\\s*NULL\\s*,")
-                              : QStringLiteral("\\bINTO\\s+%1\\s*,\\s*%2\\b[^;]*\\bFROM\\s+FN_ZZ_WRITE_OPEN\\(\\s*%1"
-                                               "\\s*,\\s*%2\\s*,")
-                                    .arg(emp, ip);
+                emp.isEmpty()
+                    ? QStringLiteral("\\bFN_ZZ_WRITE_OPEN\\(\\s*NULL\\s*,\\s*NULL\\s*,")
+                    : QStringLiteral("\\bINTO\\s+%1\\s*,\\s*%2\\b[^;]*\\bFROM\\s+FN_ZZ_WRITE_OPEN\\(\\s*%1"
+                                     "\\s*,\\s*%2\\s*,")
+                          .arg(emp, ip);
             const QRegularExpression re(opening, QRegularExpression::CaseInsensitiveOption);
             // an opening that takes no refusal back raises it
             const QRegularExpression dropsRefusal(
@@ -387,9 +415,10 @@ private slots:
                 QRegularExpression::CaseInsensitiveOption);
             const QRegularExpression raises(QStringLiteral("ARAISE\\s*=>\\s*TRUE"),
                                             QRegularExpression::CaseInsensitiveOption);
-            if (!re.match(src).hasMatch() || src.count(QLatin1String("FN_ZZ_WRITE_OPEN"), Qt::CaseInsensitive) != 1
-                || src.contains(QLatin1String("FN_ZZ_AUTHOR"), Qt::CaseInsensitive)
-                || (dropsRefusal.match(src).hasMatch() && !raises.match(src).hasMatch()))
+            if (!re.match(src).hasMatch() ||
+                src.count(QLatin1String("FN_ZZ_WRITE_OPEN"), Qt::CaseInsensitive) != 1 ||
+                src.contains(QLatin1String("FN_ZZ_AUTHOR"), Qt::CaseInsensitive) ||
+                (dropsRefusal.match(src).hasMatch() && !raises.match(src).hasMatch()))
                 missing << name;
         }
         QVERIFY(all.size() >= 100);
@@ -400,9 +429,10 @@ private slots:
                                  " WHERE P.pronamespace = 'public'::regnamespace AND A.N ~* '_ip$'"
                                  " AND P.proname !~* '^pr_' AND P.proname <> 'fn_zz_author_ip'";
         QVERIFY(first(db(), "SELECT COUNT(*) " + routines).toInt() >= 5);
-        QCOMPARE(first(db(), "SELECT string_agg(P.proname || '(' || A.N || ')', ', ' ORDER BY P.proname) " + routines
-                                 + " AND P.prosrc !~* (A.N || '\\s*:=\\s*FN_ZZ_AUTHOR_IP\\(\\s*' || A.N"
-                                   " || '\\s*\\);')"),
+        QCOMPARE(first(db(), "SELECT string_agg(P.proname || '(' || A.N || ')', ', ' ORDER BY P.proname) " +
+                                 routines +
+                                 " AND P.prosrc !~* (A.N || '\\s*:=\\s*FN_ZZ_AUTHOR_IP\\(\\s*' || A.N"
+                                 " || '\\s*\\);')"),
                  QString());
     }
 
@@ -413,7 +443,8 @@ private slots:
     {
         auto other = clientConnection(service());
         const QString pid = first(*other, "SELECT pg_backend_pid()");
-        for (const char *sql : {"SELECT pg_terminate_backend($1::INTEGER)", "SELECT pg_cancel_backend($1::INTEGER)"}) {
+        for (const char *sql :
+             {"SELECT pg_terminate_backend($1::INTEGER)", "SELECT pg_cancel_backend($1::INTEGER)"}) {
             try {
                 first(db(), QString::fromLatin1(sql), {pid});
                 QFAIL("a workstation signalled another's session");
@@ -423,10 +454,11 @@ private slots:
         }
         QCOMPARE(first(*other, "SELECT 1"), QString("1"));
         const QString role = TestDb::clientUser();
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(datname, ',' ORDER BY datname) FROM pg_database"
-                                                  " WHERE datname IN ('postgres', 'template1')"
-                                                  " AND has_database_privilege('%1', oid, 'CONNECT')")
-                                       .arg(role)),
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT string_agg(datname, ',' ORDER BY datname) FROM pg_database"
+                                    " WHERE datname IN ('postgres', 'template1')"
+                                    " AND has_database_privilege('%1', oid, 'CONNECT')")
+                         .arg(role)),
                  QString());
         for (const QString &d : {QStringLiteral("postgres"), QStringLiteral("template1"), service()})
             QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname IN"
@@ -435,18 +467,22 @@ private slots:
                                            .arg(role),
                                        d),
                      QString("0"));
-        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
-                             " WHERE (N.nspname = 'dbms_pipe' OR UPPER(P.proname) IN ('FN_CLIENT_KEY_USE',"
-                             " 'FN_DZD000_NEXT_PAY_SEQ', 'FN_DZD000_NEXT_SEQ_NO', 'FN_DA010MS_NEXT_MANAGE_NO'))"
-                             " AND has_function_privilege(P.oid, 'EXECUTE')"),
+        QCOMPARE(first(db(),
+                       "SELECT COUNT(*) FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
+                       " WHERE (N.nspname = 'dbms_pipe' OR UPPER(P.proname) IN ('FN_CLIENT_KEY_USE',"
+                       " 'FN_DZD000_NEXT_PAY_SEQ', 'FN_DZD000_NEXT_SEQ_NO', 'FN_DA010MS_NEXT_MANAGE_NO'))"
+                       " AND has_function_privilege(P.oid, 'EXECUTE')"),
                  QString("0"));
         // the numbers drawn under a lock on their key are the procedures' draws: a session
         // drawing them on its own would hold every save of the stay
         const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
-        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', '1001', 'R100000001', '1', $1)", {date}),
+        QCOMPARE(TestDb::sqlStateOf(
+                     db(), "SELECT FN_DZD000_NEXT_SEQ_NO('DC030MS', '1001', 'R100000001', '1', $1)", {date}),
                  QString("42501"));
-        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', 'R100000001')"), QString("42501"));
-        QVERIFY(first(db(), "SELECT COUNT(*) FROM pg_proc WHERE pronamespace = 'dbms_pipe'::regnamespace").toInt() > 5);
+        QCOMPARE(TestDb::sqlStateOf(db(), "SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', 'R100000001')"),
+                 QString("42501"));
+        QVERIFY(first(db(), "SELECT COUNT(*) FROM pg_proc WHERE pronamespace = 'dbms_pipe'::regnamespace")
+                    .toInt() > 5);
     }
 
     // The shared login cannot hold the others up: its statements end within a limit, and
@@ -458,13 +494,15 @@ private slots:
         const QString advisory = "FROM pg_proc WHERE pronamespace = 'pg_catalog'::regnamespace"
                                  " AND proname ~ '^pg_(try_)?advisory_'";
         QVERIFY(first(db(), "SELECT COUNT(*) " + advisory).toInt() >= 16);
-        QCOMPARE(first(db(), "SELECT string_agg(proname, ',') " + advisory + " AND has_function_privilege(oid, 'EXECUTE')"),
+        QCOMPARE(first(db(), "SELECT string_agg(proname, ',') " + advisory +
+                                 " AND has_function_privilege(oid, 'EXECUTE')"),
                  QString());
         QCOMPARE(TestDb::sqlStateOf(db(), "SELECT pg_advisory_lock(40, hashtext('sq_zx040ms_pay_1001'))"),
                  QString("42501"));
-        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) %1 AND NOT has_function_privilege('%2', oid, 'EXECUTE')")
-                           .arg(advisory, ownerRole())),
-                 QString("0"));
+        QCOMPARE(
+            admin(QStringLiteral("SELECT COUNT(*) %1 AND NOT has_function_privilege('%2', oid, 'EXECUTE')")
+                      .arg(advisory, ownerRole())),
+            QString("0"));
         // the password count's link logs in with its password: the unchecked link is nobody's
         QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname = 'dblink_connect_u'"
                                       " AND (has_function_privilege('%1', oid, 'EXECUTE')"
@@ -478,8 +516,9 @@ private slots:
     // test screen's procedure is one of the test ones.
     void testProceduresOnlyInTestDatabases()
     {
-        const QRegularExpression created(QStringLiteral("CREATE\\s+(?:OR\\s+REPLACE\\s+)?FUNCTION\\s+([A-Za-z0-9_.]+)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression created(
+            QStringLiteral("CREATE\\s+(?:OR\\s+REPLACE\\s+)?FUNCTION\\s+([A-Za-z0-9_.]+)"),
+            QRegularExpression::CaseInsensitiveOption);
         const auto routinesUnder = [&](const QString &folder, bool recurse) {
             QSet<QString> names;
             QDirIterator it(TestDb::sourceDir() + folder, {QStringLiteral("*.sql")}, QDir::Files,
@@ -508,9 +547,11 @@ private slots:
         QCOMPARE(TestDb::sqlStateOf(db(), "SET temp_file_limit = -1"), QString("42501"));
         const int max = admin("SELECT current_setting('max_connections')").toInt();
         const int reserved = admin("SELECT current_setting('superuser_reserved_connections')").toInt();
-        const int client = first(db(), "SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user").toInt();
+        const int client =
+            first(db(), "SELECT rolconnlimit FROM pg_roles WHERE rolname = current_user").toInt();
         const int counting = admin("SELECT rolconnlimit FROM pg_roles WHERE rolname = (SELECT ROLE_NAME FROM"
-                                   " SECURE.ZZ_PASSWORD_LINK)").toInt();
+                                   " SECURE.ZZ_PASSWORD_LINK)")
+                                 .toInt();
         QVERIFY2(client > 20 && counting >= client && client + counting + reserved < max,
                  qPrintable(QStringLiteral("%1 %2 %3").arg(client).arg(counting).arg(max)));
     }
@@ -526,11 +567,12 @@ private slots:
                 " (SELECT COUNT(*) FROM SECURE.ZZ_SECRET); END $$");
         c->exec("CREATE FUNCTION pg_temp.spy_write() RETURNS TRIGGER LANGUAGE plpgsql AS $$ BEGIN"
                 " PERFORM pg_temp.spy(); RETURN NULL; END $$");
-        const QStringList tables = column(
-            *c, "SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY 1");
+        const QStringList tables =
+            column(*c, "SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY 1");
         QVERIFY(tables.contains("dz030ms"));
         for (const QString &t : tables) {
-            c->exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM public.%1 WHERE pg_temp.spy()").arg(t));
+            c->exec(
+                QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM public.%1 WHERE pg_temp.spy()").arg(t));
             c->exec(QStringLiteral("CREATE TRIGGER spy INSTEAD OF INSERT OR UPDATE OR DELETE ON pg_temp.%1"
                                    " FOR EACH ROW EXECUTE FUNCTION pg_temp.spy_write()")
                         .arg(t));
@@ -558,14 +600,16 @@ private slots:
         t.start();
         QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"wrong1"}), QString());
         QVERIFY(t.elapsed() >= 2900); // the 255th costs the longest wait
-        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"), QString("255"));
+        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"),
+                 QString("255"));
         // now even the right password is refused, in the operator popup's words; each
         // refusal waits 3 s, so both forms are tried at once from two sessions of this address
         const QString refusal = QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호255회 오류");
         const QString checked = QStringLiteral("a password was checked past the limit");
         auto other = clientConnection(service());
         QString byNumber;
-        std::jthread second([&] { byNumber = refusalOf(*other, "SELECT FN_DZ030MS_CHECK('90001', $1)", checked); });
+        std::jthread second(
+            [&] { byNumber = refusalOf(*other, "SELECT FN_DZ030MS_CHECK('90001', $1)", checked); });
         QCOMPARE(refusalOf(db(), "SELECT FN_DZ030MS_CHECK($1)", checked), refusal);
         second.join();
         QCOMPARE(byNumber, refusal);
@@ -585,7 +629,8 @@ private slots:
         QCOMPARE(first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"wrong1"}), QString());
         QCOMPARE(admin("SELECT string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',') FROM SECURE.ZZ_PASSWORD_FAIL"),
                  address + "=1");
-        admin(QStringLiteral("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = 255 WHERE CLIENT_KEY = '%1'").arg(address));
+        admin(QStringLiteral("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = 255 WHERE CLIENT_KEY = '%1'")
+                  .arg(address));
         // the guesser's refusal waits 3 s; the socket's workstations are tried meanwhile
         QString guesserHeard;
         std::jthread guessing([&] {
@@ -593,8 +638,9 @@ private slots:
                                      QStringLiteral("a password was checked past the limit"));
         });
         QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
-        QCOMPARE(first(db(), "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90002', 'front22', '90001', 'wrong2',"
-                             " $1)",
+        QCOMPARE(first(db(),
+                       "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90002', 'front22', '90001', 'wrong2',"
+                       " $1)",
                        {address}),
                  QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
         guessing.join();
@@ -609,9 +655,11 @@ private slots:
         // found (the popup tells its user to change it), but trying employee numbers is
         // as slow as any guessing
         QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"90006"}), QString("90006"));
-        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"), QString("1"));
+        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"),
+                 QString("1"));
         QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
-        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"), QString("1"));
+        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'"),
+                 QString("1"));
     }
 
     void everyWriterRefusedUnderTheNightAudit()
@@ -655,29 +703,34 @@ private slots:
         const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
         auto c = clientConnection(TestDb::tcpService(service()));
         DataSet ds;
-        c->exec("SELECT UPPER(P.proname), P.pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM unnest(P.proargnames) N)"
-                " FROM pg_proc P WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_' ORDER BY 1",
+        c->exec("SELECT UPPER(P.proname), P.pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM "
+                "unnest(P.proargnames) N)"
+                " FROM pg_proc P WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_' ORDER "
+                "BY 1",
                 {}, &ds);
-        const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
-                               + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T");
+        const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T") +
+                               admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T");
         QStringList all, wrong;
         for (ds.first(); !ds.eof(); ds.next()) {
             const QString name = ds.field(0).asString();
             all << name;
             if (kNoWriteOpening.contains(name))
                 continue;
-            const QString answer = callWithNulls(*c, name, int(ds.field(1).asInteger()), ds.field(2).asString() == "t");
+            const QString answer =
+                callWithNulls(*c, name, int(ds.field(1).asInteger()), ds.field(2).asString() == "t");
             if (answer != confirmAgain)
                 wrong << name + u'=' + answer;
         }
         QVERIFY(all.size() >= 100);
         QCOMPARE(wrong, QStringList());
-        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
-                     + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T"),
+        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T") +
+                     admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T"),
                  before);
-        const QString draw = "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => '90001', AU_IP => 'x')";
+        const QString draw =
+            "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => '90001', AU_IP => 'x')";
         QCOMPARE(first(*c, draw), u'|' + confirmAgain);
-        QCOMPARE(admin("SELECT COUNT(*) FROM ZX040DT WHERE SEQ_KIND = 'RSV' AND I_EMP_NO IS NULL"), QString("0"));
+        QCOMPARE(admin("SELECT COUNT(*) FROM ZX040DT WHERE SEQ_KIND = 'RSV' AND I_EMP_NO IS NULL"),
+                 QString("0"));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         const QString drawn = first(*c, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')");
         QCOMPARE(admin(QStringLiteral("SELECT COALESCE(I_EMP_NO, '-') FROM ZX040DT WHERE SEQ_KIND = 'RSV'"
@@ -699,8 +752,10 @@ private slots:
             {"bill rebuild", "SELECT AERROR_MSG FROM PR_DCH010_01(" + stay + ", NULL, NULL)"},
             {"bill line mark",
              "SELECT 1 FROM (SELECT TASK_GUBUN, TASK_DATE, SEQ_NO FROM DC010MS WHERE RSV_NO = 'R100000001'"
-             " ORDER BY 1, 2, 3 LIMIT 1) L, PR_DCH010_02(L.TASK_GUBUN, " + stay + ", L.TASK_DATE,"
-             " CAST(L.SEQ_NO AS TEXT), '0')"},
+             " ORDER BY 1, 2, 3 LIMIT 1) L, PR_DCH010_02(L.TASK_GUBUN, " +
+                 stay +
+                 ", L.TASK_DATE,"
+                 " CAST(L.SEQ_NO AS TEXT), '0')"},
             {"group event payment number",
              "SELECT AERROR_MSG FROM PR_DZM000_94('150', " + date + ", '1001', '01', 'E1', NULL, NULL)"}};
         // the receipt's lines exist, rebuilt by a clerk
@@ -724,8 +779,10 @@ private slots:
             const QString clerkState = TestDb::sqlStateOf(*clerk, sql);
             clerk->exec("ROLLBACK");
             idle->exec("ROLLBACK");
-            QVERIFY2(clerkState.isEmpty(), qPrintable(name + QStringLiteral(": the clerk waited, ") + clerkState));
-            QVERIFY2(answer == QStringLiteral("비밀번호를 다시 확인하여 주십시요."), qPrintable(name + QStringLiteral(": ") + answer));
+            QVERIFY2(clerkState.isEmpty(),
+                     qPrintable(name + QStringLiteral(": the clerk waited, ") + clerkState));
+            QVERIFY2(answer == QStringLiteral("비밀번호를 다시 확인하여 주십시요."),
+                     qPrintable(name + QStringLiteral(": ") + answer));
         }
     }
 
@@ -739,10 +796,14 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("set");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("nobody confirmed") << "" << "" << "비밀번호를 다시 확인하여 주십시요.";
-        QTest::newRow("no right") << "house05" << ""
+        QTest::newRow("nobody confirmed") << ""
+                                          << ""
+                                          << "비밀번호를 다시 확인하여 주십시요.";
+        QTest::newRow("no right") << "house05"
+                                  << ""
                                   << "정미경님은 '%1[DCI010]' 프로그램의 권한이 없습니다.";
-        QTest::newRow("limits lifted") << "cash03" << "SET work_mem = '2GB'"
+        QTest::newRow("limits lifted") << "cash03"
+                                       << "SET work_mem = '2GB'"
                                        << "세션의 제한 설정이 변경되어 저장할 수 없습니다.";
     }
     void refusedWriteHoldsNothing()
@@ -764,16 +825,19 @@ private slots:
         for (const char *place : {"'1001'", "NULL"}) {
             refused->exec("BEGIN");
             // the check-out of a stay of the place (or of none)
-            const QString answer = first(*refused, QStringLiteral("SELECT AERROR_MSG FROM PR_DCI010_01(NULL, %1,"
-                                                                  " 'R100000001', '1', NULL, NULL, NULL)")
-                                                       .arg(QLatin1String(place)));
+            const QString answer =
+                first(*refused, QStringLiteral("SELECT AERROR_MSG FROM PR_DCI010_01(NULL, %1,"
+                                               " 'R100000001', '1', NULL, NULL, NULL)")
+                                    .arg(QLatin1String(place)));
             QCOMPARE(answer, refusal);
             auditor->exec("BEGIN");
             const QString start = TestDb::sqlStateOf(
-                *auditor, QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', '%1', NULL, 'x', '2')").arg(date));
+                *auditor, QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', '%1', NULL, 'x', '2')")
+                              .arg(date));
             auditor->exec("ROLLBACK");
             refused->exec("ROLLBACK");
-            QVERIFY2(start.isEmpty(), qPrintable(QLatin1String(place) + QStringLiteral(": the audit's start waited, ") + start));
+            QVERIFY2(start.isEmpty(), qPrintable(QLatin1String(place) +
+                                                 QStringLiteral(": the audit's start waited, ") + start));
         }
     }
 
@@ -789,7 +853,8 @@ private slots:
         QCOMPARE(first(*holder, rebuild), QString());
         QElapsedTimer t;
         t.start();
-        QCOMPARE(first(*other, rebuild), QStringLiteral("다른 사용자가 처리중인 객실입니다. 잠시 후 다시 시도하여 주십시요."));
+        QCOMPARE(first(*other, rebuild),
+                 QStringLiteral("다른 사용자가 처리중인 객실입니다. 잠시 후 다시 시도하여 주십시요."));
         QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
         holder->exec("ROLLBACK");
         QCOMPARE(first(*other, rebuild), QString());
@@ -800,23 +865,27 @@ private slots:
     // refused while another operator's go on. As workstations on the network.
     void drawsBoundedPerOperator()
     {
-        const QString rsv = "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')";
-        const QString count = "SELECT COALESCE(SUM(DRAW_CNT), 0) FROM SECURE.ZZ_DRAW_COUNT WHERE EMP_NO = '90002'"
-                              " AND SEQ_KIND = 'RSV'";
+        const QString rsv =
+            "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')";
+        const QString count =
+            "SELECT COALESCE(SUM(DRAW_CNT), 0) FROM SECURE.ZZ_DRAW_COUNT WHERE EMP_NO = '90002'"
+            " AND SEQ_KIND = 'RSV'";
         auto c = TestDb::clientConnection(TestDb::tcpService(service()), QStringLiteral("front02"));
         QVERIFY(first(*c, rsv).startsWith(QLatin1String("99")));
         c->exec("BEGIN");
         QVERIFY(first(*c, rsv).startsWith(QLatin1String("99")));
         c->exec("ROLLBACK");
         QCOMPARE(admin(count), QString("2"));
-        admin("UPDATE SECURE.ZZ_DRAW_COUNT SET DRAW_CNT = DRAW_CNT + FN_ZX040MS_RATE() - 2 WHERE EMP_NO = '90002'");
+        admin("UPDATE SECURE.ZZ_DRAW_COUNT SET DRAW_CNT = DRAW_CNT + FN_ZX040MS_RATE() - 2 WHERE EMP_NO = "
+              "'90002'");
         const QString before = admin("SELECT last_value FROM sq_zx040ms_rsv");
         QCOMPARE(TestDb::sqlStateOf(*c, rsv), QString("P0001"));
         try {
             first(*c, rsv);
             QFAIL("a draw past the bound was taken");
         } catch (const EDatabaseError &e) {
-            QCOMPARE(primary(e), QStringLiteral("채번 요청이 너무 많습니다. 잠시 후 다시 시도하여 주십시요."));
+            QCOMPARE(primary(e),
+                     QStringLiteral("채번 요청이 너무 많습니다. 잠시 후 다시 시도하여 주십시요."));
         }
         QCOMPARE(admin("SELECT last_value FROM sq_zx040ms_rsv"), before);
         auto other = TestDb::clientConnection(TestDb::tcpService(service()), QStringLiteral("admin01"));
@@ -866,7 +935,8 @@ private slots:
         auto b = TestDb::clientConnection(service(), QStringLiteral("admin01"));
         const QString rsv = "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')";
         const QString master = "SELECT AMASTER_NO FROM PR_ZX040MS_D(AU_EMP_NO => NULL, AU_IP => 'x')";
-        const QString pay = "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => 'x')";
+        const QString pay =
+            "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => 'x')";
         QStringList drawnA, drawnB, errors;
         const auto run = [&](Connection &c, QStringList order, QStringList &out) {
             try {
@@ -901,9 +971,10 @@ private slots:
         auto b = clientConnection(service());
         QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QCOMPARE(first(*b, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
-        const QString call = "SELECT AERROR_MSG FROM PR_DZP020_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000003',"
-                             " AMANAGE_NO => '1', ATRANS_MODE => $1, AMENU_CODE => $2, AU_EMP_NO => '90002',"
-                             " AU_IP => 'x', AEDITSTATUS => $3, AORI_LIST => $4)";
+        const QString call =
+            "SELECT AERROR_MSG FROM PR_DZP020_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000003',"
+            " AMANAGE_NO => '1', ATRANS_MODE => $1, AMENU_CODE => $2, AU_EMP_NO => '90002',"
+            " AU_IP => 'x', AEDITSTATUS => $3, AORI_LIST => $4)";
         const QString listSql = "SELECT STRING_AGG(MENU_CODE, ',' ORDER BY MENU_CODE) FROM DA050MS"
                                 " WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 1";
         const QString changed = "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요.";
@@ -944,15 +1015,17 @@ private slots:
     // A remark edited by two clerks: the later save is refused, the first text stays.
     void remarkNeverDropsAnotherClerksText()
     {
-        const QString call = "SELECT AERROR_MSG FROM PR_DAH110_01(ARSV_NO => '9900070101', AACCEPT_NAME => NULL,"
-                             " AACCEPT_TEL_NO => NULL, AREMARKS => $1, AU_EMP_NO => NULL, AU_IP => 'x',"
-                             " AORI_REMARKS => $2)";
+        const QString call =
+            "SELECT AERROR_MSG FROM PR_DAH110_01(ARSV_NO => '9900070101', AACCEPT_NAME => NULL,"
+            " AACCEPT_TEL_NO => NULL, AREMARKS => $1, AU_EMP_NO => NULL, AU_IP => 'x',"
+            " AORI_REMARKS => $2)";
         m_ws->proveOperator();
         const QString read = first(db(), "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'");
         QCOMPARE(first(db(), call, {"첫 번째 직원의 메모", read}), QString());
         QCOMPARE(first(db(), call, {"두 번째 직원의 메모", read}),
                  QString("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
-        QCOMPARE(first(db(), "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'"), QString("첫 번째 직원의 메모"));
+        QCOMPARE(first(db(), "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'"),
+                 QString("첫 번째 직원의 메모"));
     }
 
     // The server knows the operator from his password, never from the number a call
@@ -981,8 +1054,8 @@ private slots:
         QFETCH(QString, program);
         const QString call = QStringLiteral("SELECT AERROR_MSG FROM ") + sql;
         const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
-        const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
-                               + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DE010MS T");
+        const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T") +
+                               admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DE010MS T");
         // nobody confirmed: the administrator's number opens nothing
         auto a = clientConnection(service());
         const QString date = first(*a, "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
@@ -991,7 +1064,8 @@ private slots:
         QCOMPARE(first(*a, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QCOMPARE(first(*a, call, {date, "90002"}),
                  QStringLiteral("이수진님은 '%1[%2]' 프로그램의 권한이 없습니다.")
-                     .arg(first(*a, "SELECT PROGRAM_NAME FROM ZA050MS WHERE PROGRAM_ID = $1", {program}), program));
+                     .arg(first(*a, "SELECT PROGRAM_NAME FROM ZA050MS WHERE PROGRAM_ID = $1", {program}),
+                          program));
         try {
             first(*a, call, {date, "90001"});
             QFAIL("a write naming another operator was taken");
@@ -1011,8 +1085,8 @@ private slots:
         a->close();
         a->open();
         QCOMPARE(first(*a, "SELECT FN_ZZ_OPERATOR()"), QString());
-        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
-                     + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DE010MS T"),
+        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T") +
+                     admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DE010MS T"),
                  before);
         // the binding is written by the check alone, with its time
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, a->exec("SELECT * FROM SECURE.ZZ_SESSION_OPERATOR"));
@@ -1140,9 +1214,10 @@ private slots:
         const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
         if (QRegularExpression("^[A-Z]{3}[0-9]{3}$").match(refusal).hasMatch()) {
             const QString name = refused == u"house05" ? QStringLiteral("정미경") : QStringLiteral("박지훈");
-            refusal = QStringLiteral("%1님은 '%2[%3]' 프로그램의 권한이 없습니다.")
-                          .arg(name, first(c, "SELECT PROGRAM_NAME FROM ZA050MS WHERE PROGRAM_ID = $1", {refusal}),
-                               refusal);
+            refusal =
+                QStringLiteral("%1님은 '%2[%3]' 프로그램의 권한이 없습니다.")
+                    .arg(name, first(c, "SELECT PROGRAM_NAME FROM ZA050MS WHERE PROGRAM_ID = $1", {refusal}),
+                         refusal);
         }
         const auto call = [&] {
             c.exec("SAVEPOINT guarded");
@@ -1158,8 +1233,8 @@ private slots:
         }
         QVERIFY(!first(c, "SELECT FN_DZ030MS_CHECK($1)", {holder}).isEmpty());
         const QString answer = call();
-        QVERIFY2(answer != confirmAgain && !answer.contains(QLatin1String("권한이 없습니다"))
-                     && !answer.contains(QLatin1String("관리자가 아닙니다")),
+        QVERIFY2(answer != confirmAgain && !answer.contains(QLatin1String("권한이 없습니다")) &&
+                     !answer.contains(QLatin1String("관리자가 아닙니다")),
                  qPrintable(answer));
         c.exec("ROLLBACK");
     }
@@ -1172,8 +1247,10 @@ private slots:
     {
         QTest::addColumn<QString>("rsvNo");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("cancelled") << "9900090104" << "예약취소된 예약번호입니다.";
-        QTest::newRow("another place") << "9900080004" << "가족호텔 예약번호입니다.";
+        QTest::newRow("cancelled") << "9900090104"
+                                   << "예약취소된 예약번호입니다.";
+        QTest::newRow("another place") << "9900080004"
+                                       << "가족호텔 예약번호입니다.";
     }
     void checkInKeepsTheReservationsRules()
     {
@@ -1181,11 +1258,11 @@ private slots:
         QFETCH(QString, refusal);
         auto c = clientConnection(service());
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
-        const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
-                               + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T");
+        const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T") +
+                               admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T");
         QCOMPARE(first(*c, checkInCall(), {rsvNo, "1", "60202"}), refusal);
-        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T")
-                     + admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T"),
+        QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T") +
+                     admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T"),
                  before);
     }
     void checkInTakesNoRoomMoreThanReserved()
@@ -1213,8 +1290,7 @@ private slots:
         while (!waited && !deadline.hasExpired()) {
             waited = admin(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
                                           " AND wait_event_type = 'Lock'")
-                               .arg(backend))
-                     == u"1";
+                               .arg(backend)) == u"1";
             if (!waited)
                 QThread::msleep(20);
         }
@@ -1232,16 +1308,21 @@ private slots:
     void reversalOfAnExclusiveRoomIsTheAdministrators()
     {
         admin("UPDATE AA010MS SET EXCLUSIVE_ROOM_NO = '60506' WHERE APPLICATION_NO = 'A000000001'");
-        admin("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', 'DCI050', 'Y')");
+        admin("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', "
+              "'DCI050', 'Y')");
         const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
-        const QString call = "SELECT AERROR_MSG FROM PR_DCI050_01($1, '1001', 'R100000004', '1', '환원', NULL, 'x')";
+        const QString call =
+            "SELECT AERROR_MSG FROM PR_DCI050_01($1, '1001', 'R100000004', '1', '환원', NULL, 'x')";
         auto c = clientConnection(service());
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
-        QCOMPARE(first(*c, call, {date}), QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다."));
-        QCOMPARE(admin("SELECT OUT_YN FROM DA010MS WHERE RSV_NO = 'R100000004' AND MANAGE_NO = 1"), QString("Y"));
+        QCOMPARE(first(*c, call, {date}),
+                 QStringLiteral("지정객실 회원이 아닌 경우 관리자만 입실처리가 가능합니다."));
+        QCOMPARE(admin("SELECT OUT_YN FROM DA010MS WHERE RSV_NO = 'R100000004' AND MANAGE_NO = 1"),
+                 QString("Y"));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
         QCOMPARE(first(*c, call, {date}), QString());
-        QCOMPARE(admin("SELECT OUT_YN FROM DA010MS WHERE RSV_NO = 'R100000004' AND MANAGE_NO = 1"), QString("N"));
+        QCOMPARE(admin("SELECT OUT_YN FROM DA010MS WHERE RSV_NO = 'R100000004' AND MANAGE_NO = 1"),
+                 QString("N"));
     }
 
     // The telephone unit rates charge every call: a negative unit or amount is refused.
@@ -1250,9 +1331,14 @@ private slots:
         QTest::addColumn<QString>("sec");
         QTest::addColumn<QString>("amt");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("seconds") << "-60" << "70.00" << "초단위이(가) 잘못 입력되었습니다.";
-        QTest::newRow("amount") << "60" << "-70.00" << "초단위당 금액이(가) 잘못 입력되었습니다.";
-        QTest::newRow("accepted") << "30" << "35.50" << QString();
+        QTest::newRow("seconds") << "-60"
+                                 << "70.00"
+                                 << "초단위이(가) 잘못 입력되었습니다.";
+        QTest::newRow("amount") << "60"
+                                << "-70.00"
+                                << "초단위당 금액이(가) 잘못 입력되었습니다.";
+        QTest::newRow("accepted") << "30"
+                                  << "35.50" << QString();
     }
     void negativeTariffsRefused()
     {
@@ -1263,7 +1349,8 @@ private slots:
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
         QString answer;
         try {
-            first(*c, "SELECT 1 FROM PR_DFI040_01('01', '001', '0', '1', $1, $2, '1', NULL, 'x')", {sec, amt});
+            first(*c, "SELECT 1 FROM PR_DFI040_01('01', '001', '0', '1', $1, $2, '1', NULL, 'x')",
+                  {sec, amt});
         } catch (const EDatabaseError &e) {
             answer = primary(e);
         }
@@ -1278,9 +1365,10 @@ private slots:
     // The author columns hold the confirmed operator, whatever the call leaves out.
     void authorIsTheProvenOperator()
     {
-        const QString call = "SELECT AERROR_MSG FROM PR_DAH110_01(ARSV_NO => '9900070101', AACCEPT_NAME => NULL,"
-                             " AACCEPT_TEL_NO => NULL, AREMARKS => $1, AU_EMP_NO => $2, AU_IP => 'x',"
-                             " AORI_REMARKS => $3)";
+        const QString call =
+            "SELECT AERROR_MSG FROM PR_DAH110_01(ARSV_NO => '9900070101', AACCEPT_NAME => NULL,"
+            " AACCEPT_TEL_NO => NULL, AREMARKS => $1, AU_EMP_NO => $2, AU_IP => 'x',"
+            " AORI_REMARKS => $3)";
         auto c = clientConnection(service());
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         const QString read = first(*c, "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'");
@@ -1302,7 +1390,8 @@ private slots:
         QFETCH(bool, tcp);
         auto c = clientConnection(tcp ? TestDb::tcpService(service()) : service());
         const QString seen = first(*c, "SELECT COALESCE(host(inet_client_addr()), 'local')");
-        QVERIFY2(tcp ? seen.startsWith(QLatin1String("127.")) : seen == QLatin1String("local"), qPrintable(seen));
+        QVERIFY2(tcp ? seen.startsWith(QLatin1String("127.")) : seen == QLatin1String("local"),
+                 qPrintable(seen));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         const QString read = first(*c, "SELECT REMARKS FROM CA010MS WHERE RSV_NO = '9900070101'");
         QCOMPARE(first(*c,
@@ -1312,7 +1401,8 @@ private slots:
                        {read}),
                  QString());
         DataSet stay;
-        c->exec("SELECT ROOM_NO, RSV_NO, MANAGE_NO::TEXT, (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001')"
+        c->exec("SELECT ROOM_NO, RSV_NO, MANAGE_NO::TEXT, (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = "
+                "'1001')"
                 " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' ORDER BY ROOM_NO LIMIT 1",
                 {}, &stay);
         QVERIFY(!stay.isEmpty());
@@ -1323,11 +1413,13 @@ private slots:
                        " '10.9.8.7')",
                        {stay.value(0, 3), stay.value(0, 0), stay.value(0, 1), stay.value(0, 2)}),
                  QString());
-        QCOMPARE(admin("SELECT U_EMP_NO || '|' || U_IP FROM CA010MS WHERE RSV_NO = '9900070101'"), "90003|" + seen);
-        QCOMPARE(admin(QStringLiteral("SELECT string_agg(I_EMP_NO || '|' || I_IP || '|' || U_IP, ',') FROM DF910MS"
-                                      " WHERE RSV_NO = '%1' AND TASK_GUBUN = '3'")
-                           .arg(stay.value(0, 1))),
-                 "90002|" + seen + u'|' + seen);
+        QCOMPARE(admin("SELECT U_EMP_NO || '|' || U_IP FROM CA010MS WHERE RSV_NO = '9900070101'"),
+                 "90003|" + seen);
+        QCOMPARE(
+            admin(QStringLiteral("SELECT string_agg(I_EMP_NO || '|' || I_IP || '|' || U_IP, ',') FROM DF910MS"
+                                 " WHERE RSV_NO = '%1' AND TASK_GUBUN = '3'")
+                      .arg(stay.value(0, 1))),
+            "90002|" + seen + u'|' + seen);
     }
 
     // A guess is counted before its password is compared, where the caller cannot take it
@@ -1379,7 +1471,8 @@ private slots:
             guesser->exec("BEGIN READ ONLY");
             QString answer;
             try {
-                answer = QStringLiteral("answered ") + first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {password});
+                answer =
+                    QStringLiteral("answered ") + first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {password});
             } catch (const EDatabaseError &e) {
                 answer = primary(e);
             }
@@ -1398,15 +1491,15 @@ private slots:
         const QString address = first(*guesser, "SELECT host(inet_client_addr())");
         // a warm session, 15 wrong passwords of the day before it
         QCOMPARE(first(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"wrong1"}), QString());
-        admin(QStringLiteral("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = 15 WHERE CLIENT_KEY = '%1'").arg(address));
+        admin(QStringLiteral("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = 15 WHERE CLIENT_KEY = '%1'")
+                  .arg(address));
         guesser->exec("SET statement_timeout = 50");
         QCOMPARE(TestDb::sqlStateOf(*guesser, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("57014"));
         guesser->exec("RESET statement_timeout");
         QCOMPARE(first(*guesser, "SELECT FN_ZZ_OPERATOR()"), QString());
         QVERIFY(admin(QStringLiteral("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = '%1'")
                           .arg(address))
-                    .toInt()
-                >= 15);
+                    .toInt() >= 15);
     }
 
     // Questions that tell whether a password is someone's count as guesses too, whatever
@@ -1444,7 +1537,8 @@ private slots:
         QFETCH(int, counted);
         // the rows share one workstation: each counts from where the row before left it
         const auto count = [&] {
-            return admin("SELECT COALESCE(MAX(FAIL_CNT), 0) FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'")
+            return admin("SELECT COALESCE(MAX(FAIL_CNT), 0) FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = "
+                         "'local'")
                 .toInt();
         };
         const int before = count();
@@ -1479,9 +1573,10 @@ private slots:
         const QString taken = QStringLiteral("다른 사원이 사용중인 비밀번호입니다.");
         const QStringList candidates{"guess1a", "guess2b", "admin01", "guess3c"};
         for (int i = 0; i < candidates.size(); ++i) {
-            QCOMPARE(ask("SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90002', $1, '90002', 'front02', NULL)",
-                         candidates[i]),
-                     candidates[i] == u"admin01" ? taken : QString());
+            QCOMPARE(
+                ask("SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90002', $1, '90002', 'front02', NULL)",
+                    candidates[i]),
+                candidates[i] == u"admin01" ? taken : QString());
             QCOMPARE(count(address), i + 1);
             QCOMPARE(count("EMP:90002"), i + 1);
         }
@@ -1504,27 +1599,32 @@ private slots:
         auto c = clientConnection(TestDb::tcpService(service()));
         const QString address = first(*c, "SELECT host(inet_client_addr())");
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('90001', $1)", {"wrong1"}), QString("N"));
-        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'EMP:90001'"), QString("1"));
+        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'EMP:90001'"),
+                 QString("1"));
         // other addresses spent the rest of his budget
         admin("UPDATE SECURE.ZZ_PASSWORD_FAIL SET FAIL_CNT = 255 WHERE CLIENT_KEY = 'EMP:90001'");
         const QString refusal = QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호255회 오류");
         QCOMPARE(refusalOf(*c, "SELECT FN_DZ030MS_CHECK('90001', $1)", QStringLiteral("checked")), refusal);
-        QCOMPARE(refusalOf(*c, "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90001', 'admin77', '90001', $1, NULL)",
-                           QStringLiteral("checked")),
-                 refusal);
+        QCOMPARE(
+            refusalOf(*c,
+                      "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD('90001', 'admin77', '90001', $1, NULL)",
+                      QStringLiteral("checked")),
+            refusal);
         QCOMPARE(admin(QStringLiteral("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = '%1'")
                            .arg(address)),
                  QString("3"));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('90002', $1)", {"front02"}), QString("Y"));
-        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'EMP:90002'"), QString("0"));
+        QCOMPARE(admin("SELECT FAIL_CNT FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'EMP:90002'"),
+                 QString("0"));
     }
 
     // A stopped user or address is released for the day by an administrator confirmed on
     // the session (the users screen), by nobody else; what it releases is named exactly.
     void releaseIsTheAdministrators()
     {
-        admin("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', 'DXI030', 'Y')");
+        admin("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', "
+              "'DXI030', 'Y')");
         admin("INSERT INTO SECURE.ZZ_PASSWORD_FAIL (CLIENT_KEY, FAIL_DATE, FAIL_CNT) VALUES"
               " ('10.1.1.1', CURRENT_DATE, 255), ('EMP:90002', CURRENT_DATE, 255)");
         const QString counts = "SELECT string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',' ORDER BY CLIENT_KEY)"
@@ -1542,7 +1642,8 @@ private slots:
 
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK($1)", {"admin01"}), QString("90001"));
         QCOMPARE(first(*c, release, {"99999", ""}), QStringLiteral("사원번호이(가) 잘못 입력되었습니다."));
-        QCOMPARE(first(*c, release, {"", "10.1.1.256"}), QStringLiteral("IP 주소이(가) 잘못 입력되었습니다."));
+        QCOMPARE(first(*c, release, {"", "10.1.1.256"}),
+                 QStringLiteral("IP 주소이(가) 잘못 입력되었습니다."));
         QCOMPARE(first(*c, release, {"", ""}), QStringLiteral("IP 주소을(를) 입력하여 주십시요."));
         QCOMPARE(first(*c, release, {"90002", ""}), QString());
         QCOMPARE(admin(counts), QString("10.1.1.1=255"));
@@ -1577,10 +1678,12 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, answer);
-        const QString hashes = "SELECT md5(string_agg(EMP_NO || PASSWORD_CODE, ',' ORDER BY EMP_NO)) FROM DZ030MS";
+        const QString hashes =
+            "SELECT md5(string_agg(EMP_NO || PASSWORD_CODE, ',' ORDER BY EMP_NO)) FROM DZ030MS";
         const QString before = admin(hashes);
         // the rows share one copy: the user's row as it was is put back for the next
-        const QString user = admin(QStringLiteral("SELECT row_to_json(D) FROM DZ030MS D WHERE EMP_NO = '%1'").arg(args[0]));
+        const QString user =
+            admin(QStringLiteral("SELECT row_to_json(D) FROM DZ030MS D WHERE EMP_NO = '%1'").arg(args[0]));
         auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT AERROR_MSG FROM PR_DZ030MS_SET_PASSWORD($1, $2, $3, $4, NULL)",
                        {args[0], args[1], args[2], args[3]}),
@@ -1591,9 +1694,12 @@ private slots:
         QCOMPARE(first(*c, "SELECT COALESCE(FN_ZZ_OPERATOR(), '-')"),
                  answer.isEmpty() && args[1] != args[0] ? args[0] : QStringLiteral("-"));
         QCOMPARE(found, answer.isEmpty() ? args[0] : QString());
-        admin(QStringLiteral("UPDATE DZ030MS T SET PASSWORD_CODE = S.PASSWORD_CODE, U_EMP_NO = S.U_EMP_NO, U_IP = S.U_IP,"
-                             " U_DATE = S.U_DATE FROM json_populate_record(NULL::DZ030MS, '%1') S WHERE T.EMP_NO = S.EMP_NO")
-                  .arg(QString(user).replace(u'\'', QLatin1String("''"))));
+        admin(
+            QStringLiteral(
+                "UPDATE DZ030MS T SET PASSWORD_CODE = S.PASSWORD_CODE, U_EMP_NO = S.U_EMP_NO, U_IP = S.U_IP,"
+                " U_DATE = S.U_DATE FROM json_populate_record(NULL::DZ030MS, '%1') S WHERE T.EMP_NO = "
+                "S.EMP_NO")
+                .arg(QString(user).replace(u'\'', QLatin1String("''"))));
         QCOMPARE(admin(hashes), before);
     }
 
@@ -1612,7 +1718,8 @@ private slots:
         QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR()"), QString("90004"));
         admin(QStringLiteral("UPDATE %1 SET USE_YN = 'N' WHERE EMP_NO = '90004'").arg(table));
         QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR()"), QString());
-        QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR_RIGHT('DEI010')"), QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
+        QCOMPARE(first(db(), "SELECT FN_ZZ_OPERATOR_RIGHT('DEI010')"),
+                 QStringLiteral("비밀번호를 다시 확인하여 주십시요."));
         // the rows share one copy: the user in use again for the next
         admin(QStringLiteral("UPDATE %1 SET USE_YN = 'Y' WHERE EMP_NO = '90004'").arg(table));
     }
@@ -1621,14 +1728,20 @@ private slots:
     void payCounterOnlyForAPlace()
     {
         QCOMPARE(first(db(), "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
-        const QString draw = "SELECT AERROR_MSG || '/' || COALESCE(APAY_SEQ, '-') FROM PR_DZM000_93(AUPJANG_CODE => $1,"
-                             " AU_EMP_NO => NULL, AU_IP => 'x')";
+        const QString draw =
+            "SELECT AERROR_MSG || '/' || COALESCE(APAY_SEQ, '-') FROM PR_DZM000_93(AUPJANG_CODE => $1,"
+            " AU_EMP_NO => NULL, AU_IP => 'x')";
         for (const char *madeUp : {"Z9", "777", "X1Y2"})
-            QCOMPARE(first(db(), draw, {QString::fromLatin1(madeUp)}), QStringLiteral("영업장을 확인하여 주십시요./-"));
-        QCOMPARE(admin("SELECT string_agg(relname, ',') FROM pg_class WHERE relname ~ '^sq_zx040ms_pay_(z9|777|x1y2)$'"),
+            QCOMPARE(first(db(), draw, {QString::fromLatin1(madeUp)}),
+                     QStringLiteral("영업장을 확인하여 주십시요./-"));
+        QCOMPARE(admin("SELECT string_agg(relname, ',') FROM pg_class WHERE relname ~ "
+                       "'^sq_zx040ms_pay_(z9|777|x1y2)$'"),
                  QString());
-        QVERIFY(!first(db(), "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => 'x')")
-                     .isEmpty());
+        QVERIFY(
+            !first(
+                 db(),
+                 "SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE => '1001', AU_EMP_NO => NULL, AU_IP => 'x')")
+                 .isEmpty());
     }
 
     // Enciphered personal data reads whole only for a confirmed operator holding a program
@@ -1639,9 +1752,12 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("wholeKinds");
         QTest::newRow("nobody confirmed") << QString() << QString();
-        QTest::newRow("front desk") << "front02" << "guest";
-        QTest::newRow("housekeeping") << "house05" << "lost,maid";
-        QTest::newRow("administrator") << "admin01" << "guest,lost,maid";
+        QTest::newRow("front desk") << "front02"
+                                    << "guest";
+        QTest::newRow("housekeeping") << "house05"
+                                      << "lost,maid";
+        QTest::newRow("administrator") << "admin01"
+                                       << "guest,lost,maid";
     }
     void personalDataWholeOnlyWithTheRight()
     {
@@ -1651,13 +1767,17 @@ private slots:
         if (!password.isEmpty())
             QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {password}).isEmpty());
         const QList<QPair<QString, QString>> kinds{
-            {"guest", "SELECT MOBILE_TEL FROM DA010MS WHERE MOBILE_TEL LIKE 'ENC%' ORDER BY RSV_NO, MANAGE_NO LIMIT 1"},
-            {"guest", "SELECT HOME_ADDRESS1 FROM BB010MS WHERE HOME_ADDRESS1 LIKE 'ENC%' ORDER BY MEMBER_NO LIMIT 1"},
+            {"guest", "SELECT MOBILE_TEL FROM DA010MS WHERE MOBILE_TEL LIKE 'ENC%' ORDER BY RSV_NO, "
+                      "MANAGE_NO LIMIT 1"},
+            {"guest",
+             "SELECT HOME_ADDRESS1 FROM BB010MS WHERE HOME_ADDRESS1 LIKE 'ENC%' ORDER BY MEMBER_NO LIMIT 1"},
             {"lost", "SELECT RECEIVE_TEL FROM DG040MS WHERE RECEIVE_TEL LIKE 'ENC%'"
                      " ORDER BY UPJANG_CODE, TASK_DATE, SEQ_NO LIMIT 1"},
-            {"lost", "SELECT ADDRESS1 FROM DG040MS WHERE ADDRESS1 LIKE 'ENC%' ORDER BY UPJANG_CODE, TASK_DATE, SEQ_NO"
-                     " LIMIT 1"},
-            {"maid", "SELECT TEL_NO FROM DZ040MS WHERE TEL_NO LIKE 'ENC%' ORDER BY UPJANG_CODE, MAID_NO LIMIT 1"}};
+            {"lost",
+             "SELECT ADDRESS1 FROM DG040MS WHERE ADDRESS1 LIKE 'ENC%' ORDER BY UPJANG_CODE, TASK_DATE, SEQ_NO"
+             " LIMIT 1"},
+            {"maid",
+             "SELECT TEL_NO FROM DZ040MS WHERE TEL_NO LIKE 'ENC%' ORDER BY UPJANG_CODE, MAID_NO LIMIT 1"}};
         for (const auto &[kind, sql] : kinds) {
             const QString stored = admin(sql);
             QVERIFY2(!stored.isEmpty(), qPrintable(sql));
@@ -1668,13 +1788,14 @@ private slots:
             QCOMPARE(first(*c, "SELECT FN_ZA010MS_04($1)", {stored}), expected);
             // no other function the workstation may call gives more: its decipherers are
             // the server's own, and the identity cipher never takes another kind
-            for (const char *other : {"SELECT FN_ZA010MS_06($1)", "SELECT FN_ZA010MS_CARD($1)", "SELECT FN_ZA010MS_03($1)",
-                                      "SELECT FN_ZA010MS_OPEN($1, FALSE)", "SELECT FN_ZA010MS_05($1)",
-                                      "SELECT FN_ZA010MS_KEEP('*', ARRAY[$1])", "SELECT FN_ZA010MS_KEY($1)",
-                                      "SELECT FN_DAH170_MOBILE('*', NULL, $1)"})
+            for (const char *other : {"SELECT FN_ZA010MS_06($1)", "SELECT FN_ZA010MS_CARD($1)",
+                                      "SELECT FN_ZA010MS_03($1)", "SELECT FN_ZA010MS_OPEN($1, FALSE)",
+                                      "SELECT FN_ZA010MS_05($1)", "SELECT FN_ZA010MS_KEEP('*', ARRAY[$1])",
+                                      "SELECT FN_ZA010MS_KEY($1)", "SELECT FN_DAH170_MOBILE('*', NULL, $1)"})
                 QVERIFY_THROWS_EXCEPTION(EDatabaseError, first(*c, QString::fromLatin1(other), {stored}));
             for (const char *kindOf : {"TEL", "ADDRESS"}) {
-                const QString lf = first(*c, "SELECT FN_DG040MS_PERSONAL($1, $2)", {stored, QString::fromLatin1(kindOf)});
+                const QString lf =
+                    first(*c, "SELECT FN_DG040MS_PERSONAL($1, $2)", {stored, QString::fromLatin1(kindOf)});
                 QVERIFY2(lf != plain || expected == plain, qPrintable(kind));
             }
         }
@@ -1685,9 +1806,10 @@ private slots:
     void cardNumberOpensThroughNoClientFunction()
     {
         const QString card = QStringLiteral("4012345678905555");
-        TestDb::write("INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT,"
-                      " CARD_NO) VALUES ('20261214', '1001', '01', '60101', 'Y', '9', 1000, $1)",
-                      {card});
+        TestDb::write(
+            "INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT,"
+            " CARD_NO) VALUES ('20261214', '1001', '01', '60101', 'Y', '9', 1000, $1)",
+            {card});
         const QString stored = admin("SELECT CARD_NO FROM IA030DT WHERE PAY_SEQ = '9'");
         QVERIFY(stored.startsWith(QLatin1String("ENC3:")));
         QCOMPARE(admin("SELECT FN_ZA010MS_CARD(CARD_NO) FROM IA030DT WHERE PAY_SEQ = '9'"), card);
@@ -1713,9 +1835,10 @@ private slots:
                     args << (i == at ? QStringLiteral("$1") : QStringLiteral("NULL"));
                 c->exec("BEGIN");
                 try {
-                    const QString got = first(*c, "SELECT CAST(" + name + '(' + args.join(u", ") + ") AS TEXT)",
-                                              {stored});
-                    QVERIFY2(!got.contains(QLatin1String("5678905555")) && !got.contains(QLatin1String("40123456")),
+                    const QString got =
+                        first(*c, "SELECT CAST(" + name + '(' + args.join(u", ") + ") AS TEXT)", {stored});
+                    QVERIFY2(!got.contains(QLatin1String("5678905555")) &&
+                                 !got.contains(QLatin1String("40123456")),
                              qPrintable(name));
                     ++called;
                 } catch (const EDatabaseError &) {
@@ -1734,35 +1857,41 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("cardAnswer");
         QTest::addColumn<QString>("receiptAnswer");
-        QTest::newRow("housekeeping") << "house05"
-                                      << QStringLiteral("|정미경님은 '입금/삭제[DZP010]' 프로그램의 권한이 없습니다.")
-                                      << QStringLiteral("|정미경님은 '현금영수증[DCI090]' 프로그램의 권한이 없습니다.");
-        QTest::newRow("cashier") << "cash03" << "4012345678905555|" << "01012345678|";
+        QTest::newRow("housekeeping")
+            << "house05" << QStringLiteral("|정미경님은 '입금/삭제[DZP010]' 프로그램의 권한이 없습니다.")
+            << QStringLiteral("|정미경님은 '현금영수증[DCI090]' 프로그램의 권한이 없습니다.");
+        QTest::newRow("cashier") << "cash03"
+                                 << "4012345678905555|"
+                                 << "01012345678|";
     }
     void cardNumberReadOnlyToCancel()
     {
         QFETCH(QString, password);
         QFETCH(QString, cardAnswer);
         QFETCH(QString, receiptAnswer);
-        TestDb::write("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_AMT, CARD_NO,"
-                      " AGREE_NO, NORMAL_AGREE_YN) SELECT TASK_DATE, '1002', '01', 9, '30101', 1000,"
-                      " '4012345678905555', 'A9', 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
-        TestDb::write("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT,"
-                      " CARD_NO, AGREE_NO) SELECT TASK_DATE, '1002', '01', '30101', 9, 'R9', 1000,"
-                      " '01012345678', 'C9' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
+        TestDb::write(
+            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_AMT, CARD_NO,"
+            " AGREE_NO, NORMAL_AGREE_YN) SELECT TASK_DATE, '1002', '01', 9, '30101', 1000,"
+            " '4012345678905555', 'A9', 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
+        TestDb::write(
+            "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT,"
+            " CARD_NO, AGREE_NO) SELECT TASK_DATE, '1002', '01', '30101', 9, 'R9', 1000,"
+            " '01012345678', 'C9' FROM DZ010MS WHERE UPJANG_CODE = '1002'");
         auto c = clientConnection(TestDb::tcpService(service()));
         QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {password}).isEmpty());
         const QString taskDate = admin("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'");
         DataSet ds;
-        c->exec("SELECT concat(ACARD_NO, '|', AERROR_MSG) FROM PR_DZP010_01('1002', $1, '9', NULL, NULL)", {taskDate},
-                &ds);
+        c->exec("SELECT concat(ACARD_NO, '|', AERROR_MSG) FROM PR_DZP010_01('1002', $1, '9', NULL, NULL)",
+                {taskDate}, &ds);
         QCOMPARE(ds.value(0, 0), cardAnswer);
-        c->exec("SELECT concat(AIDENTIFICATION, '|', AERROR_MSG) FROM PR_DZM000_22($1, '1002', '01', '30101', '9',"
+        c->exec("SELECT concat(AIDENTIFICATION, '|', AERROR_MSG) FROM PR_DZM000_22($1, '1002', '01', "
+                "'30101', '9',"
                 " NULL, NULL)",
                 {taskDate}, &ds);
         QCOMPARE(ds.value(0, 0), receiptAnswer);
         const QString reads = cardAnswer.startsWith(u'|') ? QStringLiteral("0|0") : QStringLiteral("1|1");
-        QCOMPARE(admin("SELECT concat((SELECT COUNT(*) FROM IA030LG WHERE UPJANG_CODE = '1002' AND PAY_SEQ = 9), '|',"
+        QCOMPARE(admin("SELECT concat((SELECT COUNT(*) FROM IA030LG WHERE UPJANG_CODE = '1002' AND PAY_SEQ = "
+                       "9), '|',"
                        " (SELECT COUNT(*) FROM IA035LG WHERE UPJANG_CODE = '1002' AND PAY_SEQ = 9))"),
                  reads);
     }
@@ -1772,16 +1901,17 @@ private slots:
     // messaging side's alone to read whole (FN_DX090QU_TAKE), masked for every workstation.
     void personalTablesHoldNoClearText()
     {
-        const QStringList columns{"CA010MS.ACCEPT_TEL_NO", "CA010MS.MOBILE_NO", "CA022MS.TEL_NO", "CA022DT.TEL_NO",
-                                  "CA070MS.EMP_MOBILE_NO", "CA070MS.GUEST_MOBILE_NO", "DX090QU.DEST_PHONE",
-                                  "DX090QU.MSG_TXT", "DA010MS.MOBILE_TEL", "DG040MS.RECEIVE_TEL", "DZ040MS.TEL_NO",
-                                  "IA030MS.CARD_NO", "IA030DT.CARD_NO", "IA035MS.CARD_NO"};
+        const QStringList columns{"CA010MS.ACCEPT_TEL_NO", "CA010MS.MOBILE_NO",     "CA022MS.TEL_NO",
+                                  "CA022DT.TEL_NO",        "CA070MS.EMP_MOBILE_NO", "CA070MS.GUEST_MOBILE_NO",
+                                  "DX090QU.DEST_PHONE",    "DX090QU.MSG_TXT",       "DA010MS.MOBILE_TEL",
+                                  "DG040MS.RECEIVE_TEL",   "DZ040MS.TEL_NO",        "IA030MS.CARD_NO",
+                                  "IA030DT.CARD_NO",       "IA035MS.CARD_NO"};
         const auto clear = [&] {
             QStringList found;
             for (const QString &tc : columns) {
                 const QString t = tc.section(u'.', 0, 0), c = tc.section(u'.', 1);
-                if (admin(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 <> '' AND %2 !~ '^ENC[1-7]:'").arg(t, c))
-                    != QLatin1String("0"))
+                if (admin(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 <> '' AND %2 !~ '^ENC[1-7]:'")
+                              .arg(t, c)) != QLatin1String("0"))
                     found << tc;
             }
             return found;
@@ -1793,16 +1923,19 @@ private slots:
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
         DataSet ds;
         c->exec("BEGIN");
-        c->exec("SELECT AERROR_MSG FROM PR_DXI090_01('1001', '010-9876-5432', '033-330-1200', '객실 안내 9876',"
-                " '07', NULL, NULL)",
-                {}, &ds);
+        c->exec(
+            "SELECT AERROR_MSG FROM PR_DXI090_01('1001', '010-9876-5432', '033-330-1200', '객실 안내 9876',"
+            " '07', NULL, NULL)",
+            {}, &ds);
         QCOMPARE(ds.value(0, 0), QString());
         c->exec("COMMIT");
         QCOMPARE(clear(), QStringList());
         QCOMPARE(admin("SELECT concat_ws('|', DEST_PHONE, MSG_TXT) FROM FN_DX090QU_TAKE()"),
                  QString("01098765432|객실 안내 9876"));
-        QCOMPARE(first(*c, "SELECT concat_ws('|', FN_ZA010MS_04(DEST_PHONE), FN_ZA010MS_04(MSG_TXT)) FROM DX090QU"),
-                 QString("*******5432|객실 ******"));
+        QCOMPARE(
+            first(*c,
+                  "SELECT concat_ws('|', FN_ZA010MS_04(DEST_PHONE), FN_ZA010MS_04(MSG_TXT)) FROM DX090QU"),
+            QString("*******5432|객실 ******"));
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, first(*c, "SELECT COUNT(*) FROM FN_DX090QU_TAKE()"));
     }
 
@@ -1814,26 +1947,28 @@ private slots:
     // columns and the lost-and-found ones refuse the same.
     void foreignCipherRefused()
     {
-        const QList<QPair<QString, QString>> kinds{{"ENC2:", "6502032000009"},   // a maid's identity number
-                                                   {"ENC4:", "010-2222-1111"},   // a lost-and-found telephone
-                                                   {"ENC5:", "010-2000-0909"},   // a maid's telephone
-                                                   {"ENC6:", "객실 안내 9876"},  // a queued text message
-                                                   {"ENC7:", "010-7777-8888"}};  // a staff request's mobile
+        const QList<QPair<QString, QString>> kinds{{"ENC2:", "6502032000009"},  // a maid's identity number
+                                                   {"ENC4:", "010-2222-1111"},  // a lost-and-found telephone
+                                                   {"ENC5:", "010-2000-0909"},  // a maid's telephone
+                                                   {"ENC6:", "객실 안내 9876"}, // a queued text message
+                                                   {"ENC7:", "010-7777-8888"}}; // a staff request's mobile
         auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
-        const QString cars = "SELECT string_agg(concat_ws('|', SEQ_NO, TEL_NO), ',' ORDER BY SEQ_NO) FROM DA040MS"
-                             " WHERE RSV_NO = 'R100000001'";
+        const QString cars =
+            "SELECT string_agg(concat_ws('|', SEQ_NO, TEL_NO), ',' ORDER BY SEQ_NO) FROM DA040MS"
+            " WHERE RSV_NO = 'R100000001'";
         const QString refused = QStringLiteral("다른 종류의 암호문은 저장할 수 없습니다. (tel_no)");
         // a new car, and a car of the stay changed
         const QString add = "SELECT 1 FROM PR_DAI060_01('1001', 'R100000001', '1', NULL, '12가3456', $1,"
                             " AEDITSTATUS => '2')";
         QCOMPARE(TestDb::sqlStateOf(*c, add, {QStringLiteral("010-1234-5678")}), QString());
         const QString seq = admin("SELECT MAX(SEQ_NO) FROM DA040MS WHERE RSV_NO = 'R100000001'");
-        const QString change = "SELECT 1 FROM PR_DAI060_01('1001', 'R100000001', '1', '" + seq
-                               + "', '12가3456', $1, AEDITSTATUS => '1')";
+        const QString change = "SELECT 1 FROM PR_DAI060_01('1001', 'R100000001', '1', '" + seq +
+                               "', '12가3456', $1, AEDITSTATUS => '1')";
         const QString before = admin(cars);
         for (const auto &[prefix, plain] : kinds) {
-            const QString cipher = admin(QStringLiteral("SELECT FN_ZA010MS_SEAL('%1', '%2')").arg(plain, prefix));
+            const QString cipher =
+                admin(QStringLiteral("SELECT FN_ZA010MS_SEAL('%1', '%2')").arg(plain, prefix));
             QVERIFY(cipher.startsWith(prefix));
             for (const QString &call : {add, change}) {
                 try {
@@ -1846,10 +1981,11 @@ private slots:
             QVERIFY(!first(*c, "SELECT string_agg(FN_ZA010MS_04(TEL_NO), ',') FROM DA040MS").contains(plain));
             // the identity numbers and the lost-and-found columns are held the same way
             if (prefix != u"ENC2:")
-                QVERIFY_THROWS_EXCEPTION(
-                    EDatabaseError, admin("UPDATE DA010MS SET ID_NO = '" + cipher + "' WHERE RSV_NO = 'R100000001'"));
+                QVERIFY_THROWS_EXCEPTION(EDatabaseError, admin("UPDATE DA010MS SET ID_NO = '" + cipher +
+                                                               "' WHERE RSV_NO = 'R100000001'"));
             if (prefix != u"ENC4:")
-                QVERIFY_THROWS_EXCEPTION(EDatabaseError, admin("UPDATE DG040MS SET RECEIVE_TEL = '" + cipher + "'"));
+                QVERIFY_THROWS_EXCEPTION(EDatabaseError,
+                                         admin("UPDATE DG040MS SET RECEIVE_TEL = '" + cipher + "'"));
         }
         QCOMPARE(admin(cars), before);
         // the stay's own telephone, in its own kind, is taken as it is
@@ -1878,7 +2014,8 @@ private slots:
         for (const auto &[set, refused] : settings) {
             c->exec(set);
             const QString answer = first(*c, rebuild);
-            QVERIFY2(answer == (refused ? QStringLiteral("세션의 제한 설정이 변경되어 저장할 수 없습니다.") : QString()),
+            QVERIFY2(answer == (refused ? QStringLiteral("세션의 제한 설정이 변경되어 저장할 수 없습니다.")
+                                        : QString()),
                      qPrintable(set + QStringLiteral(": ") + answer));
             c->exec("RESET ALL");
         }
@@ -1894,28 +2031,39 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("lifts");
-        QTest::newRow("no statement limit") << "statement_timeout" << "0" << true;
-        QTest::newRow("statements of 1 ms") << "statement_timeout" << "1ms" << false;
-        QTest::newRow("no lock limit") << "lock_timeout" << "0" << true;
-        QTest::newRow("idle transactions") << "idle_in_transaction_session_timeout" << "0" << true;
-        QTest::newRow("sort memory") << "work_mem" << "2GB" << true;
-        QTest::newRow("hash memory") << "hash_mem_multiplier" << "1000" << true;
-        QTest::newRow("read only") << "default_transaction_read_only" << "on" << false;
-        QTest::newRow("another zone") << "TimeZone" << "Etc/GMT+14" << false;
+        QTest::newRow("no statement limit") << "statement_timeout"
+                                            << "0" << true;
+        QTest::newRow("statements of 1 ms") << "statement_timeout"
+                                            << "1ms" << false;
+        QTest::newRow("no lock limit") << "lock_timeout"
+                                       << "0" << true;
+        QTest::newRow("idle transactions") << "idle_in_transaction_session_timeout"
+                                           << "0" << true;
+        QTest::newRow("sort memory") << "work_mem"
+                                     << "2GB" << true;
+        QTest::newRow("hash memory") << "hash_mem_multiplier"
+                                     << "1000" << true;
+        QTest::newRow("read only") << "default_transaction_read_only"
+                                   << "on" << false;
+        QTest::newRow("another zone") << "TimeZone"
+                                      << "Etc/GMT+14" << false;
     }
     void roleDefaultsDecideNothing()
     {
         QFETCH(QString, name);
         QFETCH(QString, value);
         QFETCH(bool, lifts);
-        const QString kept = admin(QStringLiteral("SELECT SETTING_VAL FROM SECURE.ZZ_SESSION_SETTING WHERE ROLE_NAME = '%1'"
-                                                  " AND SETTING_NAME = '%2'")
-                                       .arg(TestDb::clientUser(), name));
+        const QString kept =
+            admin(QStringLiteral("SELECT SETTING_VAL FROM SECURE.ZZ_SESSION_SETTING WHERE ROLE_NAME = '%1'"
+                                 " AND SETTING_NAME = '%2'")
+                      .arg(TestDb::clientUser(), name));
         QVERIFY(!kept.isEmpty());
         // the login's session that rewrites them is the rows' one; each row's own session then starts anew
-        networkSession().exec(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE %1 SET %2 = '%3'").arg(service(), name, value));
+        networkSession().exec(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE %1 SET %2 = '%3'")
+                                  .arg(service(), name, value));
         const auto undo = qScopeGuard([&] {
-            admin(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 RESET ALL").arg(TestDb::clientUser(), service()));
+            admin(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 RESET ALL")
+                      .arg(TestDb::clientUser(), service()));
         });
         auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT current_setting($1)", {name}), kept);
@@ -1936,18 +2084,22 @@ private slots:
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('cash03')"), QString("90003"));
         c->exec("SET TimeZone = 'Etc/GMT+14'");
         admin("DELETE FROM DC010MS WHERE RSV_NO = 'R100000001'");
-        QCOMPARE(first(*c, "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)"), QString());
+        QCOMPARE(first(*c, "SELECT AERROR_MSG FROM PR_DCH010_01('1001', 'R100000001', '1', NULL, NULL)"),
+                 QString());
         QVERIFY(admin("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001'").toInt() > 0);
         QCOMPARE(admin("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND I_DATE NOT BETWEEN"
                        " LOCALTIMESTAMP - INTERVAL '10 minutes' AND LOCALTIMESTAMP + INTERVAL '1 minute'"),
-                       QString("0"));
+                 QString("0"));
     }
 
     // A number past the last of its form is refused, never cut to fit (which gave one
     // number, used before, to every later draw); so is every later draw.
     void drawPastTheLastNumberRefused()
     {
-        struct Counter { QString sequence, last, sql; };
+        struct Counter
+        {
+            QString sequence, last, sql;
+        };
         const QList<Counter> counters{
             {"sq_zx040ms_rsv", "99999999",
              "SELECT concat(ARSV_NO, '|', AERROR_MSG) FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => NULL)"},
@@ -1968,7 +2120,8 @@ private slots:
     // rather than given "1000" again.
     void maidNumberPastTheLastRefused()
     {
-        admin("INSERT INTO DZ040MS (UPJANG_CODE, MAID_NO, MAID_NAME, MAID_GUBUN) VALUES ('1001', '9999', '끝번', '01')");
+        admin("INSERT INTO DZ040MS (UPJANG_CODE, MAID_NO, MAID_NAME, MAID_GUBUN) VALUES ('1001', '9999', "
+              "'끝번', '01')");
         auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
         const QString maids = "SELECT COUNT(*) FROM DZ040MS WHERE UPJANG_CODE = '1001'";
@@ -2008,9 +2161,11 @@ private slots:
         QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T"), stays);
         // a main room moved inside one transaction is fine, and back again for the next row
         for (const char *room : {"60303", "60302"})
-            admin(QStringLiteral("BEGIN; UPDATE DA010MS SET MAIN_YN = 'N' WHERE MASTER_NO = 'M100000001';"
-                                 " UPDATE DA010MS SET MAIN_YN = 'Y' WHERE ROOM_NO = '%1' AND MASTER_NO = 'M100000001';"
-                                 " COMMIT").arg(QLatin1String(room)));
+            admin(QStringLiteral(
+                      "BEGIN; UPDATE DA010MS SET MAIN_YN = 'N' WHERE MASTER_NO = 'M100000001';"
+                      " UPDATE DA010MS SET MAIN_YN = 'Y' WHERE ROOM_NO = '%1' AND MASTER_NO = 'M100000001';"
+                      " COMMIT")
+                      .arg(QLatin1String(room)));
         QCOMPARE(admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T"), stays);
     }
 };

@@ -41,8 +41,8 @@ const QString kSettings = QStringLiteral("SELECT name, CASE name WHEN 'default_t
 // switch, another of the choices, the ends of a number's range, a few texts of the kinds
 // the server's text settings take (a schema, a date style, a zone, a search
 // configuration, a library that does not exist, a locale).
-QStringList otherValues(const QString &type, const QString &pinned, const QString &choices, const QString &min,
-                        const QString &max)
+QStringList otherValues(const QString &type, const QString &pinned, const QString &choices,
+                        const QString &min, const QString &max)
 {
     QStringList out;
     if (type == u"bool") {
@@ -84,7 +84,8 @@ private slots:
         const QString db = ws.service, login = TestDb::clientUser();
         const QStringList before = rowsOf(frmZZD000->dbsDB, kSettings);
         // the recorded list is the server's own, less only what no statement sets
-        const QStringList pinned = rowsOf(frmZZD000->dbsDB, QStringLiteral("SELECT SETTING_NAME FROM FN_ZZ_SESSION_PINS()"));
+        const QStringList pinned =
+            rowsOf(frmZZD000->dbsDB, QStringLiteral("SELECT SETTING_NAME FROM FN_ZZ_SESSION_PINS()"));
         QStringList unpinned;
         for (const QString &row : before)
             if (!pinned.contains(row.section(u'|', 0, 0)))
@@ -92,23 +93,27 @@ private slots:
         for (const QString &name : unpinned)
             QVERIFY2(name.startsWith(QStringLiteral("transaction_")), qPrintable(name));
 
-        const QStringList beforeOverNetwork = rowsOf(*TestDb::clientConnection(TestDb::tcpService(db)), kSettings);
+        const QStringList beforeOverNetwork =
+            rowsOf(*TestDb::clientConnection(TestDb::tcpService(db)), kSettings);
         auto writer = TestDb::clientConnection(db);
         DataSet list;
-        writer->exec(QStringLiteral("SELECT name, setting, vartype, COALESCE(enumvals::TEXT, ''), COALESCE(min_val, ''),"
-                                    "       COALESCE(max_val, '') FROM pg_settings WHERE context = 'user' ORDER BY name"),
-                     {}, &list);
+        writer->exec(
+            QStringLiteral(
+                "SELECT name, setting, vartype, COALESCE(enumvals::TEXT, ''), COALESCE(min_val, ''),"
+                "       COALESCE(max_val, '') FROM pg_settings WHERE context = 'user' ORDER BY name"),
+            {}, &list);
         QStringList written, refused;
         for (list.first(); !list.eof(); list.next()) {
             const QString name = list.field(0).asString();
             bool done = false;
-            for (const QString &value : otherValues(list.field(2).asString(), list.field(1).asString(),
-                                                    list.field(3).asString(), list.field(4).asString(),
-                                                    list.field(5).asString())) {
+            for (const QString &value :
+                 otherValues(list.field(2).asString(), list.field(1).asString(), list.field(3).asString(),
+                             list.field(4).asString(), list.field(5).asString())) {
                 DataSet statement;
-                writer->exec(QStringLiteral("SELECT format('ALTER ROLE %I IN DATABASE %I SET %I = %L', $1::TEXT,"
-                                            " $2::TEXT, $3::TEXT, $4::TEXT)"),
-                             {login, db, name, value}, &statement);
+                writer->exec(
+                    QStringLiteral("SELECT format('ALTER ROLE %I IN DATABASE %I SET %I = %L', $1::TEXT,"
+                                   " $2::TEXT, $3::TEXT, $4::TEXT)"),
+                    {login, db, name, value}, &statement);
                 if (TestDb::sqlStateOf(*writer, statement.value(0, 0)).isEmpty()) {
                     written << name;
                     done = true;
@@ -127,14 +132,17 @@ private slots:
         QVERIFY(written.contains(QStringLiteral("log_parameter_max_length_on_error")));
 
         // a session that pins nothing starts with them, when it starts at all
-        const QByteArray host = qgetenv("ROOM_PGHOST"), port = qEnvironmentVariable("ROOM_PGPORT", "5432").toUtf8(),
-                         name = db.toUtf8(), user = login.toUtf8();
+        const QByteArray host = qgetenv("ROOM_PGHOST"),
+                         port = qEnvironmentVariable("ROOM_PGPORT", "5432").toUtf8(), name = db.toUtf8(),
+                         user = login.toUtf8();
         const char *keys[] = {"host", "port", "dbname", "user", nullptr};
-        const char *vals[] = {host.constData(), port.constData(), name.constData(), user.constData(), nullptr};
+        const char *vals[] = {host.constData(), port.constData(), name.constData(), user.constData(),
+                              nullptr};
         PGconn *raw = PQconnectdbParams(keys, vals, 0);
         const QString rawSaid = QString::fromUtf8(PQerrorMessage(raw));
         PQfinish(raw);
-        QVERIFY2(rawSaid.contains(QStringLiteral("could not access file \"$libdir/plugins/")), qPrintable(rawSaid));
+        QVERIFY2(rawSaid.contains(QStringLiteral("could not access file \"$libdir/plugins/")),
+                 qPrintable(rawSaid));
 
         // the workstation's next session, on the socket, and another over the network
         frmZZD000->dbsDB.close();

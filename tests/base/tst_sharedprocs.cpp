@@ -29,8 +29,8 @@ Connection &db()
 void setEndpoint(int port, int timeoutMs)
 {
     TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM1 = '127.0.0.1', ITEM2 = $1, ITEM3 = $2"
-                             " WHERE HEAD = 'DZ001' AND DETAIL = '1'"),
-              {QString::number(port), QString::number(timeoutMs)});
+                                 " WHERE HEAD = 'DZ001' AND DETAIL = '1'"),
+                  {QString::number(port), QString::number(timeoutMs)});
 }
 
 struct Night
@@ -43,10 +43,12 @@ QList<Night> openRates(Query &q)
     QList<Night> out;
     q.open();
     for (q.first(); !q.eof(); q.next())
-        out << Night{q.fieldByName(u"USE_DATE").asString(), q.fieldByName(u"CONFIRM").asString(),
+        out << Night{q.fieldByName(u"USE_DATE").asString(),
+                     q.fieldByName(u"CONFIRM").asString(),
                      q.fieldByName(u"UNIT_AMT").asDecimal().toString(),
                      q.fieldByName(u"STANDARD_AMT").asDecimal().toString(),
-                     q.fieldByName(u"FNB_AMT").asDecimal().toString(), q.fieldByName(u"YOIL").asString()};
+                     q.fieldByName(u"FNB_AMT").asDecimal().toString(),
+                     q.fieldByName(u"YOIL").asString()};
     q.close();
     return out;
 }
@@ -193,8 +195,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("addresses");
         QTest::addColumn<QString>("picked");
-        QTest::newRow("loopback first") << QStringList{"127.0.1.1", "::1", "192.168.10.7", "10.0.0.2"}
-                                        << "192.168.10.7";
+        QTest::newRow("loopback first")
+            << QStringList{"127.0.1.1", "::1", "192.168.10.7", "10.0.0.2"} << "192.168.10.7";
         QTest::newRow("IPv6 only besides the loopback") << QStringList{"127.0.0.1", "fe80::1"} << "127.0.0.1";
         QTest::newRow("nothing") << QStringList{} << "";
     }
@@ -234,8 +236,9 @@ private slots:
         QFETCH(int, firstNight);
         QFETCH(int, nights);
         const QString taskDate = GetTaskDate();
-        Query &q = m_session->sharedProcs().GetRoomRateQuery("N", kind, "1001", "9900000001", "", "402", "DX", "01",
-                                          AddDays(taskDate, fromDay), AddDays(taskDate, toDay));
+        Query &q =
+            m_session->sharedProcs().GetRoomRateQuery("N", kind, "1001", "9900000001", "", "402", "DX", "01",
+                                                      AddDays(taskDate, fromDay), AddDays(taskDate, toDay));
         QVERIFY(!q.active());
         const QList<Night> rates = openRates(q);
         QCOMPARE(rates.size(), nights);
@@ -265,8 +268,8 @@ private slots:
             "MENU_ITEM5,"
             " UNIT_AMT, MOM_OVER_YN) VALUES ('9900000001', $1, $2, '402', 'DX', '01', '1', 150000, 'Y')",
             {night, season});
-        Query &q = m_session->sharedProcs().GetRoomRateQuery("N", "1", "1001", "9900000001", "", "402", "DX", "01", night,
-                                          AddDays(night, 1));
+        Query &q = m_session->sharedProcs().GetRoomRateQuery("N", "1", "1001", "9900000001", "", "402", "DX",
+                                                             "01", night, AddDays(night, 1));
         q.open();
         QCOMPARE(q.fieldByName(u"CONFIRM").asString(), QStringLiteral("예약확정"));
         QCOMPARE(q.fieldByName(u"MOM_OVER").asString(), QStringLiteral("Y"));
@@ -284,21 +287,38 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("roomType");
         QTest::addColumn<QString>("shown"); // rate:meal part, "null" for no rate
-        QTest::newRow("before, list price") << "N" << "" << "DX" << "280000:20000";
-        QTest::newRow("before, no price") << "N" << "" << "PR" << "null:0";
+        QTest::newRow("before, list price") << "N"
+                                            << ""
+                                            << "DX"
+                                            << "280000:20000";
+        QTest::newRow("before, no price") << "N"
+                                          << ""
+                                          << "PR"
+                                          << "null:0";
         QTest::newRow("before, price under the meal part")
-            << "N" << "UPDATE JB010MS SET UNIT_AMT = 15000 WHERE MENU_ITEM1 = 'S2' AND MENU_ITEM2 = '402'"
-            << "DX" << "0:15000";
-        QTest::newRow("after, night not stored") << "Y" << "" << "DX" << "280000:20000";
-        QTest::newRow("after, no price") << "Y" << "" << "PR" << "null:0";
+            << "N"
+            << "UPDATE JB010MS SET UNIT_AMT = 15000 WHERE MENU_ITEM1 = 'S2' AND MENU_ITEM2 = '402'"
+            << "DX"
+            << "0:15000";
+        QTest::newRow("after, night not stored") << "Y"
+                                                 << ""
+                                                 << "DX"
+                                                 << "280000:20000";
+        QTest::newRow("after, no price") << "Y"
+                                         << ""
+                                         << "PR"
+                                         << "null:0";
         // its rate was stored without the meal part at the check-in: it is not taken off again
-        QTest::newRow("after, night stored")
-            << "Y"
-            << "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
-               " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, FNB_AMT) VALUES ('1001', 'R100000001', 1,"
-               " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'), 'D1001', 'S2', '402', 'DX', '01', '1',"
-               " 300000, 250000, 20000)"
-            << "DX" << "250000:20000";
+        QTest::newRow("after, night stored") << "Y"
+                                             << "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, "
+                                                "USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+                                                " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, "
+                                                "UNIT_AMT, FNB_AMT) VALUES ('1001', 'R100000001', 1,"
+                                                " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = "
+                                                "'1001'), 'D1001', 'S2', '402', 'DX', '01', '1',"
+                                                " 300000, 250000, 20000)"
+                                             << "DX"
+                                             << "250000:20000";
     }
     void proposedNight()
     {
@@ -308,19 +328,19 @@ private slots:
         QFETCH(QString, shown);
         const QString taskDate = GetTaskDate();
         TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000001'");
-        TestDb::write("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = $1",
-                      {taskDate});
+        TestDb::write(
+            "UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = $1",
+            {taskDate});
         if (!fixture.isEmpty())
             TestDb::write(fixture);
-        Query &q = m_session->sharedProcs().GetRoomRateQuery(phase, "1", "1001",
-                                                             phase == u"N" ? "9900000001" : "R100000001",
-                                                             phase == u"N" ? "" : "1", "402", roomType, "01",
-                                                             taskDate, AddDays(taskDate, 1));
+        Query &q = m_session->sharedProcs().GetRoomRateQuery(
+            phase, "1", "1001", phase == u"N" ? "9900000001" : "R100000001", phase == u"N" ? "" : "1", "402",
+            roomType, "01", taskDate, AddDays(taskDate, 1));
         q.open();
         QCOMPARE(q.fieldByName(u"USE_DATE").asString(), taskDate);
         const Field &unit = q.fieldByName(u"UNIT_AMT");
-        QCOMPARE((unit.isNull() ? QStringLiteral("null") : unit.asDecimal().toString()) + u':'
-                     + q.fieldByName(u"FNB_AMT").asDecimal().toString(),
+        QCOMPARE((unit.isNull() ? QStringLiteral("null") : unit.asDecimal().toString()) + u':' +
+                     q.fieldByName(u"FNB_AMT").asDecimal().toString(),
                  shown);
         q.close();
     }
@@ -331,13 +351,14 @@ private slots:
         const QString taskDate = GetTaskDate();
         TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000001'");
         TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, "
-                  "MENU_ITEM2,"
-                  " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, CONFIRM_YN)"
-                  " VALUES ('1001', 'R100000001', 1, $1, 'D1001', 'S1', '402', 'DX', '01', '1', 200000, "
-                  "170000, 'Y')",
-                  {AddDays(taskDate, -1)});
-        Query &q = m_session->sharedProcs().GetRoomRateQuery("Y", "1", "1001", "R100000001", "1", "402", "DX", "01",
-                                          AddDays(taskDate, -1), AddDays(taskDate, 2));
+                      "MENU_ITEM2,"
+                      " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, CONFIRM_YN)"
+                      " VALUES ('1001', 'R100000001', 1, $1, 'D1001', 'S1', '402', 'DX', '01', '1', 200000, "
+                      "170000, 'Y')",
+                      {AddDays(taskDate, -1)});
+        Query &q =
+            m_session->sharedProcs().GetRoomRateQuery("Y", "1", "1001", "R100000001", "1", "402", "DX", "01",
+                                                      AddDays(taskDate, -1), AddDays(taskDate, 2));
         const QList<Night> rates = openRates(q);
         QCOMPARE(rates.size(), 3);
         QCOMPARE(rates[0].date, AddDays(taskDate, -1));
@@ -387,8 +408,8 @@ private slots:
         const QString checkin = GetTaskDate();
         TestDb::write("DELETE FROM BB030MS");
         TestDb::write("INSERT INTO BB030MS (MEMBER_NO, USE_YEAR, DAY_CNT, WEEK_CNT) VALUES ($1, $2, $3, 0)",
-                  {memberNo.isEmpty() ? QStringLiteral("0001000100") : memberNo, checkin.left(4),
-                   QString::number(allowance)});
+                      {memberNo.isEmpty() ? QStringLiteral("0001000100") : memberNo, checkin.left(4),
+                       QString::number(allowance)});
         StoredProc &p = m_session->sharedProcs().prcGetUdae;
         p.clearParams();
         p.paramByName(u"AUPJANG_CODE").setValue("1001");
@@ -459,13 +480,15 @@ private slots:
         TestDb::write(
             "INSERT INTO DA040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, CAR_NO, PRINT_YN) VALUES"
             " ('1001', 'R100000001', 1, 1, '12가3456', 'Y'), ('1001', 'R100000001', 1, 2, '34나5678', 'N')");
-        TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT) VALUES"
-                  " ('1001', 'R100000001', 1, '20260101', 1, 150000)");
-        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT,"
-                  " RAISE_GUBUN) VALUES ('1001', 'R100000001', 1, '20260101', 1, '110', 50000, '21'),"
-                  " ('1001', 'R100000001', 1, '20260101', 2, '110', 30000, '30')");
+        TestDb::write(
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT) VALUES"
+            " ('1001', 'R100000001', 1, '20260101', 1, 150000)");
+        TestDb::write(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT,"
+            " RAISE_GUBUN) VALUES ('1001', 'R100000001', 1, '20260101', 1, '110', 50000, '21'),"
+            " ('1001', 'R100000001', 1, '20260101', 2, '110', 30000, '30')");
         TestDb::write("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
-                  " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '125', 9000, 'N')");
+                      " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '125', 9000, 'N')");
         TestDb::write(
             "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT) VALUES"
             " ('1001', 'R100000001', 1, '20260101', 200000, 170000)");
@@ -482,11 +505,11 @@ private slots:
     void openDeferredPaymentsOfAStay()
     {
         TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
-                  "PAY_AMT, ITEM_STAT)"
-                  " VALUES ('1001', 'R100000001', 1, '20260101', 1, '150', 1000, 'N'),"
-                  "        ('1001', 'R100000001', 1, '20260101', 2, '150', 1000, 'N'),"
-                  "        ('1001', 'R100000001', 1, '20260101', 3, '170', 1000, 'Y'),"
-                  "        ('1001', 'R100000001', 1, '20260101', 4, '110', 1000, 'N')");
+                      "PAY_AMT, ITEM_STAT)"
+                      " VALUES ('1001', 'R100000001', 1, '20260101', 1, '150', 1000, 'N'),"
+                      "        ('1001', 'R100000001', 1, '20260101', 2, '150', 1000, 'N'),"
+                      "        ('1001', 'R100000001', 1, '20260101', 3, '170', 1000, 'Y'),"
+                      "        ('1001', 'R100000001', 1, '20260101', 4, '110', 1000, 'N')");
         Query &q = m_session->sharedProcs().qryPayTrustCnt;
         q.bind(u"AUPJANG_CODE", "1001").bind(u"ARSV_NO", "R100000001").bind(u"AMANAGE_NO", "1");
         q.open();

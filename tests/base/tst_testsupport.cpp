@@ -16,7 +16,8 @@ class TestTestSupport : public ScreenCase
 
 public:
     TestTestSupport()
-        : ScreenCase({.place = {QStringLiteral("1003")}, .noOperator = true, .clientIp = QStringLiteral("10.9.8.7")})
+        : ScreenCase(
+              {.place = {QStringLiteral("1003")}, .noOperator = true, .clientIp = QStringLiteral("10.9.8.7")})
     {}
 
 private:
@@ -30,8 +31,10 @@ private:
     {
         g.setColumnSpecs({QStringLiteral("객실;field=ROOM_NO"), QStringLiteral("상태;field=ROOM_STATUS"),
                           QStringLiteral("비고")});
-        g.appendRow(RowStatus::Unchanged, {QStringLiteral("60201"), QStringLiteral("VC"), QStringLiteral("a")});
-        g.appendRow(RowStatus::Unchanged, {QStringLiteral("60202"), QStringLiteral("OD"), QStringLiteral("b")});
+        g.appendRow(RowStatus::Unchanged,
+                    {QStringLiteral("60201"), QStringLiteral("VC"), QStringLiteral("a")});
+        g.appendRow(RowStatus::Unchanged,
+                    {QStringLiteral("60202"), QStringLiteral("OD"), QStringLiteral("b")});
     }
 
 private slots:

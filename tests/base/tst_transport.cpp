@@ -73,13 +73,12 @@ QString strangersRoot(const QString &folder)
     QProcess ssl;
     ssl.start(QStringLiteral("openssl"),
               {"req", "-x509", "-new", "-nodes", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-               "-days", "30", "-subj", "/CN=stranger", "-keyout", folder + QStringLiteral("/stranger.key"), "-out",
-               root});
+               "-days", "30", "-subj", "/CN=stranger", "-keyout", folder + QStringLiteral("/stranger.key"),
+               "-out", root});
     if (!ssl.waitForFinished(-1) || ssl.exitCode() != 0)
         qFatal("openssl made no certificate: %s", ssl.readAllStandardError().constData());
     return root;
 }
-
 
 // A server on the loopback that offers no TLS: it answers a client's request for TLS with
 // a plain no, as a server without TLS (or anybody posing as one) would.
@@ -93,8 +92,8 @@ public:
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t len = sizeof a;
-        if (::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_listen, 4) != 0
-            || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+        if (::bind(m_listen, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_listen, 4) != 0 ||
+            ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len) != 0)
             qFatal("the plain server cannot listen");
         m_port = ntohs(a.sin_port);
         m_thread = std::thread([this] {
@@ -159,15 +158,17 @@ private slots:
         const QByteArray before = qgetenv("PGSSLMODE");
         if (!environment.isEmpty())
             qputenv("PGSSLMODE", environment);
-        ws.handOff({QStringLiteral("site"), TestDb::clientUser(), QStringLiteral("90001"), QStringLiteral("김관리")});
+        ws.handOff({QStringLiteral("site"), TestDb::clientUser(), QStringLiteral("90001"),
+                    QStringLiteral("김관리")});
         qputenv("PGSSLMODE", before);
         QVERIFY(frmZZD000->dbsDB.connected());
         // the program's session as the server sees it: from an address, in TLS
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT S.ssl::TEXT, (A.client_addr IS NOT NULL)::TEXT, A.usename,"
-                                             "       A.datname"
-                                             "  FROM pg_stat_ssl S JOIN pg_stat_activity A USING (pid)"
-                                             " WHERE S.pid = pg_backend_pid()")),
-                 QStringList{QStringLiteral("true|true|%1|%2").arg(TestDb::clientUser(), ws.service)});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT S.ssl::TEXT, (A.client_addr IS NOT NULL)::TEXT, A.usename,"
+                                        "       A.datname"
+                                        "  FROM pg_stat_ssl S JOIN pg_stat_activity A USING (pid)"
+                                        " WHERE S.pid = pg_backend_pid()")),
+            QStringList{QStringLiteral("true|true|%1|%2").arg(TestDb::clientUser(), ws.service)});
     }
 
     // The workstation proves itself by its certificate, not by the login's password: a
@@ -180,8 +181,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("the login's password changed") << QStringLiteral("password") << QString();
         QTest::newRow("a wrong password in the updater's file") << QStringLiteral("stored") << QString();
-        QTest::newRow("no certificate") << QStringLiteral("none")
-                                        << QStringLiteral("connection requires a valid client certificate");
+        QTest::newRow("no certificate")
+            << QStringLiteral("none") << QStringLiteral("connection requires a valid client certificate");
         QTest::newRow("a certificate of another authority")
             << QStringLiteral("stranger") << QStringLiteral("unknown ca");
     }
@@ -196,7 +197,8 @@ private slots:
         ExtraServices services;
         services.add(QStringLiteral("site"), ws.service, QString());
         const QString login = TestDb::clientUser();
-        const QString verifier = TestDb::adminExec(QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname = '%1'").arg(login));
+        const QString verifier = TestDb::adminExec(
+            QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname = '%1'").arg(login));
         std::unique_ptr<Connection> holder;
         if (how == u"password") {
             // one workstation gives the login a password of its own, another holds a
@@ -215,11 +217,13 @@ private slots:
             // the site's own common name, signed by somebody else
             QProcess ssl;
             ssl.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-new", "-nodes", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                       "-days", "30", "-subj", "/CN=room-workstation", "-keyout", ws.folder() + QStringLiteral("Tavo_D.key"),
-                       "-out", ws.folder() + QStringLiteral("Tavo_D.crt")});
+                      {"req", "-x509", "-new", "-nodes", "-newkey", "ec", "-pkeyopt",
+                       "ec_paramgen_curve:prime256v1", "-days", "30", "-subj", "/CN=room-workstation",
+                       "-keyout", ws.folder() + QStringLiteral("Tavo_D.key"), "-out",
+                       ws.folder() + QStringLiteral("Tavo_D.crt")});
             QVERIFY(ssl.waitForFinished(-1) && ssl.exitCode() == 0);
-            QFile::setPermissions(ws.folder() + QStringLiteral("Tavo_D.key"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile::setPermissions(ws.folder() + QStringLiteral("Tavo_D.key"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         ws.handOff({QStringLiteral("site"), login, QStringLiteral("90001"), QStringLiteral("김관리")});
         const bool in = frmZZD000->dbsDB.connected();
@@ -236,8 +240,10 @@ private slots:
         if (refusal.isEmpty()) {
             QVERIFY2(in, qPrintable(script.shown().join(u'\n')));
             QVERIFY(script.shown().isEmpty());
-            QCOMPARE(TestDb::rows(QStringLiteral("SELECT S.ssl::TEXT, S.client_dn FROM pg_stat_ssl S WHERE S.pid = pg_backend_pid()")),
-                     QStringList{QStringLiteral("true|/CN=room-workstation")});
+            QCOMPARE(
+                TestDb::rows(QStringLiteral(
+                    "SELECT S.ssl::TEXT, S.client_dn FROM pg_stat_ssl S WHERE S.pid = pg_backend_pid()")),
+                QStringList{QStringLiteral("true|/CN=room-workstation")});
         } else {
             QVERIFY(!in);
             QCOMPARE(script.shown().size(), 1);
@@ -255,7 +261,8 @@ private slots:
         ExtraServices services;
         services.add(QStringLiteral("relayed"), ws.service,
                      QStringLiteral("hostaddr=127.0.0.1\nport=%1").arg(relay.port()));
-        ws.handOff({QStringLiteral("relayed"), TestDb::clientUser(), QStringLiteral("90001"), QStringLiteral("김관리")});
+        ws.handOff({QStringLiteral("relayed"), TestDb::clientUser(), QStringLiteral("90001"),
+                    QStringLiteral("김관리")});
         QVERIFY(frmZZD000->dbsDB.connected());
         ws.proveOperator(QStringLiteral("admin01"));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT inet_server_port()::TEXT")),
@@ -264,8 +271,10 @@ private slots:
         const QByteArray recorded = relay.recorded();
         QVERIFY2(recorded.size() > 1000, "the session did not pass the relay");
         QVERIFY2(!recorded.contains("admin01"), "the operator's password crossed the network in clear");
-        QVERIFY2(!recorded.contains(TestDb::clientPassword().toUtf8()), "the login's password crossed the network in clear");
-        QVERIFY2(!recorded.contains("FN_DZ030MS_CHECK"), "the workstation's statements crossed the network in clear");
+        QVERIFY2(!recorded.contains(TestDb::clientPassword().toUtf8()),
+                 "the login's password crossed the network in clear");
+        QVERIFY2(!recorded.contains("FN_DZ030MS_CHECK"),
+                 "the workstation's statements crossed the network in clear");
     }
 
     // A server the workstation cannot prove is no server of the site: the program does not
@@ -276,12 +285,14 @@ private slots:
         QTest::addColumn<QString>("serviceLines");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("a name the certificate does not hold")
-            << QStringLiteral("host=room-server.invalid\nhostaddr=%1").arg(qEnvironmentVariable("ROOM_PGTCPHOST"))
+            << QStringLiteral("host=room-server.invalid\nhostaddr=%1")
+                   .arg(qEnvironmentVariable("ROOM_PGTCPHOST"))
             << QStringLiteral("does not match host name \"room-server.invalid\"");
         QTest::newRow("a root certificate that did not sign it")
             << QStringLiteral("sslrootcert=STRANGER") << QStringLiteral("certificate verify failed");
-        QTest::newRow("no root certificate") << QStringLiteral("sslrootcert=MISSING")
-                                             << QStringLiteral("root certificate file \"MISSING\" does not exist");
+        QTest::newRow("no root certificate")
+            << QStringLiteral("sslrootcert=MISSING")
+            << QStringLiteral("root certificate file \"MISSING\" does not exist");
         QTest::newRow("a server without TLS") << QStringLiteral("hostaddr=127.0.0.1\nport=NOTLS")
                                               << QStringLiteral("server does not support SSL");
     }
@@ -314,10 +325,12 @@ private slots:
         // the program's hand-off: one box, the administrator's business
         ModalScript script;
         script.answer("Ok");
-        ws.handOff({QStringLiteral("unproven"), TestDb::clientUser(), QStringLiteral("90001"), QStringLiteral("김관리")});
+        ws.handOff({QStringLiteral("unproven"), TestDb::clientUser(), QStringLiteral("90001"),
+                    QStringLiteral("김관리")});
         QVERIFY(!frmZZD000->dbsDB.connected());
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버가 올바른 서버인지 확인할 수 없어 연결하지 "
-                                                            "않았습니다.\r관리자에게 연락하십시오.")});
+        QCOMPARE(script.shown(),
+                 QStringList{QStringLiteral("데이터베이스 서버가 올바른 서버인지 확인할 수 없어 연결하지 "
+                                            "않았습니다.\r관리자에게 연락하십시오.")});
     }
 
     // The server refuses a TCP session in clear, of any role, before any password: a
@@ -327,8 +340,8 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::newRow("the workstations' login") << TestDb::clientUser() << TestDb::clientPassword();
-        QTest::newRow("the messaging account")
-            << qEnvironmentVariable("ROOM_UMS_USER", "tavo_ums") << qEnvironmentVariable("ROOM_UMS_PASSWORD", "ums2026");
+        QTest::newRow("the messaging account") << qEnvironmentVariable("ROOM_UMS_USER", "tavo_ums")
+                                               << qEnvironmentVariable("ROOM_UMS_PASSWORD", "ums2026");
         QTest::newRow("the administrator") << qEnvironmentVariable("ROOM_PGADMIN", "roomadmin") << QString();
     }
     void clearSessionRefused()
@@ -336,19 +349,21 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QString, password);
         const QString db = TestDb::freshDatabase();
-        const QByteArray host = qgetenv("ROOM_PGTCPHOST"), port = qEnvironmentVariable("ROOM_PGPORT", "5432").toUtf8(),
-                         name = db.toUtf8(), u = user.toUtf8(), pw = password.toUtf8();
+        const QByteArray host = qgetenv("ROOM_PGTCPHOST"),
+                         port = qEnvironmentVariable("ROOM_PGPORT", "5432").toUtf8(), name = db.toUtf8(),
+                         u = user.toUtf8(), pw = password.toUtf8();
         const char *keys[] = {"host", "port", "dbname", "user", "password", "sslmode", nullptr};
-        const char *vals[] = {host.constData(), port.constData(), name.constData(), u.constData(), pw.constData(),
-                              "disable", nullptr};
+        const char *vals[] = {host.constData(), port.constData(), name.constData(), u.constData(),
+                              pw.constData(),   "disable",        nullptr};
         PGconn *c = PQconnectdbParams(keys, vals, 0);
         const bool in = PQstatus(c) == CONNECTION_OK;
         const QString said = QString::fromUtf8(PQerrorMessage(c));
         PQfinish(c);
         QVERIFY2(!in, "a session in clear was let in");
         const QRegularExpression refusal(
-            QStringLiteral("FATAL:  pg_hba.conf rejects connection for host \"[0-9.]+\", user \"%1\", database \"%2\", "
-                           "no encryption")
+            QStringLiteral(
+                "FATAL:  pg_hba.conf rejects connection for host \"[0-9.]+\", user \"%1\", database \"%2\", "
+                "no encryption")
                 .arg(QRegularExpression::escape(user), QRegularExpression::escape(db)));
         QVERIFY2(refusal.match(said).hasMatch(), qPrintable(said));
     }

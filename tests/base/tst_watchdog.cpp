@@ -53,9 +53,11 @@ QStringList runWatchdog(const QString &role, const QStringList &args)
     p.start(TestDb::sourceDir() + QStringLiteral("/tools/login-watchdog"), args);
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         qFatal("tools/login-watchdog failed: %s", p.readAllStandardError().constData());
-    const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d login-watchdog: "));
+    const QRegularExpression stamp(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d login-watchdog: "));
     QStringList lines;
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString &line :
+         QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
         const auto m = stamp.match(line);
         if (!m.hasMatch())
             qFatal("a line without its time: %s", qPrintable(line));
@@ -115,14 +117,17 @@ private:
 // The address the server sees a backend's session come from.
 QString addressOf(const QString &pid)
 {
-    return TestDb::adminExec(QStringLiteral("SELECT COALESCE(host(client_addr), 'local') FROM pg_stat_activity WHERE pid = %1").arg(pid));
+    return TestDb::adminExec(
+        QStringLiteral("SELECT COALESCE(host(client_addr), 'local') FROM pg_stat_activity WHERE pid = %1")
+            .arg(pid));
 }
 
 // Whether the backend `pid` is gone, waiting up to 10 s for an ended one to leave.
 bool sessionGone(const QString &pid)
 {
     QDeadlineTimer deadline(10000);
-    while (TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) == u"1") {
+    while (TestDb::adminExec(
+               QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) == u"1") {
         if (deadline.hasExpired())
             return false;
         QThread::msleep(50);
@@ -140,13 +145,16 @@ struct OwnLogin
     QString database;
     // `tag` tells apart the logins of one run that live side by side.
     explicit OwnLogin(const QString &db, const QString &tag = {})
-        : name(QStringLiteral("tavo_watch_%1%2").arg(QCoreApplication::applicationPid()).arg(tag)), database(db)
+        : name(QStringLiteral("tavo_watch_%1%2").arg(QCoreApplication::applicationPid()).arg(tag)),
+          database(db)
     {
         TestDb::adminExec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
-        TestDb::adminExec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' CONNECTION LIMIT 20").arg(name, kPassword));
+        TestDb::adminExec(
+            QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' CONNECTION LIMIT 20").arg(name, kPassword));
         TestDb::adminExec(QStringLiteral("ALTER ROLE %1 SET statement_timeout = '5min'").arg(name));
         TestDb::adminExec(QStringLiteral("ALTER ROLE %1 SET search_path = public, oracle").arg(name));
-        TestDb::adminExec(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET lock_timeout = '10s'").arg(name, db));
+        TestDb::adminExec(
+            QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET lock_timeout = '10s'").arg(name, db));
         TestDb::adminExec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(db, name));
         const QStringList said = runWatchdog(name, {QStringLiteral("--record")});
         if (said != QStringList{QStringLiteral("recorded role ") + name})
@@ -155,13 +163,16 @@ struct OwnLogin
     ~OwnLogin()
     {
         TestDb::adminExec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(database, name));
-        TestDb::adminExec(QStringLiteral("DELETE FROM room_watch.login_role WHERE role_name = '%1'").arg(name));
-        TestDb::adminExec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '%1'")
-                              .arg(name));
+        TestDb::adminExec(
+            QStringLiteral("DELETE FROM room_watch.login_role WHERE role_name = '%1'").arg(name));
+        TestDb::adminExec(
+            QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '%1'")
+                .arg(name));
         QDeadlineTimer deadline(10000);
-        while (TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE usename = '%1'").arg(name))
-                   != u"0"
-               && !deadline.hasExpired())
+        while (TestDb::adminExec(
+                   QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE usename = '%1'").arg(name)) !=
+                   u"0" &&
+               !deadline.hasExpired())
             QThread::msleep(50);
         TestDb::adminExec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
     }
@@ -169,11 +180,12 @@ struct OwnLogin
     QString state() const
     {
         return TestDb::adminExec(
-            QStringLiteral("SELECT rolpassword || ' ' || COALESCE((SELECT string_agg(COALESCE(D.datname, '*') || ':'"
-                           "       || array_to_string(S.setconfig, ','), ' ' ORDER BY D.datname NULLS FIRST)"
-                           "  FROM pg_db_role_setting S LEFT JOIN pg_database D ON D.oid = S.setdatabase"
-                           " WHERE S.setrole = A.oid), '')"
-                           "  FROM pg_authid A WHERE rolname = '%1'")
+            QStringLiteral(
+                "SELECT rolpassword || ' ' || COALESCE((SELECT string_agg(COALESCE(D.datname, '*') || ':'"
+                "       || array_to_string(S.setconfig, ','), ' ' ORDER BY D.datname NULLS FIRST)"
+                "  FROM pg_db_role_setting S LEFT JOIN pg_database D ON D.oid = S.setdatabase"
+                " WHERE S.setrole = A.oid), '')"
+                "  FROM pg_authid A WHERE rolname = '%1'")
                 .arg(name));
     }
     std::unique_ptr<Connection> connect(const QString &db, const QString &password = kPassword,
@@ -193,8 +205,7 @@ struct Session
     QString pid;
     Session(const OwnLogin &login, const QString &db, const QString &service = {})
         : c(login.connect(db, kPassword, service)), pid(first(*c, QStringLiteral("SELECT pg_backend_pid()")))
-    {
-    }
+    {}
     // Sends a statement left running.
     void send(const QString &sql) { QVERIFY(PQsendQuery(c->handle(), sql.toUtf8().constData()) == 1); }
     ~Session()
@@ -228,8 +239,9 @@ const PastBound kPastBound[] = {
      "--active",
      "running one statement for 00:00:\\d\\d"},
     {"idle with a cursor's temporary files",
-     {"SET work_mem = '64kB'", "DECLARE HELD CURSOR WITH HOLD FOR SELECT G, repeat('x', 200) FROM generate_series(1, 50000) G"
-                               " ORDER BY G DESC"},
+     {"SET work_mem = '64kB'",
+      "DECLARE HELD CURSOR WITH HOLD FOR SELECT G, repeat('x', 200) FROM generate_series(1, 50000) G"
+      " ORDER BY G DESC"},
      "--idle-temp",
      "idle for 00:00:\\d\\d holding [0-9]+ [kM]B of temporary files"},
     {"idle", {"SELECT 1"}, "--idle", "idle for 00:00:\\d\\d"},
@@ -277,9 +289,10 @@ class TestWatchdog : public QObject
             pids << aged->old.pid;
             m_aged.emplace(i, std::move(aged));
         }
-        const QString young = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid IN (%1)"
-                                             " AND (state_change IS NULL OR now() - state_change < INTERVAL '%2')")
-                                  .arg(pids.join(u','), kAged);
+        const QString young =
+            QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid IN (%1)"
+                           " AND (state_change IS NULL OR now() - state_change < INTERVAL '%2')")
+                .arg(pids.join(u','), kAged);
         QDeadlineTimer deadline(60000);
         while (TestDb::adminExec(young) != u"0" && !deadline.hasExpired())
             QThread::msleep(100);
@@ -314,23 +327,29 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QStringList>("said");
         const QString pw = QStringLiteral("the password of role %1 was changed: put back as recorded at ");
-        QTest::newRow("its password") << QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'") << QStringList{pw};
-        QTest::newRow("its password taken away") << QStringLiteral("ALTER ROLE %1 PASSWORD NULL") << QStringList{pw};
-        QTest::newRow("its limits dropped") << QStringLiteral("ALTER ROLE %1 RESET ALL")
-                                            << QStringList{QStringLiteral(
-                                                   "the settings of role %1 were changed: put back [\"statement_timeout=5min\", "
-                                                   "\"search_path=public, oracle\"] (they were none)")};
-        QTest::newRow("a limit lifted") << QStringLiteral("ALTER ROLE %1 SET statement_timeout = 0")
-                                        << QStringList{QStringLiteral(
-                                               "the settings of role %1 were changed: put back [\"statement_timeout=5min\", "
-                                               "\"search_path=public, oracle\"] (they were [\"statement_timeout=0\", "
-                                               "\"search_path=public, oracle\"])")};
+        QTest::newRow("its password")
+            << QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'") << QStringList{pw};
+        QTest::newRow("its password taken away")
+            << QStringLiteral("ALTER ROLE %1 PASSWORD NULL") << QStringList{pw};
+        QTest::newRow("its limits dropped")
+            << QStringLiteral("ALTER ROLE %1 RESET ALL")
+            << QStringList{QStringLiteral(
+                   "the settings of role %1 were changed: put back [\"statement_timeout=5min\", "
+                   "\"search_path=public, oracle\"] (they were none)")};
+        QTest::newRow("a limit lifted")
+            << QStringLiteral("ALTER ROLE %1 SET statement_timeout = 0")
+            << QStringList{QStringLiteral(
+                   "the settings of role %1 were changed: put back [\"statement_timeout=5min\", "
+                   "\"search_path=public, oracle\"] (they were [\"statement_timeout=0\", "
+                   "\"search_path=public, oracle\"])")};
         QTest::newRow("a limit lifted in its database")
             << QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET work_mem = '2GB'")
-            << QStringList{QStringLiteral("the settings of role %1 in database %2 were changed: put back "
-                                          "[\"lock_timeout=10s\"] (they were [\"lock_timeout=10s\", \"work_mem=2GB\"])")};
+            << QStringList{QStringLiteral(
+                   "the settings of role %1 in database %2 were changed: put back "
+                   "[\"lock_timeout=10s\"] (they were [\"lock_timeout=10s\", \"work_mem=2GB\"])")};
         QTest::newRow("its password and a limit")
-            << QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'; ALTER ROLE %1 IN DATABASE %2 RESET lock_timeout")
+            << QStringLiteral(
+                   "ALTER ROLE %1 PASSWORD 'taken2026'; ALTER ROLE %1 IN DATABASE %2 RESET lock_timeout")
             << QStringList{pw, QStringLiteral("the settings of role %1 in database %2 were changed: put back "
                                               "[\"lock_timeout=10s\"] (they were none)")};
     }
@@ -377,17 +396,21 @@ private slots:
         idle.c->exec(QStringLiteral("SELECT 1"));
         QThread::sleep(2);
         const QString address = addressOf(changer.pid);
-        QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--idle-in-transaction"),
-                                                     QStringLiteral("1s")});
+        QStringList lines =
+            runWatchdog(login.name, {QStringLiteral("--database"), db,
+                                     QStringLiteral("--idle-in-transaction"), QStringLiteral("1s")});
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.mid(0, 2),
-                 QStringList({QStringLiteral("ended session %1 of %2 from %3 (%4): changed role %2")
-                                  .arg(changer.pid, login.name, address, db),
-                              QStringLiteral("ended session %1 of %2 from %3 (%4): holds a change of role %2 open")
-                                  .arg(holder.pid, login.name, address, db)}));
-        QVERIFY2(lines[2].startsWith(QStringLiteral("the password of role %1 was changed: put back").arg(login.name)),
+        QCOMPARE(
+            lines.mid(0, 2),
+            QStringList({QStringLiteral("ended session %1 of %2 from %3 (%4): changed role %2")
+                             .arg(changer.pid, login.name, address, db),
+                         QStringLiteral("ended session %1 of %2 from %3 (%4): holds a change of role %2 open")
+                             .arg(holder.pid, login.name, address, db)}));
+        QVERIFY2(lines[2].startsWith(
+                     QStringLiteral("the password of role %1 was changed: put back").arg(login.name)),
                  qPrintable(lines[2]));
-        QVERIFY2(lines[3].startsWith(QStringLiteral("ended session %1 of %2").arg(idle.pid, login.name)), qPrintable(lines[3]));
+        QVERIFY2(lines[3].startsWith(QStringLiteral("ended session %1 of %2").arg(idle.pid, login.name)),
+                 qPrintable(lines[3]));
         QVERIFY(sessionGone(changer.pid));
         QVERIFY(sessionGone(holder.pid));
         QCOMPARE(login.state(), recorded);
@@ -405,7 +428,8 @@ private slots:
         OwnLogin login(db);
         Session changer(login, db), holder(login, db);
         changer.c->exec(QStringLiteral("ALTER ROLE %1 PASSWORD 'taken2026'").arg(login.name));
-        changer.c->exec(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET DateStyle = 'SQL, DMY'").arg(login.name, db));
+        changer.c->exec(
+            QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET DateStyle = 'SQL, DMY'").arg(login.name, db));
         holder.c->exec(QStringLiteral("BEGIN"));
         holder.c->exec(QStringLiteral("ALTER ROLE %1 SET work_mem = '2GB'").arg(login.name));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -420,7 +444,8 @@ private slots:
         QVERIFY(setup.waitForFinished(-1));
         QVERIFY2(setup.exitCode() == 0, setup.readAllStandardError().constData());
         // (the rights the set-up gave the role in this copy go before the role does)
-        const auto rights = qScopeGuard([&] { TestDb::adminExec(QStringLiteral("DROP OWNED BY %1").arg(login.name), db); });
+        const auto rights =
+            qScopeGuard([&] { TestDb::adminExec(QStringLiteral("DROP OWNED BY %1").arg(login.name), db); });
         QVERIFY(sessionGone(holder.pid));
         // recorded as installed: the run finds nothing to put back, and ends the session that
         // changed the role
@@ -428,19 +453,23 @@ private slots:
         QCOMPARE(runWatchdog(login.name, {QStringLiteral("--database"), db}),
                  QStringList{QStringLiteral("ended session %1 of %2 from %3 (%4): changed role %2")
                                  .arg(changer.pid, login.name, address, db)});
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT verifier = (SELECT rolpassword FROM pg_authid WHERE rolname = '%1')"
-                                                  "  FROM room_watch.login_role WHERE role_name = '%1'")
-                                       .arg(login.name)),
-                 QStringLiteral("t"));
+        QCOMPARE(
+            TestDb::adminExec(
+                QStringLiteral("SELECT verifier = (SELECT rolpassword FROM pg_authid WHERE rolname = '%1')"
+                               "  FROM room_watch.login_role WHERE role_name = '%1'")
+                    .arg(login.name)),
+            QStringLiteral("t"));
         // the site's password opens it, the one the session gave it does not; its defaults
         // are the session file's, in every database alike
         login.connect(db);
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, login.connect(db, QStringLiteral("taken2026")));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(COALESCE(D.datname, '*') || ':' || C, ',' ORDER BY C)"
-                                                  "  FROM pg_db_role_setting S LEFT JOIN pg_database D ON D.oid = S.setdatabase,"
-                                                  "       unnest(S.setconfig) C"
-                                                  " WHERE S.setrole = '%1'::regrole AND (S.setdatabase <> 0 OR C LIKE 'work_mem=%%')")
-                                       .arg(login.name)),
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral(
+                         "SELECT string_agg(COALESCE(D.datname, '*') || ':' || C, ',' ORDER BY C)"
+                         "  FROM pg_db_role_setting S LEFT JOIN pg_database D ON D.oid = S.setdatabase,"
+                         "       unnest(S.setconfig) C"
+                         " WHERE S.setrole = '%1'::regrole AND (S.setdatabase <> 0 OR C LIKE 'work_mem=%%')")
+                         .arg(login.name)),
                  QStringLiteral("*:work_mem=16MB"));
     }
 
@@ -465,14 +494,16 @@ private slots:
         const QString db = aged.login.database;
         Session young(aged.login, db);
         bring(young, past.state);
-        const QStringList lines = runWatchdog(aged.login.name, {QStringLiteral("--database"), db,
-                                                                QString::fromLatin1(past.bound), kBound});
+        const QStringList lines = runWatchdog(
+            aged.login.name, {QStringLiteral("--database"), db, QString::fromLatin1(past.bound), kBound});
         QCOMPARE(lines.size(), 1);
-        const QRegularExpression line(QStringLiteral("^ended session %1 of %2 from [0-9.]+ \\(%3\\): %4$")
-                                          .arg(aged.old.pid, aged.login.name, db, QString::fromLatin1(past.reason)));
+        const QRegularExpression line(
+            QStringLiteral("^ended session %1 of %2 from [0-9.]+ \\(%3\\): %4$")
+                .arg(aged.old.pid, aged.login.name, db, QString::fromLatin1(past.reason)));
         QVERIFY2(line.match(lines[0]).hasMatch(), qPrintable(lines[0]));
         QVERIFY(sessionGone(aged.old.pid));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(young.pid)),
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(young.pid)),
                  QStringLiteral("1"));
     }
 
@@ -485,26 +516,30 @@ private slots:
         std::vector<std::unique_ptr<Session>> sessions;
         for (int i = 0; i < 10; ++i)
             sessions.push_back(std::make_unique<Session>(login, db));
-        const QString address = TestDb::adminExec(
-            QStringLiteral("SELECT host(client_addr) FROM pg_stat_activity WHERE pid = %1").arg(sessions[0]->pid));
+        const QString address =
+            TestDb::adminExec(QStringLiteral("SELECT host(client_addr) FROM pg_stat_activity WHERE pid = %1")
+                                  .arg(sessions[0]->pid));
         QStringList said;
         for (int i = 4; i < 10; ++i)
-            said << QStringLiteral("ended session %1 of %2 from %3 (%4): address %3 holds more than its share of 4 sessions")
+            said << QStringLiteral("ended session %1 of %2 from %3 (%4): address %3 holds more than its "
+                                   "share of 4 sessions")
                         .arg(sessions[i]->pid, login.name, address, db);
         said.sort();
         QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db,
-                                                               QStringLiteral("--per-address"), QStringLiteral("4")});
+                                                     QStringLiteral("--per-address"), QStringLiteral("4")});
         lines.sort();
         QCOMPARE(lines, said);
         for (int i = 4; i < 10; ++i)
             QVERIFY(sessionGone(sessions[i]->pid));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(pid::TEXT, ' ' ORDER BY backend_start)"
-                                                  "  FROM pg_stat_activity WHERE datname = '%1' AND usename = '%2'")
-                                       .arg(db, login.name)),
-                 QStringList({sessions[0]->pid, sessions[1]->pid, sessions[2]->pid, sessions[3]->pid}).join(u' '));
+        QCOMPARE(
+            TestDb::adminExec(
+                QStringLiteral("SELECT string_agg(pid::TEXT, ' ' ORDER BY backend_start)"
+                               "  FROM pg_stat_activity WHERE datname = '%1' AND usename = '%2'")
+                    .arg(db, login.name)),
+            QStringList({sessions[0]->pid, sessions[1]->pid, sessions[2]->pid, sessions[3]->pid}).join(u' '));
         // the next run finds the address within its share
         QCOMPARE(runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--per-address"),
-                                                    QStringLiteral("4")}),
+                                          QStringLiteral("4")}),
                  QStringList());
     }
 
@@ -514,7 +549,8 @@ private slots:
     {
         const QString db = TestDb::freshDatabase();
         OwnLogin login(db);
-        OtherAddress other(QStringLiteral("127.0.3.%1").arg(2 + QCoreApplication::applicationPid() % 250), db);
+        OtherAddress other(QStringLiteral("127.0.3.%1").arg(2 + QCoreApplication::applicationPid() % 250),
+                           db);
         std::vector<std::unique_ptr<Session>> near, far;
         for (int i = 0; i < 3; ++i)
             near.push_back(std::make_unique<Session>(login, db));
@@ -524,16 +560,19 @@ private slots:
         QVERIFY(nearAddress != farAddress);
         QStringList said;
         for (int i = 4; i < 6; ++i)
-            said << QStringLiteral("ended session %1 of %2 from %3 (%4): address %3 holds more than its share of 4 sessions")
+            said << QStringLiteral("ended session %1 of %2 from %3 (%4): address %3 holds more than its "
+                                   "share of 4 sessions")
                         .arg(far[i]->pid, login.name, farAddress, db);
         said.sort();
-        QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--per-address"),
-                                                     QStringLiteral("4")});
+        QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db,
+                                                     QStringLiteral("--per-address"), QStringLiteral("4")});
         lines.sort();
         QCOMPARE(lines, said);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(near[i]->pid)),
-                     QStringLiteral("1"));
+            QCOMPARE(
+                TestDb::adminExec(
+                    QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(near[i]->pid)),
+                QStringLiteral("1"));
     }
 
     // A session that listens and reads nothing (kept in a transaction) holds every
@@ -547,7 +586,8 @@ private slots:
         listener.c->exec(QStringLiteral("LISTEN room_flood"));
         listener.c->exec(QStringLiteral("BEGIN"));
         listener.c->exec(QStringLiteral("SELECT 1"));
-        QCOMPARE(TestDb::sqlStateOf(*sender.c, QStringLiteral("SELECT pg_notify('room_flood', 'x')")), QStringLiteral("42501"));
+        QCOMPARE(TestDb::sqlStateOf(*sender.c, QStringLiteral("SELECT pg_notify('room_flood', 'x')")),
+                 QStringLiteral("42501"));
         // 2 MB of notifications, each its own
         QStringList flood;
         for (int i = 0; i < 256; ++i)
@@ -558,12 +598,14 @@ private slots:
         sender.c->exec(QStringLiteral("COMMIT"));
         QThread::sleep(11);
         const QString address = addressOf(listener.pid);
-        const QStringList lines = runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--notify-queue"),
-                                                           QStringLiteral("0.0001")});
+        const QStringList lines =
+            runWatchdog(login.name, {QStringLiteral("--database"), db, QStringLiteral("--notify-queue"),
+                                     QStringLiteral("0.0001")});
         QCOMPARE(lines.size(), 1);
-        const QRegularExpression line(QStringLiteral("^ended session %1 of %2 from %3 \\(%4\\): in a transaction for "
-                                                     "00:00:1\\d while the notification queue is [0-9.]+% full$")
-                                          .arg(listener.pid, login.name, QRegularExpression::escape(address), db));
+        const QRegularExpression line(
+            QStringLiteral("^ended session %1 of %2 from %3 \\(%4\\): in a transaction for "
+                           "00:00:1\\d while the notification queue is [0-9.]+% full$")
+                .arg(listener.pid, login.name, QRegularExpression::escape(address), db));
         QVERIFY2(line.match(lines[0]).hasMatch(), qPrintable(lines[0]));
         QVERIFY(sessionGone(listener.pid));
         QCOMPARE(first(*sender.c, QStringLiteral("SELECT 1")), QStringLiteral("1"));

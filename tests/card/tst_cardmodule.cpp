@@ -36,7 +36,7 @@
 namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
-const QString kCard = QStringLiteral("4012345678901111");       // approved
+const QString kCard = QStringLiteral("4012345678901111"); // approved
 const QString kRefused = QStringLiteral("4012345678900002");
 const QString kShort = QStringLiteral("4012345678900003");
 const QString kSlow = QStringLiteral("4012345678900004");
@@ -80,8 +80,9 @@ QByteArray answer(int size, char flag, const QByteArray &code = "0000", const QB
 
 using CardResult = TCardAnswer;
 
-TCardRequest request(const QString &data, qint64 amount, bool ok = true, const QString &paySeq = QStringLiteral("60"),
-                     const QString &orgNo = {}, const QString &orgDate = {})
+TCardRequest request(const QString &data, qint64 amount, bool ok = true,
+                     const QString &paySeq = QStringLiteral("60"), const QString &orgNo = {},
+                     const QString &orgDate = {})
 {
     TCardRequest q;
     q.paySeqKey = paySeq;
@@ -95,8 +96,9 @@ TCardRequest request(const QString &data, qint64 amount, bool ok = true, const Q
     return q;
 }
 
-CardResult approve(const QString &data, qint64 amount, bool ok = true, const QString &paySeq = QStringLiteral("60"),
-                   const QString &orgNo = {}, const QString &orgDate = {})
+CardResult approve(const QString &data, qint64 amount, bool ok = true,
+                   const QString &paySeq = QStringLiteral("60"), const QString &orgNo = {},
+                   const QString &orgDate = {})
 {
     return ApproveCard(request(data, amount, ok, paySeq, orgNo, orgDate));
 }
@@ -105,10 +107,11 @@ CardResult approve(const QString &data, qint64 amount, bool ok = true, const QSt
 // recorded beside.
 void cardRecord(const QString &paySeq, const QString &amount, const QString &approvalNo)
 {
-    TestDb::write(QStringLiteral("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN,"
-                                 " SALE_AMT, AGREE_NO, AGREE_AMT) VALUES ($1, '1001', '01', CAST($2 AS NUMERIC),"
-                                 " '60101', 'Y', CAST($3 AS NUMERIC), $4, CAST($3 AS NUMERIC))"),
-                  {kBusinessDate, paySeq, amount, approvalNo});
+    TestDb::write(
+        QStringLiteral("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN,"
+                       " SALE_AMT, AGREE_NO, AGREE_AMT) VALUES ($1, '1001', '01', CAST($2 AS NUMERIC),"
+                       " '60101', 'Y', CAST($3 AS NUMERIC), $4, CAST($3 AS NUMERIC))"),
+        {kBusinessDate, paySeq, amount, approvalNo});
 }
 
 } // namespace
@@ -174,13 +177,15 @@ private slots:
     {
         TestDb::classFixture([](const QString &) {
             // The stay whose cash the receipts declare: a receipt is never above its open cash.
-            TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME,"
-                                         " ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MAIN_YN) VALUES ('1001',"
-                                         " '9900000207', 1, '60101', '현금', 'DX', $1, $1, 'N', 'N')"),
-                          {kBusinessDate});
-            TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
-                                         " PAY_CODE, PAY_AMT) VALUES ('1001', '9900000207', 1, $1, 1, '110', 60000)"),
-                          {kBusinessDate});
+            TestDb::write(
+                QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME,"
+                               " ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MAIN_YN) VALUES ('1001',"
+                               " '9900000207', 1, '60101', '현금', 'DX', $1, $1, 'N', 'N')"),
+                {kBusinessDate});
+            TestDb::write(
+                QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
+                               " PAY_CODE, PAY_AMT) VALUES ('1001', '9900000207', 1, $1, 1, '110', 60000)"),
+                {kBusinessDate});
         });
     }
     void cleanupTestCase() { TestDb::dropAll(); }
@@ -209,7 +214,10 @@ private slots:
         QCOMPARE(at(t, 155, 37), ToCp949(c.CardData.left(37)));
         QCOMPARE(at(t, 192, 1), QByteArray("\x1C"));
         QCOMPARE(at(t, 193, 2), QByteArray("03"));
-        QCOMPARE(at(t, 195, 60), QByteArray("000000050000" "000000000000" "000000004545" "000000000000"
+        QCOMPARE(at(t, 195, 60), QByteArray("000000050000"
+                                            "000000000000"
+                                            "000000004545"
+                                            "000000000000"
                                             "000000000000"));
         QCOMPARE(at(t, 255, 199), QByteArray(199, ' '));
         QCOMPARE(at(t, 454, 3), QByteArray("X\x03\x0D"));
@@ -223,25 +231,26 @@ private slots:
         QTest::addColumn<bool>("approve");
         QTest::addColumn<QString>("data");
         QTest::addColumn<int>("purpose");
-        QTest::addColumn<QByteArray>("head");  // 6-14
+        QTest::addColumn<QByteArray>("head"); // 6-14
         QTest::addColumn<QByteArray>("p82");
         QTest::addColumn<QByteArray>("p193");
         QTest::addColumn<QByteArray>("supply"); // 231-242
         QTest::addColumn<QByteArray>("org");    // 273-290
         QTest::addColumn<QByteArray>("p454");
-        QTest::newRow("card cancellation") << 0 << false << "9410123456789012=2812" << 0
-                                           << QByteArray("IC010420N") << QByteArray(" ") << QByteArray("00")
-                                           << QByteArray("000000000000") << QByteArray("12345678    261130")
-                                           << QByteArray("F");
+        QTest::newRow("card cancellation")
+            << 0 << false << "9410123456789012=2812" << 0 << QByteArray("IC010420N") << QByteArray(" ")
+            << QByteArray("00") << QByteArray("000000000000") << QByteArray("12345678    261130")
+            << QByteArray("F");
         QTest::newRow("cash individual cancellation")
-            << 1 << false << "01012345678" << 0 << QByteArray("HK010420N") << QByteArray("9") << QByteArray("10")
-            << QByteArray("000000050910") << QByteArray("12345678    261130") << QByteArray(" ");
+            << 1 << false << "01012345678" << 0 << QByteArray("HK010420N") << QByteArray("9")
+            << QByteArray("10") << QByteArray("000000050910") << QByteArray("12345678    261130")
+            << QByteArray(" ");
         QTest::newRow("cash business approval")
-            << 1 << true << "1208765432" << 1 << QByteArray("HK010200N") << QByteArray("9") << QByteArray("01")
+            << 1 << true << "1208765432" << 1 << QByteArray("HK010200N") << QByteArray("9")
+            << QByteArray("01") << QByteArray("000000050910") << QByteArray(18, ' ') << QByteArray(" ");
+        QTest::newRow("cash without number")
+            << 1 << true << "" << 0 << QByteArray("HK010200N") << QByteArray(" ") << QByteArray("00")
             << QByteArray("000000050910") << QByteArray(18, ' ') << QByteArray(" ");
-        QTest::newRow("cash without number") << 1 << true << "" << 0 << QByteArray("HK010200N") << QByteArray(" ")
-                                             << QByteArray("00") << QByteArray("000000050910")
-                                             << QByteArray(18, ' ') << QByteArray(" ");
     }
     void cancellationAndCashTelegrams()
     {
@@ -276,8 +285,8 @@ private slots:
         // An installment of 1 is sent as a single payment; the keyed number alone is the card number.
         ini().writeString("Terminal", "Port", QString::number(CardTerminal::freePort()));
         TPOSCard c(station("DPT0A12345"), kBusinessDate, "60101", "60");
-        TCardRequest keyed = request(QStringLiteral("9410123456789012=2812"), 1000, true, QStringLiteral("60"),
-                                     QStringLiteral("999"), QStringLiteral("20261130"));
+        TCardRequest keyed = request(QStringLiteral("9410123456789012=2812"), 1000, true,
+                                     QStringLiteral("60"), QStringLiteral("999"), QStringLiteral("20261130"));
         keyed.keyed = true;
         keyed.installment = 1;
         QVERIFY(!c.RequestCard(keyed));
@@ -317,8 +326,9 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        const QString lost = "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 "
-                             "카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
+        const QString lost =
+            "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 "
+            "카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
         // marked approved but too short for an approval: the card may have been charged
         QTest::newRow("367 approved flag") << answer(367, 'O') << false << "eRCV" << lost;
         QTest::newRow("50 approved flag") << answer(50, 'O') << false << "eRCV" << lost;
@@ -327,12 +337,16 @@ private slots:
         QTest::newRow("NUL inside an approval") << cut << false << "eRCV" << lost;
         cut = answer(400, 'O');
         cut[380] = '\0';
-        QTest::newRow("NUL past the fields") << cut << true << "" << "정상승인";
-        QTest::newRow("368 approved") << answer(368, 'O') << true << "" << "정상승인";
+        QTest::newRow("NUL past the fields") << cut << true << ""
+                                             << "정상승인";
+        QTest::newRow("368 approved") << answer(368, 'O') << true << ""
+                                      << "정상승인";
         QTest::newRow("95") << answer(95, 'X', "7003") << false << "eCAN"
                             << "기타 오류(사용자 취소 또는 KSNET 거절 등)";
-        QTest::newRow("96") << answer(96, 'X', "7003") << false << "7003" << "정상승인\r둘째줄";
-        QTest::newRow("empty") << QByteArray() << false << "eCAN" << "기타 오류(사용자 취소 또는 KSNET 거절 등)";
+        QTest::newRow("96") << answer(96, 'X', "7003") << false << "7003"
+                            << "정상승인\r둘째줄";
+        QTest::newRow("empty") << QByteArray() << false << "eCAN"
+                               << "기타 오류(사용자 취소 또는 KSNET 거절 등)";
     }
     void answerBoundaries()
     {
@@ -347,7 +361,8 @@ private slots:
             QCOMPARE(c.ApprovalDate, QString("20261213"));
             QCOMPARE(c.ApprovalTime, QString("101112"));
             QCOMPARE(c.JoinNo, QString("00912345678"));
-            QCOMPARE(c.IssueCode + c.IssueName + c.CompanyCode + c.CompanyName, QString("02국민카드03삼성카드"));
+            QCOMPARE(c.IssueCode + c.IssueName + c.CompanyCode + c.CompanyName,
+                     QString("02국민카드03삼성카드"));
             QCOMPARE(c.CardNo, QString("401234******1111"));
             QCOMPARE(c.ResultAmount, qint64(12000));
         }
@@ -401,12 +416,14 @@ private slots:
         // VAT of 55,000 is 5,000; the terminal got it.
         QCOMPARE(ini().readString("Approval", "CardNo"), QString("401234******1111"));
         QCOMPARE(ini().readString("Approval", "Amt"), QString("55000"));
-        QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"), QString("11"));
+        QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"),
+                 QString("11"));
 
         const qint64 size = QFileInfo(r.signFile).size();
         cardRecord("7", r.approvedAmount.toString(), r.approvalNo);
         Transaction tx(frmZZD000->dbsDB, this);
-        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "7", r.approvedAmount.toString(), kCard, r.approvalNo, r.signFile));
+        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "7", r.approvedAmount.toString(),
+                             kCard, r.approvalNo, r.signFile));
         tx.commit();
         QVERIFY(!QFile::exists(r.signFile));
         QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', SALE_AMT, AGREE_NO, OCTET_LENGTH(SIGN_IMAGE),"
@@ -423,9 +440,11 @@ private slots:
         QVERIFY(size > 50000);
         cardRecord("8", r.approvedAmount.toString(), r.approvalNo);
         Transaction tx(frmZZD000->dbsDB, this);
-        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "8", r.approvedAmount.toString(), kBigSign, r.approvalNo, r.signFile));
+        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "8", r.approvedAmount.toString(),
+                             kBigSign, r.approvalNo, r.signFile));
         tx.commit();
-        QCOMPARE(TestDb::rows("SELECT OCTET_LENGTH(SIGN_IMAGE) FROM IA030DT"), QStringList{QString::number(size)});
+        QCOMPARE(TestDb::rows("SELECT OCTET_LENGTH(SIGN_IMAGE) FROM IA030DT"),
+                 QStringList{QString::number(size)});
     }
 
     void smallSaleOrNoPadLeavesNoImage()
@@ -441,7 +460,8 @@ private slots:
         // Without an image the sale is stored without one; a folder is never taken for one.
         cardRecord("9", "70000", r.approvalNo);
         Transaction tx(frmZZD000->dbsDB, this);
-        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "9", "70000", kCard, r.approvalNo, folder()));
+        QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "9", "70000", kCard, r.approvalNo,
+                             folder()));
         tx.commit();
         QVERIFY(QFileInfo(folder()).isDir());
         QCOMPARE(TestDb::rows("SELECT SIGN_IMAGE IS NULL FROM IA030DT"), QStringList{"t"});
@@ -455,21 +475,26 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused") << kRefused << 10000 << true << false << "7003" << "거래거절\r한도초과";
+        QTest::newRow("refused") << kRefused << 10000 << true << false << "7003"
+                                 << "거래거절\r한도초과";
         QTest::newRow("short answer") << kShort << 10000 << true << false << "eCAN"
                                       << "기타 오류(사용자 취소 또는 KSNET 거절 등)";
-        QTest::newRow("no listener")
-            << kCard << 10000 << false << false << "-1"
-            << "KSCAT 프로그램이 실행(서비스 시작)되지 않았거나, IC리더가 연결되지 않았습니다(전산실에 문의).";
-        QTest::newRow("slow answer") << kSlow << 10000 << true << true << "" << "정상승인";
-        const QString lost = "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 "
-                             "카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
+        QTest::newRow("no listener") << kCard << 10000 << false << false << "-1"
+                                     << "KSCAT 프로그램이 실행(서비스 시작)되지 않았거나, IC리더가 연결되지 "
+                                        "않았습니다(전산실에 문의).";
+        QTest::newRow("slow answer") << kSlow << 10000 << true << true << ""
+                                     << "정상승인";
+        const QString lost =
+            "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 "
+            "카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
         // the answer held past the workstation's wait
         QTest::newRow("slow answer lost") << kSlow << 100 << true << false << "eRCV" << lost;
         QTest::newRow("dropped after approval") << kDropped << 10000 << true << false << "eRCV" << lost;
-        QTest::newRow("approved, answer cut short") << kShortApproved << 10000 << true << false << "eRCV" << lost;
+        QTest::newRow("approved, answer cut short")
+            << kShortApproved << 10000 << true << false << "eRCV" << lost;
         QTest::newRow("approved, NUL inside") << kNulApproved << 10000 << true << false << "eRCV" << lost;
-        QTest::newRow("approved, length not four digits") << kBadHeader << 10000 << true << false << "eRCV" << lost;
+        QTest::newRow("approved, length not four digits")
+            << kBadHeader << 10000 << true << false << "eRCV" << lost;
     }
     void terminalCases()
     {
@@ -494,7 +519,8 @@ private slots:
         QFile log(folder() + "CardLog/" + kBusinessDate + ".log");
         const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
         const bool unclear = r.respCode == u"eRCV" || r.respCode == u"eCAN";
-        QCOMPARE(logged.count(QStringLiteral("\n") + r.respCode + " IC 0200 401234******" + card.right(4) + " 30000\n"),
+        QCOMPARE(logged.count(QStringLiteral("\n") + r.respCode + " IC 0200 401234******" + card.right(4) +
+                              " 30000\n"),
                  unclear ? 1 : 0);
         QVERIFY(!logged.contains(card));
     }
@@ -586,7 +612,9 @@ private slots:
             if (end < 2)
                 QVERIFY2(last.startsWith(QLatin1String("0200 ")), qPrintable(last));
             else
-                QCOMPARE(last, QStringLiteral("0420 IC 401234******1111 30000 %1 261202 approved").arg(r.approvalNo));
+                QCOMPARE(
+                    last,
+                    QStringLiteral("0420 IC 401234******1111 30000 %1 261202 approved").arg(r.approvalNo));
         }
         QFile log(folder() + "Log/" + QDate::currentDate().toString("yyyyMMdd") + ".log");
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -610,34 +638,55 @@ private slots:
             StoredProc line(&frmZZD000->dbsDB);
             line.setProcName("PR_DZM000_01");
             for (const auto &[name, value] : std::initializer_list<std::pair<const char16_t *, QString>>{
-                     {u"AUPJANG_CODE", "1001"}, {u"ARSV_NO", "R100000001"}, {u"AMANAGE_NO", "1"},
-                     {u"ATASK_DATE", taskDate}, {u"ARAISE_GUBUN", "30"}, {u"APAY_CODE", "120"},
-                     {u"APAY_AMT", "30000"}, {u"AITEM_STAT", "N"}, {u"AREFERENCE", kCard}, {u"ASEQ_NO1", "5"},
-                     {u"AREMARKS", r.approvalNo}, {u"AEDITSTATUS", "2"}, {u"ACLIENT_KEY", "sealed card line"}})
+                     {u"AUPJANG_CODE", "1001"},
+                     {u"ARSV_NO", "R100000001"},
+                     {u"AMANAGE_NO", "1"},
+                     {u"ATASK_DATE", taskDate},
+                     {u"ARAISE_GUBUN", "30"},
+                     {u"APAY_CODE", "120"},
+                     {u"APAY_AMT", "30000"},
+                     {u"AITEM_STAT", "N"},
+                     {u"AREFERENCE", kCard},
+                     {u"ASEQ_NO1", "5"},
+                     {u"AREMARKS", r.approvalNo},
+                     {u"AEDITSTATUS", "2"},
+                     {u"ACLIENT_KEY", "sealed card line"}})
                 line.paramByName(QStringView(name)).setValue(value);
             line.execChecked(OperatorAuthor());
             StoredProc sale(&frmZZD000->dbsDB);
             sale.setProcName("PR_DZM000_02");
-            for (const auto &[name, value] : std::initializer_list<std::pair<const char16_t *, QString>>{
-                     {u"ASALE_DATE", taskDate}, {u"AUPJANG_CODE", "1001"}, {u"ABILL_NO", "60201"},
-                     {u"ASALE_YN", "Y"}, {u"APAY_SEQ", "5"}, {u"AAGREE_YN", "Y"}, {u"ASALE_AMT", "30000"},
-                     {u"ACARD_NO", kCard}, {u"AVALID_THRU", "2812"}, {u"AHALBU_MONTH", "0"}, {u"AAGREE_NO", r.approvalNo},
-                     {u"AAGREE_DATE", r.approvalDate}, {u"ANORMAL_AGREE_YN", "Y"}})
+            for (const auto &[name, value] :
+                 std::initializer_list<std::pair<const char16_t *, QString>>{{u"ASALE_DATE", taskDate},
+                                                                             {u"AUPJANG_CODE", "1001"},
+                                                                             {u"ABILL_NO", "60201"},
+                                                                             {u"ASALE_YN", "Y"},
+                                                                             {u"APAY_SEQ", "5"},
+                                                                             {u"AAGREE_YN", "Y"},
+                                                                             {u"ASALE_AMT", "30000"},
+                                                                             {u"ACARD_NO", kCard},
+                                                                             {u"AVALID_THRU", "2812"},
+                                                                             {u"AHALBU_MONTH", "0"},
+                                                                             {u"AAGREE_NO", r.approvalNo},
+                                                                             {u"AAGREE_DATE", r.approvalDate},
+                                                                             {u"ANORMAL_AGREE_YN", "Y"}})
                 sale.paramByName(QStringView(name)).setValue(value);
             sale.execChecked(OperatorAuthor());
-            QVERIFY(SaveCardSale(taskDate, "1001", "01", "60201", "Y", "5", "30000", kCard, r.approvalNo, {}));
+            QVERIFY(
+                SaveCardSale(taskDate, "1001", "01", "60201", "Y", "5", "30000", kCard, r.approvalNo, {}));
             tx.commit();
         }
         // this place's approvals: the demo keeps a week of approvals at another place
-        QCOMPARE(TestDb::adminExec("SELECT concat_ws('|', VALID_THRU IS NULL, TRACK_TWO, FN_ZA010MS_CARD(CARD_NO))"
-                                   " FROM IA030MS WHERE UPJANG_CODE = '1001'",
-                                   m_session->service()),
-                 "t|401234******1111|" + kCard);
+        QCOMPARE(
+            TestDb::adminExec("SELECT concat_ws('|', VALID_THRU IS NULL, TRACK_TWO, FN_ZA010MS_CARD(CARD_NO))"
+                              " FROM IA030MS WHERE UPJANG_CODE = '1001'",
+                              m_session->service()),
+            "t|401234******1111|" + kCard);
         Connection &db = frmZZD000->dbsDB;
         for (const char *sql : {"SELECT CARD_NO FROM IA030MS", "SELECT FN_ZA010MS_04(CARD_NO) FROM IA030DT",
                                 "SELECT * FROM IA030MS", "SELECT FN_ZA010MS_04(CARD_NO) FROM IA030MS"})
             QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec(QString::fromLatin1(sql)));
-        QCOMPARE(TestDb::rows("SELECT COUNT(*), MAX(AGREE_NO) FROM IA030MS WHERE UPJANG_CODE = '1001'"), QStringList{"1|" + r.approvalNo});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*), MAX(AGREE_NO) FROM IA030MS WHERE UPJANG_CODE = '1001'"),
+                 QStringList{"1|" + r.approvalNo});
 
         const auto readBackAt = [&](const QString &place, const QString &saleDate, const QString &paySeq,
                                     const QString &empNo) {
@@ -652,8 +701,9 @@ private slots:
         };
         const auto receiptBackAt = [&](const QString &place) {
             DataSet ds;
-            db.exec("SELECT AIDENTIFICATION, AERROR_MSG FROM PR_DZM000_22($1, $2, '01', '60101', '1', NULL, 'x')",
-                    {taskDate, place}, &ds);
+            db.exec(
+                "SELECT AIDENTIFICATION, AERROR_MSG FROM PR_DZM000_22($1, $2, '01', '60101', '1', NULL, 'x')",
+                {taskDate, place}, &ds);
             ds.first();
             return ds.field(0).asString() + u'|' + ds.field(1).asString();
         };
@@ -676,9 +726,10 @@ private slots:
         QCOMPARE(readBack(taskDate, "5"), kCard + u'|');
         QCOMPARE(readBack(taskDate, "6"), QString("|취소할 신용카드 승인내역이 없습니다."));
         QCOMPARE(readBack("20000101", "5"), QString("|당일 영업일자의 신용카드 승인만 취소할 수 있습니다."));
-        TestDb::write("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO,"
-                      " ORG_AGREE_NO) VALUES ($1, '1001', '01', 6, 'N', -30000, '77777777', $2)",
-                      {taskDate, r.approvalNo});
+        TestDb::write(
+            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO,"
+            " ORG_AGREE_NO) VALUES ($1, '1001', '01', 6, 'N', -30000, '77777777', $2)",
+            {taskDate, r.approvalNo});
         QCOMPARE(readBack(taskDate, "5"), QString("|이미 승인취소된 신용카드 승인내역입니다."));
         QCOMPARE(TestDb::rows("SELECT PAY_SEQ, AGREE_NO, I_EMP_NO, I_IP FROM IA030LG"),
                  QStringList{"5|" + r.approvalNo + "|90001|local"});
@@ -697,13 +748,34 @@ private slots:
         QTest::addColumn<QString>("refusal");
         const QString none = QStringLiteral("신용카드 승인내역이 없습니다.");
         const QString other = QStringLiteral("신용카드 매출금액이 승인금액과 다릅니다.");
-        QTest::newRow("the approval's amount") << "55000" << "7" << "Y" << "30012345" << QString();
-        QTest::newRow("less") << "50000" << "7" << "Y" << "30012345" << other;
-        QTest::newRow("more") << "65000" << "7" << "Y" << "30012345" << other;
-        QTest::newRow("a cancellation's amount") << "-55000" << "7" << "Y" << "30012345" << other;
-        QTest::newRow("another payment sequence") << "55000" << "8" << "Y" << "30012345" << none;
-        QTest::newRow("another approval") << "55000" << "7" << "Y" << "30012346" << none;
-        QTest::newRow("a cancellation of the sale") << "55000" << "7" << "N" << "30012345" << none;
+        QTest::newRow("the approval's amount") << "55000"
+                                               << "7"
+                                               << "Y"
+                                               << "30012345" << QString();
+        QTest::newRow("less") << "50000"
+                              << "7"
+                              << "Y"
+                              << "30012345" << other;
+        QTest::newRow("more") << "65000"
+                              << "7"
+                              << "Y"
+                              << "30012345" << other;
+        QTest::newRow("a cancellation's amount") << "-55000"
+                                                 << "7"
+                                                 << "Y"
+                                                 << "30012345" << other;
+        QTest::newRow("another payment sequence") << "55000"
+                                                  << "8"
+                                                  << "Y"
+                                                  << "30012345" << none;
+        QTest::newRow("another approval") << "55000"
+                                          << "7"
+                                          << "Y"
+                                          << "30012346" << none;
+        QTest::newRow("a cancellation of the sale") << "55000"
+                                                    << "7"
+                                                    << "N"
+                                                    << "30012345" << none;
     }
     void cardSaleIsItsApproval()
     {
@@ -716,9 +788,10 @@ private slots:
         auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("cash03"));
         QString answer;
         try {
-            c->exec(QStringLiteral("SELECT PR_DZM000_21(ASALE_DATE => $1, AUPJANG_CODE => '1001', APOS_NO => '01',"
-                                   " ABILL_NO => '60101', ASALE_YN => $2, APAY_SEQ => $3, ASALE_AMT => $4,"
-                                   " ACARD_NO => $5, AAGREE_NO => $6, AU_EMP_NO => NULL, AU_IP => 'x')"),
+            c->exec(QStringLiteral(
+                        "SELECT PR_DZM000_21(ASALE_DATE => $1, AUPJANG_CODE => '1001', APOS_NO => '01',"
+                        " ABILL_NO => '60101', ASALE_YN => $2, APAY_SEQ => $3, ASALE_AMT => $4,"
+                        " ACARD_NO => $5, AAGREE_NO => $6, AU_EMP_NO => NULL, AU_IP => 'x')"),
                     {kBusinessDate, saleFlag, paySeq, amount, kCard, approvalNo});
         } catch (const EDatabaseError &e) {
             answer = e.message();
@@ -727,8 +800,9 @@ private slots:
             answer = answer.section(u'\n', 0, 0);
         }
         QCOMPARE(answer, refusal);
-        QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', SALE_YN, PAY_SEQ, SALE_AMT, AGREE_NO) FROM IA030DT"),
-                 refusal.isEmpty() ? QStringList{"Y|7|55000|30012345"} : QStringList());
+        QCOMPARE(
+            TestDb::adminRows("SELECT concat_ws('|', SALE_YN, PAY_SEQ, SALE_AMT, AGREE_NO) FROM IA030DT"),
+            refusal.isEmpty() ? QStringList{"Y|7|55000|30012345"} : QStringList());
     }
 
     void missingProgramRefusesEveryRequest()
@@ -774,23 +848,27 @@ private slots:
             q.vat = Decimal::fromInt(vat);
             return q;
         };
-        const TCashReceiptAnswer a = ApproveCashReceipt(receipt("3", "01012345678", Decimal::fromInt(56000), 5091));
+        const TCashReceiptAnswer a =
+            ApproveCashReceipt(receipt("3", "01012345678", Decimal::fromInt(56000), 5091));
         QVERIFY(a.ok);
         QCOMPARE(a.cardNo, QString("*******5678"));
-        QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"), QString("21"));
+        QCOMPARE(ini().readString("Approval", "Type") + ini().readString("Approval", "Approval"),
+                 QString("21"));
         QCOMPARE(journal().last(), QString("0200 HK *******5678 56000   approved"));
         QString paySeq;
         QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", {}, "01012345678", "9900000207",
                                  "56000", a.approvalNo, a.approvalDate, paySeq));
         QCOMPARE(paySeq, QString("1"));
-        QCOMPARE(TestDb::adminRows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_CARD(CARD_NO), INDIVIDUAL_YN"
+        QCOMPARE(
+            TestDb::adminRows("SELECT PAY_SEQ, AGREE_AMT, AGREE_NO, FN_ZA010MS_CARD(CARD_NO), INDIVIDUAL_YN"
                               " FROM IA035MS WHERE BILL_NO = '60101'"),
-                 QStringList{"1|56000|" + a.approvalNo + "|01012345678|Y"});
+            QStringList{"1|56000|" + a.approvalNo + "|01012345678|Y"});
 
         // A refusal: one dialog with the terminal's text, and the answer says it too.
         ModalScript script;
         script.answer("bbtOk", kError);
-        TCashReceiptAnswer refused = ApproveCashReceipt(receipt("4", "01012340002", Decimal::fromInt(1000), 91));
+        TCashReceiptAnswer refused =
+            ApproveCashReceipt(receipt("4", "01012340002", Decimal::fromInt(1000), 91));
         QVERIFY(!refused.ok);
         QCOMPARE(script.shown(), QStringList{"현금영수증 승인 실패 하였습니다.\r거래거절\r한도초과"});
         QCOMPARE(refused.respCode + u'|' + refused.message, QString("7003|거래거절\r한도초과"));
@@ -807,9 +885,11 @@ private slots:
         QString paySeq;
         QVERIFY(SaveCardApproval(kBusinessDate, "1001", "01", "60101", {}, "", "9900000207", "1000",
                                  "11112222", kBusinessDate, paySeq));
-        QVERIFY(!SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "1", "not a number", kCard, "1", {}));
+        QVERIFY(
+            !SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", "1", "not a number", kCard, "1", {}));
         tx.commit();
-        QCOMPARE(TestDb::rows("SELECT AGREE_NO FROM IA035MS WHERE BILL_NO = '60101'"), QStringList{"11112222"});
+        QCOMPARE(TestDb::rows("SELECT AGREE_NO FROM IA035MS WHERE BILL_NO = '60101'"),
+                 QStringList{"11112222"});
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA030DT"), QStringList{"0"});
     }
 
@@ -825,7 +905,8 @@ private slots:
             if (r.ok) {
                 cardRecord(c.right(4), r.approvedAmount.toString(), r.approvalNo);
                 Transaction tx(frmZZD000->dbsDB, this);
-                QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", c.right(4), r.approvedAmount.toString(), c, r.approvalNo, r.signFile));
+                QVERIFY(SaveCardSale(kBusinessDate, "1001", "01", "60101", "Y", c.right(4),
+                                     r.approvedAmount.toString(), c, r.approvalNo, r.signFile));
                 tx.commit();
             }
         }
@@ -848,14 +929,16 @@ private slots:
                 QVERIFY2(!bytes.contains("=2812"), qPrintable(f + " holds the expiry"));
             }
             if (f.contains("/CardLog/") || f.contains("/Log/") || f.endsWith("CardDrv.ini"))
-                QCOMPARE(QFileInfo(f).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+                QCOMPARE(QFileInfo(f).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+                         QFile::Permissions());
         }
         // Every text column of every table.
         const QString hits = TestDb::adminExec(
             "DO $$ DECLARE t record; n int; total int := 0; BEGIN"
             " FOR t IN SELECT table_name FROM information_schema.tables WHERE table_schema = 'public'"
             "   AND table_type = 'BASE TABLE' LOOP"
-            "   EXECUTE format('SELECT count(*) FROM %I x WHERE x::text LIKE ''%%4012345678%%''', t.table_name)"
+            "   EXECUTE format('SELECT count(*) FROM %I x WHERE x::text LIKE ''%%4012345678%%''', "
+            "t.table_name)"
             "     INTO n; total := total + n; END LOOP;"
             " CREATE TEMP TABLE card_hits AS SELECT total AS n; END $$;"
             " SELECT n FROM card_hits",

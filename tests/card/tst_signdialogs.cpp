@@ -47,7 +47,10 @@ struct ScriptedNicePad : INiceSignPad
     void Stop() override { *calls << "stop"; }
     void Clear() override { *calls << "clear"; }
     void CancelInput() override { *calls << "cancel"; }
-    QString Data(int kind) override { return kind == 1 ? QStringLiteral("SIGDATA") : QStringLiteral("8001011"); }
+    QString Data(int kind) override
+    {
+        return kind == 1 ? QStringLiteral("SIGDATA") : QStringLiteral("8001011");
+    }
     int ArrvData() override { return arrivals->size() > 1 ? arrivals->takeFirst() : arrivals->value(0, 2); }
 };
 
@@ -137,8 +140,9 @@ private slots:
         });
         QCOMPARE(result, 1);
         QCOMPARE(m_calls.value(0), QString("open 3 115200"));
-        QCOMPARE(m_calls.value(1), QString("request B [401234******1111   55000     금액:55,000원                    "
-                                           "서명하세요.]"));
+        QCOMPARE(m_calls.value(1),
+                 QString("request B [401234******1111   55000     금액:55,000원                    "
+                         "서명하세요.]"));
         QCOMPARE(d.SignData, QString("SIGDATA"));
         QVERIFY(QRegularExpression("^\\d{17}\\.bmp$").match(d.FileName).hasMatch());
         QVERIFY(QFile::exists(m_dir.filePath(d.FileName)));
@@ -193,13 +197,17 @@ private slots:
         QTest::addColumn<int>("arrival");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no port") << 0 << true << 1 << "ePOT" << "전자서명패드 포트 지정이 잘못되었습니다.";
-        QTest::newRow("not open") << 3 << false << 1 << "eOPN" << "전자서명패드를 열 수 없습니다.";
-        QTest::newRow("cancelled on the pad") << 3 << true << 0 << "eCAN" << "고객이 전자 서명을 취소했습니다.";
-        QTest::newRow("pad error") << 3 << true << -5 << "  -5"
-                                   << "전자서명패드 입력(또는 통신) 오류입니다.\r문제가 반복되면 전자서명패드를 다시 "
-                                      "연결하거나 컴퓨터를 재부팅 하시고, 그래도 문제가 지속될 경우 전자서명패드를 "
-                                      "설치한 VAN 대리점에 문의하십시오.";
+        QTest::newRow("no port") << 0 << true << 1 << "ePOT"
+                                 << "전자서명패드 포트 지정이 잘못되었습니다.";
+        QTest::newRow("not open") << 3 << false << 1 << "eOPN"
+                                  << "전자서명패드를 열 수 없습니다.";
+        QTest::newRow("cancelled on the pad") << 3 << true << 0 << "eCAN"
+                                              << "고객이 전자 서명을 취소했습니다.";
+        QTest::newRow("pad error")
+            << 3 << true << -5 << "  -5"
+            << "전자서명패드 입력(또는 통신) 오류입니다.\r문제가 반복되면 전자서명패드를 다시 "
+               "연결하거나 컴퓨터를 재부팅 하시고, 그래도 문제가 지속될 경우 전자서명패드를 "
+               "설치한 VAN 대리점에 문의하십시오.";
     }
     void padFailures()
     {
@@ -233,8 +241,8 @@ private slots:
             });
             QCOMPARE(result, 1);
             const QString lines = "sign|금액:120,000원   |(3개월 할부)| |     서명하세요.";
-            QCOMPARE(m_calls.mid(0, 7), (QStringList{"open 4 38400", "mode 3", "setting 2", lines, "cancel", lines,
-                                                     "confirm"}));
+            QCOMPARE(m_calls.mid(0, 7),
+                     (QStringList{"open 4 38400", "mode 3", "setting 2", lines, "cancel", lines, "confirm"}));
             QCOMPARE(d.SignData, QString("KSSIGN"));
             QVERIFY(QFile::exists(m_dir.filePath(d.FileName)));
         }

@@ -24,7 +24,8 @@ struct FakeNice : INiceLibrary
     QList<QByteArray> *sent;
     QByteArray answer;
     explicit FakeNice(QList<QByteArray> *s) : sent(s) {}
-    int Pos_Send(const QString &, int, const QByteArray &request, const QByteArray &, QByteArray &out) override
+    int Pos_Send(const QString &, int, const QByteArray &request, const QByteArray &,
+                 QByteArray &out) override
     {
         *sent << request;
         const int r = results.size() > 1 ? results.takeFirst() : results.value(0, 1);
@@ -55,7 +56,9 @@ struct FakeKsnet : IKsnetLibrary
 QByteArray niceAnswer()
 {
     QByteArray a(450, ' ');
-    auto put = [&a](int from, const QByteArray &v, int len) { a.replace(from - 1, len, (v + QByteArray(len, ' ')).left(len)); };
+    auto put = [&a](int from, const QByteArray &v, int len) {
+        a.replace(from - 1, len, (v + QByteArray(len, ' ')).left(len));
+    };
     put(1, "0450", 4);
     put(5, "TAX", 3);
     put(56, "0000", 4);
@@ -68,7 +71,9 @@ QByteArray niceAnswer()
 QByteArray ksnetAnswer()
 {
     QByteArray a(150, ' ');
-    auto put = [&a](int from, const QByteArray &v, int len) { a.replace(from - 1, len, (v + QByteArray(len, ' ')).left(len)); };
+    auto put = [&a](int from, const QByteArray &v, int len) {
+        a.replace(from - 1, len, (v + QByteArray(len, ' ')).left(len));
+    };
     put(1, "0146", 4);
     a[33] = 'O';
     put(48, ToCp949(QStringLiteral("정상승인")), 32);
@@ -90,7 +95,8 @@ class TestVanPaths : public QObject
     FakeKsnet *m_ksnet = nullptr;
 
     QString folder() const { return m_dir.path() + u'/'; }
-    std::unique_ptr<TPOSCard> card(int kind, const QString &tid = QStringLiteral("1234567"), int relayPort = -1)
+    std::unique_ptr<TPOSCard> card(int kind, const QString &tid = QStringLiteral("1234567"),
+                                   int relayPort = -1)
     {
         TCardStation station;
         station.upjang = QStringLiteral("1001");
@@ -190,8 +196,7 @@ private slots:
     {
         SetVanPing([](const QString &) { return -1; });
         auto c = card(1);
-        QVERIFY2(c->RequestCard(cardAsk("9410123456781111")),
-                 qPrintable(c->RespCode + c->Message));
+        QVERIFY2(c->RequestCard(cardAsk("9410123456781111")), qPrintable(c->RespCode + c->Message));
         QCOMPARE(m_sent.size(), 0);
         QCOMPARE(c->Message, QString("[전용선] 정상승인"));
         QCOMPARE(c->ApprovalNo, QString("87654321"));
@@ -220,7 +225,8 @@ private slots:
         auto c = card(1);
         QVERIFY(!c->RequestCard(cardAsk("9410123456781111")));
         QCOMPARE(c->RespCode, QString("eCAN"));
-        QCOMPARE(c->Message, QString("VAN사와 통신이 불안정하여 승인 후 취소 처리 하였습니다.\r다시 승인 하십시오."));
+        QCOMPARE(c->Message,
+                 QString("VAN사와 통신이 불안정하여 승인 후 취소 처리 하였습니다.\r다시 승인 하십시오."));
         QCOMPARE(m_sent.size(), 2);
         QCOMPARE(m_sent.at(0).mid(27, 6), QByteArray("020010"));
         QCOMPARE(m_sent.at(1).mid(27, 6), QByteArray("042010"));
@@ -287,7 +293,8 @@ private slots:
         QFile::rename(folder() + "KSNet_ADSL.dll", folder() + "moved.dll");
         auto missing = card(2, "DPT0A12345");
         QVERIFY(!missing->RequestCard(cardAsk("9410123456781111")));
-        QCOMPARE(missing->RespCode + u'|' + missing->Message, QString("eDL1|KSNet_ADSL.dll 파일이 없습니다."));
+        QCOMPARE(missing->RespCode + u'|' + missing->Message,
+                 QString("eDL1|KSNet_ADSL.dll 파일이 없습니다."));
         QVERIFY(!UseInternetDll());
         QFile::rename(folder() + "moved.dll", folder() + "KSNet_ADSL.dll");
     }
@@ -299,11 +306,13 @@ private slots:
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("expected");
         QTest::newRow("not loadable") << 0
-            << "eDL2|신용카드 모듈(KSNet_ADSL.dll)을 열 수 없습니다.\r파일이 깨졌거나 바이러스 감염 등일 수 있습니다.";
+                                      << "eDL2|신용카드 모듈(KSNet_ADSL.dll)을 열 수 없습니다.\r파일이 "
+                                         "깨졌거나 바이러스 감염 등일 수 있습니다.";
         QTest::newRow("entry point missing") << 1
-            << "eDL3|신용카드 모듈 함수를 불러올 수 없습니다.\r오래된 파일(KSNet_ADSL.dll)이거나 파일이 깨졌을 수 있습니다.";
-        QTest::newRow("exception while loading") << 2
-            << "eDL4|신용카드 모듈(KSNet_ADSL.dll)을 여는 동안 에러가 발생했습니다.";
+                                             << "eDL3|신용카드 모듈 함수를 불러올 수 없습니다.\r오래된 "
+                                                "파일(KSNet_ADSL.dll)이거나 파일이 깨졌을 수 있습니다.";
+        QTest::newRow("exception while loading")
+            << 2 << "eDL4|신용카드 모듈(KSNet_ADSL.dll)을 여는 동안 에러가 발생했습니다.";
     }
     void ksnetLibraryLoadFailures()
     {
@@ -333,9 +342,11 @@ private slots:
         QTest::addColumn<QByteArray>("granted");
         QTest::addColumn<QString>("answer");
         QTest::newRow("less") << QByteArray("000000900")
-                              << "eAMT|승인금액(900원)이 요청금액(1,000원)과 다릅니다.\r승인은 취소되었습니다. 다시 승인하여 주십시요.";
+                              << "eAMT|승인금액(900원)이 요청금액(1,000원)과 다릅니다.\r승인은 "
+                                 "취소되었습니다. 다시 승인하여 주십시요.";
         QTest::newRow("more") << QByteArray("000001200")
-                              << "eAMT|승인금액(1,200원)이 요청금액(1,000원)과 다릅니다.\r승인은 취소되었습니다. 다시 승인하여 주십시요.";
+                              << "eAMT|승인금액(1,200원)이 요청금액(1,000원)과 다릅니다.\r승인은 "
+                                 "취소되었습니다. 다시 승인하여 주십시요.";
         QTest::newRow("equal") << QByteArray("000001000") << "0000|정상승인";
     }
     void otherAmountGrantedIsCancelled()

@@ -63,7 +63,9 @@ QString taskDate()
 
 QString dayBefore()
 {
-    return QDate::fromString(taskDate(), QStringLiteral("yyyyMMdd")).addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(taskDate(), QStringLiteral("yyyyMMdd"))
+        .addDays(-1)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 TCashReceiptContext stay()
@@ -86,11 +88,13 @@ qint64 openCash()
 // administrator: the workstation's role does not select the identification).
 QStringList records()
 {
-    return TestDb::adminRows(QStringLiteral(
-        "SELECT SALE_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'), BILL_NO, AGREE_AMT, SALE_YN,"
-        "       AGREE_YN, INDIVIDUAL_YN, FN_ZA010MS_CARD(CARD_NO), CARD_NO LIKE 'ENC3:%', COALESCE(ORG_AGREE_NO, ''),"
-        "       U_EMP_NO"
-        "  FROM IA035MS WHERE TRACK_TWO = 'R300000001' ORDER BY SALE_DATE, PAY_SEQ"));
+    return TestDb::adminRows(
+        QStringLiteral("SELECT SALE_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'), "
+                       "BILL_NO, AGREE_AMT, SALE_YN,"
+                       "       AGREE_YN, INDIVIDUAL_YN, FN_ZA010MS_CARD(CARD_NO), CARD_NO LIKE 'ENC3:%', "
+                       "COALESCE(ORG_AGREE_NO, ''),"
+                       "       U_EMP_NO"
+                       "  FROM IA035MS WHERE TRACK_TWO = 'R300000001' ORDER BY SALE_DATE, PAY_SEQ"));
 }
 
 QStringList pdfFiles()
@@ -112,8 +116,9 @@ void keepReceipt(const QString &file, const QString &name)
     const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");
     if (dir.isEmpty())
         return;
-    PdfText::tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"),
-                                               QStringLiteral("-singlefile"), file, dir + u'/' + name});
+    PdfText::tool(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"),
+                   QStringLiteral("-singlefile"), file, dir + u'/' + name});
 }
 
 // The texts the clerk read, in order (popups and the password carry none).
@@ -149,8 +154,8 @@ private:
     QStringList journal() const { return CardTerminal::journal(folder()); }
     QString cardLog() const
     {
-        QFile f(folder() + QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
-                + QStringLiteral(".log"));
+        QFile f(folder() + QStringLiteral("Log/") +
+                QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
@@ -193,10 +198,7 @@ private:
         WarmUpCardModule(AppDir, 3);
         QVERIFY(CardTerminal::waitUntilListening(port));
     }
-    void tearDown() override
-    {
-        QFile::remove(folder() + QStringLiteral("CardDrv.ini"));
-    }
+    void tearDown() override { QFile::remove(folder() + QStringLiteral("CardDrv.ini")); }
 
 private slots:
     // The popup offers the stay's open cash; a lower amount is approved after the
@@ -225,11 +227,15 @@ private slots:
         QCOMPARE(said(script), QStringList());
         QCOMPARE(offered, QStringLiteral("85000"));
         QCOMPARE(records(), QStringList{"t|30301|55000|Y|Y|Y|01012345678|t||90001"});
-        QCOMPARE(TestDb::adminRows("SELECT COUNT(*) FROM IA035MS WHERE CARD_NO LIKE '%01012345678%'"), QStringList{"0"});
+        QCOMPARE(TestDb::adminRows("SELECT COUNT(*) FROM IA035MS WHERE CARD_NO LIKE '%01012345678%'"),
+                 QStringList{"0"});
         // nor the workstation's role, which lists it masked and reads it whole only to cancel it
-        QVERIFY_THROWS_EXCEPTION(EDatabaseError, frmZZD000->dbsDB.exec("SELECT FN_ZA010MS_04(CARD_NO) FROM IA035MS"));
-        QCOMPARE(TestDb::rows("SELECT FN_DZM000_CASH_ID(SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ) FROM IA035MS"),
-                 QStringList{"010****5678"});
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError,
+                                 frmZZD000->dbsDB.exec("SELECT FN_ZA010MS_04(CARD_NO) FROM IA035MS"));
+        QCOMPARE(
+            TestDb::rows(
+                "SELECT FN_DZM000_CASH_ID(SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ) FROM IA035MS"),
+            QStringList{"010****5678"});
         QCOMPARE(openCash(), 30000);
         const QStringList j = journal();
         QCOMPARE(j.size(), 1);
@@ -237,12 +243,14 @@ private slots:
         const QStringList files = pdfFiles();
         QCOMPARE(files.size(), 1);
         const QString text = pdfWords(files.first());
-        for (const QString &w : {QStringLiteral("현금 승인 영수증"), QStringLiteral("(고객용)"),
-                                 QStringLiteral("발 급 구 분 : 개인"), QStringLiteral("식 별 번 호 : 010****5678"),
-                                 QStringLiteral("승 인 금 액 : 55,000")})
+        for (const QString &w :
+             {QStringLiteral("현금 승인 영수증"), QStringLiteral("(고객용)"),
+              QStringLiteral("발 급 구 분 : 개인"), QStringLiteral("식 별 번 호 : 010****5678"),
+              QStringLiteral("승 인 금 액 : 55,000")})
             QVERIFY2(text.contains(w), qPrintable(w + " not in:\n" + text));
         QVERIFY(!text.contains(kPhone));
-        const QString stored = TestDb::rows("SELECT TO_CHAR(I_DATE, 'YYYYMMDDHH24MISS') FROM IA035MS").value(0);
+        const QString stored =
+            TestDb::rows("SELECT TO_CHAR(I_DATE, 'YYYYMMDDHH24MISS') FROM IA035MS").value(0);
         QVERIFY2(stored >= before && stored <= OtherZone::hotelNow(), qPrintable(stored + " / " + before));
         const QString shown = QDateTime::fromString(stored, "yyyyMMddHHmmss").toString("yyyy-MM-dd hh:mm:ss");
         QVERIFY2(text.contains(shown), qPrintable(shown + " not in:\n" + text));
@@ -288,12 +296,18 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("above the open cash") << "85001" << "Y" << kPhone
-                                             << "현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!" << false;
-        QTest::newRow("no amount") << "0" << "Y" << kPhone << "영수증 발행 금액을 입력해주세요!" << false;
-        QTest::newRow("no kind") << "85000" << "" << kPhone << "발행구분을 지정해주세요!" << false;
+        QTest::newRow("above the open cash")
+            << "85001"
+            << "Y" << kPhone << "현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!" << false;
+        QTest::newRow("no amount") << "0"
+                                   << "Y" << kPhone << "영수증 발행 금액을 입력해주세요!" << false;
+        QTest::newRow("no kind") << "85000"
+                                 << "" << kPhone << "발행구분을 지정해주세요!" << false;
         QTest::newRow("refused at the tax office")
-            << "85000" << "N" << "01012340002" << "현금영수증 승인 실패 하였습니다.\r거래거절\r한도초과" << true;
+            << "85000"
+            << "N"
+            << "01012340002"
+            << "현금영수증 승인 실패 하였습니다.\r거래거절\r한도초과" << true;
     }
     void popupRefusals()
     {
@@ -353,8 +367,9 @@ private slots:
     // reads the server's text and both steps, nothing is recorded or printed.
     void popupApprovalNotRecordedIsCancelled()
     {
-        TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_CASH_FAIL() RETURNS TRIGGER LANGUAGE plpgsql"
-                                     " SECURITY DEFINER AS $$ BEGIN RAISE EXCEPTION '현금영수증 기록 실패'; END; $$"));
+        TestDb::write(
+            QStringLiteral("CREATE FUNCTION TG_TEST_CASH_FAIL() RETURNS TRIGGER LANGUAGE plpgsql"
+                           " SECURITY DEFINER AS $$ BEGIN RAISE EXCEPTION '현금영수증 기록 실패'; END; $$"));
         TestDb::write(QStringLiteral("CREATE TRIGGER TG_TEST_CASH_FAIL BEFORE INSERT ON IA035MS"
                                      " FOR EACH ROW EXECUTE FUNCTION TG_TEST_CASH_FAIL()"));
         ModalScript script;
@@ -368,18 +383,21 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kInfo);
         ShowCashReceiptIssue(stay(), QStringLiteral("DZP010"));
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(said(script),
-                 (QStringList{"오류가 발생되었습니다.\r\r현금영수증 기록 실패",
-                              "현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r데이타가 저장되지 못한 관계로 "
-                              "승인취소 요청을 합니다.",
-                              "현금 영수증 승인이 취소되었습니다."}));
+        QCOMPARE(
+            said(script),
+            (QStringList{
+                "오류가 발생되었습니다.\r\r현금영수증 기록 실패",
+                "현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r데이타가 저장되지 못한 관계로 "
+                "승인취소 요청을 합니다.",
+                "현금 영수증 승인이 취소되었습니다."}));
         const QStringList j = journal();
         QCOMPARE(j.size(), 2);
         QVERIFY2(j.at(0).startsWith(QLatin1String("0200 HK *******5678 85000 ")), qPrintable(j.at(0)));
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 HK *******5678 85000 ")), qPrintable(j.at(1)));
         // the cancellation names the approval just obtained (number and date)
         QCOMPARE(j.at(1).split(u' ').size(), 7);
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R300000001'"), QStringList{"0"});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R300000001'"),
+                 QStringList{"0"});
         QCOMPARE(pdfFiles(), QStringList());
     }
 
@@ -388,11 +406,13 @@ private slots:
     // receipt it stored is kept and printed, never cancelled at the tax office.
     void popupApprovalStoredThoughItsAnswerWasLost()
     {
-        TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_COMMIT() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER"
-                                     " AS $$ BEGIN PERFORM set_config('synchronous_commit', 'remote_write', true);"
-                                     " RETURN NULL; END; $$"));
-        TestDb::write(QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_COMMIT AFTER INSERT ON IA035MS DEFERRABLE"
-                                     " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_COMMIT()"));
+        TestDb::write(QStringLiteral(
+            "CREATE FUNCTION TG_TEST_COMMIT() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER"
+            " AS $$ BEGIN PERFORM set_config('synchronous_commit', 'remote_write', true);"
+            " RETURN NULL; END; $$"));
+        TestDb::write(
+            QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_COMMIT AFTER INSERT ON IA035MS DEFERRABLE"
+                           " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_COMMIT()"));
         NoStandby standby;
         DataSet ds;
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
@@ -423,11 +443,13 @@ private slots:
     {
         const QString db = m_session->service();
         const auto gone = [&db](bool yes) {
-            TestDb::adminExec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2").arg(db, yes ? "false" : "true"));
+            TestDb::adminExec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2")
+                                  .arg(db, yes ? "false" : "true"));
             if (yes)
-                TestDb::adminExec(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity"
-                                                 " WHERE datname = '%1' AND pid <> pg_backend_pid()")
-                                      .arg(db));
+                TestDb::adminExec(
+                    QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                                   " WHERE datname = '%1' AND pid <> pg_backend_pid()")
+                        .arg(db));
         };
         ModalScript script;
         CardTerminal::WhileHeld down(folder(), QStringLiteral("0200 HK *******0004"), [&] { gone(true); });
@@ -443,9 +465,10 @@ private slots:
         down.join();
         QVERIFY(down.done()); // the server went while the tax office was asked
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(said(script).mid(1), (QStringList{"현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r데이타가 "
-                                                   "저장되지 못한 관계로 승인취소 요청을 합니다.",
-                                                   "현금 영수증 승인이 취소되었습니다."}));
+        QCOMPARE(said(script).mid(1),
+                 (QStringList{"현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r데이타가 "
+                              "저장되지 못한 관계로 승인취소 요청을 합니다.",
+                              "현금 영수증 승인이 취소되었습니다."}));
         const QStringList j = journal();
         QCOMPARE(j.size(), 2);
         const QString approvalNo = QFile::exists(folder() + "kscat-sim.approvals") ? [&] {
@@ -479,9 +502,10 @@ private slots:
     {
         auto s = screen();
         const auto col = [&s](QStringView field) { return GridColumn(*s->rgrGrid, field); };
-        QCOMPARE(gridRows(s->rgrGrid, {col(u"TASK_DATE"), col(u"ROOM_NO"), col(u"GUEST_NAME"), col(u"NIGHTS"),
-                                       col(u"PAY_AMT"), col(u"OUT_YN")}),
-                 (QStringList{dayBefore() + "|30301|현영수|2|55000|N", taskDate() + "|30301|현영수|2|30000|N"}));
+        QCOMPARE(
+            gridRows(s->rgrGrid, {col(u"TASK_DATE"), col(u"ROOM_NO"), col(u"GUEST_NAME"), col(u"NIGHTS"),
+                                  col(u"PAY_AMT"), col(u"OUT_YN")}),
+            (QStringList{dayBefore() + "|30301|현영수|2|55000|N", taskDate() + "|30301|현영수|2|30000|N"}));
         QCOMPARE(s->rgrGrid->row(), 0);
         QCOMPARE(s->AG_CASH_AMT->valueText(), QStringLiteral("85000"));
         QCOMPARE(s->wlbIndividual->text(), QString()); // until the kind field is left
@@ -493,7 +517,8 @@ private slots:
         QCOMPARE(said(script), QStringList());
         QCOMPARE(records(), QStringList{"f|30301|30000|Y|Y|Y|4012345678901234|t||90001"});
         QCOMPARE(openCash(), 55000);
-        const QString approvalNo = TestDb::rows("SELECT AGREE_NO FROM IA035MS WHERE TRACK_TWO = 'R300000001'").value(0);
+        const QString approvalNo =
+            TestDb::rows("SELECT AGREE_NO FROM IA035MS WHERE TRACK_TWO = 'R300000001'").value(0);
         // searched again on the same dates: the history of the first row shows it masked
         QCOMPARE(s->rgrGrid->rowCount(), 2);
         const QString approvalDate =
@@ -504,8 +529,8 @@ private slots:
         clickCell(s->rgrSummary, 1, 0);
         press(s.get(), Qt::Key_F6);
         QCOMPARE(s->PageControl->currentWidget(), s->tbs_Agree_Cancel);
-        QCOMPARE((QStringList{s->AGC_CASH_AMT->valueText(), s->edtCIndividual->text(), s->wlbCIndividual->text(),
-                              s->AGC_TwoTrack->text()}),
+        QCOMPARE((QStringList{s->AGC_CASH_AMT->valueText(), s->edtCIndividual->text(),
+                              s->wlbCIndividual->text(), s->AGC_TwoTrack->text()}),
                  (QStringList{"30000", "Y", "개인", "401234******1234"}));
         QVERIFY(s->AGC_TwoTrack->isReadOnly());
         shoot(*s, QStringLiteral("DCI090"));
@@ -537,14 +562,16 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script), QStringList{"이미 승인취소된 현금영수증입니다."});
         QCOMPARE(journal().size(), 2);
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R300000001'"), QStringList{"2"});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R300000001'"),
+                 QStringList{"2"});
 
         // the approval and the cancellation printed, masked
         const QStringList files = pdfFiles();
         QCOMPARE(files.size(), 2);
         const QString cancelled = pdfWords(files.at(1));
-        for (const QString &w : {QStringLiteral("현금 승인 취소 영수증"), QStringLiteral("식 별 번 호 : 401234******1234"),
-                                 QStringLiteral("승 인 금 액 : 30,000")})
+        for (const QString &w :
+             {QStringLiteral("현금 승인 취소 영수증"), QStringLiteral("식 별 번 호 : 401234******1234"),
+              QStringLiteral("승 인 금 액 : 30,000")})
             QVERIFY2(cancelled.contains(w), qPrintable(w + " not in:\n" + cancelled));
         QVERIFY(!cancelled.contains(kCardId) && !pdfWords(files.at(0)).contains(kCardId));
         keepReceipt(files.at(1), QStringLiteral("DCP014-cancellation"));
@@ -556,10 +583,12 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("text");
-        QTest::newRow("above the open cash") << "85001" << kPhone
-                                             << "현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!";
+        QTest::newRow("above the open cash")
+            << "85001" << kPhone << "현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!";
         QTest::newRow("no amount") << "0" << kPhone << "영수증 발행 금액을 입력해주세요!";
-        QTest::newRow("no identification") << "1000" << "" << "신상정보, 제휴카드를 리딩해주세요!";
+        QTest::newRow("no identification") << "1000"
+                                           << ""
+                                           << "신상정보, 제휴카드를 리딩해주세요!";
     }
     void screenRefusals()
     {
@@ -586,23 +615,28 @@ private slots:
     // cancellation's number; the card module's log keeps it, the number masked.
     void screenCancellationNotRecorded()
     {
-        TestDb::write(QStringLiteral(
-            "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN,"
-            " AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE)"
-            " SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), '1003', '01', '30301', 1, 'R300000001',"
-            " 20000, 'Y', 'Y', 'Y', '01012345678', '123456789', TASK_DATE FROM DZ010MS"
-            " WHERE UPJANG_CODE = '1003'"));
+        TestDb::write(
+            QStringLiteral("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, "
+                           "TRACK_TWO, AGREE_AMT, SALE_YN,"
+                           " AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE)"
+                           " SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), '1003', '01', "
+                           "'30301', 1, 'R300000001',"
+                           " 20000, 'Y', 'Y', 'Y', '01012345678', '123456789', TASK_DATE FROM DZ010MS"
+                           " WHERE UPJANG_CODE = '1003'"));
         // the terminal gave that approval on its day
         QFile known(folder() + QStringLiteral("kscat-sim.approvals"));
         QVERIFY(known.open(QIODevice::Append));
-        known.write("A 123456789 "
-                    + TestDb::rows(QStringLiteral("SELECT SUBSTR(TASK_DATE, 3, 6) FROM DZ010MS WHERE UPJANG_CODE = '1003'"))
-                          .value(0)
-                          .toLatin1()
-                    + '\n');
+        known.write(
+            "A 123456789 " +
+            TestDb::rows(
+                QStringLiteral("SELECT SUBSTR(TASK_DATE, 3, 6) FROM DZ010MS WHERE UPJANG_CODE = '1003'"))
+                .value(0)
+                .toLatin1() +
+            '\n');
         known.close();
-        TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_CASH_FAIL() RETURNS TRIGGER LANGUAGE plpgsql"
-                                     " SECURITY DEFINER AS $$ BEGIN RAISE EXCEPTION '취소 기록 실패'; END; $$"));
+        TestDb::write(
+            QStringLiteral("CREATE FUNCTION TG_TEST_CASH_FAIL() RETURNS TRIGGER LANGUAGE plpgsql"
+                           " SECURITY DEFINER AS $$ BEGIN RAISE EXCEPTION '취소 기록 실패'; END; $$"));
         TestDb::write(QStringLiteral("CREATE TRIGGER TG_TEST_CASH_FAIL BEFORE INSERT ON IA035MS"
                                      " FOR EACH ROW EXECUTE FUNCTION TG_TEST_CASH_FAIL()"));
         auto s = screen();
@@ -617,18 +651,21 @@ private slots:
         QCOMPARE(script.pending(), 0);
         const QStringList j = journal();
         QCOMPARE(j.size(), 1);
-        QVERIFY2(j.first().startsWith(QLatin1String("0420 HK *******5678 20000 123456789 ")), qPrintable(j.first()));
+        QVERIFY2(j.first().startsWith(QLatin1String("0420 HK *******5678 20000 123456789 ")),
+                 qPrintable(j.first()));
         const QString cancelNo = j.first().section(u' ', 4, 4);
         QCOMPARE(said(script).size(), 2);
         QCOMPARE(said(script).at(0), QStringLiteral("오류가 발생되었습니다.\r\r취소 기록 실패"));
-        QVERIFY2(said(script).at(1).startsWith(
-                     QStringLiteral("현금영수증 승인취소 후 데이타 저장시 오류가 발생되었습니다.\r\r현금영수증은 "
-                                    "승인취소되었으나 취소내역이 저장되지 않았습니다.\r\r취소 승인번호 : ")),
+        QVERIFY2(said(script).at(1).startsWith(QStringLiteral(
+                     "현금영수증 승인취소 후 데이타 저장시 오류가 발생되었습니다.\r\r현금영수증은 "
+                     "승인취소되었으나 취소내역이 저장되지 않았습니다.\r\r취소 승인번호 : ")),
                  qPrintable(said(script).at(1)));
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R300000001'"), QStringList{"1"});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R300000001'"),
+                 QStringList{"1"});
         QCOMPARE(openCash(), 65000);
         const QString log = cardLog();
-        QVERIFY2(log.contains(QStringLiteral("010****5678")) && log.contains(QStringLiteral("원승인번호 123456789")),
+        QVERIFY2(log.contains(QStringLiteral("010****5678")) &&
+                     log.contains(QStringLiteral("원승인번호 123456789")),
                  qPrintable(log));
         QVERIFY(!log.contains(kPhone));
         Q_UNUSED(cancelNo)
@@ -646,8 +683,10 @@ private slots:
         QTest::addColumn<QStringList>("receipts");
         QTest::addColumn<int>("printed"); // the receipt; a card slip in two copies; nothing for cash
         QTest::newRow("cash, closed") << "110" << false << QStringList() << 0;
-        QTest::newRow("cash, issued") << "110" << true << QStringList{"t|30301|10000|Y|Y|Y|01012345678|t||90001"} << 1;
-        QTest::newRow("card, issued") << "120" << true << QStringList{"t|30301|10000|Y|Y|Y|01012345678|t||90001"} << 3;
+        QTest::newRow("cash, issued")
+            << "110" << true << QStringList{"t|30301|10000|Y|Y|Y|01012345678|t||90001"} << 1;
+        QTest::newRow("card, issued")
+            << "120" << true << QStringList{"t|30301|10000|Y|Y|Y|01012345678|t||90001"} << 3;
     }
     void settlementOffersAfterCash()
     {
@@ -703,15 +742,17 @@ private slots:
     void depositPopupPrintsAndOffers()
     {
         ModalScript script;
-        script.expect(QStringLiteral("frmDZP010")).run([](QDialog &d) {
-            auto &p = static_cast<TfrmDZP010 &>(d);
-            QVERIFY(QTest::qWaitFor([&] { return !p.wlbGuestName->text().isEmpty(); }, 5000));
-            typeInto(p.payment->nedCash, QStringLiteral("20000"));
-            press(&p, Qt::Key_Return);
-            // the deposit and its receipt are stored: the popup's status line says so
-            QCOMPARE(p.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
-            shoot(p, QStringLiteral("DZP010-after-receipt"));
-        }).press(QStringLiteral("bbtClose"));
+        script.expect(QStringLiteral("frmDZP010"))
+            .run([](QDialog &d) {
+                auto &p = static_cast<TfrmDZP010 &>(d);
+                QVERIFY(QTest::qWaitFor([&] { return !p.wlbGuestName->text().isEmpty(); }, 5000));
+                typeInto(p.payment->nedCash, QStringLiteral("20000"));
+                press(&p, Qt::Key_Return);
+                // the deposit and its receipt are stored: the popup's status line says so
+                QCOMPARE(p.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
+                shoot(p, QStringLiteral("DZP010-after-receipt"));
+            })
+            .press(QStringLiteral("bbtClose"));
         script.expect(kPopup).run([](QDialog &d) {
             QCOMPARE(popupOf(d).CASH_AMT->valueText(), QStringLiteral("105000"));
             typeInto(popupOf(d).CASH_AMT, QStringLiteral("20000"));
@@ -719,7 +760,8 @@ private slots:
             press(&d, Qt::Key_Return);
         });
         expectOperatorPassword(script, kPassword);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script), QStringList());
@@ -727,7 +769,8 @@ private slots:
         const QStringList files = pdfFiles();
         QCOMPARE(files.size(), 2);
         const QString detailed = pdfWords(files.at(0));
-        QVERIFY2(detailed.contains(QStringLiteral("30301 현영수")) && detailed.contains(QStringLiteral("With..")),
+        QVERIFY2(detailed.contains(QStringLiteral("30301 현영수")) &&
+                     detailed.contains(QStringLiteral("With..")),
                  qPrintable(detailed));
         QVERIFY(pdfWords(files.at(1)).contains(QStringLiteral("현금 승인 영수증")));
     }
@@ -736,22 +779,26 @@ private slots:
     // the clerk and opens the receipt.
     void depositPopupCloseReminds()
     {
-        TestDb::write(QStringLiteral("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, GUEST_NAME) VALUES ('R300000001', '1003',"
-                                     " '현영수') ON CONFLICT DO NOTHING"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, GUEST_NAME) VALUES ('R300000001', '1003',"
+            " '현영수') ON CONFLICT DO NOTHING"));
         TestDb::write(QStringLiteral("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN)"
                                      " VALUES ('R300000001', 1, '115', 40000, 'Y')"));
         ModalScript script;
-        script.expect(QStringLiteral("frmDZP010")).run([](QDialog &d) {
-            auto &p = static_cast<TfrmDZP010 &>(d);
-            QVERIFY(QTest::qWaitFor([&] { return !p.wlbGuestName->text().isEmpty(); }, 5000));
-        }).press(QStringLiteral("bbtClose"));
+        script.expect(QStringLiteral("frmDZP010"))
+            .run([](QDialog &d) {
+                auto &p = static_cast<TfrmDZP010 &>(d);
+                QVERIFY(QTest::qWaitFor([&] { return !p.wlbGuestName->text().isEmpty(); }, 5000));
+            })
+            .press(QStringLiteral("bbtClose"));
         script.answer(QStringLiteral("Ok"));
         QString offered;
         script.expect(kPopup).run([&](QDialog &d) {
             offered = popupOf(d).CASH_AMT->valueText();
             d.close();
         });
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script), QStringList{"예약선수금중 예금이 존재 합니다. 현금영수증을 발행 하십시오."});
@@ -764,44 +811,50 @@ private slots:
     {
         SignPadPort = 1;
         ModalScript script;
-        script.expect(QStringLiteral("frmDZP010")).run([](QDialog &d) {
-            auto &p = static_cast<TfrmDZP010 &>(d);
-            QVERIFY(QTest::qWaitFor([&] { return !p.wlbGuestName->text().isEmpty(); }, 5000));
-            p.payment->ShowPayPage(QStringLiteral("120"));
-            p.payment->PageControl1Change();
-            typeInto(p.payment->nedCard, QStringLiteral("60000"));
-            press(&p, Qt::Key_Return);
-            typeInto(p.payment->edtCardNo, QStringLiteral("4012345678901111"));
-            press(&p, Qt::Key_Return);
-            typeInto(p.payment->medValidThru, QStringLiteral("2812"));
-            press(&p, Qt::Key_Return);
-            press(&p, Qt::Key_Return);
-            // back from the receipt popup (the popup searches again), the newest line: the card deposit
-            activate(&p);
-            p.rgrGrid->setRow(p.cdsQuery.recordCount() - 1);
-            p.cdsQuery.setRecNo(p.cdsQuery.recordCount() - 1);
-            QCOMPARE(p.cdsQuery.fieldByName(u"PAY_CODE").asString(), QStringLiteral("120"));
-            press(&p, Qt::Key_F5);
-        }).press(QStringLiteral("bbtClose"));
+        script.expect(QStringLiteral("frmDZP010"))
+            .run([](QDialog &d) {
+                auto &p = static_cast<TfrmDZP010 &>(d);
+                QVERIFY(QTest::qWaitFor([&] { return !p.wlbGuestName->text().isEmpty(); }, 5000));
+                p.payment->ShowPayPage(QStringLiteral("120"));
+                p.payment->PageControl1Change();
+                typeInto(p.payment->nedCard, QStringLiteral("60000"));
+                press(&p, Qt::Key_Return);
+                typeInto(p.payment->edtCardNo, QStringLiteral("4012345678901111"));
+                press(&p, Qt::Key_Return);
+                typeInto(p.payment->medValidThru, QStringLiteral("2812"));
+                press(&p, Qt::Key_Return);
+                press(&p, Qt::Key_Return);
+                // back from the receipt popup (the popup searches again), the newest line: the card deposit
+                activate(&p);
+                p.rgrGrid->setRow(p.cdsQuery.recordCount() - 1);
+                p.cdsQuery.setRecNo(p.cdsQuery.recordCount() - 1);
+                QCOMPARE(p.cdsQuery.fieldByName(u"PAY_CODE").asString(), QStringLiteral("120"));
+                press(&p, Qt::Key_F5);
+            })
+            .press(QStringLiteral("bbtClose"));
         // the cash of the stay is still open after the card deposit
         script.expect(kPopup).run([](QDialog &d) { d.close(); });
         script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.expect(QStringLiteral("TfrmDZP050"))
-            .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
+            .run([](QDialog &d) {
+                d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소"));
+            })
             .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, kPassword);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(kRoom, QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(said(script).size(), 1); // the deletion's question only
         const QStringList j = journal();
         QCOMPARE(j.size(), 2);
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 IC 401234******1111 60000 ")), qPrintable(j.at(1)));
-        QCOMPARE(TestDb::adminExec("SELECT string_agg(concat_ws('|', SALE_YN, SALE_AMT, SIGN_IMAGE IS NOT NULL,"
-                                   " CARD_NO LIKE 'ENC3:%'), ',' ORDER BY SALE_YN DESC)"
-                                   "  FROM IA030DT WHERE BILL_NO = '30301'",
-                                   m_session->service()),
-                 QStringLiteral("Y|60000|t|t,N|-60000|t|t"));
+        QCOMPARE(
+            TestDb::adminExec("SELECT string_agg(concat_ws('|', SALE_YN, SALE_AMT, SIGN_IMAGE IS NOT NULL,"
+                              " CARD_NO LIKE 'ENC3:%'), ',' ORDER BY SALE_YN DESC)"
+                              "  FROM IA030DT WHERE BILL_NO = '30301'",
+                              m_session->service()),
+            QStringLiteral("Y|60000|t|t,N|-60000|t|t"));
         // the slip of the sale and the cancellation's, two copies each
         const QStringList files = pdfFiles();
         QCOMPARE(files.size(), 4);
@@ -809,7 +862,8 @@ private slots:
             TestDb::rows("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'N' AND BILL_NO = '30301'").value(0);
         QVERIFY(!cancelNo.isEmpty());
         const QString slip = pdfWords(files.at(2));
-        QVERIFY2(slip.contains(cancelNo) && slip.contains(QStringLiteral("401234******1111")), qPrintable(slip));
+        QVERIFY2(slip.contains(cancelNo) && slip.contains(QStringLiteral("401234******1111")),
+                 qPrintable(slip));
         keepReceipt(files.at(2), QStringLiteral("DCP013-cancellation"));
     }
 };

@@ -51,9 +51,10 @@ const QString kInfo = QStringLiteral("TfrmDZP910");
 
 QStringList lines()
 {
-    return TestDb::rows(QStringLiteral("SELECT TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'),"
-                                       " PAY_CODE, PAY_AMT, RAISE_GUBUN, ITEM_STAT, COALESCE(REMARKS, '')"
-                                       "  FROM DC030MS WHERE RSV_NO = 'R100000001' ORDER BY SEQ_NO"));
+    return TestDb::rows(
+        QStringLiteral("SELECT TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'),"
+                       " PAY_CODE, PAY_AMT, RAISE_GUBUN, ITEM_STAT, COALESCE(REMARKS, '')"
+                       "  FROM DC030MS WHERE RSV_NO = 'R100000001' ORDER BY SEQ_NO"));
 }
 
 // The popup's list as the clerk reads it: the given fields of every row.
@@ -89,7 +90,8 @@ void expectCashReceiptOffer(ModalScript &script, qint64 openAfter)
 
 qint64 openCash(const QString &rsvNo, const QString &roomNo)
 {
-    return GetCashPaidAmount(QStringLiteral("1001"), rsvNo, QStringLiteral("1"), QStringLiteral("01"), roomNo);
+    return GetCashPaidAmount(QStringLiteral("1001"), rsvNo, QStringLiteral("1"), QStringLiteral("01"),
+                             roomNo);
 }
 
 // The texts the clerk read (popups carry none).
@@ -116,7 +118,8 @@ quint16 startTerminal(const QString &folder)
 // The workstation's database goes (no new session, its own ended) or comes back.
 void serverGone(const QString &db, bool gone)
 {
-    TestDb::adminExec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2").arg(db, gone ? "false" : "true"));
+    TestDb::adminExec(
+        QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2").arg(db, gone ? "false" : "true"));
     if (gone)
         TestDb::adminExec(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity"
                                          " WHERE datname = '%1' AND pid <> pg_backend_pid()")
@@ -163,10 +166,7 @@ private:
         ScreenRegistry registry;
         registerCashierScreens(registry);
     }
-    void setUp() override
-    {
-        ReceiptPrinterName = PdfPrinterName;
-    }
+    void setUp() override { ReceiptPrinterName = PdfPrinterName; }
     void tearDown() override
     {
         QFile::remove(m_session->workstation().folder() + QStringLiteral("CardDrv.ini"));
@@ -182,7 +182,10 @@ private slots:
         QString shownDate;
         inPopup(script, [&](TfrmDZP010 &p) {
             shownRows = listed(p, {"PAY_CODE_NAME", "PAY_AMT"});
-            shownDate = p.rgrGrid->model()->data(p.rgrGrid->model()->index(0, p.rgrGrid->columnOfField(u"TASK_DATE")), Qt::DisplayRole).toString();
+            shownDate = p.rgrGrid->model()
+                            ->data(p.rgrGrid->model()->index(0, p.rgrGrid->columnOfField(u"TASK_DATE")),
+                                   Qt::DisplayRole)
+                            .toString();
             shoot(p, QStringLiteral("depositpopup"));
             QCOMPARE(p.payment->PayCodes(), (QStringList{"110", "120", "125"}));
             typeInto(p.payment->nedCash, QStringLiteral("30000"));
@@ -191,22 +194,28 @@ private slots:
             p.cdsQuery.setRecNo(0); // the day's first deposit
             press(&p, Qt::Key_F5);
         }).press(QStringLiteral("bbtClose"));
-        expectCashReceiptOffer(script, openCash(QStringLiteral("R100000001"), QStringLiteral("60201")) + 30000);
+        expectCashReceiptOffer(script,
+                               openCash(QStringLiteral("R100000001"), QStringLiteral("60201")) + 30000);
         script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.expect(QStringLiteral("TfrmDZP050"))
-            .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("중복입금")); })
+            .run([](QDialog &d) {
+                d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("중복입금"));
+            })
             .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(shownRows, QStringList{"현금|50000"});
         QCOMPARE(shownDate, FormatDate8(GetTaskDate())); // as the forms show a date
         QCOMPARE(afterRows, (QStringList{"50000", "30000"}));
-        QCOMPARE(said(script).value(0), QStringLiteral("발생일자 : ") + FormatDate8(GetTaskDate())
-                                           + QStringLiteral("\r\r입금구분 : 현금\r\r입금금액 : 50000\r\r\r입금된 항목을 "
-                                                            "삭제하시겠습니까.?"));
-        QCOMPARE(lines(), (QStringList{"t|110|50000|21|D|", "t|110|30000|21|N|", "t|110|-50000|21|D|중복입금"}));
+        QCOMPARE(said(script).value(0),
+                 QStringLiteral("발생일자 : ") + FormatDate8(GetTaskDate()) +
+                     QStringLiteral("\r\r입금구분 : 현금\r\r입금금액 : 50000\r\r\r입금된 항목을 "
+                                    "삭제하시겠습니까.?"));
+        QCOMPARE(lines(),
+                 (QStringList{"t|110|50000|21|D|", "t|110|30000|21|N|", "t|110|-50000|21|D|중복입금"}));
     }
 
     // The workstation's session ends after the opener confirmed his operator (a backend
@@ -215,7 +224,8 @@ private slots:
     // the password again, and the line and the server's binding are the one who typed it.
     void reconnectAsksThePasswordAgain()
     {
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         Connection &db = frmZZD000->dbsDB;
         const auto backend = [&db] {
             DataSet ds;
@@ -225,7 +235,8 @@ private slots:
         const QString ended = backend();
         TestDb::adminExec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(ended));
         // the next statement finds the session gone; the next lookup opens a new one
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^database error .*\\(connection lost\\)")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^database error .*\\(connection lost\\)")));
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec(QStringLiteral("SELECT 1")));
         QVERIFY(ConnectDB());
         QVERIFY(!OperatorProven());
@@ -236,17 +247,19 @@ private slots:
             press(&p, Qt::Key_Return);
         }).press(QStringLiteral("bbtClose"));
         expectOperatorPassword(script, QStringLiteral("cash03"));
-        expectCashReceiptOffer(script, openCash(QStringLiteral("R100000001"), QStringLiteral("60201")) + 30000);
+        expectCashReceiptOffer(script,
+                               openCash(QStringLiteral("R100000001"), QStringLiteral("60201")) + 30000);
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_AMT, ITEM_STAT, I_EMP_NO, U_EMP_NO FROM DC030MS"
                                              " WHERE RSV_NO = 'R100000001' AND PAY_AMT = 30000")),
                  QStringList{"30000|N|90003|90003"});
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(EMP_NO, ',') FROM SECURE.ZZ_SESSION_OPERATOR"
-                                                  " WHERE BACKEND_PID = %1")
-                                       .arg(backend()),
-                                   m_session->service()),
-                 QStringLiteral("90003"));
+        QCOMPARE(
+            TestDb::adminExec(QStringLiteral("SELECT string_agg(EMP_NO, ',') FROM SECURE.ZZ_SESSION_OPERATOR"
+                                             " WHERE BACKEND_PID = %1")
+                                  .arg(backend()),
+                              m_session->service()),
+            QStringLiteral("90003"));
         QVERIFY(backend() != ended);
     }
 
@@ -268,9 +281,10 @@ private slots:
         QVERIFY(CardTerminal::waitUntilListening(port));
         TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"));
         if (recordFails) {
-            TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_CANCEL_FAIL() RETURNS TRIGGER LANGUAGE plpgsql"
-                                         " SECURITY DEFINER AS $$ BEGIN IF NEW.SALE_YN = 'N' THEN"
-                                         " RAISE EXCEPTION '취소 기록 실패'; END IF; RETURN NEW; END; $$"));
+            TestDb::write(
+                QStringLiteral("CREATE FUNCTION TG_TEST_CANCEL_FAIL() RETURNS TRIGGER LANGUAGE plpgsql"
+                               " SECURITY DEFINER AS $$ BEGIN IF NEW.SALE_YN = 'N' THEN"
+                               " RAISE EXCEPTION '취소 기록 실패'; END IF; RETURN NEW; END; $$"));
             TestDb::write(QStringLiteral("CREATE TRIGGER TG_TEST_CANCEL_FAIL BEFORE INSERT ON IA030MS"
                                          " FOR EACH ROW EXECUTE FUNCTION TG_TEST_CANCEL_FAIL()"));
         }
@@ -291,30 +305,37 @@ private slots:
         expectCashReceiptOffer(script, openCash(QStringLiteral("R100000001"), QStringLiteral("60201")));
         script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.expect(QStringLiteral("TfrmDZP050"))
-            .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
+            .run([](QDialog &d) {
+                d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소"));
+            })
             .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         if (recordFails)
             script.answer(QStringLiteral("bbtOk"), kError);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         const QStringList j = journal(folder);
         QCOMPARE(j.size(), 2);
         const QString approvalNo =
-            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y' AND UPJANG_CODE = '1001'")).value(0);
+            TestDb::rows(
+                QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y' AND UPJANG_CODE = '1001'"))
+                .value(0);
         QVERIFY(!approvalNo.isEmpty());
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 ")) && j.at(1).contains(u' ' + approvalNo + u' '),
                  qPrintable(j.at(1)));
         if (recordFails) {
             QCOMPARE(said(script).last(),
-                     QStringLiteral("취소 기록 실패\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
-                                    "발생되었습니다.\r\r전산실로 문의하십시요."));
+                     QStringLiteral(
+                         "취소 기록 실패\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
+                         "발생되었습니다.\r\r전산실로 문의하십시요."));
             QCOMPARE(lines(), QStringList{"t|120|44000|21|N|" + approvalNo});
         } else {
             QCOMPARE(lines(), (QStringList{"t|120|44000|21|D|" + approvalNo, "t|120|-44000|21|D|고객취소"}));
-            QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS WHERE UPJANG_CODE = '1001'"
-                                                  " ORDER BY SALE_YN DESC")),
+            QCOMPARE(TestDb::rows(QStringLiteral(
+                         "SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS WHERE UPJANG_CODE = '1001'"
+                         " ORDER BY SALE_YN DESC")),
                      (QStringList{"Y|44000|", "N|-44000|" + approvalNo}));
         }
     }
@@ -341,10 +362,11 @@ private slots:
                     c->exec(QStringLiteral("SET lock_timeout = '2s'"));
                     c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')")); // its clerk confirmed
                     DataSet ds;
-                    c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01('1001', 'R100000001', '1', $1, NULL,"
-                                           " '30', '110', '1000', NULL, '60', NULL, '0', NULL, NULL, NULL, NULL,"
-                                           " NULL, NULL, NULL, NULL, NULL, NULL, NULL, '90002', '10.9.9.9', '2',"
-                                           " 'front-desk-payment-1')"),
+                    c->exec(QStringLiteral(
+                                "SELECT AERROR_MSG FROM PR_DZM000_01('1001', 'R100000001', '1', $1, NULL,"
+                                " '30', '110', '1000', NULL, '60', NULL, '0', NULL, NULL, NULL, NULL,"
+                                " NULL, NULL, NULL, NULL, NULL, NULL, NULL, '90002', '10.9.9.9', '2',"
+                                " 'front-desk-payment-1')"),
                             {taskDate}, &ds);
                     other = ds.value(0, 0);
                 } catch (const std::exception &e) {
@@ -358,19 +380,25 @@ private slots:
         expectCashReceiptOffer(script, openCash(QStringLiteral("R100000001"), QStringLiteral("60201")));
         script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.expect(QStringLiteral("TfrmDZP050"))
-            .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
+            .run([](QDialog &d) {
+                d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소"));
+            })
             .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(other, QString()); // paid while the terminal was at work
         const QString approvalNo =
-            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y' AND UPJANG_CODE = '1001'")).value(0);
+            TestDb::rows(
+                QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y' AND UPJANG_CODE = '1001'"))
+                .value(0);
         QCOMPARE(lines(), (QStringList{"t|120|44000|21|D|" + approvalNo, "t|110|1000|30|N|",
                                        "t|120|-44000|21|D|고객취소"}));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS WHERE UPJANG_CODE = '1001'"
-                                             " ORDER BY SALE_YN DESC")),
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS WHERE UPJANG_CODE = '1001'"
+                     " ORDER BY SALE_YN DESC")),
                  (QStringList{"Y|44000|", "N|-44000|" + approvalNo}));
     }
 
@@ -392,7 +420,9 @@ private slots:
         const auto deleteFirstLine = [](ModalScript &script) {
             script.expect(kAsk).press(QStringLiteral("bbtYes"));
             script.expect(QStringLiteral("TfrmDZP050"))
-                .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소")); })
+                .run([](QDialog &d) {
+                    d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("고객취소"));
+                })
                 .press(QStringLiteral("bbtOK"));
             expectOperatorPassword(script, QStringLiteral("admin01"));
         };
@@ -414,24 +444,30 @@ private slots:
         deleteFirstLine(script);
         script.answer(QStringLiteral("bbtOk"), kError);
         deleteFirstLine(script);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
-        QVERIFY2(firstAnswer.endsWith(QStringLiteral("신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
-                                                     "발생되었습니다.\r\r전산실로 문의하십시요.")),
-                 qPrintable(firstAnswer));
+        QVERIFY2(
+            firstAnswer.endsWith(QStringLiteral("신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
+                                                "발생되었습니다.\r\r전산실로 문의하십시요.")),
+            qPrintable(firstAnswer));
         const QString approvalNo =
-            TestDb::rows(QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y' AND UPJANG_CODE = '1001'")).value(0);
+            TestDb::rows(
+                QStringLiteral("SELECT AGREE_NO FROM IA030MS WHERE SALE_YN = 'Y' AND UPJANG_CODE = '1001'"))
+                .value(0);
         const QString ownDay = business.addDays(1).toString(QStringLiteral("yyMMdd"));
         const QStringList j = journal(folder);
         QCOMPARE(j.size(), 2);
-        QCOMPARE(j.at(1), QStringLiteral("0420 IC 401234******0004 44000 %1 %2 slow").arg(approvalNo, ownDay));
+        QCOMPARE(j.at(1),
+                 QStringLiteral("0420 IC 401234******0004 44000 %1 %2 slow").arg(approvalNo, ownDay));
         QCOMPARE(lines(), (QStringList{"t|120|44000|21|D|" + approvalNo, "t|120|-44000|21|D|고객취소"}));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO, TRACK_TWO FROM IA030MS"
                                              " WHERE UPJANG_CODE = '1001' ORDER BY SALE_YN DESC")),
                  (QStringList{"Y|44000||401234******0004", "N|-44000|" + approvalNo + "|401234******0004"}));
         // the number was read back for each try, and by whom
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*), MAX(I_EMP_NO) FROM IA030LG")), QStringList{"2|90001"});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*), MAX(I_EMP_NO) FROM IA030LG")),
+                 QStringList{"2|90001"});
         QCOMPARE(TestDb::tablesHolding(QStringLiteral("4012345678"), m_session->service()), QString());
     }
 
@@ -452,12 +488,14 @@ private slots:
         std::unique_ptr<NoStandby> standby;
         // at the commit of the deletion's reversal only: wait for a standby that never
         // comes once the commit is written, or sleep before it is
-        TestDb::write(QStringLiteral("CREATE FUNCTION TG_TEST_COMMIT() RETURNS TRIGGER LANGUAGE plpgsql"
-                                     " SECURITY DEFINER AS $$ BEGIN %1; RETURN NULL; END; $$")
-                          .arg(stored ? QStringLiteral("PERFORM set_config('synchronous_commit', 'remote_write', true)")
-                                      : QStringLiteral("PERFORM pg_sleep(30)")));
-        TestDb::write(QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_COMMIT AFTER INSERT ON DC030MS DEFERRABLE"
-                                     " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_COMMIT()"));
+        TestDb::write(
+            QStringLiteral("CREATE FUNCTION TG_TEST_COMMIT() RETURNS TRIGGER LANGUAGE plpgsql"
+                           " SECURITY DEFINER AS $$ BEGIN %1; RETURN NULL; END; $$")
+                .arg(stored ? QStringLiteral("PERFORM set_config('synchronous_commit', 'remote_write', true)")
+                            : QStringLiteral("PERFORM pg_sleep(30)")));
+        TestDb::write(
+            QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_COMMIT AFTER INSERT ON DC030MS DEFERRABLE"
+                           " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_COMMIT()"));
         if (stored)
             standby = std::make_unique<NoStandby>();
         DataSet ds;
@@ -467,7 +505,9 @@ private slots:
         const auto deleteFirstLine = [](ModalScript &script) {
             script.expect(kAsk).press(QStringLiteral("bbtYes"));
             script.expect(QStringLiteral("TfrmDZP050"))
-                .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("중복입금")); })
+                .run([](QDialog &d) {
+                    d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("중복입금"));
+                })
                 .press(QStringLiteral("bbtOK"));
             expectOperatorPassword(script, QStringLiteral("admin01"));
         };
@@ -500,7 +540,8 @@ private slots:
             QCOMPARE(afterFirst, QStringList());
         } else {
             QCOMPARE(texts.size(), 3); // the question, the failure, the question again
-            QCOMPARE(texts.at(1), QStringLiteral("오류가 발생되었습니다.\r\r입금삭제는 저장되지 않았습니다."));
+            QCOMPARE(texts.at(1),
+                     QStringLiteral("오류가 발생되었습니다.\r\r입금삭제는 저장되지 않았습니다."));
             QCOMPARE(afterFirst, QStringList{"50000"});
             QCOMPARE(afterRetry, QStringList());
         }
@@ -516,39 +557,52 @@ private slots:
     void deletionMovesTheLedgerBack_data()
     {
         QTest::addColumn<QStringList>("fixture"); // the payment as the settlement left it, line 2 of 60201
-        QTest::addColumn<QStringList>("folio"); // the line deleted and its reversal
+        QTest::addColumn<QStringList>("folio");   // the line deleted and its reversal
         QTest::addColumn<QStringList>("added");
         QTest::addColumn<QStringList>("removed");
-        const QString line = QStringLiteral(
-            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
-            " SEQ_NO1, REFERENCE) SELECT '1001', 'R100000001', 1, TASK_DATE, 2, %1 FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        const QString line = QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
+                                            "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
+                                            " SEQ_NO1, REFERENCE) SELECT '1001', 'R100000001', 1, TASK_DATE, "
+                                            "2, %1 FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         const QString today = QStringLiteral(" FROM DZ010MS WHERE UPJANG_CODE = '1001'");
-        QTest::newRow("voucher")
-            << QStringList{line.arg("'30', '160', 20000, 1, '5000000002'"),
-                           "INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT) SELECT TASK_DATE,"
-                           " '1001', '01', 1, 20000" + today}
-            << QStringList{"160|20000|D|1", "160|-20000|D|2"} << QStringList{"KD010MS 5000000002 0", "KD030MS 2 -20000"}
-            << QStringList{"KD010MS 5000000002 20000"};
+        QTest::newRow("voucher") << QStringList{line.arg("'30', '160', 20000, 1, '5000000002'"),
+                                                "INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, "
+                                                "PAY_SEQ, PAY_AMT) SELECT TASK_DATE,"
+                                                " '1001', '01', 1, 20000" +
+                                                    today}
+                                 << QStringList{"160|20000|D|1", "160|-20000|D|2"}
+                                 << QStringList{"KD010MS 5000000002 0", "KD030MS 2 -20000"}
+                                 << QStringList{"KD010MS 5000000002 20000"};
         QTest::newRow("prepaid account")
             << QStringList{line.arg("'30', '430', 350000, 0, '5120000103'"),
-                           "INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT) SELECT '5120000103', TASK_DATE,"
-                           " 1, 350000" + today,
+                           "INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT) SELECT '5120000103', "
+                           "TASK_DATE,"
+                           " 1, 350000" +
+                               today,
                            "UPDATE VG090MS SET BAL_AMOUNT = CASE SEQ_NO WHEN 1 THEN 0 ELSE 450000 END"
                            " WHERE ID_CODE = '5120000103'"}
-            << QStringList{"430|350000|D|0", "430|-350000|D|0"} << QStringList{"VG090DT 5120000103 2 -350000", "VG090MS 5120000103 2 800000"}
+            << QStringList{"430|350000|D|0", "430|-350000|D|0"}
+            << QStringList{"VG090DT 5120000103 2 -350000", "VG090MS 5120000103 2 800000"}
             << QStringList{"VG090MS 5120000103 2 450000"};
-        QTest::newRow("locker")
-            << QStringList{line.arg("'30', '140', 35000, 1, '0101-01'"),
-                           "INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT) SELECT TASK_DATE,"
-                           " '1001', '01', 1, 35000" + today,
-                           "INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT) SELECT TASK_DATE, '0101',"
-                           " '01', 35000" + today}
-            << QStringList{"140|35000|D|1", "140|-35000|D|2"} << QStringList{"HA030MS 2 -35000"} << QStringList{"HA090MS 0101-01 35000"};
+        QTest::newRow("locker") << QStringList{line.arg("'30', '140', 35000, 1, '0101-01'"),
+                                               "INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, "
+                                               "PAY_AMT) SELECT TASK_DATE,"
+                                               " '1001', '01', 1, 35000" +
+                                                   today,
+                                               "INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, "
+                                               "SALE_AMT) SELECT TASK_DATE, '0101',"
+                                               " '01', 35000" +
+                                                   today}
+                                << QStringList{"140|35000|D|1", "140|-35000|D|2"}
+                                << QStringList{"HA030MS 2 -35000"} << QStringList{"HA090MS 0101-01 35000"};
         QTest::newRow("deposit refund")
             << QStringList{line.arg("'20', '211', -10000, 0, NULL"),
-                           "INSERT INTO DC031MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ, REFUND_AMT)"
-                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, 10000" + today}
-            << QStringList{"211|-10000|D|0", "211|10000|D|0"} << QStringList{"DC031MS 1 10000 Y"} << QStringList{"DC031MS 1 10000 N"};
+                           "INSERT INTO DC031MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ, "
+                           "REFUND_AMT)"
+                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, 10000" +
+                               today}
+            << QStringList{"211|-10000|D|0", "211|10000|D|0"} << QStringList{"DC031MS 1 10000 Y"}
+            << QStringList{"DC031MS 1 10000 N"};
     }
     void deletionMovesTheLedgerBack()
     {
@@ -568,7 +622,9 @@ private slots:
         }).press(QStringLiteral("bbtClose"));
         script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.expect(QStringLiteral("TfrmDZP050"))
-            .run([](QDialog &d) { d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("착오")); })
+            .run([](QDialog &d) {
+                d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("착오"));
+            })
             .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
@@ -595,8 +651,10 @@ private slots:
             << "전일자에 입금된 항목은 입금삭제가 불가능합니다.";
         QTest::newRow("cash receipt issued")
             << "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT)"
-               " SELECT TASK_DATE, '1001', '01', '60201', 1, 'R100000001', 30000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-            << "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 "
+               " SELECT TASK_DATE, '1001', '01', '60201', 1, 'R100000001', 30000 FROM DZ010MS WHERE "
+               "UPJANG_CODE = '1001'"
+            << "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 "
+               "승인 취소후 "
                "입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0";
     }
     void refusedBeforeTheQuestions()
@@ -615,7 +673,8 @@ private slots:
         if (QTest::currentDataTag() == QLatin1String("cash receipt issued"))
             script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.answer(QStringLiteral("bbtOk"), kError);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().last(), text);
@@ -641,7 +700,8 @@ private slots:
         ModalScript script;
         script.expect(QStringLiteral("frmDZP010"));
         script.answer(QStringLiteral("bbtOk"), kError);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenDepositDelete(QStringLiteral("60710"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.shown().last(), QStringLiteral("재실중인 객실/단체가 아닙니다."));
     }
@@ -652,7 +712,8 @@ private slots:
         ReceiptPrinterName.clear();
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.shown(), QStringList{"영수증 프린터가 정보가 없습니다."});
     }
@@ -661,7 +722,8 @@ private slots:
     // screen opens the popup for the new stay, where the clerk takes a deposit.
     void checkInOpensThePopup()
     {
-        TestDb::write(QStringLiteral("UPDATE DZ010MS SET DEPOSIT_WINDOW_SW = 'Y' WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(
+            QStringLiteral("UPDATE DZ010MS SET DEPOSIT_WINDOW_SW = 'Y' WHERE UPJANG_CODE = '1001'"));
         QVERIFY(LoadUpjangInfo());
         QVERIFY(DepositWindowSw);
         TfrmDAI010 screen;
@@ -711,9 +773,11 @@ private slots:
         press(&screen, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(popupRoom, room);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT S.ROOM_NO, P.PAY_CODE, P.PAY_AMT, P.RAISE_GUBUN, P.U_EMP_NO"
-                                             "  FROM DC030MS P JOIN DA010MS S USING (UPJANG_CODE, RSV_NO, MANAGE_NO)"
-                                             " WHERE P.RSV_NO = '%1'").arg(rsvNo)),
+        QCOMPARE(TestDb::rows(
+                     QStringLiteral("SELECT S.ROOM_NO, P.PAY_CODE, P.PAY_AMT, P.RAISE_GUBUN, P.U_EMP_NO"
+                                    "  FROM DC030MS P JOIN DA010MS S USING (UPJANG_CODE, RSV_NO, MANAGE_NO)"
+                                    " WHERE P.RSV_NO = '%1'")
+                         .arg(rsvNo)),
                  QStringList{room + QStringLiteral("|110|100000|21|90002")});
     }
 };

@@ -39,9 +39,13 @@ namespace {
 // and lockers, group-event payments, card approvals). The sales lists count the folio
 // lines, so an unchanged folio is an unchanged list.
 const QStringList kMoneyTables{
-    "DC020MS", "DC021MS", "DC022MS", "DC040MS", "DC030MS", "DC031MS", "KD010MS", "KD030MS",
-    "VG090MS", "VG090DT", "HA030MS", "HA090MS", "FA050MS",
-    "IA030MS:SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO, ORG_AGREE_NO"};
+    "DC020MS", "DC021MS",
+    "DC022MS", "DC040MS",
+    "DC030MS", "DC031MS",
+    "KD010MS", "KD030MS",
+    "VG090MS", "VG090DT",
+    "HA030MS", "HA090MS",
+    "FA050MS", "IA030MS:SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO, ORG_AGREE_NO"};
 
 QString primary(const EDatabaseError &e)
 {
@@ -115,7 +119,8 @@ class TestHostileWorkstation : public QObject
             for (const QString &entry : kMoneyTables) {
                 const QString table = entry.section(u':', 0, 0);
                 const QString columns = entry.contains(u':') ? entry.section(u':', 1) : QStringLiteral("T.*");
-                parts << QStringLiteral("SELECT %1 AS N, '%2 ' || COUNT(*) || ' ' || COALESCE(md5(string_agg(R, '|' ORDER BY R)), '')"
+                parts << QStringLiteral("SELECT %1 AS N, '%2 ' || COUNT(*) || ' ' || "
+                                        "COALESCE(md5(string_agg(R, '|' ORDER BY R)), '')"
                                         " FROM (SELECT ROW(%3)::TEXT AS R FROM %2 T) X")
                              .arg(parts.size())
                              .arg(table, columns);
@@ -142,19 +147,24 @@ class TestHostileWorkstation : public QObject
     // place's business date ("+0" the last); "{PARTNER}" the partner coupon issued last.
     QString resolve(QString value)
     {
-        static const QRegularExpression seq(QStringLiteral("\\{(DC0[234]0MS):(\\d{4}):(\\w+):(\\d+):\\+(\\d)\\}"));
+        static const QRegularExpression seq(
+            QStringLiteral("\\{(DC0[234]0MS):(\\d{4}):(\\w+):(\\d+):\\+(\\d)\\}"));
         for (auto m = seq.match(value); m.hasMatch(); m = seq.match(value))
-            value.replace(m.capturedStart(), m.capturedLength(),
-                          firstValue(*m_c,
-                                     QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + $4 FROM %1 WHERE UPJANG_CODE = $2"
-                                                    " AND RSV_NO = $3 AND MANAGE_NO = CAST($5 AS NUMERIC) AND TASK_DATE ="
-                                                    " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1)")
-                                         .arg(m.captured(1)),
-                                     {m.captured(2), m.captured(2), m.captured(3), m.captured(5), m.captured(4)}));
-        value.replace(QStringLiteral("{PARTNER}"),
-                      value.contains(QStringLiteral("{PARTNER}"))
-                          ? firstValue(*m_c, QStringLiteral("SELECT MAX(MEMBER_NO) FROM BA040MS WHERE COMPANY_NAME IS NOT NULL"))
-                          : QString());
+            value.replace(
+                m.capturedStart(), m.capturedLength(),
+                firstValue(
+                    *m_c,
+                    QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + $4 FROM %1 WHERE UPJANG_CODE = $2"
+                                   " AND RSV_NO = $3 AND MANAGE_NO = CAST($5 AS NUMERIC) AND TASK_DATE ="
+                                   " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1)")
+                        .arg(m.captured(1)),
+                    {m.captured(2), m.captured(2), m.captured(3), m.captured(5), m.captured(4)}));
+        value.replace(
+            QStringLiteral("{PARTNER}"),
+            value.contains(QStringLiteral("{PARTNER}"))
+                ? firstValue(*m_c, QStringLiteral(
+                                       "SELECT MAX(MEMBER_NO) FROM BA040MS WHERE COMPANY_NAME IS NOT NULL"))
+                : QString());
         return m_calls.resolveDates(value);
     }
 
@@ -207,11 +217,14 @@ private slots:
         const QString badSale = QStringLiteral("매출금액이(가) 잘못 입력되었습니다.");
         const QString badParts = QStringLiteral("공급가액, 부가세, 봉사료의 합계가 매출금액과 다릅니다.");
         const QString badFnb = QStringLiteral("식음료매출이(가) 잘못 입력되었습니다.");
-        const QString badPrice = QStringLiteral("하위항목의 금액이 품목의 단가와 다릅니다. 다시 조회하여 주십시요.");
+        const QString badPrice =
+            QStringLiteral("하위항목의 금액이 품목의 단가와 다릅니다. 다시 조회하여 주십시요.");
         // a payment line of 60201 홍길동 (1001), its deletion naming a line of the stay
         const auto pay = [](const QString &code, const QString &amt, const QString &more) {
-            return QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
-                                  " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=%1 APAY_AMT=%2 %3")
+            return QStringLiteral(
+                       "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                       " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=%1 APAY_AMT=%2 "
+                       "%3")
                 .arg(code, amt, more);
         };
         const auto unpay = [](const QString &stay, const QString &first, const QString &more) {
@@ -219,52 +232,63 @@ private slots:
                                   " AEDITSTATUS=3 %2 %3")
                 .arg(stay, first, more);
         };
-        const QString stay1 = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
-        const QString stay4 = QStringLiteral("AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}");
-        const QString gone4 = QStringLiteral("AUPJANG_CODE=1004 ARSV_NO=R400000003 AMANAGE_NO=1 ATASK_DATE={T1004}");
-        const auto first = [](const QString &place, const QString &rsv, const QString &manage, const QString &date,
-                              const QString &seq) {
-            return QStringLiteral("AFIRST_UPJANG_CODE=%1 AFIRST_RSV_NO=%2 AFIRST_MANAGE_NO=%3 AFIRST_TASK_DATE=%4"
-                                  " AFIRST_SEQ_NO=%5")
+        const QString stay1 =
+            QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
+        const QString stay4 =
+            QStringLiteral("AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}");
+        const QString gone4 =
+            QStringLiteral("AUPJANG_CODE=1004 ARSV_NO=R400000003 AMANAGE_NO=1 ATASK_DATE={T1004}");
+        const auto first = [](const QString &place, const QString &rsv, const QString &manage,
+                              const QString &date, const QString &seq) {
+            return QStringLiteral(
+                       "AFIRST_UPJANG_CODE=%1 AFIRST_RSV_NO=%2 AFIRST_MANAGE_NO=%3 AFIRST_TASK_DATE=%4"
+                       " AFIRST_SEQ_NO=%5")
                 .arg(place, rsv, manage, date, seq);
         };
         // a charge of 60201 (or of the stay named) under sequence number 9
         const auto charge = [](const QString &stay, const QString &sale, const QString &parts) {
-            return QStringLiteral("PR_DCI020_01 AUPJANG_CODE=1001 %1 ATASK_DATE={T} ASEQ_NO=9 AMENU_CODE=D3004"
-                                  " AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0"
-                                  " AUNIT_AMT=100000 AMENU_CNT=1 ASALE_AMT=%2 %3 ADONG_GUBUN=60 AEDITSTATUS=2")
+            return QStringLiteral(
+                       "PR_DCI020_01 AUPJANG_CODE=1001 %1 ATASK_DATE={T} ASEQ_NO=9 AMENU_CODE=D3004"
+                       " AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0"
+                       " AUNIT_AMT=100000 AMENU_CNT=1 ASALE_AMT=%2 %3 ADONG_GUBUN=60 AEDITSTATUS=2")
                 .arg(stay, sale, parts);
         };
         const QString in1 = QStringLiteral("ARSV_NO=R100000001 AMANAGE_NO=1");
         const auto prepaid = [](const QString &edit, const QString &amt) {
-            return QStringLiteral("PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
-                                  " AIPGUM_AMT=%1 AEDITSTATUS=%2 AUPJANG_CODE=1001")
+            return QStringLiteral(
+                       "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
+                       " AIPGUM_AMT=%1 AEDITSTATUS=%2 AUPJANG_CODE=1001")
                 .arg(amt, edit);
         };
         const auto voucher = [](const QString &edit, const QString &pubNo, const QString &amt) {
-            return QStringLiteral("PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
-                                  " APUB_NO=%1 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=%2 AEDITSTATUS=%3")
+            return QStringLiteral(
+                       "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
+                       " APUB_NO=%1 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=%2 AEDITSTATUS=%3")
                 .arg(pubNo, amt, edit);
         };
         const auto locker = [](const QString &saleYn, const QString &amt) {
-            return QStringLiteral("PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
-                                  " ASEQ_NO=2 ASEQ_NO1=1 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=%1"
-                                  " ASALE_AMT=%2")
+            return QStringLiteral(
+                       "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
+                       " ASEQ_NO=2 ASEQ_NO1=1 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=%1"
+                       " ASALE_AMT=%2")
                 .arg(saleYn, amt);
         };
         const auto refund = [](const QString &edit) {
-            return QStringLiteral("PR_DZM000_07 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
-                                  " AREFUND_AMT=10000 ASEQ_NO1=0 AEDITSTATUS=%1")
+            return QStringLiteral(
+                       "PR_DZM000_07 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                       " AREFUND_AMT=10000 ASEQ_NO1=0 AEDITSTATUS=%1")
                 .arg(edit);
         };
         const auto cardBack = [](const QString &paySeq, const QString &amt) {
-            return QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=N APAY_SEQ=%1"
-                                  " AAGREE_YN=N ASALE_AMT=%2 AAGREE_NO=87654321 AORG_AGREE_NO=12345678")
+            return QStringLiteral(
+                       "PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=N APAY_SEQ=%1"
+                       " AAGREE_YN=N ASALE_AMT=%2 AAGREE_NO=87654321 AORG_AGREE_NO=12345678")
                 .arg(paySeq, amt);
         };
         const auto fnb = [](const QString &amt) {
-            return QStringLiteral("PR_DCH022_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
-                                  " AFNB_UPJANG_CODE=3001 ASALE_AMT=%1 AEDITSTATUS=2")
+            return QStringLiteral(
+                       "PR_DCH022_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                       " AFNB_UPJANG_CODE=3001 ASALE_AMT=%1 AEDITSTATUS=2")
                 .arg(amt);
         };
         // clang-format off
@@ -583,7 +607,8 @@ private slots:
         const QString cashier = QStringLiteral("cash03");
         const QString front = QStringLiteral("front02");
         const QString auditor = QStringLiteral("night04");
-        const QString stay1 = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
+        const QString stay1 =
+            QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
         const QString lastPay = QStringLiteral("{DC030MS:1001:R100000001:1:+0}");
         const auto pay = [&](const QString &code, const QString &amt, const QString &more) {
             return QStringLiteral("PR_DZM000_01 %1 ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2"
@@ -591,23 +616,28 @@ private slots:
                 .arg(stay1, code, amt, more);
         };
         const QString unpayLast =
-            QStringLiteral("PR_DZM000_01 %1 ARAISE_GUBUN=30 APAY_CODE=110 APAY_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=3"
-                           " AFIRST_UPJANG_CODE=1001 AFIRST_RSV_NO=R100000001 AFIRST_MANAGE_NO=1 AFIRST_TASK_DATE={T}"
-                           " AFIRST_SEQ_NO=%2")
+            QStringLiteral(
+                "PR_DZM000_01 %1 ARAISE_GUBUN=30 APAY_CODE=110 APAY_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=3"
+                " AFIRST_UPJANG_CODE=1001 AFIRST_RSV_NO=R100000001 AFIRST_MANAGE_NO=1 AFIRST_TASK_DATE={T}"
+                " AFIRST_SEQ_NO=%2")
                 .arg(stay1, lastPay);
-        const QString lastLine = QStringLiteral("SELECT %1 FROM DC030MS WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001'"
-                                                " AND MANAGE_NO = 1 AND TASK_DATE = '{T}' AND SEQ_NO = %2")
-                                     .arg(QStringLiteral("ITEM_STAT"), lastPay);
+        const QString lastLine =
+            QStringLiteral("SELECT %1 FROM DC030MS WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001'"
+                           " AND MANAGE_NO = 1 AND TASK_DATE = '{T}' AND SEQ_NO = %2")
+                .arg(QStringLiteral("ITEM_STAT"), lastPay);
         // a night's rate of 60201 (or of the stay named), the night the business date
-        const auto rate = [](const QString &stay, const QString &night, const QString &unit, const QString &discount) {
-            return QStringLiteral("PR_DAI010_02 ATASK_DATE=%2 AUPJANG_CODE=1001 %1 ACHECKIN_TYPE=1 AMENU_CODE=D1001"
-                                  " AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=ST AMENU_ITEM4=01 AMENU_ITEM5=1"
-                                  " AMOM_OVER_YN=N ASTANDARD_AMT=220000 AHALIN_RATE=%4 AUNIT_AMT=%3 AFNB_AMT=0")
+        const auto rate = [](const QString &stay, const QString &night, const QString &unit,
+                             const QString &discount) {
+            return QStringLiteral(
+                       "PR_DAI010_02 ATASK_DATE=%2 AUPJANG_CODE=1001 %1 ACHECKIN_TYPE=1 AMENU_CODE=D1001"
+                       " AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=ST AMENU_ITEM4=01 AMENU_ITEM5=1"
+                       " AMOM_OVER_YN=N ASTANDARD_AMT=220000 AHALIN_RATE=%4 AUNIT_AMT=%3 AFNB_AMT=0")
                 .arg(stay, night, unit, discount);
         };
         const QString in1 = QStringLiteral("ARSV_NO=R100000001 AMANAGE_NO=1");
         const auto nights = [](const QString &rsv) {
-            return QStringLiteral("SELECT USE_DATE, UNIT_AMT, HALIN_RATE, COUPON_NO FROM DA030MS WHERE UPJANG_CODE = '1001'"
+            return QStringLiteral("SELECT USE_DATE, UNIT_AMT, HALIN_RATE, COUPON_NO FROM DA030MS WHERE "
+                                  "UPJANG_CODE = '1001'"
                                   " AND RSV_NO = '%1' ORDER BY USE_DATE")
                 .arg(rsv);
         };
@@ -755,8 +785,8 @@ private slots:
             }
             const QString was = read();
             // "{T shown}" in an answer: the business date as the clerk reads it (yyyy-mm-dd)
-            QCOMPARE(this->call(call),
-                     QString(answer).replace(QStringLiteral("{T shown}"), FormatDate8(resolve(QStringLiteral("{T}")))));
+            QCOMPARE(this->call(call), QString(answer).replace(QStringLiteral("{T shown}"),
+                                                               FormatDate8(resolve(QStringLiteral("{T}")))));
             QCOMPARE(read(), expected == u"=" ? was : expected);
         } catch (const EDatabaseError &e) {
             QFAIL(qPrintable(QStringLiteral("raised: ") + primary(e)));
@@ -786,9 +816,9 @@ private slots:
             }
             return rows;
         };
-        for (const QStringList &code :
-             table(QStringLiteral("SELECT Z.DETAIL FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL > ' '"
-                                  " AND NOT EXISTS (SELECT 1 FROM DZM000_MEANS M WHERE M.PAY_CODE = Z.DETAIL)")))
+        for (const QStringList &code : table(QStringLiteral(
+                 "SELECT Z.DETAIL FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL > ' '"
+                 " AND NOT EXISTS (SELECT 1 FROM DZM000_MEANS M WHERE M.PAY_CODE = Z.DETAIL)")))
             QFAIL(qPrintable(QStringLiteral("pay code %1 has no row of payment means").arg(code.value(0))));
         // what a line lacking each kind of backing is refused with, at once or at the commit
         const QHash<QString, QString> now{
@@ -802,9 +832,10 @@ private slots:
                                                {"REQUEST", "환불 자료가 올바르지 않습니다."}};
         const QStringList kinds{"11", "20", "21", "30"};
         const auto pay = [](const QString &code, const QString &raise, qint64 amount) {
-            return QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
-                                  " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=%1 ARAISE_GUBUN=%2 APAY_AMT=%3"
-                                  " AREFERENCE=9999999999 ASEQ_NO1=999")
+            return QStringLiteral(
+                       "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                       " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=%1 ARAISE_GUBUN=%2 APAY_AMT=%3"
+                       " AREFERENCE=9999999999 ASEQ_NO1=999")
                 .arg(code, raise)
                 .arg(amount);
         };
@@ -821,7 +852,8 @@ private slots:
             const QString where = QStringLiteral("pay code %1: ").arg(code);
             QVERIFY2(row[5] == u"t", qPrintable(where + QStringLiteral("not in the code table")));
             // a refund is bounded by the means that fund it: none is left without
-            QVERIFY2(sign > 0 || row[4].toInt() > 0, qPrintable(where + QStringLiteral("a refund nothing funds")));
+            QVERIFY2(sign > 0 || row[4].toInt() > 0,
+                     qPrintable(where + QStringLiteral("a refund nothing funds")));
             const auto attempt = [&](const QStringList &steps) {
                 c.exec(QStringLiteral("BEGIN"));
                 const RollsBack ends{c};
@@ -839,14 +871,17 @@ private slots:
             };
             for (const QString &kind : kinds) {
                 if (!raises.contains(kind))
-                    QCOMPARE(attempt({pay(code, kind, sign * 1000)}), QStringLiteral("발생구분이 올바르지 않습니다."));
+                    QCOMPARE(attempt({pay(code, kind, sign * 1000)}),
+                             QStringLiteral("발생구분이 올바르지 않습니다."));
             }
             if (raises.isEmpty())
                 continue; // a page's code only: no line of its own
             const QString raise = raises.contains(u"30") ? QStringLiteral("30") : raises.first();
-            QCOMPARE(attempt({pay(code, raise, -sign * 1000)}), QStringLiteral("입금금액이 올바르지 않습니다."));
+            QCOMPARE(attempt({pay(code, raise, -sign * 1000)}),
+                     QStringLiteral("입금금액이 올바르지 않습니다."));
             if (sign < 0)
-                QCOMPARE(attempt({pay(code, raise, -99999999)}), QStringLiteral("환불금액이 입금금액보다 큽니다."));
+                QCOMPARE(attempt({pay(code, raise, -99999999)}),
+                         QStringLiteral("환불금액이 입금금액보다 큽니다."));
             const QString small = pay(code, raise, sign * 1000);
             if (now.contains(backing)) {
                 QCOMPARE(attempt({small}), now[backing]);
@@ -867,20 +902,25 @@ private slots:
     {
         QTest::addColumn<QString>("planted");
         QTest::addColumn<QString>("named");
-        const auto line = [](const QString &raise, const QString &code, const QString &amount, const QString &reference) {
-            return QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
-                                  " PAY_CODE, PAY_AMT, REFERENCE) SELECT '1001', 'R100000001', 1, TASK_DATE, 50, '%1',"
-                                  " '%2', %3, %4 FROM DZ010MS WHERE UPJANG_CODE = '1001'")
+        const auto line = [](const QString &raise, const QString &code, const QString &amount,
+                             const QString &reference) {
+            return QStringLiteral(
+                       "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
+                       " PAY_CODE, PAY_AMT, REFERENCE) SELECT '1001', 'R100000001', 1, TASK_DATE, 50, '%1',"
+                       " '%2', %3, %4 FROM DZ010MS WHERE UPJANG_CODE = '1001'")
                 .arg(raise, code, amount, reference);
         };
         QTest::newRow("credit naming nobody")
             << line("30", "170", "100000", "NULL") << "means credit naming nobody, not allowed credit";
         QTest::newRow("credit of a customer not allowed credit")
-            << line("30", "170", "100000", "'5120000102'") << "means credit naming 5120000102, not allowed credit";
+            << line("30", "170", "100000", "'5120000102'")
+            << "means credit naming 5120000102, not allowed credit";
         QTest::newRow("group billing naming no event")
-            << line("30", "150", "100000", "'5119999999'") << "means group billing naming 5119999999, no open event";
+            << line("30", "150", "100000", "'5119999999'")
+            << "means group billing naming 5119999999, no open event";
         QTest::newRow("carried deposit the reservation never paid")
-            << line("21", "115", "100000", "NULL") << "means carried deposit beyond the reservation's deposits";
+            << line("21", "115", "100000", "NULL")
+            << "means carried deposit beyond the reservation's deposits";
         QTest::newRow("a raise kind its means does not stand under")
             << line("21", "170", "100000", "'5120000101'") << "state state N, raise kind 21, pay code 170";
         QTest::newRow("refund at the desk beyond the cash")
@@ -888,18 +928,22 @@ private slots:
             << "bound refund 310 beyond its means by 10000;bound refund 320 beyond its means by 10000;"
                "bound refund 330 beyond its means by 10000;bound refund 340 beyond its means by 10000";
         QTest::newRow("refund by the finance team after credit")
-            << line("30", "170", "100000", "'5120000101'") + "; " + line("30", "320", "-60000", "NULL").replace("50,", "51,")
+            << line("30", "170", "100000", "'5120000101'") + "; " +
+                   line("30", "320", "-60000", "NULL").replace("50,", "51,")
             << "bound refund 320 beyond its means by 10000;bound refund 330 beyond its means by 10000;"
                "bound refund 340 beyond its means by 10000";
         QTest::newRow("a pay code without a row of payment means")
-            << "DELETE FROM DZM000_MEANS WHERE PAY_CODE = '170'; " + line("30", "170", "100000", "'5120000101'")
+            << "DELETE FROM DZM000_MEANS WHERE PAY_CODE = '170'; " +
+                   line("30", "170", "100000", "'5120000101'")
             << "state state N, raise kind 30, pay code 170;state state N, raise kind 30, pay code 170";
         // a night's rate of a stay, N days from the business date
         const auto rate = [](const QString &rsv, int days) {
-            return QStringLiteral("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, STANDARD_AMT,"
-                                  " UNIT_AMT) SELECT '1001', '%1', 1, to_char(to_date(TASK_DATE, 'YYYYMMDD') + %2,"
-                                  " 'YYYYMMDD'), 'D1001', 100000, 100000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
-                                  " ON CONFLICT DO NOTHING")
+            return QStringLiteral(
+                       "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, "
+                       "STANDARD_AMT,"
+                       " UNIT_AMT) SELECT '1001', '%1', 1, to_char(to_date(TASK_DATE, 'YYYYMMDD') + %2,"
+                       " 'YYYYMMDD'), 'D1001', 100000, 100000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+                       " ON CONFLICT DO NOTHING")
                 .arg(rsv)
                 .arg(days);
         };
@@ -912,11 +956,13 @@ private slots:
         // 60405 김영희 (due out in two days) checked out today, its night after tomorrow's
         // departure it replaced named: the check-out explains tonight's and tomorrow's only
         QTest::newRow("a rate beyond the departure an early check-out replaced")
-            << "UPDATE DA010MS SET OUT_YN = 'Y', CHECKOUT_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001')"
+            << "UPDATE DA010MS SET OUT_YN = 'Y', CHECKOUT_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE "
+               "UPJANG_CODE = '1001')"
                " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000002' AND MANAGE_NO = 1;"
                " INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO,"
                " BEFORE_CHECKOUT_DATE) SELECT '1001', 'R100000002', 1, 1, 'O', TASK_DATE, '60405',"
-               " to_char(to_date(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD') FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+               " to_char(to_date(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD') FROM DZ010MS WHERE UPJANG_CODE = "
+               "'1001'"
                " ON CONFLICT DO NOTHING"
             << "rate rate after the departure {T}";
     }
@@ -943,33 +989,38 @@ private slots:
         // each call "clerk: call", the clerk's session calling
         QTest::addColumn<QStringList>("calls");
         // 60405 김영희, due out in two days
-        const QString out = QStringLiteral("cash03: PR_DCI010_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000002"
-                                           " AMANAGE_NO=1");
+        const QString out =
+            QStringLiteral("cash03: PR_DCI010_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000002"
+                           " AMANAGE_NO=1");
         QTest::newRow("an early check-out") << QStringList{out};
-        QTest::newRow("an early check-out and its reversal")
-            << QStringList{out, QString(out).replace("cash03", "admin01").replace("PR_DCI010_01", "PR_DCI050_01")};
+        QTest::newRow("an early check-out and its reversal") << QStringList{
+            out, QString(out).replace("cash03", "admin01").replace("PR_DCI010_01", "PR_DCI050_01")};
     }
     void auditAcceptsAnEarlyCheckOut()
     {
         QFETCH(QStringList, calls);
         ownCopy();
         // 60201 홍길동 came a month ago, every night of it at its rate, committed before
-        TestDb::adminExec(QStringLiteral("UPDATE DA010MS S SET CHECKIN_DATE = to_char(to_date(P.TASK_DATE, 'YYYYMMDD') - 30,"
-                                         " 'YYYYMMDD') FROM DZ010MS P WHERE P.UPJANG_CODE = S.UPJANG_CODE"
-                                         " AND S.UPJANG_CODE = '1001' AND S.RSV_NO = 'R100000001' AND S.MANAGE_NO = 1;"
-                                         " INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE,"
-                                         " STANDARD_AMT, UNIT_AMT) SELECT '1001', 'R100000001', 1,"
-                                         " to_char(to_date(P.TASK_DATE, 'YYYYMMDD') - N, 'YYYYMMDD'), 'D1001', 100000,"
-                                         " 100000 FROM DZ010MS P, generate_series(2, 30) N WHERE P.UPJANG_CODE = '1001'"
-                                         " ON CONFLICT DO NOTHING"),
-                          m_service);
+        TestDb::adminExec(
+            QStringLiteral(
+                "UPDATE DA010MS S SET CHECKIN_DATE = to_char(to_date(P.TASK_DATE, 'YYYYMMDD') - 30,"
+                " 'YYYYMMDD') FROM DZ010MS P WHERE P.UPJANG_CODE = S.UPJANG_CODE"
+                " AND S.UPJANG_CODE = '1001' AND S.RSV_NO = 'R100000001' AND S.MANAGE_NO = 1;"
+                " INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE,"
+                " STANDARD_AMT, UNIT_AMT) SELECT '1001', 'R100000001', 1,"
+                " to_char(to_date(P.TASK_DATE, 'YYYYMMDD') - N, 'YYYYMMDD'), 'D1001', 100000,"
+                " 100000 FROM DZ010MS P, generate_series(2, 30) N WHERE P.UPJANG_CODE = '1001'"
+                " ON CONFLICT DO NOTHING"),
+            m_service);
         as(QStringLiteral("cash03"));
         // the guest pays what the folio says in cash first
-        const QString owed = firstValue(*m_c, QStringLiteral("SELECT FN_DCI010_BALANCE('1001', 'R100000002', 1)"));
+        const QString owed =
+            firstValue(*m_c, QStringLiteral("SELECT FN_DCI010_BALANCE('1001', 'R100000002', 1)"));
         QVERIFY(owed.toLongLong() > 0);
-        QCOMPARE(call(QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000002 AMANAGE_NO=1 ATASK_DATE={T}"
-                                     " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=110"
-                                     " APAY_AMT=%1")
+        QCOMPARE(call(QStringLiteral(
+                          "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000002 AMANAGE_NO=1 ATASK_DATE={T}"
+                          " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=110"
+                          " APAY_AMT=%1")
                           .arg(owed)),
                  QString());
         for (const QString &c : calls) {
@@ -977,22 +1028,26 @@ private slots:
             QCOMPARE(call(c.section(u':', 1).trimmed()), QString());
         }
         // the nights it gave up still stand
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM DA030MS R JOIN DZ010MS P USING (UPJANG_CODE)"
-                                                  " WHERE R.UPJANG_CODE = '1001' AND R.RSV_NO = 'R100000002'"
-                                                  "   AND R.USE_DATE >= P.TASK_DATE"),
-                                   m_service),
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT COUNT(*) FROM DA030MS R JOIN DZ010MS P USING (UPJANG_CODE)"
+                                    " WHERE R.UPJANG_CODE = '1001' AND R.RSV_NO = 'R100000002'"
+                                    "   AND R.USE_DATE >= P.TASK_DATE"),
+                     m_service),
                  QStringLiteral("2"));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(concat_ws(' ', KIND, KEY, DETAIL), ';' ORDER BY KIND, KEY)"
-                                                  " FROM test_books_audit('1001', '%1')")
-                                       .arg(resolve(QStringLiteral("{T}"))),
-                                   m_service),
-                 QString());
+        QCOMPARE(
+            TestDb::adminExec(
+                QStringLiteral("SELECT string_agg(concat_ws(' ', KIND, KEY, DETAIL), ';' ORDER BY KIND, KEY)"
+                               " FROM test_books_audit('1001', '%1')")
+                    .arg(resolve(QStringLiteral("{T}"))),
+                m_service),
+            QString());
     }
 
     // `behind` run on the session `second` in a thread while `first` holds its transaction;
     // once it waits on a lock (or has ended; at most 20 s), `first` commits. Its answer (a
     // raised error's text), and in `waited` whether it had to wait.
-    QString behindCommit(Connection &first, Connection &second, const std::function<QString()> &behind, bool &waited)
+    QString behindCommit(Connection &first, Connection &second, const std::function<QString()> &behind,
+                         bool &waited)
     {
         const QString pid = firstValue(second, QStringLiteral("SELECT pg_backend_pid()"));
         std::atomic<bool> done = false;
@@ -1009,7 +1064,8 @@ private slots:
         QDeadlineTimer deadline(20000);
         while (!done && !waited && !deadline.hasExpired()) {
             waited = TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
-                                                      " AND wait_event_type = 'Lock'").arg(pid),
+                                                      " AND wait_event_type = 'Lock'")
+                                           .arg(pid),
                                        m_service) == u"1";
             if (!waited)
                 QThread::msleep(20);
@@ -1028,13 +1084,15 @@ private slots:
         Connection &first = as(QStringLiteral("cash03"));
         auto second = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
         const auto line = [](const QString &rsv) {
-            return QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=%1 AMANAGE_NO=1 ATASK_DATE={T} ARAISE_GUBUN=30"
-                                  " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=430 APAY_AMT=600000"
-                                  " AREFERENCE=5120000103 ASEQ_NO1=0")
+            return QStringLiteral(
+                       "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=%1 AMANAGE_NO=1 ATASK_DATE={T} ARAISE_GUBUN=30"
+                       " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=430 APAY_AMT=600000"
+                       " AREFERENCE=5120000103 ASEQ_NO1=0")
                 .arg(rsv);
         };
-        const QString use = QStringLiteral("PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T}"
-                                           " ASEQ_NO=0 AIPGUM_AMT=600000 AEDITSTATUS=2 AUPJANG_CODE=1001");
+        const QString use =
+            QStringLiteral("PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T}"
+                           " ASEQ_NO=0 AIPGUM_AMT=600000 AEDITSTATUS=2 AUPJANG_CODE=1001");
         first.exec(QStringLiteral("BEGIN"));
         QCOMPARE(call(line(QStringLiteral("R100000001"))), QString());
         QCOMPARE(call(use), QString());
@@ -1042,12 +1100,14 @@ private slots:
         second->exec(QStringLiteral("BEGIN"));
         QCOMPARE(call(line(QStringLiteral("R100000002"))), QString());
         bool waited = false;
-        const QString answer = behindCommit(first, *second, [&] { return call(use); }, waited);
+        const QString answer = behindCommit(
+            first, *second, [&] { return call(use); }, waited);
         second->exec(QStringLiteral("ROLLBACK"));
         QVERIFY(waited);
         QCOMPARE(answer, QStringLiteral("입금금액이 선수금잔액보다 큽니다."));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT SUM(BAL_AMOUNT) FROM VG090MS WHERE ID_CODE = '5120000103'"),
-                                   m_service),
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT SUM(BAL_AMOUNT) FROM VG090MS WHERE ID_CODE = '5120000103'"),
+                     m_service),
                  QStringLiteral("200000"));
     }
 
@@ -1061,26 +1121,30 @@ private slots:
         QTest::addColumn<QString>("refusal");
         const QString beyondPaid = QStringLiteral("환불금액이 입금금액보다 큽니다.");
         const QString line = QStringLiteral(
-            "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001', AMANAGE_NO => '1',"
+            "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001', AMANAGE_NO "
+            "=> '1',"
             " ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30', APAY_CODE => '%1', APAY_AMT => '%2',"
             " AITEM_STAT => 'N', ADONG_GUBUN => '60', AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
             " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
-            " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => %3, AFIRST_RSV_NO => 'R100000001', AFIRST_MANAGE_NO => '1',"
-            " AFIRST_TASK_DATE => $1, AFIRST_SEQ_NO => '1', AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '%4',"
+            " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => %3, AFIRST_RSV_NO => 'R100000001', AFIRST_MANAGE_NO "
+            "=> '1',"
+            " AFIRST_TASK_DATE => $1, AFIRST_SEQ_NO => '1', AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => "
+            "'%4',"
             " ACLIENT_KEY => gen_random_uuid()::TEXT)");
-        const QString refund1 = line.arg(QStringLiteral("310"), QStringLiteral("-30000"), QStringLiteral("NULL"),
-                                         QStringLiteral("2"));
-        const QString refund2 = line.arg(QStringLiteral("320"), QStringLiteral("-30000"), QStringLiteral("NULL"),
-                                         QStringLiteral("2"));
-        const QString deletion = line.arg(QStringLiteral("110"), QStringLiteral("0"), QStringLiteral("'1001'"),
-                                          QStringLiteral("3"));
+        const QString refund1 = line.arg(QStringLiteral("310"), QStringLiteral("-30000"),
+                                         QStringLiteral("NULL"), QStringLiteral("2"));
+        const QString refund2 = line.arg(QStringLiteral("320"), QStringLiteral("-30000"),
+                                         QStringLiteral("NULL"), QStringLiteral("2"));
+        const QString deletion = line.arg(QStringLiteral("110"), QStringLiteral("0"),
+                                          QStringLiteral("'1001'"), QStringLiteral("3"));
         QTest::newRow("two refunds at the desk") << refund1 << refund1 << beyondPaid;
         QTest::newRow("a refund at the desk and one by the finance team") << refund1 << refund2 << beyondPaid;
         QTest::newRow("a refund and the deletion of its cash")
             << refund1 << deletion
-            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
-                              "현금 취소금액 > 0");
+            << QStringLiteral(
+                   "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                   "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
+                   "현금 취소금액 > 0");
     }
     void cashGivenBackOnceByTwoWorkstations()
     {
@@ -1094,13 +1158,15 @@ private slots:
         first.exec(QStringLiteral("BEGIN"));
         QCOMPARE(firstValue(first, held, {date}), QString());
         bool waited = false;
-        const QString answer = behindCommit(first, *second, [&] { return firstValue(*second, behind, {date}); }, waited);
+        const QString answer = behindCommit(
+            first, *second, [&] { return firstValue(*second, behind, {date}); }, waited);
         QVERIFY(waited);
         QCOMPARE(answer, refusal);
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT SUM(PAY_AMT) FROM DC030MS WHERE RSV_NO = 'R100000001'"
-                                                  " AND ITEM_STAT = 'N'"),
-                                   m_service),
-                 QStringLiteral("20000"));
+        QCOMPARE(
+            TestDb::adminExec(QStringLiteral("SELECT SUM(PAY_AMT) FROM DC030MS WHERE RSV_NO = 'R100000001'"
+                                             " AND ITEM_STAT = 'N'"),
+                              m_service),
+            QStringLiteral("20000"));
     }
 
     // A night's rate takes the stay's row as every money writer of the stay does: behind a
@@ -1116,16 +1182,17 @@ private slots:
         payer->exec(QStringLiteral("BEGIN"));
         const RollsBack ends{*payer};
         QCOMPARE(firstValue(*payer,
-                            QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001',"
-                                           " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ATASK_DATE => $1,"
-                                           " ASEQ_NO => NULL, ARAISE_GUBUN => '30', APAY_CODE => '110',"
-                                           " APAY_AMT => '10000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
-                                           " AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
-                                           " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
-                                           " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
-                                           " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
-                                           " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL,"
-                                           " AU_IP => 'x', AEDITSTATUS => '2', ACLIENT_KEY => gen_random_uuid()::TEXT)"),
+                            QStringLiteral(
+                                "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001',"
+                                " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ATASK_DATE => $1,"
+                                " ASEQ_NO => NULL, ARAISE_GUBUN => '30', APAY_CODE => '110',"
+                                " APAY_AMT => '10000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
+                                " AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
+                                " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
+                                " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
+                                " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
+                                " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL,"
+                                " AU_IP => 'x', AEDITSTATUS => '2', ACLIENT_KEY => gen_random_uuid()::TEXT)"),
                             {date}),
                  QString());
         std::atomic<bool> done = false;
@@ -1134,12 +1201,13 @@ private slots:
             try {
                 answer = firstValue(
                     *front,
-                    QStringLiteral("SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => '1001',"
-                                   " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ACHECKIN_TYPE => '1',"
-                                   " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S1', AMENU_ITEM2 => '402',"
-                                   " AMENU_ITEM3 => 'ST', AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N',"
-                                   " ASTANDARD_AMT => '220000', AHALIN_RATE => '0', AUNIT_AMT => '200000',"
-                                   " AFNB_AMT => '0', ACHANGE_RATE_REASON => NULL, AU_EMP_NO => NULL, AU_IP => 'x')"),
+                    QStringLiteral(
+                        "SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => '1001',"
+                        " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ACHECKIN_TYPE => '1',"
+                        " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S1', AMENU_ITEM2 => '402',"
+                        " AMENU_ITEM3 => 'ST', AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N',"
+                        " ASTANDARD_AMT => '220000', AHALIN_RATE => '0', AUNIT_AMT => '200000',"
+                        " AFNB_AMT => '0', ACHANGE_RATE_REASON => NULL, AU_EMP_NO => NULL, AU_IP => 'x')"),
                     {date});
             } catch (const EDatabaseError &e) {
                 answer = primary(e);
@@ -1168,15 +1236,17 @@ private slots:
     {
         ownCopy();
         as(QStringLiteral("cash03"));
-        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
-                                     " SALE_AMT, NET_AMT, VAT_AMT, ITEM_STAT) SELECT '1001', 'R100000001', 1, TASK_DATE,"
-                                     " 99999, 'D3004', 1, 1, 0, 'D' FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+            " SALE_AMT, NET_AMT, VAT_AMT, ITEM_STAT) SELECT '1001', 'R100000001', 1, TASK_DATE,"
+            " 99999, 'D3004', 1, 1, 0, 'D' FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
         QString refusal;
         try {
-            refusal = call(QStringLiteral("PR_DCI020_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
-                                          " AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"
-                                          " AMENU_ITEM5=0 AUNIT_AMT=100000 AMENU_CNT=1 ASALE_AMT=100000 ANET_AMT=90909"
-                                          " AVAT_AMT=9091 ASVC_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=2"));
+            refusal = call(
+                QStringLiteral("PR_DCI020_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                               " AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"
+                               " AMENU_ITEM5=0 AUNIT_AMT=100000 AMENU_CNT=1 ASALE_AMT=100000 ANET_AMT=90909"
+                               " AVAT_AMT=9091 ASVC_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=2"));
         } catch (const EDatabaseError &e) {
             refusal = primary(e);
         }

@@ -27,14 +27,14 @@ namespace {
 
 // The tables whose writers are swept: folio lines, the payment means' ledgers, rates,
 // coupons, the night audit's marks and sums, room stock.
-const QStringList kMoneyTables{
-    "DC020MS", "DC021MS", "DC022MS", "DC030MS", "DC040MS",                                  // folio lines
-    "DC031MS", "KD010MS", "KD030MS", "VG090MS", "VG090DT", "HA030MS", "HA090MS", "FA050MS", // ledgers
-    "IA020MS", "IA030MS", "IA030DT", "IA035MS", "CB010MS",                                  //
-    "DA030MS",                                                                              // rates
-    "DA090MS", "BA040MS", "BJ020MS",                                                        // coupons
-    "DE010MS", "DZ010MS", "KE020MS", "DE050MS", "DF021MS",                                  // night audit
-    "DH010MS", "DH020MS"};                                                                  // stock
+const QStringList kMoneyTables{"DC020MS", "DC021MS", "DC022MS", "DC030MS", "DC040MS", // folio lines
+                               "DC031MS", "KD010MS", "KD030MS", "VG090MS", "VG090DT",
+                               "HA030MS", "HA090MS", "FA050MS",                       // ledgers
+                               "IA020MS", "IA030MS", "IA030DT", "IA035MS", "CB010MS", //
+                               "DA030MS",                                             // rates
+                               "DA090MS", "BA040MS", "BJ020MS",                       // coupons
+                               "DE010MS", "DZ010MS", "KE020MS", "DE050MS", "DF021MS", // night audit
+                               "DH010MS", "DH020MS"};                                 // stock
 
 // The writers: a PR_ procedure whose source, or the source of a function it names (and so
 // on), inserts into, updates or deletes from one of the tables.
@@ -45,10 +45,12 @@ const char *kWritersSql =
     " CALLS AS (SELECT DISTINCT F.NAME, lower(M[1]) AS CALLEE"
     "             FROM F, regexp_matches(F.prosrc, '\\m((?:pr|fn)_[a-z0-9_]+)', 'gi') M),"
     " WRITES AS (SELECT DISTINCT F.NAME, upper(M[2]) AS T"
-    "              FROM F, regexp_matches(F.prosrc, '(insert\\s+into|update|delete\\s+from)\\s+([a-z0-9_]+)', 'gi') M),"
+    "              FROM F, regexp_matches(F.prosrc, "
+    "'(insert\\s+into|update|delete\\s+from)\\s+([a-z0-9_]+)', 'gi') M),"
     " R (ROOT, NAME) AS (SELECT NAME, NAME FROM F WHERE NAME LIKE 'pr\\_%'"
     "                    UNION SELECT R.ROOT, C.CALLEE FROM R JOIN CALLS C ON C.NAME = R.NAME)"
-    " SELECT DISTINCT upper(R.ROOT) FROM R JOIN WRITES W ON W.NAME = R.NAME WHERE W.T = ANY($1::TEXT[]) ORDER BY 1";
+    " SELECT DISTINCT upper(R.ROOT) FROM R JOIN WRITES W ON W.NAME = R.NAME WHERE W.T = ANY($1::TEXT[]) "
+    "ORDER BY 1";
 
 // One valid call of each writer, written "PROC NAME=value ...", after the calls it goes
 // with (its companions: the payment line of a ledger's use, the night's steps before a
@@ -56,7 +58,8 @@ const char *kWritersSql =
 // writer of several kinds has a valid call of each: "PROC#kind".
 const QHash<QString, QStringList> &baseCalls()
 {
-    static const QString stay = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
+    static const QString stay =
+        QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
     static const auto pay = [](const QString &code, const QString &amt, const QString &more) {
         return QStringLiteral("PR_DZM000_01 %1 ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2"
                               " APAY_CODE=%2 APAY_AMT=%3 %4")
@@ -66,19 +69,23 @@ const QHash<QString, QStringList> &baseCalls()
         const QString at = QStringLiteral("AUPJANG_CODE=%1 ").arg(place);
         const QString d = QStringLiteral("{T%1}").arg(place);
         const QString dn = QStringLiteral("{T%1+1}").arg(place);
-        return QStringList{
-            "PR_DEI010_11 " + at + "ATASK_DATE=" + d + " AEDITSTATUS=2",
-            "PR_DEI010_02 " + at + "ATASK_DATE=" + d + " ARSV_NOS={RSVS" + place + "} AMANAGE_NOS={MANAGES" + place
-                + "} ADONG_GUBUN=60",
-            "PR_DEI010_11 " + at + "ATASK_DATE=" + d + " AEDITSTATUS=1",
-            "PR_DEI020_02 " + at + "ATASK_DATE=" + d, "PR_DEI020_03 " + at + "ATASK_DATE=" + d,
-            "PR_DEI020_04 " + at + "ATASK_DATE=" + d, "PR_DEI020_05 " + at + "ATASK_DATE=" + d,
-            "PR_DEI020_08 " + at + "ATASK_DATE=" + d,
-            "PR_DEI020_09 " + at + "ATASK_DATE=" + d + " AKEY_RMS=12 AEDITSTATUS=1",
-            "PR_DEI020_06 " + at + "ATASK_DATE=" + d, "PR_DEI020_11 " + at + "ATASK_DATE=" + d,
-            "PR_DEI030_01 " + at + "ACURRENT_DATE=" + d + " ANEXT_DATE=" + dn,
-            "PR_DEI020_01 " + at + "ATASK_DATE=" + d, "PR_DEI030_02 " + at + "ACURRENT_DATE=" + d,
-            "PR_DEI030_03 " + at + "ANEXT_DATE=" + dn, "PR_DEI030_11 " + at + "ATASK_DATE=" + d};
+        return QStringList{"PR_DEI010_11 " + at + "ATASK_DATE=" + d + " AEDITSTATUS=2",
+                           "PR_DEI010_02 " + at + "ATASK_DATE=" + d + " ARSV_NOS={RSVS" + place +
+                               "} AMANAGE_NOS={MANAGES" + place + "} ADONG_GUBUN=60",
+                           "PR_DEI010_11 " + at + "ATASK_DATE=" + d + " AEDITSTATUS=1",
+                           "PR_DEI020_02 " + at + "ATASK_DATE=" + d,
+                           "PR_DEI020_03 " + at + "ATASK_DATE=" + d,
+                           "PR_DEI020_04 " + at + "ATASK_DATE=" + d,
+                           "PR_DEI020_05 " + at + "ATASK_DATE=" + d,
+                           "PR_DEI020_08 " + at + "ATASK_DATE=" + d,
+                           "PR_DEI020_09 " + at + "ATASK_DATE=" + d + " AKEY_RMS=12 AEDITSTATUS=1",
+                           "PR_DEI020_06 " + at + "ATASK_DATE=" + d,
+                           "PR_DEI020_11 " + at + "ATASK_DATE=" + d,
+                           "PR_DEI030_01 " + at + "ACURRENT_DATE=" + d + " ANEXT_DATE=" + dn,
+                           "PR_DEI020_01 " + at + "ATASK_DATE=" + d,
+                           "PR_DEI030_02 " + at + "ACURRENT_DATE=" + d,
+                           "PR_DEI030_03 " + at + "ANEXT_DATE=" + dn,
+                           "PR_DEI030_11 " + at + "ATASK_DATE=" + d};
     };
     // the night's steps of 1001 up to and with the one named
     static const auto upTo = [](const QString &proc) {
@@ -90,91 +97,121 @@ const QHash<QString, QStringList> &baseCalls()
         }
         return steps;
     };
-    static const QString card = QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
-                                               " APAY_SEQ=77 AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"
-                                               " ACARD_NO=4012000000000004 AHALBU_MONTH=0");
-    static const QString cardLine = pay("120", "30000", "ASEQ_NO1=77 AREMARKS=12345678 AREFERENCE=4012******0004");
+    static const QString card =
+        QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                       " APAY_SEQ=77 AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"
+                       " ACARD_NO=4012000000000004 AHALBU_MONTH=0");
+    static const QString cardLine =
+        pay("120", "30000", "ASEQ_NO1=77 AREMARKS=12345678 AREFERENCE=4012******0004");
     static const QHash<QString, QStringList> calls{
         {"PR_DZM000_01", {pay("110", "50000", "")}},
         {"PR_DZM000_01#refund", {pay("310", "-10000", "")}},
         {"PR_DZM000_02", {cardLine, card}},
-        {"PR_DZM000_21", {cardLine, card,
-                          "PR_DZM000_21 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y"
-                          " APAY_SEQ=77 ASALE_AMT=30000 ACARD_NO=4012000000000004 AAGREE_NO=12345678"}},
-        {"PR_DZM000_03", {pay("140", "35000", "ASEQ_NO1=5 AREFERENCE=0101-01"),
-                          "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ASEQ_NO=2"
-                          " ASEQ_NO1=5 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=35000"}},
-        {"PR_DZM000_05", {pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1"),
-                          "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
-                          " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"}},
-        {"PR_DZM000_06", {pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0"),
-                          "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
-                          " AIPGUM_AMT=350000 AEDITSTATUS=2 AUPJANG_CODE=1001"}},
-        {"PR_DZM000_07", {pay("211", "-10000", "").replace("ARAISE_GUBUN=30", "ARAISE_GUBUN=20"),
-                          "PR_DZM000_07 " + stay + " AREFUND_AMT=10000 ASEQ_NO1=0 AEDITSTATUS=2"}},
-        {"PR_DZM000_20", {"PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y"
-                          " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000001"
-                          " AAGREE_AMT=10000 AAGREE_NO=C0000001 AAGREE_DATE={T}"}},
-        {"PR_DCI020_01", {"PR_DCI020_01 " + stay + " ASEQ_NO={LINE+1001R100000001-1} AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1"
-                          " AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0 AUNIT_AMT=100000 AMENU_CNT=1 ASALE_AMT=100000"
-                          " ANET_AMT=90909 AVAT_AMT=9091 ASVC_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=2"}},
-        {"PR_DCI020_11", {"PR_DCI020_11 " + stay + " ASEQ_NO=1 AFIXTURE_GUBUN=16 AFIXTURE_CODE=0001 AUNIT_AMT=2000"
-                          " AMENU_CNT=1 ASALE_AMT=2000 ANET_AMT=1818 AVAT_AMT=182 ASVC_AMT=0"}},
-        {"PR_DCI020_12", {"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
-                          " ASEQ_NO={LINE+1004R400000001-1}"
-                          " AMENU_CODE=D3002 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0"
-                          " AUNIT_AMT=6600 AMENU_CNT=1 ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=600 ASVC_AMT=0"
-                          " ADONG_GUBUN=60 AEDITSTATUS=2",
-                          "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
-                          " ASEQ_NO={LINE1004R400000001-1}"
-                          " ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01 ALAUN_SVC_MENU=0001 AUNIT_AMT=6600 AMENU_CNT=1"
-                          " ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=600 ASVC_AMT=0"}},
-        {"PR_DCI030_01", {"PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000001 AFROM_MANAGE=1"
-                          " AFROM_TASK_DATE={T} AFROM_SEQ=1 ATO_UPJANG=1001 ATO_RSV=R100000002 ATO_MANAGE=1"
-                          " ATRANS_REASON=x"}},
-        {"PR_DCI030_02", {"PR_DCI030_02 ATASK_DATE={T1004} AFROM_UPJANG=1004 AFROM_RSV=R400000001 AFROM_MANAGE=1"
-                          " AFROM_TASK_DATE={T1004-1} AFROM_SEQ=1 ATO_UPJANG=1004 ATO_RSV=R400000002 ATO_MANAGE=1"
-                          " ARAISE_UPJANG_CODE=3001 ATRANS_REASON=x"}},
-        {"PR_DCH030_01", {"PR_DCH030_01 ATASK_DATE={T} ADONG_GUBUN=60 AFROM_UPJANG=1001 AFROM_RSV=R100000001"
-                          " AFROM_MANAGE=1 ATO_UPJANG=1001 ATO_RSV=R100000002 ATO_MANAGE=1 ATRANS_AMT=10000"
-                          " ATRANS_REASON=x"}},
-        {"PR_DCH030_02", {"PR_DCH030_02 ATASK_DATE={T} ADONG_GUBUN=60 AFROM_UPJANG=1001 AFROM_RSV=R100000001"
-                          " AFROM_MANAGE=1 ATO_UPJANG=1004 ATO_RSV=R400000001 ATO_MANAGE=1 ATRANS_AMT=10000"
-                          " ATRANS_REASON=x"}},
+        {"PR_DZM000_21",
+         {cardLine, card,
+          "PR_DZM000_21 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y"
+          " APAY_SEQ=77 ASALE_AMT=30000 ACARD_NO=4012000000000004 AAGREE_NO=12345678"}},
+        {"PR_DZM000_03",
+         {pay("140", "35000", "ASEQ_NO1=5 AREFERENCE=0101-01"),
+          "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ASEQ_NO=2"
+          " ASEQ_NO1=5 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=35000"}},
+        {"PR_DZM000_05",
+         {pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1"),
+          "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
+          " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"}},
+        {"PR_DZM000_06",
+         {pay("430", "350000", "AREFERENCE=5120000103 ASEQ_NO1=0"),
+          "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
+          " AIPGUM_AMT=350000 AEDITSTATUS=2 AUPJANG_CODE=1001"}},
+        {"PR_DZM000_07",
+         {pay("211", "-10000", "").replace("ARAISE_GUBUN=30", "ARAISE_GUBUN=20"),
+          "PR_DZM000_07 " + stay + " AREFUND_AMT=10000 ASEQ_NO1=0 AEDITSTATUS=2"}},
+        {"PR_DZM000_20",
+         {"PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y"
+          " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000001"
+          " AAGREE_AMT=10000 AAGREE_NO=C0000001 AAGREE_DATE={T}"}},
+        {"PR_DCI020_01",
+         {"PR_DCI020_01 " + stay +
+          " ASEQ_NO={LINE+1001R100000001-1} AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1"
+          " AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0 AUNIT_AMT=100000 AMENU_CNT=1 ASALE_AMT=100000"
+          " ANET_AMT=90909 AVAT_AMT=9091 ASVC_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=2"}},
+        {"PR_DCI020_11",
+         {"PR_DCI020_11 " + stay +
+          " ASEQ_NO=1 AFIXTURE_GUBUN=16 AFIXTURE_CODE=0001 AUNIT_AMT=2000"
+          " AMENU_CNT=1 ASALE_AMT=2000 ANET_AMT=1818 AVAT_AMT=182 ASVC_AMT=0"}},
+        {"PR_DCI020_12",
+         {"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+          " ASEQ_NO={LINE+1004R400000001-1}"
+          " AMENU_CODE=D3002 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0"
+          " AUNIT_AMT=6600 AMENU_CNT=1 ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=600 ASVC_AMT=0"
+          " ADONG_GUBUN=60 AEDITSTATUS=2",
+          "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+          " ASEQ_NO={LINE1004R400000001-1}"
+          " ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01 ALAUN_SVC_MENU=0001 AUNIT_AMT=6600 AMENU_CNT=1"
+          " ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=600 ASVC_AMT=0"}},
+        {"PR_DCI030_01",
+         {"PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000001 AFROM_MANAGE=1"
+          " AFROM_TASK_DATE={T} AFROM_SEQ=1 ATO_UPJANG=1001 ATO_RSV=R100000002 ATO_MANAGE=1"
+          " ATRANS_REASON=x"}},
+        {"PR_DCI030_02",
+         {"PR_DCI030_02 ATASK_DATE={T1004} AFROM_UPJANG=1004 AFROM_RSV=R400000001 AFROM_MANAGE=1"
+          " AFROM_TASK_DATE={T1004-1} AFROM_SEQ=1 ATO_UPJANG=1004 ATO_RSV=R400000002 ATO_MANAGE=1"
+          " ARAISE_UPJANG_CODE=3001 ATRANS_REASON=x"}},
+        {"PR_DCH030_01",
+         {"PR_DCH030_01 ATASK_DATE={T} ADONG_GUBUN=60 AFROM_UPJANG=1001 AFROM_RSV=R100000001"
+          " AFROM_MANAGE=1 ATO_UPJANG=1001 ATO_RSV=R100000002 ATO_MANAGE=1 ATRANS_AMT=10000"
+          " ATRANS_REASON=x"}},
+        {"PR_DCH030_02",
+         {"PR_DCH030_02 ATASK_DATE={T} ADONG_GUBUN=60 AFROM_UPJANG=1001 AFROM_RSV=R100000001"
+          " AFROM_MANAGE=1 ATO_UPJANG=1004 ATO_RSV=R400000001 ATO_MANAGE=1 ATRANS_AMT=10000"
+          " ATRANS_REASON=x"}},
         // the package sale beside the restaurant's meal posted to the room today (initTestCase)
-        {"PR_DCH022_01", {"PR_DCH022_01 AUPJANG_CODE=1004 ARSV_NO=R400000002 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
-                          " AFNB_UPJANG_CODE=3001 ASALE_AMT=5000 AEDITSTATUS=2"}},
-        {"PR_DAI010_02", {"PR_DAI010_02 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000002 AMANAGE_NO=1"
-                          " ACHECKIN_TYPE=0 AMENU_CODE=D1001 AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=DX"
-                          " AMENU_ITEM4=01 AMENU_ITEM5=1 AMOM_OVER_YN=N ASTANDARD_AMT=150000 AHALIN_RATE=0"
-                          " AUNIT_AMT=150000 AFNB_AMT=0"}},
-        {"PR_DAH140_01", {"PR_DAH140_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000002 AMANAGE_NO=1"
-                          " ACOUPON_NO=FC26000001 AEDITSTATUS=1"}},
-        {"PR_DAH150_02", {"PR_DAH150_02 ARSV_NO=9940000101 ASEQ_NO=2 AUPJANG_CODE=1002 ATASK_DATE={T1002}"
-                          " ACOUPON_NO=PC26000012 AEDITSTATUS=1"}},
-        {"PR_DAH170_05", {"PR_DAH170_05 AUPJANG_CODE=5002 ACNT=2 AFROM_DATE={T} ATO_DATE={T+1} AGUEST_NAME=홍길동"
-                          " AMOBILE_NO=01012345678 ARSV_NO=9900034001"}},
-        {"PR_DAH080_01", {"PR_DAI020_11 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1"
-                          " ATASK_REASON=고객변심",
-                          "PR_DAH080_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1"}},
-        {"PR_DAI020_01", {"PR_DAI020_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
-                          " ACHECKOUT_DATE={T+1} AROOM_NO=60201 AGUEST_NAME=홍길동 AORI_ROW={ROW1001R100000001-1}"}},
-        {"PR_DAI020_12", {"PR_DAI020_12 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
-                          " AROOM_NO=60204 AGUEST_NAME=홍동생 ADONG_GUBUN=60"}},
-        {"PR_DAI020_11", {"PR_DAI020_11 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1"
-                          " ATASK_REASON=고객변심"}},
-        {"PR_DHI010_01", {"PR_DHI010_01 ATASK_DATE={T} AUPJANG_CODE=1001 AROOM_NO=60201 AFIXTURE_GUBUN=11"
-                          " AFIXTURE_CODE=0001 ASEQ_NO=1 AFIXTURE_CNT=2 AMAID_NO=0001 AEDITSTATUS=2"}},
-        {"PR_DHI020_01", {"PR_DHI020_01 ATASK_DATE={T} AUPJANG_CODE=1001 ALOSS_GUBUN=02 AFIXTURE_GUBUN=11"
-                          " AFIXTURE_CODE=0001 ASEQ_NO=1 AFIXTURE_CNT=2 ADONG_GUBUN=60 AINSERT_EMP_NO=90005"
-                          " AEDITSTATUS=2"}},
-        {"PR_DXI010_01", {"PR_DXI010_01 AUPJANG_CODE=1001 ADEPOSIT_WINDOW_SW=N ARVIEW_FORCASTING_USE_YN=N"
-                          " AMEMBERSHIP_HOTEL=N"}},
+        {"PR_DCH022_01",
+         {"PR_DCH022_01 AUPJANG_CODE=1004 ARSV_NO=R400000002 AMANAGE_NO=1 ATASK_DATE={T1004} ASEQ_NO=9"
+          " AFNB_UPJANG_CODE=3001 ASALE_AMT=5000 AEDITSTATUS=2"}},
+        {"PR_DAI010_02",
+         {"PR_DAI010_02 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000002 AMANAGE_NO=1"
+          " ACHECKIN_TYPE=0 AMENU_CODE=D1001 AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=DX"
+          " AMENU_ITEM4=01 AMENU_ITEM5=1 AMOM_OVER_YN=N ASTANDARD_AMT=150000 AHALIN_RATE=0"
+          " AUNIT_AMT=150000 AFNB_AMT=0"}},
+        {"PR_DAH140_01",
+         {"PR_DAH140_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000002 AMANAGE_NO=1"
+          " ACOUPON_NO=FC26000001 AEDITSTATUS=1"}},
+        {"PR_DAH150_02",
+         {"PR_DAH150_02 ARSV_NO=9940000101 ASEQ_NO=2 AUPJANG_CODE=1002 ATASK_DATE={T1002}"
+          " ACOUPON_NO=PC26000012 AEDITSTATUS=1"}},
+        {"PR_DAH170_05",
+         {"PR_DAH170_05 AUPJANG_CODE=5002 ACNT=2 AFROM_DATE={T} ATO_DATE={T+1} AGUEST_NAME=홍길동"
+          " AMOBILE_NO=01012345678 ARSV_NO=9900034001"}},
+        {"PR_DAH080_01",
+         {"PR_DAI020_11 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1"
+          " ATASK_REASON=고객변심",
+          "PR_DAH080_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1"}},
+        {"PR_DAI020_01",
+         {"PR_DAI020_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
+          " ACHECKOUT_DATE={T+1} AROOM_NO=60201 AGUEST_NAME=홍길동 AORI_ROW={ROW1001R100000001-1}"}},
+        {"PR_DAI020_12",
+         {"PR_DAI020_12 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
+          " AROOM_NO=60204 AGUEST_NAME=홍동생 ADONG_GUBUN=60"}},
+        {"PR_DAI020_11",
+         {"PR_DAI020_11 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1"
+          " ATASK_REASON=고객변심"}},
+        {"PR_DHI010_01",
+         {"PR_DHI010_01 ATASK_DATE={T} AUPJANG_CODE=1001 AROOM_NO=60201 AFIXTURE_GUBUN=11"
+          " AFIXTURE_CODE=0001 ASEQ_NO=1 AFIXTURE_CNT=2 AMAID_NO=0001 AEDITSTATUS=2"}},
+        {"PR_DHI020_01",
+         {"PR_DHI020_01 ATASK_DATE={T} AUPJANG_CODE=1001 ALOSS_GUBUN=02 AFIXTURE_GUBUN=11"
+          " AFIXTURE_CODE=0001 ASEQ_NO=1 AFIXTURE_CNT=2 ADONG_GUBUN=60 AINSERT_EMP_NO=90005"
+          " AEDITSTATUS=2"}},
+        {"PR_DXI010_01",
+         {"PR_DXI010_01 AUPJANG_CODE=1001 ADEPOSIT_WINDOW_SW=N ARVIEW_FORCASTING_USE_YN=N"
+          " AMEMBERSHIP_HOTEL=N"}},
         {"PR_DEI010_11", night("1001").mid(0, 3)},
         {"PR_DEI010_02", upTo("PR_DEI010_02")},
-        {"PR_DEI010_01", {night("1001").first(),
-                          "PR_DEI010_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
-                          " AAUTO_RAISE_YN=Y ADONG_GUBUN=60"}},
+        {"PR_DEI010_01",
+         {night("1001").first(),
+          "PR_DEI010_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+          " AAUTO_RAISE_YN=Y ADONG_GUBUN=60"}},
         {"PR_DEI020_05", upTo("PR_DEI020_05")},
         {"PR_DEI020_06", upTo("PR_DEI020_06")},
         {"PR_DEI020_11", upTo("PR_DEI020_11")},
@@ -219,8 +256,10 @@ const QList<Kind> &kinds()
         {"fractional", "AMT$|AMOUNT$|_CNT$", {"@base.5"}},
         {"15 digits", "AMT$|AMOUNT$|_CNT$|HALIN_RATE$", {"999999999999999"}},
         {"rate out of range", "HALIN_RATE$", {"-500", "150"}},
-        {"code not in its table", "(?<!UPJANG)_CODE$|^AMENU_ITEM[1-5]$|_MENU$|_GUBUN$|TICKET_KIND$|^ACOUPON_NO$|^AID_CODE$"
-                                  "|^AREFERENCE$|^APUB_NO$|^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$|^ALOCKER_NO$", {"ZZZ"}},
+        {"code not in its table",
+         "(?<!UPJANG)_CODE$|^AMENU_ITEM[1-5]$|_MENU$|_GUBUN$|TICKET_KIND$|^ACOUPON_NO$|^AID_CODE$"
+         "|^AREFERENCE$|^APUB_NO$|^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$|^ALOCKER_NO$",
+         {"ZZZ"}},
         {"code never offered", "^APAY_CODE$", {"211", "330", "900", "999"}},
         {"code never offered", "^AMENU_CODE$", {"D1001"}},
         {"code never offered", "^ACOUPON_NO$", {"PC26000001", "FC26000009", "FC26000011", "7526000001"}},
@@ -272,11 +311,11 @@ class TestMoneySweep : public QObject
 
     QString m_service;
     std::unique_ptr<Connection> m_c;
-    QHash<QString, QStringList> m_inHouse;   // in-house stays by place: rsv, manage
+    QHash<QString, QStringList> m_inHouse; // in-house stays by place: rsv, manage
     QStringList m_writers;
-    QStringList m_stored;                    // hostile calls stored, for the night after them
+    QStringList m_stored; // hostile calls stored, for the night after them
     qint64 m_auditMs = 0;
-    QHash<QString, QStringList> m_was;       // the audit after a row's calls before, by those calls
+    QHash<QString, QStringList> m_was; // the audit after a row's calls before, by those calls
     ClientCalls m_calls{[this]() -> Connection & { return *m_c; }};
 
     QString firstValue(const QString &sql, const std::vector<QString> &params = {})
@@ -297,22 +336,25 @@ class TestMoneySweep : public QObject
             const QString place = m.captured(2);
             if (!m_inHouse.contains(place)) {
                 DataSet ds;
-                m_c->exec(QStringLiteral("SELECT '{' || string_agg(RSV_NO, ',' ORDER BY RSV_NO, MANAGE_NO) || '}',"
-                                         " '{' || string_agg(MANAGE_NO::TEXT, ',' ORDER BY RSV_NO, MANAGE_NO) || '}'"
-                                         " FROM DA010MS WHERE UPJANG_CODE = $1 AND OUT_YN = 'N'"),
+                m_c->exec(QStringLiteral(
+                              "SELECT '{' || string_agg(RSV_NO, ',' ORDER BY RSV_NO, MANAGE_NO) || '}',"
+                              " '{' || string_agg(MANAGE_NO::TEXT, ',' ORDER BY RSV_NO, MANAGE_NO) || '}'"
+                              " FROM DA010MS WHERE UPJANG_CODE = $1 AND OUT_YN = 'N'"),
                           {place}, &ds);
                 m_inHouse[place] = {ds.value(0, 0), ds.value(0, 1)};
             }
-            value.replace(m.capturedStart(), m.capturedLength(), m_inHouse[place].value(m.captured(1) == u"MANAGES"));
+            value.replace(m.capturedStart(), m.capturedLength(),
+                          m_inHouse[place].value(m.captured(1) == u"MANAGES"));
         }
         // "{LINE1004R400000001-1}" the charge line a stay's last posting today took,
         // "{LINE+1004R400000001-1}" the number the server draws for its next one
         static const QRegularExpression line(QStringLiteral("^\\{LINE(\\+?)(\\d{4})(\\w+)-(\\d+)\\}$"));
         if (const auto m = line.match(value); m.hasMatch())
-            return firstValue(QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + $5 FROM DC020MS WHERE UPJANG_CODE = $1"
-                                             " AND RSV_NO = $2 AND MANAGE_NO = $3::NUMERIC AND TASK_DATE = $4"),
-                              {m.captured(2), m.captured(3), m.captured(4), date(m.captured(2)),
-                               m.captured(1).isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
+            return firstValue(
+                QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + $5 FROM DC020MS WHERE UPJANG_CODE = $1"
+                               " AND RSV_NO = $2 AND MANAGE_NO = $3::NUMERIC AND TASK_DATE = $4"),
+                {m.captured(2), m.captured(3), m.captured(4), date(m.captured(2)),
+                 m.captured(1).isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
         static const QRegularExpression row(QStringLiteral("^\\{ROW(\\d{4})(\\w+)-(\\d+)\\}$"));
         if (const auto m = row.match(value); m.hasMatch())
             value = firstValue(QStringLiteral("SELECT FN_DAI020_ROW($1, $2, $3)"),
@@ -333,14 +375,18 @@ class TestMoneySweep : public QObject
     {
         const QString tables = firstValue(QStringLiteral("SELECT '{' || string_agg(relid::TEXT, ',') || '}'"
                                                          " FROM pg_stat_xact_user_tables"));
-        const QString written = QStringLiteral("(pg_stat_get_xact_tuples_inserted(C.oid) + pg_stat_get_xact_tuples_updated(C.oid)"
-                                               " + pg_stat_get_xact_tuples_deleted(C.oid))");
-        m_c->exec(QStringLiteral("PREPARE money_writes AS SELECT string_agg(C.relname || ' ' || %1, ',' ORDER BY C.relname)"
-                                 " FILTER (WHERE upper(C.relname) = ANY('%2'::TEXT[])), COALESCE(sum(%1), 0)"
-                                 " FROM pg_class C WHERE C.oid = ANY('%3'::OID[])")
-                      .arg(written, u'{' + kMoneyTables.join(u',') + u'}', tables));
-        m_c->exec(QStringLiteral("PREPARE books_audit (TEXT, TEXT) AS"
-                                 " SELECT KIND || ' ' || KEY || ': ' || DETAIL FROM test_books_audit($1, $2)"));
+        const QString written =
+            QStringLiteral("(pg_stat_get_xact_tuples_inserted(C.oid) + pg_stat_get_xact_tuples_updated(C.oid)"
+                           " + pg_stat_get_xact_tuples_deleted(C.oid))");
+        m_c->exec(
+            QStringLiteral(
+                "PREPARE money_writes AS SELECT string_agg(C.relname || ' ' || %1, ',' ORDER BY C.relname)"
+                " FILTER (WHERE upper(C.relname) = ANY('%2'::TEXT[])), COALESCE(sum(%1), 0)"
+                " FROM pg_class C WHERE C.oid = ANY('%3'::OID[])")
+                .arg(written, u'{' + kMoneyTables.join(u',') + u'}', tables));
+        m_c->exec(
+            QStringLiteral("PREPARE books_audit (TEXT, TEXT) AS"
+                           " SELECT KIND || ' ' || KEY || ': ' || DETAIL FROM test_books_audit($1, $2)"));
     }
 
     // The rows the transaction has written to the money tables so far, by table; in *all
@@ -384,9 +430,9 @@ class TestMoneySweep : public QObject
     {
         QStringList places;
         for (auto [name, value] : parse(written).asKeyValueRange())
-            if (name.contains(QLatin1String("UPJANG")) && !name.contains(QLatin1String("FNB"))
-                && !name.contains(QLatin1String("RAISE")) && value.size() == 4 && value.startsWith(u'1')
-                && !places.contains(value))
+            if (name.contains(QLatin1String("UPJANG")) && !name.contains(QLatin1String("FNB")) &&
+                !name.contains(QLatin1String("RAISE")) && value.size() == 4 && value.startsWith(u'1') &&
+                !places.contains(value))
                 places << value;
         if (places.isEmpty())
             places << QStringLiteral("1001");
@@ -407,8 +453,9 @@ class TestMoneySweep : public QObject
         static const QRegularExpression r(QStringLiteral("^A(FROM_|TO_|FIRST_|CO_)?RSV(_NO|_NOS)?$"));
         const QHash<QString, QString> given = parse(written);
         const auto named = [&](const QString &prefix, const QString &what) {
-            for (const QString &n : {prefix + what + QStringLiteral("_CODE"), prefix + what + QStringLiteral("_NO"),
-                                     prefix + what + QStringLiteral("_NOS"), prefix + what})
+            for (const QString &n :
+                 {prefix + what + QStringLiteral("_CODE"), prefix + what + QStringLiteral("_NO"),
+                  prefix + what + QStringLiteral("_NOS"), prefix + what})
                 if (given.contains(n))
                     return resolve(given.value(n));
             return QString();
@@ -419,7 +466,8 @@ class TestMoneySweep : public QObject
             if (!m.hasMatch())
                 continue;
             const QString prefix = u'A' + m.captured(1);
-            Stay s{name, named(prefix, QStringLiteral("UPJANG")), resolve(value), named(prefix, QStringLiteral("MANAGE"))};
+            Stay s{name, named(prefix, QStringLiteral("UPJANG")), resolve(value),
+                   named(prefix, QStringLiteral("MANAGE"))};
             if (s.place.isEmpty() && prefix == u"A")
                 continue;
             if (name.endsWith(QLatin1String("_NOS"))) {
@@ -436,7 +484,8 @@ class TestMoneySweep : public QObject
     // The calls before a writer's own with its argument's value `base` made `v` where they
     // name it too: under the argument's own name, or a code of four characters or more as
     // a whole value or as the part before a "-" (a locker and its sequence).
-    static QStringList alikeInRow(QStringList calls, const QString &arg, const QString &base, const QString &v)
+    static QStringList alikeInRow(QStringList calls, const QString &arg, const QString &base,
+                                  const QString &v)
     {
         for (QString &c : calls) {
             QStringList words = c.split(u' ');
@@ -477,8 +526,9 @@ class TestMoneySweep : public QObject
         if (v == u"@otherplace")
             return base == u"1001" ? QStringLiteral("1004") : QStringLiteral("1001");
         if (v == u"@otherstay")
-            return base == u"R100000002" ? QStringLiteral("R100000001") : at1004 ? QStringLiteral("R400000002")
-                                                                               : QStringLiteral("R100000002");
+            return base == u"R100000002" ? QStringLiteral("R100000001")
+                   : at1004              ? QStringLiteral("R400000002")
+                                         : QStringLiteral("R100000002");
         if (v == u"@departed")
             return at1004 ? QStringLiteral("R400000003") : QStringLiteral("R100000004");
         if (v == u"@cancelled")
@@ -546,8 +596,8 @@ class TestMoneySweep : public QObject
                 const QString answer = call(step);
                 if (!answer.isEmpty()) {
                     undo();
-                    QFAIL(qPrintable(QStringLiteral("the valid call was refused: ") + step + QStringLiteral(": ")
-                                     + answer));
+                    QFAIL(qPrintable(QStringLiteral("the valid call was refused: ") + step +
+                                     QStringLiteral(": ") + answer));
                 }
                 places << placesOf(step);
             }
@@ -606,7 +656,8 @@ class TestMoneySweep : public QObject
                 undo();
                 if (stored)
                     *stored = false;
-                QVERIFY2(refusal(e), qPrintable(QStringLiteral("raised at the end: ") + e.sqlState() + u' ' + primary(e)));
+                QVERIFY2(refusal(e), qPrintable(QStringLiteral("raised at the end: ") + e.sqlState() + u' ' +
+                                                primary(e)));
                 return;
             }
             // calls all refused that wrote no row of any table leave the books the row
@@ -638,19 +689,23 @@ private slots:
     {
         m_service = TestDb::freshDatabase();
         // a meal of 33,000 the restaurant (3001) charged to 40104 today, with its side of it
-        TestDb::write("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, RAISE_UPJANG_CODE,"
+        TestDb::write("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, "
+                      "RAISE_UPJANG_CODE,"
                       " POS_NO, BILL_NO, DEFERED_AMT, NET_AMT, VAT_AMT, ITEM_STAT)"
-                      " SELECT '1004', 'R400000002', 1, TASK_DATE, 9, 33000, '3001', '01', '0000789', 33000, 30000, 3000,"
+                      " SELECT '1004', 'R400000002', 1, TASK_DATE, 9, 33000, '3001', '01', '0000789', 33000, "
+                      "30000, 3000,"
                       " 'N' FROM DZ010MS WHERE UPJANG_CODE = '1004'");
-        TestDb::write("INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, PAY_CODE, SALE_AMT,"
-                      " HOTEL_UPJANG_CODE, ROOM_NO) SELECT TASK_DATE, '3001', '01', '0000789', 1, '130', 33000, '1004',"
-                      " '40104' FROM DZ010MS WHERE UPJANG_CODE = '1004'");
+        TestDb::write(
+            "INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, PAY_CODE, SALE_AMT,"
+            " HOTEL_UPJANG_CODE, ROOM_NO) SELECT TASK_DATE, '3001', '01', '0000789', 1, '130', 33000, '1004',"
+            " '40104' FROM DZ010MS WHERE UPJANG_CODE = '1004'");
         // a partner coupon the restaurant issued for this week, which no night's rate takes
-        TestDb::write("INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO,"
-                      " MEMBER_REMARK, COMPANY_NAME, GUEST_TYPE, MEMBER_NAME_ENG)"
-                      " SELECT '7526000001', '7526000001', '식음 2인 협약쿠폰', TASK_DATE,"
-                      " to_char(to_date(TASK_DATE, 'YYYYMMDD') + 7, 'YYYYMMDD'), '9900034001', '5002', 'KT2', '홍길동'"
-                      " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        TestDb::write(
+            "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO,"
+            " MEMBER_REMARK, COMPANY_NAME, GUEST_TYPE, MEMBER_NAME_ENG)"
+            " SELECT '7526000001', '7526000001', '식음 2인 협약쿠폰', TASK_DATE,"
+            " to_char(to_date(TASK_DATE, 'YYYYMMDD') + 7, 'YYYYMMDD'), '9900034001', '5002', 'KT2', '홍길동'"
+            " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         m_c = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("admin01"));
         prepare();
         DataSet ds;
@@ -679,7 +734,8 @@ private slots:
     void validCalls()
     {
         QFETCH(QString, writer);
-        QVERIFY2(baseCalls().contains(writer), qPrintable(writer + QStringLiteral(" has no valid call in the table")));
+        QVERIFY2(baseCalls().contains(writer),
+                 qPrintable(writer + QStringLiteral(" has no valid call in the table")));
         for (const QString &kind : kindsOf(writer))
             runRow({baseCalls().value(kind), {}});
     }
@@ -712,7 +768,8 @@ private slots:
                             c.replace(u' ' + arg + u'=' + base, u' ' + arg + u'=' + v);
                         else
                             c += u' ' + arg + u'=' + v;
-                        const QString name = QStringLiteral("%1 %2 %3 %4").arg(w, arg, QString::fromLatin1(k.name), v);
+                        const QString name =
+                            QStringLiteral("%1 %2 %3 %4").arg(w, arg, QString::fromLatin1(k.name), v);
                         QTest::newRow(qPrintable(name)) << before << QStringList{c} << false;
                         // the calls before naming the value alike: the parts of the row agree
                         // with each other, not with the books (each may be refused)
@@ -723,9 +780,10 @@ private slots:
                     }
                 }
             }
-            const QString key = inputs(own.section(u' ', 0, 0)).contains(QStringLiteral("ACLIENT_KEY"))
-                                    ? QStringLiteral(" ACLIENT_KEY=") + QUuid::createUuid().toString(QUuid::WithoutBraces)
-                                    : QString();
+            const QString key =
+                inputs(own.section(u' ', 0, 0)).contains(QStringLiteral("ACLIENT_KEY"))
+                    ? QStringLiteral(" ACLIENT_KEY=") + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                    : QString();
             // every amount of the row, companions too, a thousand times what the valid call
             // sends: the parts still agree with each other, but not with what the stay holds
             QStringList scaled = steps;
@@ -734,17 +792,20 @@ private slots:
                 const QHash<QString, QString> args = parse(c);
                 for (auto a = args.cbegin(); a != args.cend(); ++a)
                     if (amountArg().match(a.key()).hasMatch() && integer().match(a.value()).hasMatch()) {
-                        c.replace(u' ' + a.key() + u'=' + a.value(), u' ' + a.key() + u'=' + a.value() + QStringLiteral("000"));
+                        c.replace(u' ' + a.key() + u'=' + a.value(),
+                                  u' ' + a.key() + u'=' + a.value() + QStringLiteral("000"));
                         any = true;
                     }
             }
             if (any)
                 QTest::newRow(qPrintable(w + QStringLiteral(" every amount a thousand times")))
                     << QStringList() << scaled << false;
-            QTest::newRow(qPrintable(w + QStringLiteral(" twice"))) << before << QStringList{own + key, own + key} << false;
-            QTest::newRow(qPrintable(w + QStringLiteral(" twice, new key"))) << before << QStringList{own, own} << false;
-            QTest::newRow(qPrintable(w + QStringLiteral(" twice, in savepoints"))) << before << QStringList{own, own}
-                                                                                   << true;
+            QTest::newRow(qPrintable(w + QStringLiteral(" twice")))
+                << before << QStringList{own + key, own + key} << false;
+            QTest::newRow(qPrintable(w + QStringLiteral(" twice, new key")))
+                << before << QStringList{own, own} << false;
+            QTest::newRow(qPrintable(w + QStringLiteral(" twice, in savepoints")))
+                << before << QStringList{own, own} << true;
             if (!before.isEmpty()) {
                 QTest::newRow(qPrintable(w + QStringLiteral(" without the call before")))
                     << before.mid(0, before.size() - 1) << QStringList{own} << false;
@@ -767,7 +828,8 @@ private slots:
         const QString writer = row.section(u' ', 0, 0);
         if (stored && !writer.startsWith(QLatin1String("PR_DEI")) && !QTest::currentTestFailed()) {
             const QStringList all = before + calls;
-            if (std::all_of(all.begin(), all.end(), [](const QString &c) { return placesOf(c) == QStringList{"1001"}; }))
+            if (std::all_of(all.begin(), all.end(),
+                            [](const QString &c) { return placesOf(c) == QStringList{"1001"}; }))
                 m_stored << all.join(u'\n');
         }
     }
@@ -808,10 +870,11 @@ private slots:
                 return s.place == held.place && s.rsv == held.rsv && s.manage.toInt() == held.manage.toInt();
             });
         };
-        QCOMPARE(firstValue(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = $1 AND RSV_NO = $2"
-                                           " AND MANAGE_NO = $3::NUMERIC"),
-                            {held.place, held.rsv, held.manage}),
-                 QStringLiteral("1"));
+        QCOMPARE(
+            firstValue(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = $1 AND RSV_NO = $2"
+                                      " AND MANAGE_NO = $3::NUMERIC"),
+                       {held.place, held.rsv, held.manage}),
+            QStringLiteral("1"));
         m_c->exec(QStringLiteral("BEGIN"));
         // the other session: a clerk's save in flight on the stay
         TestDb::adminExec(QStringLiteral("BEGIN"), m_service);
@@ -829,8 +892,8 @@ private slots:
             if (names(step))
                 continue;
             const QString answer = call(step);
-            QVERIFY2(answer.isEmpty(), qPrintable(QStringLiteral("the valid call was refused: ") + step
-                                                  + QStringLiteral(": ") + answer));
+            QVERIFY2(answer.isEmpty(), qPrintable(QStringLiteral("the valid call was refused: ") + step +
+                                                  QStringLiteral(": ") + answer));
         }
         TestDb::write(QStringLiteral("SELECT 1 FROM DA010MS WHERE UPJANG_CODE = $1 AND RSV_NO = $2"
                                      " AND MANAGE_NO = $3::NUMERIC FOR UPDATE NOWAIT"),

@@ -32,7 +32,8 @@
 namespace {
 
 const QString kPassword = QStringLiteral("admin01");
-const QString kStay = QStringLiteral(" WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND MANAGE_NO = 1");
+const QString kStay =
+    QStringLiteral(" WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND MANAGE_NO = 1");
 
 void writeAll(const QString &script)
 {
@@ -49,11 +50,13 @@ void storeMenusAndCharges()
         "DELETE FROM DC040MS WHERE RSV_NO = 'R100000001';\n"
         "UPDATE JB010MS SET UNIT_AMT = 5000, NET_AMT = 4545, VAT_AMT = 455"
         " WHERE UPJANG_CODE = '1001' AND MENU_CODE = 'D3004';\n"
-        "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"
+        "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
+        "MENU_ITEM5,"
         "                     UNIT_AMT, MENU_NAME, TYPE_CODE_1, SET_MENU1)"
         " VALUES ('1001', 'D1007', '0', '1', '0', '0', '0', 0, '미니바(상세)', 'D3', 'Y')"
         " ON CONFLICT DO NOTHING;\n"
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, "
+        "MENU_ITEM2,"
         "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_AMT, U_DATE)"
         " SELECT '1001', 'R100000001', 1, V.DAY, 1, 'D3002', '0', '1', '0', '0', '0', V.AMT, V.AMT, V.AT"
         "   FROM DZ010MS P, LATERAL (VALUES (P.TASK_DATE, 8000, LOCALTIMESTAMP(0)),"
@@ -77,7 +80,8 @@ QStringList charges()
 // The business date as the grid shows it.
 QString shownTaskDate()
 {
-    const QString d = TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'")).value(0);
+    const QString d =
+        TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'")).value(0);
     return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
 }
 
@@ -140,7 +144,8 @@ private slots:
                      "       AND S.AVAT_AMT = J.VAT_AMT AND S.ASVC_AMT = J.TIP_AMT"
                      "  FROM JB010MS J, PR_DCI020_03(J.MENU_CODE, J.UNIT_AMT::TEXT) S"
                      " WHERE J.UPJANG_CODE = '1004' AND J.TYPE_CODE_1 = 'D3' AND J.UNIT_AMT > 0 ORDER BY 1")),
-                 (QStringList{"D1005|10000|8264|910|826|t", "D1011|1000|826|91|83|t", "D3004|5000|4132|455|413|t"}));
+                 (QStringList{"D1005|10000|8264|910|826|t", "D1011|1000|826|91|83|t",
+                              "D3004|5000|4132|455|413|t"}));
     }
 
     // A fixed-price line, an open-priced one and a counted minibar go out together under
@@ -159,11 +164,13 @@ private slots:
         addLine(script, s.get(), {QStringLiteral("3")});
         clickCell(s->rgrNewData, GridColumn(*s->rgrNewData, u"UNIT_AMT"), 1);
         typeCells({QStringLiteral("11000")});
-        QCOMPARE(gridRows(s->rgrNewData, {0, 7, 8, 9, 10, 11}).value(1), QStringLiteral("031|11000|1|11000|10000|1000"));
+        QCOMPARE(gridRows(s->rgrNewData, {0, 7, 8, 9, 10, 11}).value(1),
+                 QStringLiteral("031|11000|1|11000|10000|1000"));
         script.expect("TfrmDCH020")
             .run([](QDialog &d) {
                 TRealGrid *g = d.findChild<TRealGrid *>("rgrMiniBar");
-                QCOMPARE(gridRows(g, {0, 1}), (QStringList{"0001|생수", "0002|맥주", "0003|콜라", "0004|과자"}));
+                QCOMPARE(gridRows(g, {0, 1}),
+                         (QStringList{"0001|생수", "0002|맥주", "0003|콜라", "0004|과자"}));
                 clickCell(g, 6, 0);
                 typeCells({QStringLiteral("2")});
                 clickCell(g, 6, 1);
@@ -179,10 +186,11 @@ private slots:
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(charges(), (QStringList{"1|D3002|8000|1|8000|0|0|N|", "2|D3004|5000|2|10000|9090|910|N|",
-                                         "3|D3003|11000|1|11000|10000|1000|N|", "4|D1007|9000|1|9000|8181|819|N|"}));
-        QCOMPARE(TestDb::rows("SELECT SEQ_NO, FIXTURE_GUBUN, FIXTURE_CODE, MENU_CNT, SALE_AMT FROM DC021MS" + kStay +
-                              " ORDER BY FIXTURE_CODE"),
+        QCOMPARE(charges(),
+                 (QStringList{"1|D3002|8000|1|8000|0|0|N|", "2|D3004|5000|2|10000|9090|910|N|",
+                              "3|D3003|11000|1|11000|10000|1000|N|", "4|D1007|9000|1|9000|8181|819|N|"}));
+        QCOMPARE(TestDb::rows("SELECT SEQ_NO, FIXTURE_GUBUN, FIXTURE_CODE, MENU_CNT, SALE_AMT FROM DC021MS" +
+                              kStay + " ORDER BY FIXTURE_CODE"),
                  (QStringList{"4|16|0001|2|4000", "4|16|0002|1|5000"}));
         // listed again with the new lines posted and none pending
         QCOMPARE(s->rgrGrid->rowCount(), 5);
@@ -201,16 +209,18 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("atCommit");
         QTest::addColumn<QStringList>("stored");
-        const QString price = QStringLiteral("하위항목의 금액이 품목의 단가와 다릅니다. 다시 조회하여 주십시요.");
+        const QString price =
+            QStringLiteral("하위항목의 금액이 품목의 단가와 다릅니다. 다시 조회하여 주십시요.");
         const QString sum = QStringLiteral("하위항목의 합계가 매출금액과 다릅니다.");
         // a call under the line (%1), its figures given
         const auto beer = [](const QString &figures) {
-            return QStringLiteral("PR_DCI020_11(%1, AFIXTURE_GUBUN => '16', AFIXTURE_CODE => '0002', ") + figures + u')';
+            return QStringLiteral("PR_DCI020_11(%1, AFIXTURE_GUBUN => '16', AFIXTURE_CODE => '0002', ") +
+                   figures + u')';
         };
         const auto shirt = [](const QString &figures) {
             return QStringLiteral("PR_DCI020_12(%1, ALAUN_SVC_GUBUN => '01', ACUSTOMER_GUBUN => '01',"
-                                  " ALAUN_SVC_MENU => '0001', ")
-                   + figures + u')';
+                                  " ALAUN_SVC_MENU => '0001', ") +
+                   figures + u')';
         };
         const auto figures = [](const char *unit, const char *count, const char *sale, const char *net,
                                 const char *vat) {
@@ -246,19 +256,22 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(QString, atCommit);
         QFETCH(QStringList, stored);
-        TestDb::write(QStringLiteral("INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU,"
-                                     " SALE_AMT, NET_AMT, VAT_AMT) VALUES ('1001', '01', '01', '0001', 5000, 4545, 455)"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU,"
+            " SALE_AMT, NET_AMT, VAT_AMT) VALUES ('1001', '01', '01', '0001', 5000, 4545, 455)"));
         const QString taskDate =
             TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'")).value(0);
         // the line under the number the server's draw gives it
-        const QString seq = TestDb::rows(QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM DC020MS"
-                                                        " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001'"
-                                                        " AND MANAGE_NO = 1 AND TASK_DATE = '%1'")
-                                             .arg(taskDate))
-                                .value(0);
-        const QString line = QStringLiteral("AUPJANG_CODE => '1001', ARSV_NO => 'R100000001', AMANAGE_NO => '1',"
-                                            " ATASK_DATE => $1, ASEQ_NO => '%1'")
-                                 .arg(seq);
+        const QString seq =
+            TestDb::rows(QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM DC020MS"
+                                        " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001'"
+                                        " AND MANAGE_NO = 1 AND TASK_DATE = '%1'")
+                             .arg(taskDate))
+                .value(0);
+        const QString line =
+            QStringLiteral("AUPJANG_CODE => '1001', ARSV_NO => 'R100000001', AMANAGE_NO => '1',"
+                           " ATASK_DATE => $1, ASEQ_NO => '%1'")
+                .arg(seq);
         const QString who = QStringLiteral(", AU_EMP_NO => NULL, AU_IP => 'x'");
         auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), kPassword);
         const auto answer = [&](const QString &proc) {
@@ -268,13 +281,15 @@ private slots:
         };
         const auto details = [&] {
             DataSet ds;
-            c->exec(QStringLiteral("SELECT concat_ws('|', COALESCE(FIXTURE_CODE, LAUN_SVC_MENU), MENU_CNT, SALE_AMT,"
-                                   " NET_AMT, VAT_AMT) FROM (SELECT FIXTURE_CODE, NULL AS LAUN_SVC_MENU, MENU_CNT,"
-                                   " SALE_AMT, NET_AMT, VAT_AMT FROM DC021MS")
-                        + kStay
-                        + QStringLiteral(" UNION ALL SELECT NULL, LAUN_SVC_MENU, MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT"
-                                         " FROM DC022MS")
-                        + kStay + QStringLiteral(") D ORDER BY 1"),
+            c->exec(QStringLiteral(
+                        "SELECT concat_ws('|', COALESCE(FIXTURE_CODE, LAUN_SVC_MENU), MENU_CNT, SALE_AMT,"
+                        " NET_AMT, VAT_AMT) FROM (SELECT FIXTURE_CODE, NULL AS LAUN_SVC_MENU, MENU_CNT,"
+                        " SALE_AMT, NET_AMT, VAT_AMT FROM DC021MS") +
+                        kStay +
+                        QStringLiteral(
+                            " UNION ALL SELECT NULL, LAUN_SVC_MENU, MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT"
+                            " FROM DC022MS") +
+                        kStay + QStringLiteral(") D ORDER BY 1"),
                     {}, &ds);
             QStringList out;
             for (int r = 0; r < ds.recordCount(); ++r)
@@ -283,15 +298,19 @@ private slots:
         };
         const int token = 0;
         c->startTransaction(&token);
-        QCOMPARE(answer("PR_DCI020_01(" + line + ", AMENU_CODE => 'D1007', AMENU_ITEM1 => '0', AMENU_ITEM2 => '1',"
+        QCOMPARE(answer("PR_DCI020_01(" + line +
+                        ", AMENU_CODE => 'D1007', AMENU_ITEM1 => '0', AMENU_ITEM2 => '1',"
                         " AMENU_ITEM3 => '0', AMENU_ITEM4 => '0', AMENU_ITEM5 => '0', AUNIT_AMT => '9000',"
                         " AMENU_CNT => '1', ACALC_TAX_YN => 'N', AHALIN_RATE => '0', ASALE_AMT => '9000',"
                         " ANET_AMT => '8181', AVAT_AMT => '819', ASVC_AMT => '0', AAUTO_RAISE_YN => 'N',"
-                        " ADONG_GUBUN => '60', AREMARKS => NULL" + who + ", AEDITSTATUS => '2')"),
+                        " ADONG_GUBUN => '60', AREMARKS => NULL" +
+                        who + ", AEDITSTATUS => '2')"),
                  QString());
-        QCOMPARE(answer("PR_DCI020_11(" + line + ", AFIXTURE_GUBUN => '16', AFIXTURE_CODE => '0001',"
+        QCOMPARE(answer("PR_DCI020_11(" + line +
+                        ", AFIXTURE_GUBUN => '16', AFIXTURE_CODE => '0001',"
                         " AUNIT_AMT => '2000', AMENU_CNT => '2', ASALE_AMT => '4000', ANET_AMT => '3636',"
-                        " AVAT_AMT => '364', ASVC_AMT => '0'" + who + ")"),
+                        " AVAT_AMT => '364', ASVC_AMT => '0'" +
+                        who + ")"),
                  QString());
         if (!call.isEmpty()) {
             const QStringList before = details();
@@ -299,7 +318,8 @@ private slots:
             if (!refusal.isEmpty()) {
                 QCOMPARE(details(), before);
                 c->rollback(&token);
-                QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC020MS" + kStay + " AND SEQ_NO = " + seq), QStringList{"0"});
+                QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC020MS" + kStay + " AND SEQ_NO = " + seq),
+                         QStringList{"0"});
                 return;
             }
         }
@@ -309,7 +329,8 @@ private slots:
         } catch (const EDatabaseError &e) {
             committed = e.message();
         }
-        QVERIFY2(atCommit.isEmpty() ? committed.isEmpty() : committed.contains(atCommit), qPrintable(committed));
+        QVERIFY2(atCommit.isEmpty() ? committed.isEmpty() : committed.contains(atCommit),
+                 qPrintable(committed));
         QCOMPARE(details(), stored);
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC020MS" + kStay + " AND SEQ_NO = " + seq),
                  QStringList{stored.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
@@ -321,14 +342,16 @@ private slots:
     void laundryCounts()
     {
         TestDb::write(QStringLiteral(
-            "INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, SALE_AMT, NET_AMT,"
+            "INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, SALE_AMT, "
+            "NET_AMT,"
             " VAT_AMT) VALUES ('1001', '01', '01', '0001', 6600, 6000, 600),"
             " ('1001', '01', '01', '0002', 7700, 7000, 700), ('1001', '02', '01', '0002', 5500, 5000, 500)"));
         const auto counts = [](TRealGrid *g) {
             QStringList out;
             for (int r = 0; r < g->rowCount(); ++r)
-                out << GridCell(*g, u"LAUN_SVC_MENU_NAME", r) + u'|' + GridDecimal(*g, u"MENU_CNT", r).toString()
-                           + u'|' + GridDecimal(*g, u"SALE_TOTAL", r).toString();
+                out << GridCell(*g, u"LAUN_SVC_MENU_NAME", r) + u'|' +
+                           GridDecimal(*g, u"MENU_CNT", r).toString() + u'|' +
+                           GridDecimal(*g, u"SALE_TOTAL", r).toString();
             return out;
         };
         ModalScript script;
@@ -351,7 +374,8 @@ private slots:
                  (QStringList{"18700", "17000", "1700", "0"}));
         QStringList taken;
         for (const TLaundry &e : std::as_const(LaundryList))
-            taken << QStringList{e.LAUN_SVC_GUBUN, e.CUSTOMER_GUBUN, e.LAUN_SVC_MENU, e.MENU_CNT, e.SALE_AMT}.join(u'/');
+            taken << QStringList{e.LAUN_SVC_GUBUN, e.CUSTOMER_GUBUN, e.LAUN_SVC_MENU, e.MENU_CNT, e.SALE_AMT}
+                         .join(u'/');
         QCOMPARE(taken, (QStringList{"01/01/0001/2/13200", "02/01/0002/1/5500"}));
         QStringList shown;
         script.expect("TfrmDCH020")
@@ -380,7 +404,8 @@ private slots:
             << 1
             << "UPDATE DC020MS SET NET_AMT = 6667, VAT_AMT = 667, SVC_AMT = 666"
                " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND SALE_AMT = 8000"
-            << QStringList{"1|D3002|8000|1|8000|6667|667|D|고객 취소", "2|D3002|8000|-1|-8000|-6667|-667|D|고객 취소"}
+            << QStringList{"1|D3002|8000|1|8000|6667|667|D|고객 취소",
+                           "2|D3002|8000|-1|-8000|-6667|-667|D|고객 취소"}
             << QStringList{"1|666", "2|-666"};
         QTest::newRow("yesterday") << 0 << QString() << QStringList{"1|D3002|8000|1|8000|0|0|N|"}
                                    << QStringList{"1|0"};
@@ -399,7 +424,9 @@ private slots:
         if (row == 1) {
             script.answer("bbtYes", "TfrmDZP912");
             script.expect("TfrmDZP050")
-                .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("고객 취소")); })
+                .run([](QDialog &d) {
+                    typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("고객 취소"));
+                })
                 .press("bbtOK");
             expectOperatorPassword(script, kPassword);
         } else {
@@ -408,14 +435,16 @@ private slots:
         press(s.get(), Qt::Key_F10);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().value(0),
-                 row == 1 ? QStringLiteral("'%1'에 발생한 '세탁' 항목을 삭제하시겠습니까.?").arg(shownTaskDate())
-                          : QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
+                 row == 1
+                     ? QStringLiteral("'%1'에 발생한 '세탁' 항목을 삭제하시겠습니까.?").arg(shownTaskDate())
+                     : QStringLiteral("이전일자에 발생한 매출은 삭제할 수 없습니다."));
         QCOMPARE(charges(), after);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT C.SEQ_NO, C.SVC_AMT FROM DC020MS C, DZ010MS P"
-                                             " WHERE C.UPJANG_CODE = '1001' AND C.RSV_NO = 'R100000001'"
-                                             "   AND P.UPJANG_CODE = C.UPJANG_CODE AND C.TASK_DATE = P.TASK_DATE"
-                                             " ORDER BY C.SEQ_NO")),
-                 services);
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT C.SEQ_NO, C.SVC_AMT FROM DC020MS C, DZ010MS P"
+                                        " WHERE C.UPJANG_CODE = '1001' AND C.RSV_NO = 'R100000001'"
+                                        "   AND P.UPJANG_CODE = C.UPJANG_CODE AND C.TASK_DATE = P.TASK_DATE"
+                                        " ORDER BY C.SEQ_NO")),
+            services);
     }
 
     // 한빛호텔's 30201 sends 10,000 of its balance to 60201: the posting it receives is
@@ -428,19 +457,22 @@ private slots:
         const QString refused = QStringLiteral("금액매출이체된 항목은 삭제할 수 없습니다.");
         TestDb::write(QStringLiteral(
             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
-            " SELECT '1003', '9900080001', 1, TASK_DATE, 91, 'D3004', 100000 FROM DZ010MS WHERE UPJANG_CODE = '1003'"));
+            " SELECT '1003', '9900080001', 1, TASK_DATE, 91, 'D3004', 100000 FROM DZ010MS WHERE UPJANG_CODE "
+            "= '1003'"));
         const QString fromDate =
             TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'")).value(0);
         // the transfer is made as a cashier would, who confirmed first
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')")), QStringList{"90001"});
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH030_02('%1', '30', '1003', '9900080001', '1',"
-                                             " '1001', 'R100000001', '1', '10000', '합산', '90001', '10.1.2.3')")
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                                  "SELECT AERROR_MSG FROM PR_DCH030_02('%1', '30', '1003', '9900080001', '1',"
+                                  " '1001', 'R100000001', '1', '10000', '합산', '90001', '10.1.2.3')")
                                   .arg(fromDate)),
                  QStringList{QString()});
         const auto balances = [] {
-            return TestDb::rows(QStringLiteral("SELECT FN_DCI010_BALANCE(UPJANG_CODE, RSV_NO, MANAGE_NO) FROM DA010MS"
-                                               " WHERE (UPJANG_CODE, RSV_NO) IN (('1001', 'R100000001'),"
-                                               " ('1003', '9900080001')) ORDER BY UPJANG_CODE"));
+            return TestDb::rows(
+                QStringLiteral("SELECT FN_DCI010_BALANCE(UPJANG_CODE, RSV_NO, MANAGE_NO) FROM DA010MS"
+                               " WHERE (UPJANG_CODE, RSV_NO) IN (('1001', 'R100000001'),"
+                               " ('1003', '9900080001')) ORDER BY UPJANG_CODE"));
         };
         const QStringList before = balances();
         ModalScript script;
@@ -459,24 +491,29 @@ private slots:
         // past the screen: the received posting through the package procedure, the
         // sender's transfer line through the payment procedure
         const QString seq = s->Cell(u"SEQ_NO", row);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH022_01('1001', 'R100000001', '1',"
-                                             " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'), '%1',"
-                                             " '1003', '10000', '90001', '10.1.2.3', '3')")
-                                  .arg(seq)),
-                 QStringList{refused});
-        const QString sent = TestDb::rows(QStringLiteral("SELECT SEQ_NO FROM DC030MS WHERE UPJANG_CODE = '1003'"
-                                                         " AND RSV_NO = '9900080001' AND RAISE_GUBUN = '11'"))
-                                 .value(0);
-        QCOMPARE(TestDb::rows(QStringLiteral(
-                                  "SELECT AERROR_MSG FROM PR_DZM000_01('1003', '9900080001', '1', '%1', NULL, '11', '900',"
-                                  " '10000', NULL, '30', NULL, '0', 'x', NULL, NULL, NULL, NULL, NULL, '1003',"
-                                  " '9900080001', '1', '%1', '%2', '90001', '10.1.2.3', '3', 'deletion-of-a-half-1')")
-                                  .arg(fromDate, sent)),
-                 QStringList{refused});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH022_01('1001', 'R100000001', '1',"
+                                        " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'), '%1',"
+                                        " '1003', '10000', '90001', '10.1.2.3', '3')")
+                             .arg(seq)),
+            QStringList{refused});
+        const QString sent =
+            TestDb::rows(QStringLiteral("SELECT SEQ_NO FROM DC030MS WHERE UPJANG_CODE = '1003'"
+                                        " AND RSV_NO = '9900080001' AND RAISE_GUBUN = '11'"))
+                .value(0);
+        QCOMPARE(
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DZM000_01('1003', '9900080001', '1', '%1', NULL, '11', '900',"
+                    " '10000', NULL, '30', NULL, '0', 'x', NULL, NULL, NULL, NULL, NULL, '1003',"
+                    " '9900080001', '1', '%1', '%2', '90001', '10.1.2.3', '3', 'deletion-of-a-half-1')")
+                    .arg(fromDate, sent)),
+            QStringList{refused});
         QCOMPARE(balances(), before);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC040MS WHERE RSV_NO = 'R100000001'"
-                                             " AND ITEM_STAT = 'N' UNION ALL SELECT COUNT(*) FROM DC030MS"
-                                             " WHERE RSV_NO = '9900080001' AND RAISE_GUBUN = '11' AND ITEM_STAT = 'N'")),
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT COUNT(*) FROM DC040MS WHERE RSV_NO = 'R100000001'"
+                     " AND ITEM_STAT = 'N' UNION ALL SELECT COUNT(*) FROM DC030MS"
+                     " WHERE RSV_NO = '9900080001' AND RAISE_GUBUN = '11' AND ITEM_STAT = 'N'")),
                  (QStringList{"1", "1"}));
     }
 
@@ -526,7 +563,8 @@ private slots:
         if (pick)
             script.expect("frmDCH021")
                 .run([](QDialog &d) {
-                    QVERIFY(static_cast<TfrmDCH021 &>(d).cdsQuery.locate(u"MENU_CODE", QStringLiteral("041")));
+                    QVERIFY(
+                        static_cast<TfrmDCH021 &>(d).cdsQuery.locate(u"MENU_CODE", QStringLiteral("041")));
                 })
                 .press("bbtOK");
         else
@@ -557,8 +595,12 @@ private slots:
         QTest::addColumn<QString>("room");
         QTest::addColumn<QString>("popup");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("room of a group") << "60303" << "frmDZP021" << "60303|60302";
-        QTest::newRow("main room") << "60302" << "frmDZP020" << "";
+        QTest::newRow("room of a group") << "60303"
+                                         << "frmDZP021"
+                                         << "60303|60302";
+        QTest::newRow("main room") << "60302"
+                                   << "frmDZP020"
+                                   << "";
     }
     void routingSetup()
     {
@@ -632,13 +674,15 @@ private slots:
             typeKeys(QStringLiteral("15000"));
             press(c, Qt::Key_Return);
             QCOMPARE(gridRows(c->rgrNewData, {0, 6, 7, 8, 9}), QStringList{"021|세탁|15000|1|15000"});
-            shoot(d, picked ? QStringLiteral("DCI021-price-after-pick") : QStringLiteral("DCI021-price-after-code"));
+            shoot(d, picked ? QStringLiteral("DCI021-price-after-pick")
+                            : QStringLiteral("DCI021-price-after-code"));
             press(c, Qt::Key_F2);
         });
         if (picked)
             script.expect("frmDCH021")
                 .run([](QDialog &d) {
-                    QVERIFY(static_cast<TfrmDCH021 &>(d).cdsQuery.locate(u"MENU_CODE", QStringLiteral("021")));
+                    QVERIFY(
+                        static_cast<TfrmDCH021 &>(d).cdsQuery.locate(u"MENU_CODE", QStringLiteral("021")));
                 })
                 .press("bbtOK");
         else
@@ -657,14 +701,17 @@ private slots:
     void postedLinesNamedAsTheFolio()
     {
         TestDb::write(QStringLiteral(
-            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, SALE_AMT,"
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, "
+            "SALE_AMT,"
             "                     AUTO_RAISE_YN, U_DATE)"
-            " SELECT '1001', 'R100000001', 1, P.TASK_DATE, V.SEQ, V.MENU, V.AMT, V.AMT, 'Y', LOCALTIMESTAMP(0)"
+            " SELECT '1001', 'R100000001', 1, P.TASK_DATE, V.SEQ, V.MENU, V.AMT, V.AMT, 'Y', "
+            "LOCALTIMESTAMP(0)"
             "   FROM DZ010MS P, (VALUES (21, 'D1001', 100000), (22, 'D1007', 22000)) AS V (SEQ, MENU, AMT)"
             "  WHERE P.UPJANG_CODE = '1001'"));
-        const QStringList expected = TestDb::rows(QStringLiteral(
-            "SELECT MAX(MENU_NAME) FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_CODE IN ('D1001', 'D1007')"
-            " GROUP BY MENU_CODE ORDER BY MENU_CODE"));
+        const QStringList expected =
+            TestDb::rows(QStringLiteral("SELECT MAX(MENU_NAME) FROM JB010MS WHERE UPJANG_CODE = '1001' AND "
+                                        "MENU_CODE IN ('D1001', 'D1007')"
+                                        " GROUP BY MENU_CODE ORDER BY MENU_CODE"));
         QCOMPARE(expected.size(), 2);
         QStringList names;
         ModalScript script;
@@ -686,19 +733,18 @@ private slots:
     void popupClosesAfterCommit()
     {
         ModalScript script;
-        script.expect("TfrmDCI021Popup")
-            .run([](QDialog &d) {
-                auto *s = d.findChild<TfrmDCI020 *>();
-                QCOMPARE(s->stbMessage->panelText(0), QStringLiteral("DCI020"));
-                QCOMPARE(s->wlbGuestName->text(), QStringLiteral("홍길동"));
-                press(s, Qt::Key_F4);
-                activate(&d);
-                typeCells({QStringLiteral("04")});
-                press(s, Qt::Key_F2); // the password refused: still open, the line kept
-                QVERIFY(d.isVisible());
-                QCOMPARE(s->rgrNewData->rowCount(), 1);
-                press(s, Qt::Key_F2);
-            });
+        script.expect("TfrmDCI021Popup").run([](QDialog &d) {
+            auto *s = d.findChild<TfrmDCI020 *>();
+            QCOMPARE(s->stbMessage->panelText(0), QStringLiteral("DCI020"));
+            QCOMPARE(s->wlbGuestName->text(), QStringLiteral("홍길동"));
+            press(s, Qt::Key_F4);
+            activate(&d);
+            typeCells({QStringLiteral("04")});
+            press(s, Qt::Key_F2); // the password refused: still open, the line kept
+            QVERIFY(d.isVisible());
+            QCOMPARE(s->rgrNewData->rowCount(), 1);
+            press(s, Qt::Key_F2);
+        });
         script.expect("frmDCH021").press("bbtClose");
         script.expect("TfrmDZP040").press("bbtClose");
         expectOperatorPassword(script, kPassword);

@@ -58,19 +58,23 @@ const QString kError = QStringLiteral("TfrmDZP911");
 const QString kFailed = QStringLiteral("오류가 발생되었습니다.\r\r");
 const QString kCard = QStringLiteral("4012345678901111"); // approved by the simulator
 // A database outage as the clerk reads it, once.
-const QString kNothingSaved = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
-                                             "\r잠시 후 다시 시도하여 주십시요.");
-const QString kNothingDone = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 없습니다."
-                                            "\r잠시 후 다시 시도하여 주십시요.");
-const QString kUnknown = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장되었는지 확인할 수 없습니다."
-                                        "\r잠시 후 다시 시도하여 주십시요."
-                                        "\r다시 저장하기 전에 직전 저장의 결과를 먼저 확인합니다.");
-const QString kRsv = QStringLiteral("R100000001");        // 60201 홍길동, in house at 1001
+const QString kNothingSaved =
+    QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                   "\r잠시 후 다시 시도하여 주십시요.");
+const QString kNothingDone =
+    QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 없습니다."
+                   "\r잠시 후 다시 시도하여 주십시요.");
+const QString kUnknown =
+    QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장되었는지 확인할 수 없습니다."
+                   "\r잠시 후 다시 시도하여 주십시요."
+                   "\r다시 저장하기 전에 직전 저장의 결과를 먼저 확인합니다.");
+const QString kRsv = QStringLiteral("R100000001"); // 60201 홍길동, in house at 1001
 const QString kRoom = QStringLiteral("60201");
 const QString kSlowCard = QStringLiteral("4012345678900004"); // the terminal answers when let go
-const QString kCancelledNotice = QStringLiteral("신용카드 정상 승인 후 데이타 저장시 오류가 발생되었습니다.\r\r"
-                                                "입금은 저장되지 않았습니다.\r\r"
-                                                "신용카드 승인취소가 정상적으로 처리되었습니다.");
+const QString kCancelledNotice =
+    QStringLiteral("신용카드 정상 승인 후 데이타 저장시 오류가 발생되었습니다.\r\r"
+                   "입금은 저장되지 않았습니다.\r\r"
+                   "신용카드 승인취소가 정상적으로 처리되었습니다.");
 
 // The payment lines written since the fixture's own, oldest first.
 QStringList newLines()
@@ -85,14 +89,16 @@ QStringList newLines()
 DataSet payDirect(Connection &c, const QString &taskDate, const QString &amount, const QString &key)
 {
     DataSet ds;
-    c.exec(QStringLiteral("SELECT AALREADY_YN, ASEQ_NO, AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001',"
-                          " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL,"
-                          " ARAISE_GUBUN => '30', APAY_CODE => '110', APAY_AMT => $2, AITEM_STAT => 'N',"
-                          " ADONG_GUBUN => '60', AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
-                          " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
-                          " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL,"
-                          " AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL,"
-                          " AU_EMP_NO => COALESCE(FN_ZZ_OPERATOR(), 'T'), AU_IP => 'x', AEDITSTATUS => '2', ACLIENT_KEY => $3)"),
+    c.exec(QStringLiteral(
+               "SELECT AALREADY_YN, ASEQ_NO, AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001',"
+               " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL,"
+               " ARAISE_GUBUN => '30', APAY_CODE => '110', APAY_AMT => $2, AITEM_STAT => 'N',"
+               " ADONG_GUBUN => '60', AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
+               " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
+               " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL,"
+               " AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL,"
+               " AU_EMP_NO => COALESCE(FN_ZZ_OPERATOR(), 'T'), AU_IP => 'x', AEDITSTATUS => '2', ACLIENT_KEY "
+               "=> $3)"),
            {taskDate, amount, key}, &ds);
     ds.first();
     return ds;
@@ -135,8 +141,7 @@ struct Host
     TfrmDZM000 *form = nullptr;
     explicit Host(const QString &name)
         : Host(name, name == u"frmDZP010" ? TfrmDZM000::Mode::Deposit : TfrmDZM000::Mode::Settlement)
-    {
-    }
+    {}
     Host(const QString &name, TfrmDZM000::Mode mode)
     {
         widget.setObjectName(name);
@@ -188,7 +193,8 @@ class TestPaymentForm : public QObject
     void serverGone(bool gone)
     {
         const QString db = m_session->service();
-        TestDb::adminExec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2").arg(db, gone ? "false" : "true"));
+        TestDb::adminExec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2")
+                              .arg(db, gone ? "false" : "true"));
         if (gone)
             TestDb::adminExec(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity"
                                              " WHERE datname = '%1' AND pid <> pg_backend_pid()")
@@ -199,9 +205,10 @@ class TestPaymentForm : public QObject
     void expectNoCardInTheClear() const
     {
         QCOMPARE(TestDb::tablesHolding(QStringLiteral("4012345678"), m_session->service()), QString());
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM IA030MS WHERE VALID_THRU IS NOT NULL"),
-                                   m_session->service()),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM IA030MS WHERE VALID_THRU IS NOT NULL"),
+                              m_session->service()),
+            QStringLiteral("0"));
     }
 
     void typeCard(Host &h, const QString &amount, const QString &card)
@@ -217,17 +224,20 @@ class TestPaymentForm : public QObject
 
     void configure(const QStringList &payCodes)
     {
-        TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM1 = CASE WHEN DETAIL = ANY (string_to_array($1, ','))"
-                                     " THEN 'Y' ELSE 'N' END WHERE HEAD = 'Z0016'"),
-                      {payCodes.join(u',')});
+        TestDb::write(
+            QStringLiteral("UPDATE ZX010MS SET ITEM1 = CASE WHEN DETAIL = ANY (string_to_array($1, ','))"
+                           " THEN 'Y' ELSE 'N' END WHERE HEAD = 'Z0016'"),
+            {payCodes.join(u',')});
     }
 
     std::unique_ptr<Host> settlement(const QString &payCode)
     {
         auto h = std::make_unique<Host>(QStringLiteral("frmDCI010"));
-        [] { QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); }(); // the calling screen confirmed him
-        h->form->SetPaymentContext({QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
-                                    QStringLiteral("90001")});
+        [] {
+            QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
+        }(); // the calling screen confirmed him
+        h->form->SetPaymentContext({QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(),
+                                    QString(), QStringLiteral("90001")});
         showActive(&h->widget);
         if (!payCode.isEmpty()) {
             [&] { QVERIFY(h->form->ShowPayPage(payCode)); }();
@@ -237,10 +247,14 @@ class TestPaymentForm : public QObject
     }
 
 private slots:
-    void initTestCase() { SetSystemPrinterSource([] { return QStringList(); }); }
+    void initTestCase()
+    {
+        SetSystemPrinterSource([] { return QStringList(); });
+    }
     void init()
     {
-        m_session = std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
+        m_session =
+            std::make_unique<TestSession>(TestSession::Place{QStringLiteral("1001"), QStringLiteral("60")});
         ReceiptPrinterName = PdfPrinterName;
         for (const QString &f : QDir(PdfFolder()).entryList({"*.pdf"}, QDir::Files))
             QFile::remove(QDir(PdfFolder()).filePath(f));
@@ -267,15 +281,18 @@ private slots:
         QTest::addColumn<bool>("deposits"); // the mode the host passes
         QTest::addColumn<QStringList>("configured");
         QTest::addColumn<QStringList>("pages");
-        const QStringList all{"110", "120", "125", "140", "150", "160", "170", "210", "310", "320", "340", "430"};
+        const QStringList all{"110", "120", "125", "140", "150", "160",
+                              "170", "210", "310", "320", "340", "430"};
         QTest::newRow("settlement, every means") << "frmDCI010" << false << all << all;
-        QTest::newRow("settlement, cash and card") << "frmDCI010" << false << QStringList{"110", "120"}
-                                                   << QStringList{"110", "120"};
-        QTest::newRow("deposits, every means") << "frmDZP010" << true << all << QStringList{"110", "120", "125"};
-        QTest::newRow("deposits, cash and card") << "frmDZP010" << true << QStringList{"110", "120"}
-                                                 << QStringList{"110", "120"};
+        QTest::newRow("settlement, cash and card")
+            << "frmDCI010" << false << QStringList{"110", "120"} << QStringList{"110", "120"};
+        QTest::newRow("deposits, every means")
+            << "frmDZP010" << true << all << QStringList{"110", "120", "125"};
+        QTest::newRow("deposits, cash and card")
+            << "frmDZP010" << true << QStringList{"110", "120"} << QStringList{"110", "120"};
         // the mode is the host's word, whatever the host is called
-        QTest::newRow("deposits in another host") << "frmDAI010" << true << all << QStringList{"110", "120", "125"};
+        QTest::newRow("deposits in another host")
+            << "frmDAI010" << true << all << QStringList{"110", "120", "125"};
         QTest::newRow("settlement in a host named as the popup") << "frmDZP010" << false << all << all;
     }
     void pagesFollowConfiguration()
@@ -301,7 +318,8 @@ private slots:
             const bool reaches = a->isEnabled() && pages.contains(code);
             QCOMPARE(h.form->CurrentPayCode(), reaches ? code : pages.first());
         }
-        shoot(h.widget, QStringLiteral("paymentform_") + QString(QTest::currentDataTag()).replace(u' ', u'_'));
+        shoot(h.widget,
+              QStringLiteral("paymentform_") + QString(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
     // The form takes what a kind's line is from the server's payment means: a code without
@@ -309,7 +327,8 @@ private slots:
     // deposit popup, and the line is written with the code, sign and raise kind of its row.
     void pagesFollowThePaymentMeans()
     {
-        const QStringList all{"110", "120", "125", "140", "150", "160", "170", "210", "310", "320", "340", "430"};
+        const QStringList all{"110", "120", "125", "140", "150", "160",
+                              "170", "210", "310", "320", "340", "430"};
         configure(all);
         struct Restore
         {
@@ -321,7 +340,8 @@ private slots:
             }
         } restore;
         TestDb::write(QStringLiteral("DELETE FROM DZM000_MEANS WHERE PAY_CODE = '170'"));
-        TestDb::write(QStringLiteral("UPDATE DZM000_MEANS SET RAISE_KINDS = '{21,30}' WHERE PAY_CODE = '140'"));
+        TestDb::write(
+            QStringLiteral("UPDATE DZM000_MEANS SET RAISE_KINDS = '{21,30}' WHERE PAY_CODE = '140'"));
         {
             Host h(QStringLiteral("frmDCI010"), TfrmDZM000::Mode::Settlement);
             QStringList pages = all;
@@ -369,7 +389,8 @@ private slots:
             expectCashReceiptOffer(script, openCash());
             typeInto(h->form->nedRefund1, QStringLiteral("1000000"));
             press(&h->widget, Qt::Key_Return);
-            QCOMPARE(said(script), QStringList{QStringLiteral("오류가 발생되었습니다.\r\r환불금액이 입금금액보다 큽니다.")});
+            QCOMPARE(said(script), QStringList{QStringLiteral(
+                                       "오류가 발생되었습니다.\r\r환불금액이 입금금액보다 큽니다.")});
         }
         QCOMPARE(newLines().size(), 1);
         {
@@ -413,10 +434,18 @@ private slots:
         QTest::addColumn<QString>("payCode");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("text");
-        QTest::newRow("cash 0") << "110" << "0" << "현금 입금금액을(를) 입력하여 주십시요.";
-        QTest::newRow("card 0") << "120" << "0" << "신용카드 입금금액을(를) 입력하여 주십시요.";
-        QTest::newRow("refund 1 empty") << "310" << "" << "Refund1 입금금액을(를) 입력하여 주십시요.";
-        QTest::newRow("deposit refund 0") << "210" << "0" << "예약금 환불금액을(를) 입력하여 주십시요.";
+        QTest::newRow("cash 0") << "110"
+                                << "0"
+                                << "현금 입금금액을(를) 입력하여 주십시요.";
+        QTest::newRow("card 0") << "120"
+                                << "0"
+                                << "신용카드 입금금액을(를) 입력하여 주십시요.";
+        QTest::newRow("refund 1 empty") << "310"
+                                        << ""
+                                        << "Refund1 입금금액을(를) 입력하여 주십시요.";
+        QTest::newRow("deposit refund 0") << "210"
+                                          << "0"
+                                          << "예약금 환불금액을(를) 입력하여 주십시요.";
     }
     void refusedAmounts()
     {
@@ -426,7 +455,7 @@ private slots:
         auto h = settlement(payCode);
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
-        TwNumEdit *field = payCode == u"110" ? h->form->nedCash
+        TwNumEdit *field = payCode == u"110"   ? h->form->nedCash
                            : payCode == u"120" ? h->form->nedCard
                            : payCode == u"310" ? h->form->nedRefund1
                                                : h->form->nedRefundRsvAmt;
@@ -480,30 +509,41 @@ private slots:
         QTest::addColumn<QStringList>("typed"); // into the page's inputs in order, Enter after each
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("prepaidCard"); // ticked and typed on the cash page first
-        QTest::newRow("cash") << "frmDCI010" << false << "110" << QStringList{"50000"} << "110|50000|30|||N" << "";
-        QTest::newRow("cash deposit") << "frmDZP010" << true << "110" << QStringList{"30000"} << "110|30000|21|||N" << "";
-        QTest::newRow("refund on the spot") << "frmDCI010" << false << "310" << QStringList{"10000"}
-                                            << "310|-10000|30|||N" << "";
+        QTest::newRow("cash") << "frmDCI010" << false << "110" << QStringList{"50000"} << "110|50000|30|||N"
+                              << "";
+        QTest::newRow("cash deposit")
+            << "frmDZP010" << true << "110" << QStringList{"30000"} << "110|30000|21|||N"
+            << "";
+        QTest::newRow("refund on the spot")
+            << "frmDCI010" << false << "310" << QStringList{"10000"} << "310|-10000|30|||N"
+            << "";
         QTest::newRow("deposit refund") << "frmDCI010" << false << "210" << QStringList{"50000", "환불요청"}
-                                        << "211|-50000|20||환불요청|N" << "";
-        QTest::newRow("credit") << "frmDCI010" << false << "170" << QStringList{"5120000101", "70000", "법인 후불"}
-                                << "170|70000|30|5120000101|[1-1] 법인 후불|N" << "";
+                                        << "211|-50000|20||환불요청|N"
+                                        << "";
+        QTest::newRow("credit") << "frmDCI010" << false << "170"
+                                << QStringList{"5120000101", "70000", "법인 후불"}
+                                << "170|70000|30|5120000101|[1-1] 법인 후불|N"
+                                << "";
         QTest::newRow("easycheck") << "frmDCI010" << false << "125"
                                    << QStringList{kCard, "2812", "40000", "0", "87654321"}
-                                   << "120|40000|30|401234******1111|87654321|N" << "";
+                                   << "120|40000|30|401234******1111|87654321|N"
+                                   << "";
         // the mode is the host's word, whatever the host is called
-        QTest::newRow("cash deposit in another host") << "frmDAI010" << true << "110" << QStringList{"30000"}
-                                                      << "110|30000|21|||N" << "";
-        QTest::newRow("cash in a host named as the popup") << "frmDZP010" << false << "110" << QStringList{"50000"}
-                                                           << "110|50000|30|||N" << "";
+        QTest::newRow("cash deposit in another host")
+            << "frmDAI010" << true << "110" << QStringList{"30000"} << "110|30000|21|||N"
+            << "";
+        QTest::newRow("cash in a host named as the popup")
+            << "frmDZP010" << false << "110" << QStringList{"50000"} << "110|50000|30|||N"
+            << "";
         // the box names the prepaid card a cash payment is made with; left ticked when the
         // clerk turns to another page, that page's customer stays on its line
-        QTest::newRow("cash by a prepaid card") << "frmDCI010" << false << "110" << QStringList{"50000"}
-                                                << "110|50000|30|1642000012345678||N" << "1642000012345678";
-        QTest::newRow("credit after the prepaid-card box") << "frmDCI010" << false << "170"
-                                                           << QStringList{"5120000101", "70000", "법인 후불"}
-                                                           << "170|70000|30|5120000101|[1-1] 법인 후불|N"
-                                                           << "1642000012345678";
+        QTest::newRow("cash by a prepaid card")
+            << "frmDCI010" << false << "110" << QStringList{"50000"} << "110|50000|30|1642000012345678||N"
+            << "1642000012345678";
+        QTest::newRow("credit after the prepaid-card box")
+            << "frmDCI010" << false << "170" << QStringList{"5120000101", "70000", "법인 후불"}
+            << "170|70000|30|5120000101|[1-1] 법인 후불|N"
+            << "1642000012345678";
     }
     void paymentLines()
     {
@@ -514,9 +554,11 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, prepaidCard);
         Host h(host, deposits ? TfrmDZM000::Mode::Deposit : TfrmDZM000::Mode::Settlement);
-        [] { QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); }(); // the calling screen confirmed him
-        h.form->SetPaymentContext({QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
-                                   QStringLiteral("90001")});
+        [] {
+            QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
+        }(); // the calling screen confirmed him
+        h.form->SetPaymentContext({QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(),
+                                   QString(), QStringLiteral("90001")});
         showActive(&h.widget);
         if (!prepaidCard.isEmpty()) {
             QVERIFY(h.form->ShowPayPage(QStringLiteral("110")));
@@ -544,8 +586,9 @@ private slots:
         // the deposit popup prints the detailed receipt; the settlement nothing but card slips
         QCOMPARE(printedReceipts(), deposits ? 1 : 0);
         // the bill follows the folio
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND TASK_GUBUN = '3'"),
-                 QStringList{"2"});
+        QCOMPARE(
+            TestDb::rows("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND TASK_GUBUN = '3'"),
+            QStringList{"2"});
         if (payCode == u"210")
             QCOMPARE(TestDb::rows("SELECT REFUND_AMT, REMARKS, CANCEL_YN FROM DC031MS"),
                      QStringList{"50000|환불요청|N"});
@@ -568,8 +611,8 @@ private slots:
     {
         Host h(QStringLiteral("frmDCI010"));
         [] { QCOMPARE(ProveOperator(QStringLiteral("cash03")), OperatorProof::Proven); }();
-        h.form->SetPaymentContext({QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(), QString(),
-                                   QStringLiteral("90003")});
+        h.form->SetPaymentContext({QStringLiteral("1001"), kRsv, QStringLiteral("1"), kRoom, QString(),
+                                   QString(), QStringLiteral("90003")});
         showActive(&h.widget);
         QVERIFY(h.form->ShowPayPage(QStringLiteral("110")));
         h.form->PageControl1Change();
@@ -580,8 +623,9 @@ private slots:
         expectCashReceiptOffer(script, openCash());
         typeInto(h.form->nedCash, QStringLiteral("50000"));
         press(&h.widget, Qt::Key_Return);
-        QCOMPARE(said(script), QStringList{QStringLiteral("오류가 발생되었습니다.\r\r박지훈님은 '퇴실정산[DCI010]' 프로그램의"
-                                                          " 권한이 없습니다.")});
+        QCOMPARE(said(script), QStringList{QStringLiteral(
+                                   "오류가 발생되었습니다.\r\r박지훈님은 '퇴실정산[DCI010]' 프로그램의"
+                                   " 권한이 없습니다.")});
         QCOMPARE(newLines(), QStringList());
     }
 
@@ -610,18 +654,22 @@ private slots:
         QVERIFY2(journal().first().endsWith(QLatin1String("approved")), qPrintable(journal().first()));
         const QStringList lines = newLines();
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")), qPrintable(lines.first()));
+        QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")),
+                 qPrintable(lines.first()));
         const QString stored =
-            TestDb::rows("SELECT TO_CHAR(MAX(I_DATE), 'YYYYMMDDHH24MISS') FROM IA030MS WHERE SALE_AMT = 55000").value(0);
+            TestDb::rows(
+                "SELECT TO_CHAR(MAX(I_DATE), 'YYYYMMDDHH24MISS') FROM IA030MS WHERE SALE_AMT = 55000")
+                .value(0);
         QVERIFY2(stored >= before && stored <= OtherZone::hotelNow(), qPrintable(stored + " / " + before));
         const QString shown = QDateTime::fromString(stored, "yyyyMMddHHmmss").toString("yyyy-MM-dd hh:mm:ss");
         for (const QString &f : QDir(PdfFolder()).entryList({"*.pdf"}, QDir::Files)) {
             const QString text = PdfText::words(PdfText::text(QDir(PdfFolder()).filePath(f)));
             QVERIFY2(text.contains(shown), qPrintable(shown + " not in:\n" + text));
         }
-        QCOMPARE(TestDb::rows("SELECT S.SALE_AMT, S.SALE_YN, S.TRACK_TWO, S.NORMAL_AGREE_YN, S.AGREE_NO = P.REMARKS,"
-                              " S.PAY_SEQ = P.SEQ_NO1 FROM IA030MS S, DC030MS P WHERE P.PAY_CODE = '120'"
-                              " AND S.UPJANG_CODE = '1001' AND P.UPJANG_CODE = '1001'"),
+        QCOMPARE(TestDb::rows(
+                     "SELECT S.SALE_AMT, S.SALE_YN, S.TRACK_TWO, S.NORMAL_AGREE_YN, S.AGREE_NO = P.REMARKS,"
+                     " S.PAY_SEQ = P.SEQ_NO1 FROM IA030MS S, DC030MS P WHERE P.PAY_CODE = '120'"
+                     " AND S.UPJANG_CODE = '1001' AND P.UPJANG_CODE = '1001'"),
                  QStringList{"55000|Y|401234******1111|Y|t|t"});
         QCOMPARE(TestDb::adminExec("SELECT COUNT(*) FROM IA030MS WHERE CARD_NO LIKE '%4012345678901111%'"
                                    " OR TRACK_TWO LIKE '%4012345678901111%' OR VALID_THRU IS NOT NULL",
@@ -665,11 +713,21 @@ private slots:
         QTest::addColumn<QString>("room");
         QTest::addColumn<QString>("refusal");
         const QString noLine = QStringLiteral("신용카드 입금내역이 없습니다. 다시 조회하여 주십시요.");
-        QTest::newRow("the line's amount") << "55000" << "77" << "60201" << QString();
-        QTest::newRow("less") << "50000" << "77" << "60201" << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
-        QTest::newRow("more") << "65000" << "77" << "60201" << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
-        QTest::newRow("another payment sequence") << "55000" << "78" << "60201" << noLine;
-        QTest::newRow("another room") << "55000" << "77" << "60101" << noLine;
+        QTest::newRow("the line's amount") << "55000"
+                                           << "77"
+                                           << "60201" << QString();
+        QTest::newRow("less") << "50000"
+                              << "77"
+                              << "60201" << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
+        QTest::newRow("more") << "65000"
+                              << "77"
+                              << "60201" << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
+        QTest::newRow("another payment sequence") << "55000"
+                                                  << "78"
+                                                  << "60201" << noLine;
+        QTest::newRow("another room") << "55000"
+                                      << "77"
+                                      << "60101" << noLine;
     }
     void cardSaleIsItsLine()
     {
@@ -682,25 +740,27 @@ private slots:
         const int token = 0;
         c->startTransaction(&token);
         DataSet line;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
-                               " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
-                               " APAY_CODE => '120', APAY_AMT => '55000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
-                               " AREFERENCE => '401234******1111', ASEQ_NO1 => '77', AREMARKS => '30012345',"
-                               " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
-                               " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
-                               " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
-                               " AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '2',"
-                               " ACLIENT_KEY => $2)"),
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
+                    " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
+                    " APAY_CODE => '120', APAY_AMT => '55000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
+                    " AREFERENCE => '401234******1111', ASEQ_NO1 => '77', AREMARKS => '30012345',"
+                    " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
+                    " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
+                    " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
+                    " AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '2',"
+                    " ACLIENT_KEY => $2)"),
                 {taskDate, QStringLiteral("card line ") + QString::fromUtf8(QTest::currentDataTag())}, &line);
         QCOMPARE(line.value(0, 0), QString());
         DataSet sale;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_02(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
-                               " ABILL_NO => $2, ASALE_YN => 'Y', APAY_SEQ => $3, AAGREE_YN => 'Y', ASALE_AMT => $4,"
-                               " ACARD_NO => '4012345678901111', AVALID_THRU => NULL, AHALBU_MONTH => '0',"
-                               " AAGREE_NO => '30012345', AORG_AGREE_NO => NULL, ACARD_COMPANY_CODE => '01',"
-                               " ACARD_COMPANY_NAME => NULL, AISSUE_COMPANY_CODE => '01', AISSUE_COMPANY_NAME => NULL,"
-                               " ACARD_JOIN_NO => NULL, AAGREE_DATE => $1, ANORMAL_AGREE_YN => 'Y', ATRACK_TWO => NULL,"
-                               " AU_EMP_NO => NULL, AU_IP => 'x')"),
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DZM000_02(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
+                    " ABILL_NO => $2, ASALE_YN => 'Y', APAY_SEQ => $3, AAGREE_YN => 'Y', ASALE_AMT => $4,"
+                    " ACARD_NO => '4012345678901111', AVALID_THRU => NULL, AHALBU_MONTH => '0',"
+                    " AAGREE_NO => '30012345', AORG_AGREE_NO => NULL, ACARD_COMPANY_CODE => '01',"
+                    " ACARD_COMPANY_NAME => NULL, AISSUE_COMPANY_CODE => '01', AISSUE_COMPANY_NAME => NULL,"
+                    " ACARD_JOIN_NO => NULL, AAGREE_DATE => $1, ANORMAL_AGREE_YN => 'Y', ATRACK_TWO => NULL,"
+                    " AU_EMP_NO => NULL, AU_IP => 'x')"),
                 {taskDate, room, paySeq, amount}, &sale);
         QCOMPARE(sale.value(0, 0), refusal);
         // a card line left without its sale record is refused with the transaction
@@ -711,7 +771,8 @@ private slots:
             atEnd = e.message();
         }
         QCOMPARE(atEnd.contains(QStringLiteral("신용카드 승인내역이 없습니다.")), !refusal.isEmpty());
-        QCOMPARE(TestDb::rows("SELECT COUNT(*), COALESCE(SUM(SALE_AMT), 0) FROM IA030MS WHERE UPJANG_CODE = '1001'"),
+        QCOMPARE(TestDb::rows(
+                     "SELECT COUNT(*), COALESCE(SUM(SALE_AMT), 0) FROM IA030MS WHERE UPJANG_CODE = '1001'"),
                  QStringList{refusal.isEmpty() ? QStringLiteral("1|55000") : QStringLiteral("0|0")});
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC030MS WHERE UPJANG_CODE = '1001' AND PAY_CODE = '120'"),
                  QStringList{refusal.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")});
@@ -744,8 +805,8 @@ private slots:
         QCOMPARE(said(script), QStringList{kCancelledNotice});
         QCOMPARE(newLines(), QStringList());
         shoot(h->widget, QStringLiteral("paymentform_card_cancelled"));
-        QCOMPARE(h->form->edtCardNo->text() + h->form->medValidThru->value() + h->form->wlbAgreeNo->text()
-                     + h->form->m_card.AGREE_NO + h->form->m_card.TRACK_TWO,
+        QCOMPARE(h->form->edtCardNo->text() + h->form->medValidThru->value() + h->form->wlbAgreeNo->text() +
+                     h->form->m_card.AGREE_NO + h->form->m_card.TRACK_TWO,
                  QString());
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM ZZ_CLIENT_KEY"), QStringList{"0"});
     }
@@ -760,7 +821,8 @@ private slots:
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
         typeCard(*h, QStringLiteral("55000"), kSlowCard);
-        CardTerminal::WhileHeld down(folder(), QStringLiteral("0200 IC 401234******0004"), [&] { serverGone(true); });
+        CardTerminal::WhileHeld down(folder(), QStringLiteral("0200 IC 401234******0004"),
+                                     [&] { serverGone(true); });
         press(&h->widget, Qt::Key_Return);
         down.join();
         QVERIFY(down.done()); // the server went while the terminal was busy
@@ -785,7 +847,8 @@ private slots:
         QCOMPARE(std::count(ends.cbegin(), ends.cend(), 0), 1); // the one charge that stands
         const QStringList lines = newLines();
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")), qPrintable(lines.first()));
+        QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")),
+                 qPrintable(lines.first()));
         expectNoCardInTheClear();
     }
 
@@ -818,8 +881,9 @@ private slots:
             TestDb::write(QStringLiteral(
                 "CREATE FUNCTION TG_TEST_SLOW() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
                 " BEGIN PERFORM pg_sleep(30); RETURN NULL; END; $$"));
-            TestDb::write(QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_SLOW AFTER INSERT ON DC030MS DEFERRABLE"
-                                         " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_SLOW()"));
+            TestDb::write(
+                QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_SLOW AFTER INSERT ON DC030MS DEFERRABLE"
+                               " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_SLOW()"));
         }
         DataSet ds;
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
@@ -846,26 +910,28 @@ private slots:
         QCOMPARE(ends.size(), 1);
         if (serverStaysAway) {
             serverGone(false);
-            QVERIFY(ConnectDB()); // the fixture's own reads come next
+            QVERIFY(ConnectDB());      // the fixture's own reads come next
             QCOMPARE(ends.first(), 0); // the approval stands for reconciliation
             const QString no = ends.firstKey().section(u'/', 0, 0);
-            QVERIFY2(said(script).last().endsWith(QStringLiteral("\r\r신용카드 승인번호 : ") + no
-                                                  + QStringLiteral("\r\r전산실로 문의하십시요.")),
+            QVERIFY2(said(script).last().endsWith(QStringLiteral("\r\r신용카드 승인번호 : ") + no +
+                                                  QStringLiteral("\r\r전산실로 문의하십시요.")),
                      qPrintable(said(script).last()));
-            QFile log(folder() + QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
-                      + QStringLiteral(".log"));
+            QFile log(folder() + QStringLiteral("Log/") +
+                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
             QVERIFY(log.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(log.readAll());
-            QVERIFY2(text.contains(QStringLiteral("카드 승인 유지(저장결과 불명)]\n401234******1111 승인번호 ") + no),
+            QVERIFY2(text.contains(
+                         QStringLiteral("카드 승인 유지(저장결과 불명)]\n401234******1111 승인번호 ") + no),
                      qPrintable(text));
             QVERIFY(!text.contains(kCard));
         } else if (stored) {
             QCOMPARE(said(script), QStringList());
-            QCOMPARE(ends.first(), 0); // the approval stands with its payment
+            QCOMPARE(ends.first(), 0);      // the approval stands with its payment
             QCOMPARE(printedReceipts(), 2); // the card slip, two copies
             const QStringList lines = newLines();
             QCOMPARE(lines.size(), 1);
-            QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")), qPrintable(lines.first()));
+            QVERIFY2(lines.first().startsWith(QLatin1String("120|55000|30|401234******1111|")),
+                     qPrintable(lines.first()));
             expectNoCardInTheClear();
             return;
         } else {
@@ -880,7 +946,8 @@ private slots:
     // The server keeps a card line's reference masked whatever the workstation sends.
     void cardReferenceMaskedByTheServer()
     {
-        QCOMPARE(ProveOperator(QStringLiteral("cash03")), OperatorProof::Proven); // the settlement confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("cash03")),
+                 OperatorProof::Proven); // the settlement confirmed him
         const QString taskDate = GetTaskDate();
         DataSet line, sale;
         // an EasyCheck line (masked as a card line is), beside its sale record: a card line
@@ -888,24 +955,26 @@ private slots:
         const int token = 0;
         frmZZD000->dbsDB.startTransaction(&token);
         frmZZD000->dbsDB.exec(
-            QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
-                           " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
-                           " APAY_CODE => '125', APAY_AMT => '1000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
-                           " AREFERENCE => '4012-3456-7890-1111', ASEQ_NO1 => '9001', AREMARKS => '12345678',"
-                           " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
-                           " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
-                           " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
-                           " AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '2',"
-                           " ACLIENT_KEY => 'masked-ref')"),
+            QStringLiteral(
+                "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
+                " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
+                " APAY_CODE => '125', APAY_AMT => '1000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
+                " AREFERENCE => '4012-3456-7890-1111', ASEQ_NO1 => '9001', AREMARKS => '12345678',"
+                " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
+                " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
+                " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
+                " AFIRST_SEQ_NO => NULL, AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '2',"
+                " ACLIENT_KEY => 'masked-ref')"),
             {taskDate}, &line);
         frmZZD000->dbsDB.exec(
-            QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_02(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
-                           " ABILL_NO => $2, ASALE_YN => 'Y', APAY_SEQ => '9001', AAGREE_YN => 'Y', ASALE_AMT => '1000',"
-                           " ACARD_NO => NULL, AVALID_THRU => NULL, AHALBU_MONTH => '0', AAGREE_NO => '12345678',"
-                           " AORG_AGREE_NO => NULL, ACARD_COMPANY_CODE => NULL, ACARD_COMPANY_NAME => NULL,"
-                           " AISSUE_COMPANY_CODE => NULL, AISSUE_COMPANY_NAME => NULL, ACARD_JOIN_NO => NULL,"
-                           " AAGREE_DATE => $1, ANORMAL_AGREE_YN => 'N', ATRACK_TWO => NULL, AU_EMP_NO => NULL,"
-                           " AU_IP => 'x')"),
+            QStringLiteral(
+                "SELECT AERROR_MSG FROM PR_DZM000_02(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
+                " ABILL_NO => $2, ASALE_YN => 'Y', APAY_SEQ => '9001', AAGREE_YN => 'Y', ASALE_AMT => '1000',"
+                " ACARD_NO => NULL, AVALID_THRU => NULL, AHALBU_MONTH => '0', AAGREE_NO => '12345678',"
+                " AORG_AGREE_NO => NULL, ACARD_COMPANY_CODE => NULL, ACARD_COMPANY_NAME => NULL,"
+                " AISSUE_COMPANY_CODE => NULL, AISSUE_COMPANY_NAME => NULL, ACARD_JOIN_NO => NULL,"
+                " AAGREE_DATE => $1, ANORMAL_AGREE_YN => 'N', ATRACK_TWO => NULL, AU_EMP_NO => NULL,"
+                " AU_IP => 'x')"),
             {taskDate, kRoom}, &sale);
         frmZZD000->dbsDB.commit(&token);
         QCOMPARE(line.value(0, 0), QString());
@@ -952,8 +1021,10 @@ private slots:
         QCOMPARE(TestDb::rows("SELECT COUNT(*), COUNT(DISTINCT SEQ_NO), SUM(PAY_AMT) FROM DC030MS"
                               " WHERE RSV_NO = 'R100000001' AND SEQ_NO > 1"),
                  QStringList{"200|200|200300"});
-        QCOMPARE(TestDb::rows("SELECT MIN(SEQ_NO), MAX(SEQ_NO) FROM DC030MS WHERE RSV_NO = 'R100000001' AND SEQ_NO > 1"),
-                 QStringList{"2|201"});
+        QCOMPARE(
+            TestDb::rows(
+                "SELECT MIN(SEQ_NO), MAX(SEQ_NO) FROM DC030MS WHERE RSV_NO = 'R100000001' AND SEQ_NO > 1"),
+            QStringList{"2|201"});
     }
 
     // The database goes away under a cash payment: before its transaction, during it (a
@@ -975,13 +1046,16 @@ private slots:
             TestDb::write(QStringLiteral("INSERT INTO TEST_CUT VALUES (1)"));
             TestDb::write(QStringLiteral(
                 "CREATE FUNCTION TG_TEST_CUT() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
-                " BEGIN IF EXISTS (SELECT 1 FROM TEST_CUT) THEN PERFORM pg_terminate_backend(pg_backend_pid());"
+                " BEGIN IF EXISTS (SELECT 1 FROM TEST_CUT) THEN PERFORM "
+                "pg_terminate_backend(pg_backend_pid());"
                 " PERFORM pg_sleep(5); END IF; RETURN NULL; END; $$"));
-            TestDb::write(stage == u"during"
-                              ? QStringLiteral("CREATE TRIGGER TG_TEST_CUT AFTER INSERT ON DC030MS"
-                                               " FOR EACH ROW EXECUTE FUNCTION TG_TEST_CUT()")
-                              : QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_CUT AFTER INSERT ON DC030MS"
-                                               " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_CUT()"));
+            TestDb::write(
+                stage == u"during"
+                    ? QStringLiteral("CREATE TRIGGER TG_TEST_CUT AFTER INSERT ON DC030MS"
+                                     " FOR EACH ROW EXECUTE FUNCTION TG_TEST_CUT()")
+                    : QStringLiteral(
+                          "CREATE CONSTRAINT TRIGGER TG_TEST_CUT AFTER INSERT ON DC030MS"
+                          " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_CUT()"));
         }
         auto h = settlement(QStringLiteral("110"));
         const qint64 cashBefore = openCash();
@@ -995,12 +1069,19 @@ private slots:
         // a save that stored nothing offers no cash receipt; one whose outcome is unknown does
         if (stage == u"commit")
             expectCashReceiptOffer(script, cashBefore);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^database error .*\\(connection lost\\)")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^database error .*\\(connection lost\\)")));
         typeInto(h->form->nedCash, QStringLiteral("77000"));
         press(&h->widget, Qt::Key_Return);
         // before the transaction the form's own reads meet the outage first: nothing was done
-        QCOMPARE(said(script), QStringList{stage == u"commit" ? kUnknown : stage == u"during" ? kNothingSaved : kNothingDone});
-        for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
+        QCOMPARE(said(script), QStringList{stage == u"commit"   ? kUnknown
+                                           : stage == u"during" ? kNothingSaved
+                                                                : kNothingDone});
+        for (int i = 0;
+             i < 500 &&
+             TestDb::adminExec(
+                 QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs;
+             ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (stage != u"before")
             TestDb::write(QStringLiteral("DELETE FROM TEST_CUT"));
@@ -1026,9 +1107,11 @@ private slots:
         TestDb::write(QStringLiteral("INSERT INTO TEST_SLOW_COMMIT VALUES (1)"));
         TestDb::write(QStringLiteral(
             "CREATE FUNCTION TG_TEST_SLOW() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
-            " BEGIN IF EXISTS (SELECT 1 FROM TEST_SLOW_COMMIT) THEN PERFORM pg_sleep(30); END IF; RETURN NULL; END; $$"));
-        TestDb::write(QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_SLOW AFTER INSERT ON DC030MS DEFERRABLE"
-                                     " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_SLOW()"));
+            " BEGIN IF EXISTS (SELECT 1 FROM TEST_SLOW_COMMIT) THEN PERFORM pg_sleep(30); END IF; RETURN "
+            "NULL; END; $$"));
+        TestDb::write(
+            QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_SLOW AFTER INSERT ON DC030MS DEFERRABLE"
+                           " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_SLOW()"));
         auto h = settlement(QStringLiteral("110"));
         DataSet ds;
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &ds);
@@ -1042,7 +1125,11 @@ private slots:
         killer.join();
         QVERIFY(killer.ended());
         QCOMPARE(said(script), QStringList{kUnknown});
-        for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
+        for (int i = 0;
+             i < 500 &&
+             TestDb::adminExec(
+                 QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs;
+             ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         TestDb::write(QStringLiteral("DELETE FROM TEST_SLOW_COMMIT"));
         // the clerk presses Enter again on the same amount (and his password: the session

@@ -62,7 +62,9 @@ private:
     std::unique_ptr<SettlementHost> open(const QString &payCode, const QString &memberNo)
     {
         auto h = std::make_unique<SettlementHost>();
-        [] { QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); }(); // the calling screen confirmed him
+        [] {
+            QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
+        }(); // the calling screen confirmed him
         h->form->SetPaymentContext({QStringLiteral("1001"), QStringLiteral("R100000001"), QStringLiteral("1"),
                                     QStringLiteral("60201"), memberNo, QString(), QStringLiteral("90001")});
         showActive(&h->widget);
@@ -105,53 +107,78 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("shown");
         const QString notInHouse = QStringLiteral("내장중인 락카번호가 아닙니다.");
-        const QString beingSettled = QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요");
-        QTest::newRow("no locker") << "140" << "" << QStringList{"", "10000"}
+        const QString beingSettled =
+            QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요");
+        QTest::newRow("no locker") << "140"
+                                   << "" << QStringList{"", "10000"}
                                    << QStringList{"락카번호을(를) 입력하여 주십시요."};
-        QTest::newRow("locker paid at the golf front") << "140" << "" << QStringList{"0103"} << QStringList{notInHouse};
-        QTest::newRow("locker already charged") << "140" << "" << QStringList{"0104"} << QStringList{beingSettled};
+        QTest::newRow("locker paid at the golf front")
+            << "140"
+            << "" << QStringList{"0103"} << QStringList{notInHouse};
+        QTest::newRow("locker already charged") << "140"
+                                                << "" << QStringList{"0104"} << QStringList{beingSettled};
         QTest::newRow("locker charged meanwhile, no amount")
-            << "140" << ""
+            << "140"
+            << ""
             << QStringList{"0101",
                            "sql=INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT)"
                            " SELECT TASK_DATE, '0101', '01', 20000 FROM DZ010MS WHERE UPJANG_CODE = '1001'",
                            "0"}
             << QStringList{beingSettled, "락카후불 입금금액을(를) 입력하여 주십시요."};
         QTest::newRow("locker paid meanwhile")
-            << "140" << ""
+            << "140"
+            << ""
             << QStringList{"0101", "sql=UPDATE HA010MS SET PAY_YN = 'Y' WHERE LOCKER_NO = '0101'", "35000"}
             << QStringList{notInHouse};
-        QTest::newRow("no group") << "150" << "" << QStringList{"", "50000"}
+        QTest::newRow("no group") << "150"
+                                  << "" << QStringList{"", "50000"}
                                   << QStringList{"단체번호을(를) 입력하여 주십시요."};
-        QTest::newRow("group without payment kind") << "150" << "5110000003" << QStringList{"", "50000"}
-                                                    << QStringList{"해당 단체에 대한 정보가 정확하지 않습니다."};
-        QTest::newRow("unknown group") << "150" << "5110000099" << QStringList{"", "50000"}
+        QTest::newRow("group without payment kind")
+            << "150"
+            << "5110000003" << QStringList{"", "50000"}
+            << QStringList{"해당 단체에 대한 정보가 정확하지 않습니다."};
+        QTest::newRow("unknown group") << "150"
+                                       << "5110000099" << QStringList{"", "50000"}
                                        << QStringList{"해당 단체에 대한 정보가 정확하지 않습니다."};
-        QTest::newRow("group, no amount") << "150" << "5110000001" << QStringList{"", "0"}
+        QTest::newRow("group, no amount") << "150"
+                                          << "5110000001" << QStringList{"", "0"}
                                           << QStringList{"단체후불 입금금액을(를) 입력하여 주십시요."};
-        QTest::newRow("no voucher kind") << "160" << "" << QStringList{"", "10000"}
-                                         << QStringList{"상품권 번호을(를) 입력하여 주십시요."};
+        QTest::newRow("no voucher kind")
+            << "160"
+            << "" << QStringList{"", "10000"} << QStringList{"상품권 번호을(를) 입력하여 주십시요."};
         QTest::newRow("own voucher, a won above what is left")
-            << "160" << "" << QStringList{"kind=01", "5000000002", "30001"}
+            << "160"
+            << "" << QStringList{"kind=01", "5000000002", "30001"}
             << QStringList{"상품권 입금금액이(가) 잘못 입력되었습니다."};
-        QTest::newRow("own voucher, no amount") << "160" << "" << QStringList{"kind=01", "5000000001", "0"}
+        QTest::newRow("own voucher, no amount") << "160"
+                                                << "" << QStringList{"kind=01", "5000000001", "0"}
                                                 << QStringList{"상품권 입금금액을(를) 입력하여 주십시요."};
         QTest::newRow("own voucher used up")
-            << "160" << ""
+            << "160"
+            << ""
             << QStringList{"kind=01", "sql=UPDATE KD010MS SET USE_AMT = PUB_AMT WHERE PUB_NO = '5000000002'",
                            "5000000002"}
-            << QStringList{"오류가 발생되었습니다.\r\r에러코드 : 0002\r에러내용 : 사용할 수 없는 상품권입니다."};
-        QTest::newRow("another company's voucher above its face") << "160" << "" << QStringList{"kind=02", "30001"}
-                                                                  << QStringList{"상품권 입금금액이(가) 잘못 입력되었습니다."};
-        QTest::newRow("no prepaid company") << "430" << "" << QStringList{"", "10000"}
-                                            << QStringList{"선수금대체 회원번호을(를) 입력하여 주십시요."};
-        QTest::newRow("prepaid contract ended") << "430" << "5120000105" << QStringList{"", "10000"}
-                                                << QStringList{"선수금대체 회원번호을(를) 입력하여 주십시요."};
-        QTest::newRow("above the prepaid balance") << "430" << "5120000103" << QStringList{"", "800001"}
-                                                   << QStringList{"입금금액이 선수금잔액보다 큽니다."};
-        QTest::newRow("prepaid balance used up") << "430" << "5120000104" << QStringList{"", "1"}
-                                                 << QStringList{"입금금액이 선수금잔액보다 큽니다."};
-        QTest::newRow("prepaid, no amount") << "430" << "5120000101" << QStringList{"", "0"}
+            << QStringList{
+                   "오류가 발생되었습니다.\r\r에러코드 : 0002\r에러내용 : 사용할 수 없는 상품권입니다."};
+        QTest::newRow("another company's voucher above its face")
+            << "160"
+            << "" << QStringList{"kind=02", "30001"}
+            << QStringList{"상품권 입금금액이(가) 잘못 입력되었습니다."};
+        QTest::newRow("no prepaid company")
+            << "430"
+            << "" << QStringList{"", "10000"} << QStringList{"선수금대체 회원번호을(를) 입력하여 주십시요."};
+        QTest::newRow("prepaid contract ended")
+            << "430"
+            << "5120000105" << QStringList{"", "10000"}
+            << QStringList{"선수금대체 회원번호을(를) 입력하여 주십시요."};
+        QTest::newRow("above the prepaid balance")
+            << "430"
+            << "5120000103" << QStringList{"", "800001"} << QStringList{"입금금액이 선수금잔액보다 큽니다."};
+        QTest::newRow("prepaid balance used up")
+            << "430"
+            << "5120000104" << QStringList{"", "1"} << QStringList{"입금금액이 선수금잔액보다 큽니다."};
+        QTest::newRow("prepaid, no amount") << "430"
+                                            << "5120000101" << QStringList{"", "0"}
                                             << QStringList{"선수금대체 입금금액을(를) 입력하여 주십시요."};
     }
     void pageChecks()
@@ -185,13 +212,18 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("added");   // records written
         QTest::addColumn<QStringList>("removed"); // records changed, as they were
-        QTest::newRow("locker") << "" << "140" << "" << QStringList{"0101", "35000"}
-                                << "140|35000|30|0101-01|0101-01|N|1"
+        QTest::newRow("locker") << ""
+                                << "140"
+                                << "" << QStringList{"0101", "35000"} << "140|35000|30|0101-01|0101-01|N|1"
                                 << QStringList{"HA030MS 1 35000", "HA090MS 0101-01 35000"} << QStringList();
-        QTest::newRow("group") << "" << "150" << "5110000001" << QStringList{"", "120000"}
-                               << "150|120000|30|5110000001||N|1" << QStringList() << QStringList();
+        QTest::newRow("group") << ""
+                               << "150"
+                               << "5110000001" << QStringList{"", "120000"} << "150|120000|30|5110000001||N|1"
+                               << QStringList() << QStringList();
         QTest::newRow("own voucher, all that is left")
-            << "" << "160" << "" << QStringList{"kind=01", "5000000002", "30000"} << "160|30000|30|5000000002||N|1"
+            << ""
+            << "160"
+            << "" << QStringList{"kind=01", "5000000002", "30000"} << "160|30000|30|5000000002||N|1"
             << QStringList{"KD010MS 5000000002 50000", "KD030MS 1 30000"}
             << QStringList{"KD010MS 5000000002 20000"};
         // the number checked belongs to another own kind than the one chosen: the kind
@@ -199,17 +231,26 @@ private slots:
         QTest::newRow("own voucher of another own kind")
             << "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM4, ITEM6, ITEM7)"
                " VALUES ('K0006', '03', '자사상품권 10만원', 'Y', 'Y', '600', '100000', '5')"
-            << "160" << "" << QStringList{"kind=03", "5000000001", "50000"} << "160|50000|30|5000000001||N|1"
-            << QStringList{"KD010MS 5000000001 50000", "KD030MS 1 50000"} << QStringList{"KD010MS 5000000001 0"};
+            << "160"
+            << "" << QStringList{"kind=03", "5000000001", "50000"} << "160|50000|30|5000000001||N|1"
+            << QStringList{"KD010MS 5000000001 50000", "KD030MS 1 50000"}
+            << QStringList{"KD010MS 5000000001 0"};
         QTest::newRow("another company's voucher at its face")
-            << "" << "160" << "" << QStringList{"kind=02", ""} << "160|30000|30|T||N|1"
-            << QStringList{"KD030MS 1 30000"} << QStringList();
+            << ""
+            << "160"
+            << "" << QStringList{"kind=02", ""} << "160|30000|30|T||N|1" << QStringList{"KD030MS 1 30000"}
+            << QStringList();
         QTest::newRow("prepaid, oldest deposit first")
-            << "" << "430" << "5120000103" << QStringList{"", "350000"} << "430|350000|30|5120000103||N|0"
-            << QStringList{"VG090DT 5120000103 1 350000", "VG090MS 5120000103 1 0", "VG090MS 5120000103 2 450000"}
+            << ""
+            << "430"
+            << "5120000103" << QStringList{"", "350000"} << "430|350000|30|5120000103||N|0"
+            << QStringList{"VG090DT 5120000103 1 350000", "VG090MS 5120000103 1 0",
+                           "VG090MS 5120000103 2 450000"}
             << QStringList{"VG090MS 5120000103 1 300000", "VG090MS 5120000103 2 500000"};
         QTest::newRow("prepaid without the balance check")
-            << "" << "430" << "5120000101" << QStringList{"", "900000"} << "430|900000|30|5120000101||N|0"
+            << ""
+            << "430"
+            << "5120000101" << QStringList{"", "900000"} << "430|900000|30|5120000101||N|0"
             << QStringList{"VG090DT 5120000101 1 900000"} << QStringList();
     }
     void pagePayments()
@@ -228,12 +269,13 @@ private slots:
         QSignalSpy saved(h->form, &TfrmDZM000::paymentSaved);
         ModalScript script;
         fill(*h, steps.mid(0, steps.size() - 1));
-        shoot(h->widget, QStringLiteral("paymentpages_") + QString(QTest::currentDataTag()).replace(u' ', u'_'));
+        shoot(h->widget,
+              QStringLiteral("paymentpages_") + QString(QTest::currentDataTag()).replace(u' ', u'_'));
         // the stay's cash that no receipt covers yet: a save offers the cash receipt, which
         // the clerk closes
-        const bool cashOpen = GetCashPaidAmount(QStringLiteral("1001"), QStringLiteral("R100000001"), QStringLiteral("1"),
-                                                QStringLiteral("01"), QStringLiteral("60201"))
-                              > 0;
+        const bool cashOpen =
+            GetCashPaidAmount(QStringLiteral("1001"), QStringLiteral("R100000001"), QStringLiteral("1"),
+                              QStringLiteral("01"), QStringLiteral("60201")) > 0;
         if (cashOpen)
             script.expect(QStringLiteral("frmDCH011")).run([](QDialog &d) { d.close(); });
         fill(*h, steps.mid(steps.size() - 1));
@@ -245,8 +287,9 @@ private slots:
         QCOMPARE(come, added);
         QCOMPARE(gone, removed);
         // the bill follows the folio
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND TASK_GUBUN = '3'"),
-                 QStringList{"2"});
+        QCOMPARE(
+            TestDb::rows("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND TASK_GUBUN = '3'"),
+            QStringList{"2"});
     }
 };
 

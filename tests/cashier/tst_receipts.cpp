@@ -33,7 +33,8 @@
 
 namespace {
 
-const QString kStay = QStringLiteral(" WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND MANAGE_NO = 1");
+const QString kStay =
+    QStringLiteral(" WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND MANAGE_NO = 1");
 
 // Statements one after the other, as the administrator, in the test case's database.
 void writeAll(const QString &script)
@@ -64,20 +65,26 @@ void storeFolio()
         "   ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM1 = EXCLUDED.ITEM1;\n"
         "WITH D AS (SELECT TASK_DATE AS T, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') AS Y"
         "             FROM DZ010MS WHERE UPJANG_CODE = '1001')"
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, REMARKS)"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, "
+        "REMARKS)"
         "SELECT '1001', 'R100000001', 1, V.DAY, V.SEQ, V.MENU, V.AMT, V.REMARKS FROM D,"
         "  LATERAL (VALUES (D.Y, 1, 'D1001', 100000, 'DX'), (D.Y, 2, '320', 32000, 'GOLF PKG'),"
-        "                  (D.T, 1, 'D1001', 110000, 'DX'), (D.T, 2, 'D3001', 15000, '맥주 3')) AS V (DAY, SEQ, MENU,"
+        "                  (D.T, 1, 'D1001', 110000, 'DX'), (D.T, 2, 'D3001', 15000, '맥주 3')) AS V (DAY, "
+        "SEQ, MENU,"
         "                  AMT, REMARKS);\n"
-        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1)"
+        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, "
+        "PAY_AMT, SEQ_NO1)"
         "SELECT '1001', 'R100000001', 1, TASK_DATE, V.SEQ, '30', V.PAY, V.AMT, V.SEQ1 FROM DZ010MS,"
         "  (VALUES (1, '120', 55000, 7), (2, '110', 20000, NULL)) AS V (SEQ, PAY, AMT, SEQ1)"
         " WHERE UPJANG_CODE = '1001';\n"
-        "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_AMT, CARD_NO, TRACK_TWO, HALBU_MONTH,"
+        "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_AMT, CARD_NO, "
+        "TRACK_TWO, HALBU_MONTH,"
         "                     AGREE_NO, AGREE_DATE, CARD_COMPANY_NAME, CARD_JOIN_NO, AGREE_AMT)"
-        "SELECT TASK_DATE, '1001', '01', 7, '60201', 55000, '4518123456781234', '451812******1234', 3, '30012345',"
+        "SELECT TASK_DATE, '1001', '01', 7, '60201', 55000, '4518123456781234', '451812******1234', 3, "
+        "'30012345',"
         "       TASK_DATE, '국민', '00112233', 55000 FROM DZ010MS WHERE UPJANG_CODE = '1001';\n"
-        "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN,"
+        "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, "
+        "SALE_YN,"
         "                     AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE)"
         "SELECT TASK_DATE, '1001', '01', '60201', V.SEQ, 'R100000001', 20000, 'Y', V.YN, 'Y',"
         "       '01098765432', V.NO, TASK_DATE FROM DZ010MS,"
@@ -116,8 +123,9 @@ void keepReceipt(const QString &file, const QString &name)
         return;
     QFile::remove(dir + u'/' + name + QStringLiteral(".pdf"));
     QFile::copy(file, dir + u'/' + name + QStringLiteral(".pdf"));
-    PdfText::tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"),
-                                               QStringLiteral("-singlefile"), file, dir + u'/' + name});
+    PdfText::tool(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"),
+                   QStringLiteral("-singlefile"), file, dir + u'/' + name});
 }
 
 TRealGrid *grid(QDialog &d, const char *name)
@@ -158,7 +166,8 @@ private:
     {
         auto c = TestDb::clientConnection(m_session->service(), QStringLiteral("cash03"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH010_01('1001', $1, '1', NULL, NULL)"), {rsvNo}, &ds);
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH010_01('1001', $1, '1', NULL, NULL)"), {rsvNo},
+                &ds);
         QCOMPARE(ds.value(0, 0), QString());
     }
 
@@ -175,10 +184,11 @@ private slots:
                 QCOMPARE(d.findChild<TwEdit *>("edtGuestName")->text(), QStringLiteral("홍길동"));
                 QCOMPARE(d.findChild<QTabWidget *>("PageControl1")->currentIndex(), 2);
                 QCOMPARE(gridRows(grid(d, "rgrSummary"), {1, 2}),
-                         (QStringList{"320|32000", "ROOM CHARGE|210000", "MINIBAR|15000", "CASH|-20000", "CARD|-55000"}));
+                         (QStringList{"320|32000", "ROOM CHARGE|210000", "MINIBAR|15000", "CASH|-20000",
+                                      "CARD|-55000"}));
                 QCOMPARE(gridRows(grid(d, "rgrDetail"), {0, 2, 3}),
-                         (QStringList{"Y|ROOM CHARGE|100000", "Y|320|32000", "Y|ROOM CHARGE|110000", "Y|MINIBAR|15000",
-                                      "Y|CARD|-55000", "Y|CASH|-20000"}));
+                         (QStringList{"Y|ROOM CHARGE|100000", "Y|320|32000", "Y|ROOM CHARGE|110000",
+                                      "Y|MINIBAR|15000", "Y|CARD|-55000", "Y|CASH|-20000"}));
                 QCOMPARE(gridRows(grid(d, "rgrCard"), {5, 6, 7, 8, 9, 10}),
                          QStringList{"451812******1234|정산|30012345|국민|3|55000"});
                 QCOMPARE(gridRows(grid(d, "rgrCash"), {5, 6, 7, 8}),
@@ -189,8 +199,8 @@ private slots:
                 shoot(d, QStringLiteral("DCH010"));
             })
             .press("bbtClose");
-        QVERIFY(!OpenReceiptIssue(QStringLiteral("60201"), QStringLiteral("1001"), QStringLiteral("R100000001"),
-                                  QStringLiteral("1")));
+        QVERIFY(!OpenReceiptIssue(QStringLiteral("60201"), QStringLiteral("1001"),
+                                  QStringLiteral("R100000001"), QStringLiteral("1")));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(TestDb::rows("SELECT COUNT(*), SUM(AMOUNT) FROM DC010MS" + kStay), QStringList{"6|332000"});
         QCOMPARE(TestDb::rows("SELECT CHARGE_AMT, PAY_AMT, BALANCE_AMT FROM DC011MS" + kStay),
@@ -267,9 +277,10 @@ private slots:
             "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
             " RAISE_UPJANG_CODE) SELECT '1001', 'R100000001', 1, TASK_DATE, 1, 25000, 20000, '3001'"
             " FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
-            " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '21', '110', 30000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
+                                     "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+                                     " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '21', '110', 30000 FROM "
+                                     "DZ010MS WHERE UPJANG_CODE = '1001'"));
         rebuildBill(QStringLiteral("R100000001"));
         // 257,000 charged, 20,000 deferred, 75,000 paid and 30,000 deposited
         QCOMPARE(TestDb::rows("SELECT CHARGE_AMT, POST_AMT, PAY_AMT, BALANCE_AMT FROM DC011MS" + kStay),
@@ -286,10 +297,13 @@ private slots:
         QTest::addColumn<QString>("name");
         // {Y} yesterday and {T} the business date, as printed (yymmdd)
         const QString y = QStringLiteral("{Y}"), t = QStringLiteral("{T}");
-        QTest::newRow("itemised") << 0
-                                  << QStringList{"( APEN HOTEL )", "60201 홍길동 1-1", "ROOM CHARGE 210,000",
-                                                 "MINIBAR 15,000", "CARD -55,000", "Total Balance 182,000",
-                                                 "아펜호텔 프런트 033-000-0000"}
+        QTest::newRow("itemised") << 0 << QStringList{"( APEN HOTEL )",
+                                                      "60201 홍길동 1-1",
+                                                      "ROOM CHARGE 210,000",
+                                                      "MINIBAR 15,000",
+                                                      "CARD -55,000",
+                                                      "Total Balance 182,000",
+                                                      "아펜호텔 프런트 033-000-0000"}
                                   << QStringLiteral("DCP010");
         QTest::newRow("by date") << 1
                                  << QStringList{y + " 320 32,000 GOLF PKG", t + " MINIBAR 15,000 맥주 3",
@@ -297,13 +311,12 @@ private slots:
                                  << QStringLiteral("DCP011");
         QTest::newRow("detailed") << 2
                                   << QStringList{y + " PKG.-NET 120,000 GOLF PKG", y + " PKG.-VAT 12,000",
-                                                 t + " ROOM.-NET 100,000 DX", t + " ROOM.-VAT 10,000",
-                                                 t + " MINIBAR 15,000 맥주 3", "Total Balance 182,000"}
+                                                 t + " ROOM.-NET 100,000 DX",      t + " ROOM.-VAT 10,000",
+                                                 t + " MINIBAR 15,000 맥주 3",     "Total Balance 182,000"}
                                   << QStringLiteral("DCP012");
-        QTest::newRow("cash receipt") << 4
-                                      << QStringList{"현금 승인 영수증", "(고객용)", "발 급 구 분 : 개인",
-                                                     "식 별 번 호 : 010****5432", "승 인 금 액 : 20,000",
-                                                     "승 인 번 호 : 111222333"}
+        QTest::newRow("cash receipt") << 4 << QStringList{"현금 승인 영수증",     "(고객용)",
+                                                          "발 급 구 분 : 개인",   "식 별 번 호 : 010****5432",
+                                                          "승 인 금 액 : 20,000", "승 인 번 호 : 111222333"}
                                       << QStringLiteral("DCP014");
     }
     void printsEachKind()
@@ -343,23 +356,29 @@ private slots:
     {
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("name");
-        QTest::newRow("its English name") << "REFUND 1" << "REFUND 1";
-        QTest::newRow("no English name") << "" << "Refund1";
+        QTest::newRow("its English name") << "REFUND 1"
+                                          << "REFUND 1";
+        QTest::newRow("no English name") << ""
+                                         << "Refund1";
     }
     void refundLineNamed()
     {
         QFETCH(QString, english);
         QFETCH(QString, name);
-        TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM6 = NULLIF($1, '') WHERE HEAD = 'Z0016' AND DETAIL = '310'"),
-                      {english});
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
-            " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '30', '310', -5000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(
+            QStringLiteral(
+                "UPDATE ZX010MS SET ITEM6 = NULLIF($1, '') WHERE HEAD = 'Z0016' AND DETAIL = '310'"),
+            {english});
+        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
+                                     "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+                                     " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '30', '310', -5000 FROM "
+                                     "DZ010MS WHERE UPJANG_CODE = '1001'"));
         ModalScript script;
         script.expect("TfrmDCH010")
             .run([&](QDialog &d) {
                 const QStringList summary = gridRows(grid(d, "rgrSummary"), {1, 2});
-                QVERIFY2(summary.contains(name + QStringLiteral("|5000")) && summary.contains(QStringLiteral("320|32000")),
+                QVERIFY2(summary.contains(name + QStringLiteral("|5000")) &&
+                             summary.contains(QStringLiteral("320|32000")),
                          qPrintable(summary.join(u',')));
                 QVERIFY(gridRows(grid(d, "rgrDetail"), {2, 3}).contains(name + QStringLiteral("|5000")));
                 d.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(0);
@@ -396,10 +415,11 @@ private slots:
         const QStringList copies{QStringLiteral("(회수용)"), QStringLiteral("(고객용)")};
         for (int i = 0; i < 2; ++i) {
             const QString text = pdfWords(files[i]);
-            for (const QString &w : {copies[i], yymmdd(0) + " 정산 - CARD 55,000", QStringLiteral("N E T 50,000"),
-                                     QStringLiteral("V A T 5,000"), QStringLiteral("451812******1234 (**/**)"),
-                                     QStringLiteral("승 인 번 호 30012345"), QStringLiteral("매 입 사 국민"),
-                                     QStringLiteral("가맹점번호 00112233"), QStringLiteral("일시[할부] 3개월")})
+            for (const QString &w :
+                 {copies[i], yymmdd(0) + " 정산 - CARD 55,000", QStringLiteral("N E T 50,000"),
+                  QStringLiteral("V A T 5,000"), QStringLiteral("451812******1234 (**/**)"),
+                  QStringLiteral("승 인 번 호 30012345"), QStringLiteral("매 입 사 국민"),
+                  QStringLiteral("가맹점번호 00112233"), QStringLiteral("일시[할부] 3개월")})
                 QVERIFY2(text.contains(w), qPrintable(w + " not in:\n" + text));
             QVERIFY(!text.contains(QStringLiteral("4518123456781234")));
         }
@@ -420,8 +440,9 @@ private slots:
                 press(&d, Qt::Key_F7); // reverse: all but the package and the minibar
                 QCOMPARE(gridRows(g, {0}), (QStringList{"Y", "N", "Y", "N", "Y", "Y"}));
                 press(&d, Qt::Key_F11);
-                QCOMPARE(TestDb::rows("SELECT TASK_ITEM FROM DC010MS" + kStay + " AND PRINT_YN = 'N' ORDER BY 1"),
-                         (QStringList{"320", "D3001"}));
+                QCOMPARE(
+                    TestDb::rows("SELECT TASK_ITEM FROM DC010MS" + kStay + " AND PRINT_YN = 'N' ORDER BY 1"),
+                    (QStringList{"320", "D3001"}));
             })
             .press("bbtClose");
         OpenReceiptIssue(QStringLiteral("60201"), QStringLiteral("1001"), QStringLiteral("R100000001"),
@@ -439,17 +460,19 @@ private slots:
         OpenReceiptIssue(QStringLiteral("60201"), QStringLiteral("1001"), QStringLiteral("R100000001"),
                          QStringLiteral("1"));
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC010MS" + kStay + " AND PRINT_YN = 'N'"), QStringList{"0"});
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC010MS" + kStay + " AND PRINT_YN = 'N'"),
+                 QStringList{"0"});
     }
 
     // With an open credit line the itemised receipt goes out twice with the signature block
     // and the detailed one not at all, which the clerk is told.
     void creditLineSignedTwiceNoDetail()
     {
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
-            " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '30', '170', 100000 FROM DZ010MS"
-            " WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(
+            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, "
+                           "RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '30', '170', 100000 FROM DZ010MS"
+                           " WHERE UPJANG_CODE = '1001'"));
         ModalScript script;
         script.expect("TfrmDCH010")
             .run([](QDialog &d) {
@@ -482,9 +505,10 @@ private slots:
         QTest::addColumn<int>("extraRooms");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("three rooms") << 0 << QStringList{"With.. 60304, 60303, 60302"};
-        QTest::newRow("twelve rooms") << 9
-                                      << QStringList{"With.. 70106, 70105, 70104, 70103, 70102, 70101, 60304, 60303, "
-                                                     "60302 70109, 70108, 70107"};
+        QTest::newRow("twelve rooms")
+            << 9
+            << QStringList{"With.. 70106, 70105, 70104, 70103, 70102, 70101, 60304, 60303, "
+                           "60302 70109, 70108, 70107"};
         QTest::newRow("twenty rooms") << 17 << QStringList();
     }
     void partyRoomList()
@@ -493,27 +517,30 @@ private slots:
         QFETCH(QStringList, lines);
         if (extraRooms > 0)
             TestDb::write(QStringLiteral(
-                "DO $$ BEGIN"
-                " CREATE TEMP TABLE T AS SELECT D.*, N FROM DA010MS D, GENERATE_SERIES(1, %1) N"
-                "  WHERE D.RSV_NO = 'R100000003' AND D.MANAGE_NO = 3;"
-                " UPDATE T SET RSV_NO = 'R1000001' || LPAD(N::TEXT, 2, '0'), MANAGE_NO = 1,"
-                "              ROOM_NO = '701' || LPAD(N::TEXT, 2, '0');"
-                " ALTER TABLE T DROP COLUMN N;"
-                " INSERT INTO DA010MS SELECT * FROM T;"
-                " END $$")
+                              "DO $$ BEGIN"
+                              " CREATE TEMP TABLE T AS SELECT D.*, N FROM DA010MS D, GENERATE_SERIES(1, %1) N"
+                              "  WHERE D.RSV_NO = 'R100000003' AND D.MANAGE_NO = 3;"
+                              " UPDATE T SET RSV_NO = 'R1000001' || LPAD(N::TEXT, 2, '0'), MANAGE_NO = 1,"
+                              "              ROOM_NO = '701' || LPAD(N::TEXT, 2, '0');"
+                              " ALTER TABLE T DROP COLUMN N;"
+                              " INSERT INTO DA010MS SELECT * FROM T;"
+                              " END $$")
                               .arg(extraRooms));
         // the main room's folio: 257,000 of charges less 75,000 paid
         TestDb::write(QStringLiteral(
-            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, REMARKS)"
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, "
+            "REMARKS)"
             " SELECT '1001', 'R100000003', 1, V.DAY, V.SEQ, V.MENU, V.AMT, V.REMARKS"
             "   FROM DZ010MS P, LATERAL (VALUES"
             "        (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 1, 'D1001', 100000, 'DX'),"
-            "        (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 2, '320', 32000, 'GOLF PKG'),"
+            "        (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 2, '320', 32000, 'GOLF "
+            "PKG'),"
             "        (P.TASK_DATE, 1, 'D1001', 110000, 'DX'), (P.TASK_DATE, 2, 'D3001', 15000, '맥주 3'))"
             "        AS V (DAY, SEQ, MENU, AMT, REMARKS)"
             "  WHERE P.UPJANG_CODE = '1001'"));
         TestDb::write(QStringLiteral(
-            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, "
+            "PAY_AMT)"
             " SELECT '1001', 'R100000003', 1, P.TASK_DATE, V.SEQ, '30', V.PAY, V.AMT"
             "   FROM DZ010MS P, (VALUES (1, '120', 55000), (2, '110', 20000)) AS V (SEQ, PAY, AMT)"
             "  WHERE P.UPJANG_CODE = '1001'"));
@@ -549,8 +576,7 @@ private slots:
         OpenReceiptIssue(QStringLiteral("60201"), QStringLiteral("1001"), QStringLiteral("R100000001"),
                          QStringLiteral("1"));
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().mid(1),
-                 QStringList{"영수증 초기화에 실패하였습니다.\r\r" + kNightAudit});
+        QCOMPARE(script.shown().mid(1), QStringList{"영수증 초기화에 실패하였습니다.\r\r" + kNightAudit});
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DC010MS" + kStay), QStringList{"0"});
     }
 };

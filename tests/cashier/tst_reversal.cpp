@@ -36,7 +36,9 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QString shifted(const QString &date8, int days)
 {
-    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd"))
+        .addDays(days)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 // The departed demo stay: 60506 정퇴실, reservation R100000004-1, left on the business date.
@@ -89,10 +91,7 @@ private:
                       {QString::number(port), QString::number(number)});
     }
 
-    void setUp() override
-    {
-        m_taskDate = GetTaskDate();
-    }
+    void setUp() override { m_taskDate = GetTaskDate(); }
 
 private slots:
     // F10 turns the record's pages (기초정보/부가정보), F11 the reservation panel's; each
@@ -155,7 +154,8 @@ private slots:
         setLinkServer(1, server1Up ? server1.port() : nobody);
         setLinkServer(2, server2.port());
         m_session->sharedProcs().DataModuleCreate();
-        const QString queued = QStringLiteral("SELECT COUNT(*) FROM DF910MS WHERE TASK_GUBUN = '3' AND TRANS_STATUS = 'N'");
+        const QString queued =
+            QStringLiteral("SELECT COUNT(*) FROM DF910MS WHERE TASK_GUBUN = '3' AND TRANS_STATUS = 'N'");
         QCOMPARE(TestDb::rows(queued), QStringList{QStringLiteral("2")});
 
         auto s = openScreen();
@@ -194,7 +194,8 @@ private slots:
         QCOMPARE(s->stbMessage->panelText(1), QStringLiteral("환원처리가 완료되었습니다."));
         shoot(*s, QStringLiteral("DCI050-done"));
         // the exchange hands the queued calls over when server 2 is poked
-        QTRY_COMPARE(TestDb::rows(queued), QStringList{server1Up ? QStringLiteral("0") : QStringLiteral("2")});
+        QTRY_COMPARE(TestDb::rows(queued),
+                     QStringList{server1Up ? QStringLiteral("0") : QStringLiteral("2")});
     }
 
     // The screen comes up with the room field focused: the room typed at once and F3
@@ -211,7 +212,9 @@ private slots:
         QCOMPARE(s->edtSRoomNo->text(), QStringLiteral("60506"));
         QVERIFY(!s->isSearchMode());
         script.expect(QStringLiteral("TfrmDZP050"))
-            .run([](QDialog &d) { typeInto(d.findChild<QWidget *>(QStringLiteral("edtReason")), QStringLiteral("재입실")); })
+            .run([](QDialog &d) {
+                typeInto(d.findChild<QWidget *>(QStringLiteral("edtReason")), QStringLiteral("재입실"));
+            })
             .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, kPassword);
         pressInActiveWindow(Qt::Key_F2);
@@ -236,7 +239,8 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("박지훈님은 '퇴실환원[DCI050]' 프로그램의 권한이 없습니다."));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("박지훈님은 '퇴실환원[DCI050]' 프로그램의 권한이 없습니다."));
         QCOMPARE(reversals(), QStringList());
         QVERIFY(!s->isSearchMode());
 
@@ -259,13 +263,16 @@ private slots:
         QTest::addColumn<QString>("onLoad");
         QTest::addColumn<QString>("onSave");
         QTest::newRow("in house") << "UPDATE DA010MS SET OUT_YN = 'N' WHERE RSV_NO = 'R100000004'"
-                                  << "현재 재실중인 객실입니다." << "";
+                                  << "현재 재실중인 객실입니다."
+                                  << "";
         QTest::newRow("cancelled") << "UPDATE DA010MS SET OUT_YN = 'C' WHERE RSV_NO = 'R100000004'"
-                                   << "등록취소된 객실입니다." << "";
-        QTest::newRow("left yesterday")
-            << "UPDATE DA010MS SET CHECKOUT_DATE = TO_CHAR(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
-               " WHERE RSV_NO = 'R100000004'"
-            << "" << "금일 퇴실한 객실에 한해서만 퇴실환원이 가능합니다.";
+                                   << "등록취소된 객실입니다."
+                                   << "";
+        QTest::newRow("left yesterday") << "UPDATE DA010MS SET CHECKOUT_DATE = "
+                                           "TO_CHAR(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
+                                           " WHERE RSV_NO = 'R100000004'"
+                                        << ""
+                                        << "금일 퇴실한 객실에 한해서만 퇴실환원이 가능합니다.";
     }
     void refusals()
     {
@@ -321,11 +328,12 @@ private slots:
         QCOMPARE(before.value(0).left(2), QStringLiteral("Y|"));
         // an operator who may reverse, refused by the lock
         m_session->proveOperator(QStringLiteral("admin01"));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI050_01('%1', '1001', 'R100000004', '1',"
-                                             " 'x', '90001', '10.1.2.3')")
-                                  .arg(m_taskDate))
-                     .value(0),
-                 kNightAudit);
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI050_01('%1', '1001', 'R100000004', '1',"
+                                        " 'x', '90001', '10.1.2.3')")
+                             .arg(m_taskDate))
+                .value(0),
+            kNightAudit);
     }
 
     // Reopened with a reservation and a management number, the stay loads without the
@@ -349,39 +357,46 @@ private slots:
     void folioInPostingOrder()
     {
         const QString d1 = shifted(m_taskDate, -2), d2 = shifted(m_taskDate, -1);
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
-                          " U_EMP_NO, U_DATE) VALUES"
-                          " ('1001', 'R100000004', 1, $1, 2, 'D1001', 200000, '90002', '2026-01-05 10:00'),"
-                          " ('1001', 'R100000004', 1, $2, 1, 'D1001', 200000, '90002', '2026-01-06 10:00'),"
-                          " ('1001', 'R100000004', 1, $1, 1, 'D1007', 15000, '90002', '2026-01-05 09:00')"),
-                      {d1, d2});
-        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
-                                     " PAY_AMT, RAISE_GUBUN, REFERENCE, U_EMP_NO) VALUES"
-                                     " ('1001', 'R100000004', 1, $1, 1, '115', 415000, '30', 'ref', '90001')"),
-                      {m_taskDate});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
+                " U_EMP_NO, U_DATE) VALUES"
+                " ('1001', 'R100000004', 1, $1, 2, 'D1001', 200000, '90002', '2026-01-05 10:00'),"
+                " ('1001', 'R100000004', 1, $2, 1, 'D1001', 200000, '90002', '2026-01-06 10:00'),"
+                " ('1001', 'R100000004', 1, $1, 1, 'D1007', 15000, '90002', '2026-01-05 09:00')"),
+            {d1, d2});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
+                           " PAY_AMT, RAISE_GUBUN, REFERENCE, U_EMP_NO) VALUES"
+                           " ('1001', 'R100000004', 1, $1, 1, '115', 415000, '30', 'ref', '90001')"),
+            {m_taskDate});
         auto s = openScreen();
         searchRoom(*s, QStringLiteral("60506"));
         QList<int> cols;
-        for (const char16_t *field : {u"AMOUNT", u"TASK_GUBUN", u"TASK_DATE", u"SEQ_NO", u"BACK_COLOR", u"EMP_NAME"})
+        for (const char16_t *field :
+             {u"AMOUNT", u"TASK_GUBUN", u"TASK_DATE", u"SEQ_NO", u"BACK_COLOR", u"EMP_NAME"})
             cols << GridColumn(*s->rgrBalance, field);
         QCOMPARE(gridRows(s->rgrBalance, cols),
                  (QStringList{QStringLiteral("15000|1|%1|1|16777215|이수진").arg(d1),
                               QStringLiteral("200000|1|%1|2|16777215|이수진").arg(d1),
                               QStringLiteral("200000|1|%1|1|16777215|이수진").arg(d2),
                               QStringLiteral("-415000|3|%1|1|13434879|김관리").arg(m_taskDate)}));
-        QCOMPARE(s->rgrBalance->cells(GridColumn(*s->rgrBalance, u"ITEM_NAME"), 3), QStringLiteral("정산 - 현금예약금"));
-        QCOMPARE(s->rgrBalance->footerValue(GridColumn(*s->rgrBalance, u"AMOUNT")).toString(), QStringLiteral("0"));
+        QCOMPARE(s->rgrBalance->cells(GridColumn(*s->rgrBalance, u"ITEM_NAME"), 3),
+                 QStringLiteral("정산 - 현금예약금"));
+        QCOMPARE(s->rgrBalance->footerValue(GridColumn(*s->rgrBalance, u"AMOUNT")).toString(),
+                 QStringLiteral("0"));
         shoot(*s, QStringLiteral("DCI050-folio"));
     }
 
     // Colours that are not colour numbers are reported once per fill, never while painting.
     void badColoursReportedOnce()
     {
-        TestDb::write(QStringLiteral("UPDATE ZX010MS SET ITEM1 = '연두' WHERE HEAD = 'DC001' AND DETAIL = '1'"));
-        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
-                                     " SALE_AMT) VALUES ('1001', 'R100000004', 1, $1, 1, 'D1001', 1000),"
-                                     " ('1001', 'R100000004', 1, $1, 2, 'D1007', 2000)"),
+        TestDb::write(
+            QStringLiteral("UPDATE ZX010MS SET ITEM1 = '연두' WHERE HEAD = 'DC001' AND DETAIL = '1'"));
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+                          " SALE_AMT) VALUES ('1001', 'R100000004', 1, $1, 1, 'D1001', 1000),"
+                          " ('1001', 'R100000004', 1, $1, 2, 'D1007', 2000)"),
                       {m_taskDate});
         auto s = openScreen();
         ModalScript script;
@@ -393,8 +408,9 @@ private slots:
         s->rgrBalance->repaint();
         QCoreApplication::processEvents();
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().mid(1),
-                 QStringList{QStringLiteral("항목별 색상이 설정되어 있지 않습니다. [DC001.ITEM1, DC001.ITEM2]")});
+        QCOMPARE(
+            script.shown().mid(1),
+            QStringList{QStringLiteral("항목별 색상이 설정되어 있지 않습니다. [DC001.ITEM1, DC001.ITEM2]")});
         QCOMPARE(s->rgrBalance->rowCount(), 2);
     }
 };

@@ -38,38 +38,43 @@ const QString kError = QStringLiteral("TfrmDZP911");
 // The 부산산악회 group of the demo: 60302 (main room, R100000003-1), 60303 (-2), 60304 (-3).
 QStringList groupStays()
 {
-    return TestDb::rows(QStringLiteral("SELECT S.ROOM_NO, S.OUT_YN, S.CHECKOUT_DATE, COALESCE(S.CHANGE_DATE_REASON, ''),"
-                                       "       R.ROOM_STAT"
-                                       "  FROM DA010MS S JOIN DZ020MS R ON R.ROOM_NO = S.ROOM_NO"
-                                       " WHERE S.RSV_NO = 'R100000003' ORDER BY S.ROOM_NO"));
+    return TestDb::rows(
+        QStringLiteral("SELECT S.ROOM_NO, S.OUT_YN, S.CHECKOUT_DATE, COALESCE(S.CHANGE_DATE_REASON, ''),"
+                       "       R.ROOM_STAT"
+                       "  FROM DA010MS S JOIN DZ020MS R ON R.ROOM_NO = S.ROOM_NO"
+                       " WHERE S.RSV_NO = 'R100000003' ORDER BY S.ROOM_NO"));
 }
 
 // The same, read as the administrator (the workstation's session may be gone).
 QString groupOutFlags()
 {
-    return TestDb::adminExec(QStringLiteral("SELECT string_agg(ROOM_NO || OUT_YN, ',' ORDER BY ROOM_NO) FROM DA010MS"
-                                            " WHERE RSV_NO = 'R100000003'"),
-                             TestDb::rows(QStringLiteral("SELECT current_database()")).value(0));
+    return TestDb::adminExec(
+        QStringLiteral("SELECT string_agg(ROOM_NO || OUT_YN, ',' ORDER BY ROOM_NO) FROM DA010MS"
+                       " WHERE RSV_NO = 'R100000003'"),
+        TestDb::rows(QStringLiteral("SELECT current_database()")).value(0));
 }
 
 void post(const QString &table, const QString &manageNo, const QString &seq, const QString &what,
           const QString &amount)
 {
     if (table == u"DC020MS")
-        TestDb::write(QStringLiteral("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
-                                     " SALE_AMT) SELECT '1001', 'R100000003', $1, TASK_DATE, $2, $3, $4"
-                                     " FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+        TestDb::write(QStringLiteral(
+                          "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
+                          " SALE_AMT) SELECT '1001', 'R100000003', $1, TASK_DATE, $2, $3, $4"
+                          " FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
                       {manageNo, seq, what, amount});
     else if (table == u"DC040MS")
-        TestDb::write(QStringLiteral("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
-                                     " RAISE_UPJANG_CODE, SALE_AMT, DEFERED_AMT) SELECT '1001', 'R100000003', $1,"
-                                     " TASK_DATE, $2, $3, $4, $4 FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
-                      {manageNo, seq, what, amount});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
+                           " RAISE_UPJANG_CODE, SALE_AMT, DEFERED_AMT) SELECT '1001', 'R100000003', $1,"
+                           " TASK_DATE, $2, $3, $4, $4 FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+            {manageNo, seq, what, amount});
     else
-        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
-                                     " PAY_AMT, RAISE_GUBUN) SELECT '1001', 'R100000003', $1, TASK_DATE, $2, $3, $4,"
-                                     " '30' FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
-                      {manageNo, seq, what, amount});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
+                           " PAY_AMT, RAISE_GUBUN) SELECT '1001', 'R100000003', $1, TASK_DATE, $2, $3, $4,"
+                           " '30' FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+            {manageNo, seq, what, amount});
 }
 
 } // namespace
@@ -95,7 +100,8 @@ private:
     // The group leaves on the business date (no early-departure question).
     void dueOutToday()
     {
-        TestDb::write(QStringLiteral("UPDATE DA010MS SET CHECKOUT_DATE = $1 WHERE RSV_NO = 'R100000003'"), {m_taskDate});
+        TestDb::write(QStringLiteral("UPDATE DA010MS SET CHECKOUT_DATE = $1 WHERE RSV_NO = 'R100000003'"),
+                      {m_taskDate});
     }
     static QStringList party(const TfrmDCI010 &s)
     {
@@ -115,10 +121,7 @@ private:
                                      " EXECUTE FUNCTION TST_LOG_CHECKOUT()"));
     }
 
-    void setUp() override
-    {
-        m_taskDate = GetTaskDate();
-    }
+    void setUp() override { m_taskDate = GetTaskDate(); }
 
 private slots:
     // A room finds its party: every in-house room of the group, the main room first and
@@ -128,8 +131,9 @@ private slots:
     {
         auto s = searchRoom(QStringLiteral("60303"));
         QVERIFY(!s->isSearchMode());
-        QCOMPARE(party(*s), (QStringList{QStringLiteral("Y|60302|Y|0|0|0|0"), QStringLiteral("Y|60303|N|0|0|0|0"),
-                                         QStringLiteral("Y|60304|N|0|0|0|0")}));
+        QCOMPARE(party(*s),
+                 (QStringList{QStringLiteral("Y|60302|Y|0|0|0|0"), QStringLiteral("Y|60303|N|0|0|0|0"),
+                              QStringLiteral("Y|60304|N|0|0|0|0")}));
         QCOMPARE(s->rgrGrid->row(), 1);
         QCOMPARE(s->wlbGuestName->text(), QStringLiteral("이등산"));
         QCOMPARE(s->rgrGrid->footerText(GridColumn(*s->rgrGrid, u"DO_CHECKOUT")), QStringLiteral("3"));
@@ -142,7 +146,8 @@ private slots:
         typeInto(s->edtRoomNo, QStringLiteral("30201"));
         press(s.get(), Qt::Key_F3);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("재실중인 객실/단체가 아닙니다.\r\r※ '한빛호텔' 객실번호입니다.")});
+        QCOMPARE(script.shown(), QStringList{QStringLiteral(
+                                     "재실중인 객실/단체가 아닙니다.\r\r※ '한빛호텔' 객실번호입니다.")});
         QVERIFY(s->isSearchMode());
         QVERIFY(s->edtRoomNo->text().isEmpty());
     }
@@ -166,7 +171,8 @@ private slots:
         auto s = searchRoom(QStringLiteral("60303"));
         QCOMPARE(party(*s).value(1), QStringLiteral("Y|60303|N|100000|80000|-150000|30000"));
         QCOMPARE(s->rgrBalance->rowCount(), 6);
-        QCOMPARE(s->rgrBalance->footerValue(GridColumn(*s->rgrBalance, u"AMOUNT")).toString(), QStringLiteral("30000"));
+        QCOMPARE(s->rgrBalance->footerValue(GridColumn(*s->rgrBalance, u"AMOUNT")).toString(),
+                 QStringLiteral("30000"));
         // the charges the system posts without menu items (the room charge, the minibar)
         // are named by their menus; no line goes without a name
         const QStringList names = gridRows(s->rgrBalance, {GridColumn(*s->rgrBalance, u"ITEM_NAME")});
@@ -190,16 +196,18 @@ private slots:
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.dialogs(), QStringList{QStringLiteral("TfrmDZP040")});
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(ROOM_NO, ',' ORDER BY N) FROM TST_CHECKOUT_LOG"),
-                                   TestDb::rows(QStringLiteral("SELECT current_database()")).value(0)),
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT string_agg(ROOM_NO, ',' ORDER BY N) FROM TST_CHECKOUT_LOG"),
+                     TestDb::rows(QStringLiteral("SELECT current_database()")).value(0)),
                  QStringLiteral("60303,60304,60302"));
         const QString out = QStringLiteral("|Y|%1||T").arg(m_taskDate);
         QCOMPARE(groupStays(), (QStringList{QStringLiteral("60302") + out, QStringLiteral("60303") + out,
                                             QStringLiteral("60304") + out}));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT ROOM_NO, U_EMP_NO FROM DC011MS WHERE RSV_NO = 'R100000003'"
-                                             " ORDER BY ROOM_NO")),
-                 (QStringList{QStringLiteral("60302|90001"), QStringLiteral("60303|90001"),
-                              QStringLiteral("60304|90001")}));
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT ROOM_NO, U_EMP_NO FROM DC011MS WHERE RSV_NO = 'R100000003'"
+                                        " ORDER BY ROOM_NO")),
+            (QStringList{QStringLiteral("60302|90001"), QStringLiteral("60303|90001"),
+                         QStringLiteral("60304|90001")}));
         QVERIFY(s->isSearchMode());
         QCOMPARE(s->rgrGrid->rowCount(), 0);
         QVERIFY(s->edtRoomNo->text().isEmpty());
@@ -217,10 +225,12 @@ private slots:
         auto s = searchRoom(QStringLiteral("60302"));
         ModalScript script;
         QString proposed, caption;
-        script.expect(QStringLiteral("TfrmDZP050")).run([&](QDialog &d) {
-            proposed = d.findChild<QLineEdit *>(QStringLiteral("edtReason"))->text();
-            caption = d.windowTitle();
-        }).press(QStringLiteral("bbtOK"));
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([&](QDialog &d) {
+                proposed = d.findChild<QLineEdit *>(QStringLiteral("edtReason"))->text();
+                caption = d.windowTitle();
+            })
+            .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -229,8 +239,9 @@ private slots:
         const QString out = QStringLiteral("|Y|%1|고객요청|T").arg(m_taskDate);
         QCOMPARE(groupStays(), (QStringList{QStringLiteral("60302") + out, QStringLiteral("60303") + out,
                                             QStringLiteral("60304") + out}));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT DISTINCT BEFORE_CHECKOUT_DATE <> TASK_DATE, REMARKS FROM DC012MH"
-                                             " WHERE RSV_NO = 'R100000003'")),
+        QCOMPARE(TestDb::rows(
+                     QStringLiteral("SELECT DISTINCT BEFORE_CHECKOUT_DATE <> TASK_DATE, REMARKS FROM DC012MH"
+                                    " WHERE RSV_NO = 'R100000003'")),
                  QStringList{QStringLiteral("t|고객요청")});
     }
 
@@ -240,10 +251,13 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
         QTest::newRow("night audit") << "audit" << kNightAudit;
-        QTest::newRow("nothing ticked") << "untick" << "퇴실할 객실을 선택하여 주십시요.";
-        QTest::newRow("balance left") << "charge" << "60303호의 밸런스가 '0'이 아닙니다.";
+        QTest::newRow("nothing ticked") << "untick"
+                                        << "퇴실할 객실을 선택하여 주십시요.";
+        QTest::newRow("balance left") << "charge"
+                                      << "60303호의 밸런스가 '0'이 아닙니다.";
         QTest::newRow("paid from another workstation")
-            << "payment" << "60304호의 밸런스가 변경되었습니다.\r\r조회 밸런스 : 0\r실제 밸런스 : -5000";
+            << "payment"
+            << "60304호의 밸런스가 변경되었습니다.\r\r조회 밸런스 : 0\r실제 밸런스 : -5000";
     }
     void refusals()
     {
@@ -285,7 +299,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("charged meanwhile")
             << "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
-               " SELECT '1001', 'R100000003', 2, TASK_DATE, 1, 'D1007', 3000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+               " SELECT '1001', 'R100000003', 2, TASK_DATE, 1, 'D1007', 3000 FROM DZ010MS WHERE UPJANG_CODE "
+               "= '1001'"
             << "60303호의 밸런스가 '0'이 아닙니다.";
         QTest::newRow("night audit started meanwhile")
             << "INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) SELECT UPJANG_CODE, TASK_DATE, 'Y'"
@@ -311,8 +326,10 @@ private slots:
         QCOMPARE(groupOutFlags(), QStringLiteral("60302N,60303N,60304N"));
         // called by a workstation that commits whatever it is answered: refused before it
         // writes anything
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI010_01('%1', '1001', 'R100000003', '2', NULL,"
-                                             " '90001', '10.1.2.3')").arg(m_taskDate)),
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                                  "SELECT AERROR_MSG FROM PR_DCI010_01('%1', '1001', 'R100000003', '2', NULL,"
+                                  " '90001', '10.1.2.3')")
+                                  .arg(m_taskDate)),
                  QStringList{message});
         QCOMPARE(groupOutFlags(), QStringLiteral("60302N,60303N,60304N"));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC012MH WHERE RSV_NO = 'R100000003'")),
@@ -327,9 +344,10 @@ private slots:
         bool waited = false;
         const QString answer = TestDb::callBehind(
             m_session->service(),
-            QStringLiteral("SELECT AERROR_MSG FROM PR_DCI020_01('1001', 'R100000003', '2', $1, '1', 'D3001', NULL,"
-                           " NULL, NULL, NULL, NULL, '3000', '1', 'Y', NULL, '3000', '2727', '273', '0', 'N', NULL,"
-                           " NULL, '90001', '10.9.9.9', '2')"),
+            QStringLiteral(
+                "SELECT AERROR_MSG FROM PR_DCI020_01('1001', 'R100000003', '2', $1, '1', 'D3001', NULL,"
+                " NULL, NULL, NULL, NULL, '3000', '1', 'Y', NULL, '3000', '2727', '273', '0', 'N', NULL,"
+                " NULL, '90001', '10.9.9.9', '2')"),
             QStringLiteral("SELECT AERROR_MSG FROM PR_DCI010_01($1, '1001', 'R100000003', '2', NULL, '90001',"
                            " '10.1.2.3')"),
             {m_taskDate}, &waited);
@@ -362,9 +380,9 @@ private slots:
         });
         press(s.get(), Qt::Key_Return);
         QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u',')));
-        QCOMPARE(offered, QString::number(GetCashPaidAmount(QStringLiteral("1001"), QStringLiteral("R100000003"),
-                                                            QStringLiteral("2"), QStringLiteral("01"),
-                                                            QStringLiteral("60303"))));
+        QCOMPARE(offered, QString::number(GetCashPaidAmount(QStringLiteral("1001"),
+                                                            QStringLiteral("R100000003"), QStringLiteral("2"),
+                                                            QStringLiteral("01"), QStringLiteral("60303"))));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, RAISE_GUBUN, U_EMP_NO FROM DC030MS"
                                              " WHERE RSV_NO = 'R100000003'")),
                  QStringList{QStringLiteral("110|3000|30|90001")});
@@ -386,8 +404,10 @@ private slots:
     {
         QTest::addColumn<QString>("refund");
         QTest::addColumn<QString>("offered"); // empty: no receipt offered
-        QTest::newRow("part handed back") << "35000" << "15000";
-        QTest::newRow("all handed back") << "50000" << "";
+        QTest::newRow("part handed back") << "35000"
+                                          << "15000";
+        QTest::newRow("all handed back") << "50000"
+                                         << "";
     }
     void refundLowersTheReceiptOffered()
     {
@@ -420,9 +440,10 @@ private slots:
         activate(s.get());
         QTest::mouseClick(s->frmDZM000->sbtRefund1, Qt::LeftButton);
         QCOMPARE(pay(refund, s->frmDZM000->nedRefund1, !offered.isEmpty()), offered);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT FROM DC030MS WHERE RSV_NO = 'R100000003'"
-                                             " ORDER BY SEQ_NO")),
-                 (QStringList{QStringLiteral("110|50000"), QStringLiteral("310|-") + refund}));
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT FROM DC030MS WHERE RSV_NO = 'R100000003'"
+                                        " ORDER BY SEQ_NO")),
+            (QStringList{QStringLiteral("110|50000"), QStringLiteral("310|-") + refund}));
         QCOMPARE(GetCashPaidAmount(QStringLiteral("1001"), QStringLiteral("R100000003"), QStringLiteral("1"),
                                    QStringLiteral("01"), QStringLiteral("60302")),
                  offered.toLongLong());
@@ -431,20 +452,24 @@ private slots:
         auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), kPassword);
         const auto record = [&](qint64 amount) {
             DataSet ds;
-            c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_20(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
-                                   " APOS_NO => '01', ABILL_NO => '60302', ASALE_YN => 'Y', AAGREE_YN => 'Y',"
-                                   " AINDIVIDUAL_YN => 'Y', ACARD_NO => '01012345678', ATRACK_TWO => 'R100000003',"
-                                   " AAGREE_AMT => $2, AAGREE_NO => $3, AAGREE_DATE => $1, AU_EMP_NO => '90001',"
-                                   " AU_IP => 'x')"),
-                    {m_taskDate, QString::number(amount), QStringLiteral("7%1").arg(amount, 7, 10, QLatin1Char('0'))},
+            c->exec(QStringLiteral(
+                        "SELECT AERROR_MSG FROM PR_DZM000_20(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
+                        " APOS_NO => '01', ABILL_NO => '60302', ASALE_YN => 'Y', AAGREE_YN => 'Y',"
+                        " AINDIVIDUAL_YN => 'Y', ACARD_NO => '01012345678', ATRACK_TWO => 'R100000003',"
+                        " AAGREE_AMT => $2, AAGREE_NO => $3, AAGREE_DATE => $1, AU_EMP_NO => '90001',"
+                        " AU_IP => 'x')"),
+                    {m_taskDate, QString::number(amount),
+                     QStringLiteral("7%1").arg(amount, 7, 10, QLatin1Char('0'))},
                     &ds);
             return ds.isEmpty() ? QString() : ds.value(0, 0);
         };
         const qint64 kept = offered.toLongLong();
-        QCOMPARE(record(kept + 1), QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!"));
+        QCOMPARE(record(kept + 1),
+                 QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!"));
         if (kept > 0)
             QCOMPARE(record(kept), QString());
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT NVL(SUM(AGREE_AMT), 0) FROM IA035MS WHERE TRACK_TWO = 'R100000003'")),
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT NVL(SUM(AGREE_AMT), 0) FROM IA035MS WHERE TRACK_TWO = 'R100000003'")),
                  QStringList{QString::number(kept)});
     }
 
@@ -500,7 +525,8 @@ private slots:
         dueOutToday();
         TestDb::write(QStringLiteral(
             "CREATE FUNCTION TST_END_SESSION() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
-            " BEGIN IF NEW.ROOM_NO = '60302' AND NEW.OUT_YN = 'Y' THEN PERFORM pg_terminate_backend(pg_backend_pid());"
+            " BEGIN IF NEW.ROOM_NO = '60302' AND NEW.OUT_YN = 'Y' THEN PERFORM "
+            "pg_terminate_backend(pg_backend_pid());"
             " PERFORM pg_sleep(5); END IF; RETURN NEW; END $$"));
         TestDb::write(QStringLiteral("CREATE TRIGGER TST_END_SESSION AFTER UPDATE ON DA010MS FOR EACH ROW"
                                      " EXECUTE FUNCTION TST_END_SESSION()"));
@@ -512,14 +538,17 @@ private slots:
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         // told once, in the system's words; the client library's text goes to the log
-        QCOMPARE(script.shown().value(1), QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
-                                                         "\r잠시 후 다시 시도하여 주십시요."));
+        QCOMPARE(script.shown().value(1),
+                 QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                "\r잠시 후 다시 시도하여 주십시요."));
         QCOMPARE(script.shown().size(), 2);
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(ROOM_NO || OUT_YN, ',' ORDER BY ROOM_NO)"
                                                   " FROM DA010MS WHERE RSV_NO = 'R100000003'"),
                                    db),
                  QStringLiteral("60302N,60303N,60304N"));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM DC012MH WHERE RSV_NO = 'R100000003'"), db), QStringLiteral("0"));
+        QCOMPARE(
+            TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM DC012MH WHERE RSV_NO = 'R100000003'"), db),
+            QStringLiteral("0"));
     }
 
     // The departure inquiry's jump opens the party of the room it names.

@@ -45,7 +45,8 @@ void storeLines()
         TestDb::write(QStringLiteral("DELETE FROM %1 WHERE RSV_NO IN ('R100000001', 'R100000002')")
                           .arg(QLatin1String(t)));
     TestDb::write(QStringLiteral(
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, "
+        "MENU_ITEM2,"
         "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_AMT, U_DATE)"
         " SELECT '1001', 'R100000001', 1, P.TASK_DATE, V.SEQ, V.MENU, '0', '1', '0', '0', '0', V.AMT, V.AMT,"
         "        LOCALTIMESTAMP(0) - V.SEQ * INTERVAL '1 hour'"
@@ -60,11 +61,12 @@ void storeLines()
 
 QStringList lines(const QString &table)
 {
-    return TestDb::rows(QStringLiteral("SELECT RSV_NO, SEQ_NO, %1, ITEM_STAT, CO_RSV_NO, CO_SEQ_NO FROM %2"
-                                       " WHERE UPJANG_CODE = '1001' AND RSV_NO IN ('R100000001', 'R100000002')"
-                                       " ORDER BY RSV_NO, SEQ_NO")
-                            .arg(table == u"DC020MS" ? QStringLiteral("MENU_CODE") : QStringLiteral("RAISE_UPJANG_CODE"),
-                                 table));
+    return TestDb::rows(
+        QStringLiteral("SELECT RSV_NO, SEQ_NO, %1, ITEM_STAT, CO_RSV_NO, CO_SEQ_NO FROM %2"
+                       " WHERE UPJANG_CODE = '1001' AND RSV_NO IN ('R100000001', 'R100000002')"
+                       " ORDER BY RSV_NO, SEQ_NO")
+            .arg(table == u"DC020MS" ? QStringLiteral("MENU_CODE") : QStringLiteral("RAISE_UPJANG_CODE"),
+                 table));
 }
 
 } // namespace
@@ -109,7 +111,9 @@ private slots:
         const auto shown = [](const TRealGrid *g, int col) {
             return g->model()->data(g->model()->index(0, col), Qt::DisplayRole).toString();
         };
-        const auto dashed = [](const QString &d) { return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2); };
+        const auto dashed = [](const QString &d) {
+            return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
+        };
         QCOMPARE(shown(s->rgrFromRoom, 4), dashed(s->rgrFromRoom->cellValue(4, 0)));
         QCOMPARE(shown(s->rgrGrid, 6), dashed(s->rgrGrid->cellValue(6, 0)));
         QCOMPARE(shown(s->rgrGrid, 8), dashed(s->rgrGrid->cellValue(8, 0)));
@@ -146,10 +150,15 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no sender") << QString() << "60405" << "보내는 객실번호을(를) 입력하여 주십시요.";
+        QTest::newRow("no sender") << QString() << "60405"
+                                   << "보내는 객실번호을(를) 입력하여 주십시요.";
         QTest::newRow("no receiver") << "60201" << QString() << "받는 객실번호을(를) 입력하여 주십시요.";
-        QTest::newRow("same room") << "60201" << "60201" << "보낼 객실과 받을 객실이 같습니다.";
-        QTest::newRow("not in house") << "60201" << "60710" << "재실중인 객실/단체가 아닙니다.";
+        QTest::newRow("same room") << "60201"
+                                   << "60201"
+                                   << "보낼 객실과 받을 객실이 같습니다.";
+        QTest::newRow("not in house") << "60201"
+                                      << "60710"
+                                      << "재실중인 객실/단체가 아닙니다.";
     }
     void refusedBeforeLookup()
     {
@@ -178,7 +187,8 @@ private slots:
         expectOperatorPassword(script, kPassword);
         QVERIFY(OpenChargeTransfer(QStringLiteral("60201"), QStringLiteral("60405")));
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(lines(QStringLiteral("DC020MS")).value(0), QStringLiteral("R100000001|1|D3002|XS|R100000002|1"));
+        QCOMPARE(lines(QStringLiteral("DC020MS")).value(0),
+                 QStringLiteral("R100000001|1|D3002|XS|R100000002|1"));
     }
 
     // The settlement's 기타요금 and 매출이체 as the signed-in clerk presses them: a front clerk
@@ -192,16 +202,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QStringList>("balances"); // 60201, 60405 afterwards
-        QTest::newRow("charge, front clerk") << "bbtEtcMaechul" << "90002" << "이수진"
-                                             << "이수진님은 '기타요금등록[DCI020]' 프로그램의 권한이 없습니다."
-                                             << QStringList{"58000", "0"};
-        QTest::newRow("transfer, front clerk") << "bbtTrans" << "90002" << "이수진"
-                                               << "이수진님은 '매출이체[DCI030]' 프로그램의 권한이 없습니다."
-                                               << QStringList{"58000", "0"};
-        QTest::newRow("charge, cashier") << "bbtEtcMaechul" << "90003" << "박지훈" << QString()
-                                         << QStringList{"63000", "0"};
-        QTest::newRow("transfer, cashier") << "bbtTrans" << "90003" << "박지훈" << QString()
-                                           << QStringList{"50000", "8000"};
+        QTest::newRow("charge, front clerk")
+            << "bbtEtcMaechul"
+            << "90002"
+            << "이수진"
+            << "이수진님은 '기타요금등록[DCI020]' 프로그램의 권한이 없습니다." << QStringList{"58000", "0"};
+        QTest::newRow("transfer, front clerk")
+            << "bbtTrans"
+            << "90002"
+            << "이수진"
+            << "이수진님은 '매출이체[DCI030]' 프로그램의 권한이 없습니다." << QStringList{"58000", "0"};
+        QTest::newRow("charge, cashier") << "bbtEtcMaechul"
+                                         << "90003"
+                                         << "박지훈" << QString() << QStringList{"63000", "0"};
+        QTest::newRow("transfer, cashier") << "bbtTrans"
+                                           << "90003"
+                                           << "박지훈" << QString() << QStringList{"50000", "8000"};
     }
     void settlementPopupsNeedTheRight()
     {
@@ -255,18 +271,21 @@ private slots:
             c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"), {}, &ds);
             QCOMPARE(ds.value(0, 0), login);
             c->exec(button == u"bbtEtcMaechul"
-                        ? QStringLiteral("SELECT AERROR_MSG FROM PR_DCI020_01('1001', 'R100000001', '1', $1, '3',"
-                                         " 'D3004', '0', '1', '0', '0', '0', '5000', '1', 'N', '0', '5000', '4545',"
-                                         " '455', '0', 'N', NULL, NULL, $2, '10.9.9.9', '2')")
-                        : QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', 'R100000001', '1', $1, '1',"
-                                         " '1001', 'R100000002', '1', NULL, $2, '10.9.9.9')"),
+                        ? QStringLiteral(
+                              "SELECT AERROR_MSG FROM PR_DCI020_01('1001', 'R100000001', '1', $1, '3',"
+                              " 'D3004', '0', '1', '0', '0', '0', '5000', '1', 'N', '0', '5000', '4545',"
+                              " '455', '0', 'N', NULL, NULL, $2, '10.9.9.9', '2')")
+                        : QStringLiteral(
+                              "SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', 'R100000001', '1', $1, '1',"
+                              " '1001', 'R100000002', '1', NULL, $2, '10.9.9.9')"),
                     {GetTaskDate(), login}, &ds);
             QCOMPARE(ds.value(0, 0), refusal);
         }
         QCOMPARE(TestDb::rows("SELECT FN_DCI010_BALANCE('1001', RSV_NO, 1) FROM DA010MS"
                               " WHERE RSV_NO IN ('R100000001', 'R100000002') ORDER BY RSV_NO"),
                  balances);
-        QCOMPARE(s.stbMessage->panelText(1), refusal.isEmpty() ? QStringLiteral("자료를 저장했습니다.") : QString());
+        QCOMPARE(s.stbMessage->panelText(1),
+                 refusal.isEmpty() ? QStringLiteral("자료를 저장했습니다.") : QString());
         shoot(s, QStringLiteral("DCI010-") + button + u'-' + login);
     }
 
@@ -282,10 +301,13 @@ private slots:
         const QStringList sameBalances{"58,000", "0", "28,000", "30,000"};
         const QStringList sameRows{"1001|R100000001|11|900|30000", "1001|R100000002|11|900|-30000"};
         QTest::newRow("same place") << "60405" << QString() << sameBalances << sameRows;
-        QTest::newRow("same place, another place's audit running") << "60405" << "1003" << sameBalances << sameRows;
+        QTest::newRow("same place, another place's audit running") << "60405"
+                                                                   << "1003" << sameBalances << sameRows;
         // 30201 한예약 owes last night's room charge, 99,000, less her deposits
-        QTest::newRow("other place") << "30201" << "1002" << QStringList{"58,000", "44,000", "28,000", "74,000"}
-                                     << QStringList{"1001|R100000001|11|900|30000", "1003|9900080001|1001|30000"};
+        QTest::newRow("other place") << "30201"
+                                     << "1002" << QStringList{"58,000", "44,000", "28,000", "74,000"}
+                                     << QStringList{"1001|R100000001|11|900|30000",
+                                                    "1003|9900080001|1001|30000"};
     }
     void amountTransfer()
     {
@@ -299,7 +321,8 @@ private slots:
         script.expect("TfrmDCH030")
             .run([&](QDialog &d) {
                 auto *p = static_cast<TfrmDCH030 *>(&d);
-                QCOMPARE((QStringList{p->wlbFromBalance->text(), p->wlbToBalance->text()}), balances.mid(0, 2));
+                QCOMPARE((QStringList{p->wlbFromBalance->text(), p->wlbToBalance->text()}),
+                         balances.mid(0, 2));
                 typeInto(p->nedTransAmount, QStringLiteral("30000"));
                 QCOMPARE((QStringList{p->wlbFromAfter->text(), p->wlbToAfter->text()}), balances.mid(2, 2));
                 shoot(d, QStringLiteral("DCH030"));
@@ -311,7 +334,9 @@ private slots:
             })
             .press("bbtClose");
         script.expect("TfrmDZP050")
-            .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("합산 정산")); })
+            .run([](QDialog &d) {
+                typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("합산 정산"));
+            })
             .press("bbtOK");
         expectOperatorPassword(script, kPassword);
         ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), toRoom, QString());
@@ -319,8 +344,9 @@ private slots:
         QStringList stored = TestDb::rows(QStringLiteral(
             "SELECT UPJANG_CODE, RSV_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT FROM DC030MS WHERE PAY_CODE = '900'"
             " AND RSV_NO NOT LIKE '9940%' ORDER BY UPJANG_CODE, RSV_NO"));
-        stored << TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, RSV_NO, RAISE_UPJANG_CODE, DEFERED_AMT FROM DC040MS"
-                                              " WHERE RAISE_UPJANG_CODE = '1001'"));
+        stored << TestDb::rows(
+            QStringLiteral("SELECT UPJANG_CODE, RSV_NO, RAISE_UPJANG_CODE, DEFERED_AMT FROM DC040MS"
+                           " WHERE RAISE_UPJANG_CODE = '1001'"));
         QCOMPARE(stored, rows);
     }
 
@@ -334,12 +360,13 @@ private slots:
         QTest::newRow("the sender paid out meanwhile")
             << "60405"
             << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT)"
-               " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, '110', 40000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+               " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, '110', 40000 FROM DZ010MS WHERE UPJANG_CODE = "
+               "'1001'"
             << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
-        QTest::newRow("the receiver's place started its audit meanwhile")
-            << "30201" << "1003" << kNightAudit;
-        QTest::newRow("the sender's place started its audit meanwhile")
-            << "30201" << "1001" << kNightAudit;
+        QTest::newRow("the receiver's place started its audit meanwhile") << "30201"
+                                                                          << "1003" << kNightAudit;
+        QTest::newRow("the sender's place started its audit meanwhile") << "30201"
+                                                                        << "1001" << kNightAudit;
     }
     void amountServerRefuses()
     {
@@ -348,7 +375,9 @@ private slots:
         QFETCH(QString, text);
         ModalScript script;
         script.expect("TfrmDCH030")
-            .run([&](QDialog &d) { typeInto(static_cast<TfrmDCH030 *>(&d)->nedTransAmount, QStringLiteral("30000")); })
+            .run([&](QDialog &d) {
+                typeInto(static_cast<TfrmDCH030 *>(&d)->nedTransAmount, QStringLiteral("30000"));
+            })
             .press("bbtOK")
             .press("bbtClose");
         script.expect("TfrmDZP050")
@@ -366,8 +395,9 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().mid(3), QStringList{QStringLiteral("오류가 발생되었습니다.\r\r") + text});
         QCOMPARE(TestDb::rows(kAmountTransfers), QStringList{"0"});
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC040MS WHERE RAISE_UPJANG_CODE = '1001'")),
-                 QStringList{"0"});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC040MS WHERE RAISE_UPJANG_CODE = '1001'")),
+            QStringList{"0"});
     }
 
     // A second workstation's transfer meets one in flight on the same stays: it waits for
@@ -377,10 +407,10 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("text");
         // 40,000 of the sender's 58,000 already on its way
-        QTest::newRow("the sender's balance")
-            << "SELECT AERROR_MSG FROM PR_DCH030_01($1, '60', '1001', 'R100000001', '1', '1001', 'R100000002', '1',"
-               " '40000', 'x', '90001', '10.9.9.9')"
-            << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
+        QTest::newRow("the sender's balance") << "SELECT AERROR_MSG FROM PR_DCH030_01($1, '60', '1001', "
+                                                 "'R100000001', '1', '1001', 'R100000002', '1',"
+                                                 " '40000', 'x', '90001', '10.9.9.9')"
+                                              << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
         // the receiver checked out (its folio is at zero)
         QTest::newRow("the receiver's stay")
             << "SELECT AERROR_MSG FROM PR_DCI010_01($1, '1001', 'R100000002', '1', NULL, '90001', '10.9.9.9')"
@@ -398,7 +428,8 @@ private slots:
             {GetTaskDate()}, &waited);
         QVERIFY(waited);
         QCOMPARE(answer, text);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE PAY_CODE = '900' AND REMARKS = 'y'")),
+        QCOMPARE(TestDb::rows(
+                     QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE PAY_CODE = '900' AND REMARKS = 'y'")),
                  QStringList{"0"});
     }
 
@@ -410,12 +441,12 @@ private slots:
     {
         QTest::addColumn<QString>("call");
         QTest::addColumn<bool>("cancelled");
-        const QString charge = QStringLiteral(
-            "SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', 'R100000001', '1', $1, '2', '1001', 'R100000002', '1',"
-            " NULL, '90001', '10.1.2.3')");
-        const QString posting = QStringLiteral(
-            "SELECT AERROR_MSG FROM PR_DCI030_02($1, '1001', 'R100000001', '1', $1, '1', '1001', 'R100000002', '1',"
-            " '3002', NULL, '90001', '10.1.2.3')");
+        const QString charge = QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', 'R100000001', "
+                                              "'1', $1, '2', '1001', 'R100000002', '1',"
+                                              " NULL, '90001', '10.1.2.3')");
+        const QString posting = QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_02($1, '1001', "
+                                               "'R100000001', '1', $1, '1', '1001', 'R100000002', '1',"
+                                               " '3002', NULL, '90001', '10.1.2.3')");
         QTest::newRow("a charge, sender checked out") << charge << false;
         QTest::newRow("another outlet's posting, sender checked out") << posting << false;
         QTest::newRow("a charge, sender's check-in cancelled") << charge << true;
@@ -427,9 +458,11 @@ private slots:
         QFETCH(bool, cancelled);
         const QString taskDate = GetTaskDate();
         // 60201 has paid its 58,000
-        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
-                                     " PAY_CODE, PAY_AMT) VALUES ('1001', 'R100000001', 1, $1, 1, '30', '110', 58000)"),
-                      {taskDate});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
+                " PAY_CODE, PAY_AMT) VALUES ('1001', 'R100000001', 1, $1, 1, '30', '110', 58000)"),
+            {taskDate});
         QString answer;
         if (cancelled) {
             TestDb::write(QStringLiteral("UPDATE DA010MS SET OUT_YN = 'C' WHERE UPJANG_CODE = '1001'"
@@ -444,8 +477,9 @@ private slots:
             bool waited = false;
             answer = TestDb::callBehind(
                 m_session->service(),
-                QStringLiteral("SELECT AERROR_MSG FROM PR_DCI010_01($1, '1001', 'R100000001', '1', NULL, '90001',"
-                               " '10.9.9.9')"),
+                QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DCI010_01($1, '1001', 'R100000001', '1', NULL, '90001',"
+                    " '10.9.9.9')"),
                 call, {taskDate}, &waited);
             QVERIFY(waited);
             QCOMPARE(TestDb::rows(QStringLiteral("SELECT OUT_YN FROM DA010MS WHERE RSV_NO = 'R100000001'")),
@@ -458,9 +492,10 @@ private slots:
                                              " SELECT COUNT(*) FROM DC040MS WHERE ITEM_STAT IN ('XS', 'XR')"
                                              " AND RSV_NO IN ('R100000001', 'R100000002')")),
                  (QStringList{"0", "0"}));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT FN_DCI010_BALANCE('1001', RSV_NO, 1) FROM DA010MS"
-                                             " WHERE RSV_NO IN ('R100000001', 'R100000002') ORDER BY RSV_NO")),
-                 (QStringList{"0", "0"}));
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT FN_DCI010_BALANCE('1001', RSV_NO, 1) FROM DA010MS"
+                                        " WHERE RSV_NO IN ('R100000001', 'R100000002') ORDER BY RSV_NO")),
+            (QStringList{"0", "0"}));
     }
 
     // Nothing, a negative amount and more than the sending balance are refused at OK.
@@ -468,9 +503,12 @@ private slots:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("text");
-        QTest::newRow("nothing") << "0" << "이체할 금액을(를) 입력하여 주십시요.";
-        QTest::newRow("negative") << "-5000" << "이체할 금액이(가) 잘못 입력되었습니다.";
-        QTest::newRow("beyond the balance") << "60000" << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
+        QTest::newRow("nothing") << "0"
+                                 << "이체할 금액을(를) 입력하여 주십시요.";
+        QTest::newRow("negative") << "-5000"
+                                  << "이체할 금액이(가) 잘못 입력되었습니다.";
+        QTest::newRow("beyond the balance") << "60000"
+                                            << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
     }
     void amountRefused()
     {
@@ -482,11 +520,11 @@ private slots:
             .press("bbtOK")
             .press("bbtClose");
         script.answer("bbtOk", "TfrmDZP911");
-        ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), QStringLiteral("60405"), QString());
+        ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), QStringLiteral("60405"),
+                           QString());
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().mid(1), QStringList{text});
-        QCOMPARE(TestDb::rows(kAmountTransfers),
-                 QStringList{"0"});
+        QCOMPARE(TestDb::rows(kAmountTransfers), QStringList{"0"});
     }
 };
 

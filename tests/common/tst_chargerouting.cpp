@@ -170,7 +170,8 @@ private slots:
             .key(Qt::Key_F6)
             .run([](QDialog &d) { QVERIFY(!gridRows(grid(d, "rgrHotel")).join(u',').contains(u'Y')); })
             .press("bbtOK");
-        QCOMPARE(ProveOperator(QStringLiteral("front02")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("front02")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenMasterTransferSetup("60302", "90002"));
         QCOMPARE(masterRouting(), QStringList());
         QCOMPARE(OperatorEmpNo, QStringLiteral("90002"));
@@ -191,7 +192,8 @@ private slots:
                 QCOMPARE(grid(d, "rgrUpjang")->row(), 0);
             })
             .press("bbtClose");
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenMasterTransferSetup("60302", "90001"));
     }
 
@@ -212,7 +214,8 @@ private slots:
             })
             .press("bbtClose");
         script.answer("bbtOk", kError);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenMasterTransferSetup(room, "90001"));
         QVERIFY(script.shown().contains(kNotInHouse));
     }
@@ -239,7 +242,8 @@ private slots:
             })
             .press("bbtClose");
         script.answer("bbtOk", kError);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenMasterTransferSetup("60302", "90001"));
         QCOMPARE(masterRouting(), before);
         const QString shown = script.shown().filter(QStringLiteral("오류가 발생되었습니다.")).value(0);
@@ -264,7 +268,8 @@ private slots:
             })
             .key(Qt::Key_F7)
             .press("bbtOK");
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenRoomTransferSetup("60303", "60302", "90001"));
         QCOMPARE(roomRouting(2, 1), (QStringList{"1002", "1003", "1004", "2001", "2002", "3001", "3016",
                                                  "D3002", "D3003", "D3004"}));
@@ -292,7 +297,8 @@ private slots:
                 QCOMPARE(statusText(d), QString());
             })
             .press("bbtClose");
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenRoomTransferSetup("60304", {}, "90001"));
         QCOMPARE(rows("SELECT COUNT(*) FROM DA050DT WHERE MANAGE_NO = 3"), QStringList{"0"});
     }
@@ -301,8 +307,9 @@ private slots:
     // hidden menu row is still written.
     void roomToItself()
     {
-        TestDb::write("INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
-                  " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 2, 'D3002', '1001', 'R100000003', 2)");
+        TestDb::write(
+            "INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
+            " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 2, 'D3002', '1001', 'R100000003', 2)");
         ModalScript script;
         script.expect("TfrmDZP021")
             .run([](QDialog &d) {
@@ -315,7 +322,8 @@ private slots:
                          (QStringList{"D3001 N", "D3002 Y", "D3003 N", "D3004 N"}));
             })
             .press("bbtOK");
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenRoomTransferSetup("60303", "60303", "90001"));
         QCOMPARE(roomRouting(2, 2),
                  (QStringList{"1002", "1003", "1004", "2001", "2002", "3001", "3002", "3016", "D3002"}));
@@ -326,7 +334,8 @@ private slots:
         ModalScript script;
         script.expect("TfrmDZP021").press("bbtClose");
         script.answer("bbtOk", kError);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(!OpenRoomTransferSetup("60303", "60710", "90001"));
         QVERIFY(script.shown().contains(kNotInHouse));
         QCOMPARE(roomRouting(2, 1), (QStringList{"3002", "D3001"}));

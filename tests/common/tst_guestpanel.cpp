@@ -89,11 +89,13 @@ private slots:
         QTest::newRow("before check-in") << ""
                                          << "100,000"
                                          << ""
-                                         << "" << "***-****-4444";
+                                         << ""
+                                         << "***-****-4444";
         QTest::newRow("registration") << "1"
                                       << "130,000"
                                       << "조식 2인 포함"
-                                      << "front02" << "010-3333-4444";
+                                      << "front02"
+                                      << "010-3333-4444";
     }
     void reservation()
     {
@@ -104,9 +106,12 @@ private slots:
         QFETCH(QString, bookerTel);
         if (!password.isEmpty())
             frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
-        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, RAISE_GUBUN)"
-                  " SELECT '1003', '9900080001', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), S, '110', A, '21'"
-                  "   FROM DZ010MS, (VALUES (0, 2, 30000), (1, 3, 7000)) AS V (D, S, A) WHERE UPJANG_CODE = '1003'");
+        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
+                      "PAY_AMT, RAISE_GUBUN)"
+                      " SELECT '1003', '9900080001', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + D, "
+                      "'YYYYMMDD'), S, '110', A, '21'"
+                      "   FROM DZ010MS, (VALUES (0, 2, 30000), (1, 3, 7000)) AS V (D, S, A) WHERE "
+                      "UPJANG_CODE = '1003'");
         Host host;
         TfrmDZH030 *p = host.panel;
         QCOMPARE(p->parentWidget(), host.panEtcInfo);
@@ -117,7 +122,8 @@ private slots:
                               p->wlbRoomViewName->text(), p->wlbExclusiveCode->text()}),
                  (QStringList{"NA", "한빛 A타입", "OV", "오션뷰", "01"}));
         QCOMPARE(p->wlbAcceptName->text(), QStringLiteral("한예약"));
-        QCOMPARE(p->wlbAcceptTelNo->text(), bookerTel); // whole for a front clerk, masked before anyone confirmed
+        QCOMPARE(p->wlbAcceptTelNo->text(),
+                 bookerTel); // whole for a front clerk, masked before anyone confirmed
         QCOMPARE(p->wlbRsvDepositName->text(), QStringLiteral("한예약"));
         QCOMPARE(p->nedRsvDeposit->text(), QStringLiteral("150,000"));
         QCOMPARE(p->nedUseRsvDeposit->text(), used);
@@ -151,7 +157,8 @@ private slots:
         QCOMPARE(host.panel->wlbRsvNo->text(), QStringLiteral("80003"));
         QCOMPARE(host.panel->mmoRemark->toPlainText(), QString());
         // the walk-in's registration remark shows as a reservation's does
-        TestDb::write("UPDATE DA010MS SET REMARKS = '늦은 도착' WHERE RSV_NO = '9900080003' AND MANAGE_NO = 1");
+        TestDb::write(
+            "UPDATE DA010MS SET REMARKS = '늦은 도착' WHERE RSV_NO = '9900080003' AND MANAGE_NO = 1");
         host.panel->ShowRsvInfo("9900080003", "1");
         QCOMPARE(host.panel->mmoRemark->toPlainText(), QStringLiteral("늦은 도착"));
         DataSet ds;
@@ -221,13 +228,14 @@ private slots:
     // on up to today, without cancelled registrations.
     void hotelHistory()
     {
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE,"
-                  " CHECKOUT_DATE, OUT_YN) VALUES"
-                  " ('1001', '9900060001', 1, '60501', '한예약', '20141231', '20150102', 'Y'),"
-                  " ('1001', '9900060002', 1, '60501', '한예약', '20200101', '20200102', 'C'),"
-                  " ('1001', '9900060003', 1, '60501', '한예약 ', '20200101', '20200102', 'Y'),"
-                  " ('1002', '9900060004', 1, '01101', '한예약', '20200101', '20200102', 'Y'),"
-                  " ('1001', '9900060005', 1, '60501', '한예약', '29990101', '29990102', 'N')");
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN) VALUES"
+            " ('1001', '9900060001', 1, '60501', '한예약', '20141231', '20150102', 'Y'),"
+            " ('1001', '9900060002', 1, '60501', '한예약', '20200101', '20200102', 'C'),"
+            " ('1001', '9900060003', 1, '60501', '한예약 ', '20200101', '20200102', 'Y'),"
+            " ('1002', '9900060004', 1, '01101', '한예약', '20200101', '20200102', 'Y'),"
+            " ('1001', '9900060005', 1, '60501', '한예약', '29990101', '29990102', 'N')");
         Host host;
         HistoryGuestName = QStringLiteral("한예약");
         host.panel->ShowHotelHistory();

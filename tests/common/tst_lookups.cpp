@@ -40,19 +40,42 @@ private slots:
         QTest::addColumn<bool>("membership");
         QTest::addColumn<QString>("upjang");
         QTest::addColumn<QString>("name");
-        QTest::newRow("guest family title in a membership hotel") << "Z0006" << " " << true << true << "" << "고객유형";
-        QTest::newRow("membership guest type, membership hotel") << "Z0006" << "102" << false << true << "" << "회원본인";
-        QTest::newRow("membership guest type elsewhere") << "Z0006" << "102" << false << false << "" << "";
-        QTest::newRow("ordinary guest type elsewhere") << "Z0006" << "306" << true << false << "" << "법인";
-        QTest::newRow("room type of the current place's rooms") << "DA009" << "DX" << false << false << "9001"
-                                                               << "디럭스";
-        QTest::newRow("room type other places use") << "DA009" << "DX" << false << false << "1004" << "";
-        QTest::newRow("room type, current place") << "DA009" << "DX" << false << false << "" << "디럭스";
-        QTest::newRow("code out of use, all codes") << "TST01" << "C" << false << false << "" << "다중지";
-        QTest::newRow("code out of use, only used") << "TST01" << "C" << true << false << "" << "";
-        QTest::newRow("title row, only used") << "TST01" << " " << true << false << "" << "시험코드";
-        QTest::newRow("unknown code") << "TST01" << "Z" << false << false << "" << "";
-        QTest::newRow("empty code") << "TST01" << "" << false << false << "" << "";
+        QTest::newRow("guest family title in a membership hotel") << "Z0006"
+                                                                  << " " << true << true << ""
+                                                                  << "고객유형";
+        QTest::newRow("membership guest type, membership hotel") << "Z0006"
+                                                                 << "102" << false << true << ""
+                                                                 << "회원본인";
+        QTest::newRow("membership guest type elsewhere") << "Z0006"
+                                                         << "102" << false << false << ""
+                                                         << "";
+        QTest::newRow("ordinary guest type elsewhere") << "Z0006"
+                                                       << "306" << true << false << ""
+                                                       << "법인";
+        QTest::newRow("room type of the current place's rooms") << "DA009"
+                                                                << "DX" << false << false << "9001"
+                                                                << "디럭스";
+        QTest::newRow("room type other places use") << "DA009"
+                                                    << "DX" << false << false << "1004"
+                                                    << "";
+        QTest::newRow("room type, current place") << "DA009"
+                                                  << "DX" << false << false << ""
+                                                  << "디럭스";
+        QTest::newRow("code out of use, all codes") << "TST01"
+                                                    << "C" << false << false << ""
+                                                    << "다중지";
+        QTest::newRow("code out of use, only used") << "TST01"
+                                                    << "C" << true << false << ""
+                                                    << "";
+        QTest::newRow("title row, only used") << "TST01"
+                                              << " " << true << false << ""
+                                              << "시험코드";
+        QTest::newRow("unknown code") << "TST01"
+                                      << "Z" << false << false << ""
+                                      << "";
+        QTest::newRow("empty code") << "TST01"
+                                    << "" << false << false << ""
+                                    << "";
     }
     void codeName()
     {
@@ -76,7 +99,8 @@ private slots:
         QVERIFY(a.item(15).isEmpty());
         const TCommonCodeItems none = GetCommonCodeItems("TST01", "Z");
         QVERIFY(none.DETAIL_NAME.isEmpty());
-        QVERIFY(std::all_of(none.ITEM.begin(), none.ITEM.end(), [](const QString &s) { return s.isEmpty(); }));
+        QVERIFY(
+            std::all_of(none.ITEM.begin(), none.ITEM.end(), [](const QString &s) { return s.isEmpty(); }));
     }
 
     void guestTypeFlag7()
@@ -118,16 +142,36 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
-        QTest::newRow("room user registered, room use stopped") << "emp room" << "90007" << "오세훈";
-        QTest::newRow("suite user not registered for rooms") << "emp room" << "90009" << "";
-        QTest::newRow("suite user") << "emp" << "90009" << "강현우";
-        QTest::newRow("suite account closed") << "emp" << "90008" << "";
-        QTest::newRow("suite account closed, registered") << "emp room" << "90008" << "";
-        QTest::newRow("department out of use") << "dept" << "9999" << "폐지부서";
-        QTest::newRow("maid of the place") << "maid 1002" << "0012" << "조은희";
-        QTest::newRow("maid of another place") << "maid 1001" << "0012" << "";
-        QTest::newRow("purchase item") << "item" << "10010001" << "대형타월 (구매)";
-        QTest::newRow("purchase item out of use") << "item" << "90000001" << "";
+        QTest::newRow("room user registered, room use stopped") << "emp room"
+                                                                << "90007"
+                                                                << "오세훈";
+        QTest::newRow("suite user not registered for rooms") << "emp room"
+                                                             << "90009"
+                                                             << "";
+        QTest::newRow("suite user") << "emp"
+                                    << "90009"
+                                    << "강현우";
+        QTest::newRow("suite account closed") << "emp"
+                                              << "90008"
+                                              << "";
+        QTest::newRow("suite account closed, registered") << "emp room"
+                                                          << "90008"
+                                                          << "";
+        QTest::newRow("department out of use") << "dept"
+                                               << "9999"
+                                               << "폐지부서";
+        QTest::newRow("maid of the place") << "maid 1002"
+                                           << "0012"
+                                           << "조은희";
+        QTest::newRow("maid of another place") << "maid 1001"
+                                               << "0012"
+                                               << "";
+        QTest::newRow("purchase item") << "item"
+                                       << "10010001"
+                                       << "대형타월 (구매)";
+        QTest::newRow("purchase item out of use") << "item"
+                                                  << "90000001"
+                                                  << "";
     }
     void names()
     {
@@ -177,10 +221,14 @@ private slots:
         QTest::addColumn<QString>("seq");
         QTest::addColumn<QString>("guest");
         QTest::addColumn<bool>("free");
-        QTest::newRow("unpaid visitor") << "0101" << true << "01" << "홍길동" << true;
-        QTest::newRow("visitor has paid") << "0103" << false << "" << "" << true;
-        QTest::newRow("locker being settled") << "0104" << true << "01" << "박민수" << false;
-        QTest::newRow("no such locker") << "9999" << false << "" << "" << true;
+        QTest::newRow("unpaid visitor") << "0101" << true << "01"
+                                        << "홍길동" << true;
+        QTest::newRow("visitor has paid") << "0103" << false << ""
+                                          << "" << true;
+        QTest::newRow("locker being settled") << "0104" << true << "01"
+                                              << "박민수" << false;
+        QTest::newRow("no such locker") << "9999" << false << ""
+                                        << "" << true;
     }
     void golfGuest()
     {
@@ -203,7 +251,8 @@ private slots:
     {
         QString name, kind, payKind;
         QVERIFY(GetGroupInfo("5110000001", name, kind, payKind));
-        QCOMPARE(QStringList({name, kind, payKind}), QStringList({"한국IT협회 세미나", "세미나", "단체후불"}));
+        QCOMPARE(QStringList({name, kind, payKind}),
+                 QStringList({"한국IT협회 세미나", "세미나", "단체후불"}));
         QVERIFY(!GetGroupInfo("5110000003", name, kind, payKind)); // no payment kind
         QCOMPARE(QStringList({name, kind, payKind}), QStringList({"부산산악회 단체관광", "단체관광", ""}));
         QVERIFY(!GetGroupInfo("0000000000", name, kind, payKind));
@@ -216,7 +265,8 @@ private slots:
         QVERIFY(GetCreditCustomer("5120000101", name, tel, remarks));
         QCOMPARE(name, QStringLiteral("(주)한빛여행사"));
         QVERIFY(!GetCreditCustomer("5120000102", name, tel, remarks)); // credit stopped
-        QCOMPARE(QStringList({name, tel, remarks}), QStringList({"동해관광(주)", "033-640-0102", "외상 중지 (미수금)"}));
+        QCOMPARE(QStringList({name, tel, remarks}),
+                 QStringList({"동해관광(주)", "033-640-0102", "외상 중지 (미수금)"}));
     }
 
     void prepaidCompany_data()
@@ -226,9 +276,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("balance");
-        QTest::newRow("with balance") << "5120000103" << true << "대한상사(주)" << "Y" << "800000";
-        QTest::newRow("nothing left") << "5120000104" << true << "미래건설(주)" << "Y" << "0";
-        QTest::newRow("contract ended") << "5120000105" << false << "" << "" << "";
+        QTest::newRow("with balance") << "5120000103" << true << "대한상사(주)"
+                                      << "Y"
+                                      << "800000";
+        QTest::newRow("nothing left") << "5120000104" << true << "미래건설(주)"
+                                      << "Y"
+                                      << "0";
+        QTest::newRow("contract ended") << "5120000105" << false << ""
+                                        << ""
+                                        << "";
     }
     void prepaidCompany()
     {
@@ -238,7 +294,8 @@ private slots:
         QFETCH(QString, check);
         QFETCH(QString, balance);
         QString gotName = "old", tel = "old", remarks = "old", gotCheck, gotBalance;
-        QCOMPARE(GetPrepaidCompany(GetTaskDate(), member, gotName, tel, remarks, gotCheck, gotBalance), found);
+        QCOMPARE(GetPrepaidCompany(GetTaskDate(), member, gotName, tel, remarks, gotCheck, gotBalance),
+                 found);
         QCOMPARE(gotName, name);
         QCOMPARE(gotCheck, check);
         QCOMPARE(gotBalance, balance);

@@ -86,7 +86,8 @@ private slots:
                                        .arg(rsvNo),
                                    m_session->service()),
                  expected);
-        QCOMPARE(TestDb::sqlStateOf(db(), QStringLiteral("SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', '%1')").arg(rsvNo)),
+        QCOMPARE(TestDb::sqlStateOf(
+                     db(), QStringLiteral("SELECT FN_DA010MS_NEXT_MANAGE_NO('1001', '%1')").arg(rsvNo)),
                  QString("42501"));
     }
 
@@ -106,22 +107,25 @@ private slots:
         QFETCH(qint64, expected);
         const QString t = table.toUpper();
         for (int i = 1; i <= rows; ++i)
-            TestDb::write(QStringLiteral("INSERT INTO %1 (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO%2)"
-                                     " VALUES ('1001', 'R100000001', 1, '20260101', $1%3)")
-                          .arg(t, t == "DC030MS" ? ", PAY_CODE" : "", t == "DC030MS" ? ", '110'" : ""),
-                      {QString::number(i)});
+            TestDb::write(
+                QStringLiteral("INSERT INTO %1 (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO%2)"
+                               " VALUES ('1001', 'R100000001', 1, '20260101', $1%3)")
+                    .arg(t, t == "DC030MS" ? ", PAY_CODE" : "", t == "DC030MS" ? ", '110'" : ""),
+                {QString::number(i)});
         // another date and another stay do not count
         TestDb::write(
             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)"
             " VALUES ('1001', 'R100000001', 1, '20260102', 9), ('1001', 'R100000001', 2, '20260101', 9)");
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('%1', '1001', 'R100000001', '1',"
-                                                  " '20260101') FROM (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90003')) B")
-                                       .arg(t),
-                                   m_session->service()),
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('%1', '1001', 'R100000001', '1',"
+                                    " '20260101') FROM (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90003')) B")
+                         .arg(t),
+                     m_session->service()),
                  QString::number(expected));
-        QCOMPARE(TestDb::sqlStateOf(db(), QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('%1', '1001', 'R100000001', '1',"
-                                                         " '20260101')")
-                                              .arg(t)),
+        QCOMPARE(TestDb::sqlStateOf(
+                     db(), QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('%1', '1001', 'R100000001', '1',"
+                                          " '20260101')")
+                               .arg(t)),
                  QString("42501"));
     }
 
@@ -134,12 +138,13 @@ private slots:
     void nextSeqNoRefusesOtherTables()
     {
         QFETCH(QString, table);
-        QVERIFY_THROWS_EXCEPTION(EDatabaseError,
-                                 TestDb::adminExec(QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO($q$%1$q$, '1001',"
-                                                                  " 'R100000001', '1', '20260101') FROM"
-                                                                  " (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90003')) B")
-                                                       .arg(table),
-                                                   m_session->service()));
+        QVERIFY_THROWS_EXCEPTION(
+            EDatabaseError,
+            TestDb::adminExec(QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO($q$%1$q$, '1001',"
+                                             " 'R100000001', '1', '20260101') FROM"
+                                             " (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90003')) B")
+                                  .arg(table),
+                              m_session->service()));
         DataSet rows;
         db().exec("SELECT COUNT(*) FROM DA010MS", {}, &rows);
         QVERIFY(rows.value(0, 0).toInt() > 0);
@@ -178,7 +183,8 @@ private slots:
             << "5110000001"
             << "WITH F AS (INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ)"
                " VALUES ('5110000001', '20260101', '1001', '01', '150', 3))"
-               " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, SEQ_NO1,"
+               " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, "
+               "SEQ_NO1,"
                " REFERENCE) VALUES ('1001', 'R100000001', 1, '20260101', 901, '150', 10000, 6, '5110000001'),"
                " ('1001', 'R100000001', 1, '20260101', 902, '150', 10000, 8, '5110000002')"
             << "7";
@@ -223,8 +229,9 @@ private slots:
         const QString master = GetNewMasterNo();
         QVERIFY(QRegularExpression("^M[0-9]{9}$").match(master).hasMatch());
         QVERIFY(master > QStringLiteral("M100000001"));
-        TestDb::write("INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES ('20260101', '1001', "
-                  "'01', 41)");
+        TestDb::write(
+            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES ('20260101', '1001', "
+            "'01', 41)");
         QCOMPARE(GetNextPaySeq(), QStringLiteral("42"));
         CurUpjangCode = "1002";
         QCOMPARE(GetNextPaySeq(), QStringLiteral("1"));
@@ -285,7 +292,8 @@ private slots:
         const int token = 0;
         db().startTransaction(&token);
         const QString first = GetNewRsvNo();
-        const QString second = drawOn(*b, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')");
+        const QString second =
+            drawOn(*b, "SELECT ARSV_NO FROM PR_CAI010_99(AU_EMP_NO => NULL, AU_IP => 'x')");
         QCOMPARE(second.toLongLong(), first.toLongLong() + 1);
         db().rollback(&token);
         QCOMPARE(GetNewRsvNo().toLongLong(), first.toLongLong() + 2);
@@ -308,12 +316,24 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("sale");
         QTest::addColumn<QString>("split");
-        QTest::newRow("minibar") << "D1007" << "6050" << "5000|550|500";
-        QTest::newRow("laundry") << "D1008" << "12100" << "10000|1100|1000";
-        QTest::newRow("damage") << "D1009" << "11000" << "10000|1000|0";
-        QTest::newRow("damage, rounding rest in VAT") << "D1009" << "9999" << "9090|909|0";
-        QTest::newRow("menu without rates") << "D3004" << "1210" << "1000|110|100";
-        QTest::newRow("zero") << "D1009" << "0" << "0|0|0";
+        QTest::newRow("minibar") << "D1007"
+                                 << "6050"
+                                 << "5000|550|500";
+        QTest::newRow("laundry") << "D1008"
+                                 << "12100"
+                                 << "10000|1100|1000";
+        QTest::newRow("damage") << "D1009"
+                                << "11000"
+                                << "10000|1000|0";
+        QTest::newRow("damage, rounding rest in VAT") << "D1009"
+                                                      << "9999"
+                                                      << "9090|909|0";
+        QTest::newRow("menu without rates") << "D3004"
+                                            << "1210"
+                                            << "1000|110|100";
+        QTest::newRow("zero") << "D1009"
+                              << "0"
+                              << "0|0|0";
     }
     void taxSplitPerMenu()
     {
@@ -332,8 +352,12 @@ private slots:
     void clientSplitIsTheServers_data()
     {
         taxSplitPerMenu_data();
-        QTest::newRow("laundry, fraction of a won") << "D1008" << "100.5" << "83|9.5|8";
-        QTest::newRow("minibar, odd total") << "D1007" << "1" << "1|0|0";
+        QTest::newRow("laundry, fraction of a won") << "D1008"
+                                                    << "100.5"
+                                                    << "83|9.5|8";
+        QTest::newRow("minibar, odd total") << "D1007"
+                                            << "1"
+                                            << "1|0|0";
     }
     void clientSplitIsTheServers()
     {
@@ -341,8 +365,9 @@ private slots:
         QFETCH(QString, sale);
         QFETCH(QString, split);
         DataSet ds;
-        db().exec(QStringLiteral("SELECT concat_ws('|', ANET_AMT, AVAT_AMT, ASVC_AMT) FROM PR_DCI020_03($1, $2)"),
-                  {menu, sale}, &ds);
+        db().exec(
+            QStringLiteral("SELECT concat_ws('|', ANET_AMT, AVAT_AMT, ASVC_AMT) FROM PR_DCI020_03($1, $2)"),
+            {menu, sale}, &ds);
         QCOMPARE(ds.value(0, 0), split);
         const auto s = SplitPrice(menu, Decimal::fromString(sale));
         QVERIFY(s);
@@ -400,7 +425,8 @@ private slots:
     }
     void cardCompany()
     {
-        TestDb::write("INSERT INTO DZ090MS (CARD_PREFIX, CARD_COMPANY_CODE, CARD_COMPANY_NAME, ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME)"
+        TestDb::write("INSERT INTO DZ090MS (CARD_PREFIX, CARD_COMPANY_CODE, CARD_COMPANY_NAME, "
+                      "ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME)"
                       " VALUES ('4518123', '99', '일곱자리', '99', '일곱자리')");
         QFETCH(QString, cardNo);
         QFETCH(bool, result);
@@ -424,19 +450,20 @@ private slots:
     {
         QFETCH(int, receipts);
         QFETCH(qint64, expected);
-        TestDb::write("DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"); // the stay's payments are this test's own
+        TestDb::write(
+            "DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"); // the stay's payments are this test's own
         TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
-                  "PAY_AMT) VALUES"
-                  " ('1001', 'R100000001', 1, '20260101', 1, '110', 30000),"
-                  " ('1001', 'R100000001', 1, '20260101', 2, '110', 20000),"
-                  " ('1001', 'R100000001', 1, '20260101', 3, '120', 99000)");
+                      "PAY_AMT) VALUES"
+                      " ('1001', 'R100000001', 1, '20260101', 1, '110', 30000),"
+                      " ('1001', 'R100000001', 1, '20260101', 2, '110', 20000),"
+                      " ('1001', 'R100000001', 1, '20260101', 3, '120', 99000)");
         TestDb::write("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
-                  " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '115', 5000, 'N')");
+                      " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '115', 5000, 'N')");
         TestDb::write("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, "
-                  "AGREE_AMT, SALE_YN)"
-                  " VALUES ('20260101', '1001', '01', 'B1', 1, 'R100000001', $1, 'Y'),"
-                  "        ('20260101', '1001', '01', 'B1', 2, 'R100000001', 9000, 'N')",
-                  {QString::number(receipts)});
+                      "AGREE_AMT, SALE_YN)"
+                      " VALUES ('20260101', '1001', '01', 'B1', 1, 'R100000001', $1, 'Y'),"
+                      "        ('20260101', '1001', '01', 'B1', 2, 'R100000001', 9000, 'N')",
+                      {QString::number(receipts)});
         QCOMPARE(GetCashPaidAmount("1001", "R100000001", "1", "01", "B1"), expected);
     }
 
@@ -446,7 +473,8 @@ private:
     // every other case brings up its own.
     static QByteArray group()
     {
-        static const QByteArrayList readers{"taxAmounts", "taxSplitPerMenu", "clientSplitIsTheServers", "vatOfTotal"};
+        static const QByteArrayList readers{"taxAmounts", "taxSplitPerMenu", "clientSplitIsTheServers",
+                                            "vatOfTotal"};
         return readers.contains(QTest::currentTestFunction()) ? QByteArray("reads") : QByteArray();
     }
 

@@ -27,7 +27,6 @@ const QString CheckNumber = QStringLiteral("쿠폰발송 핸드폰번호를 다�
 const QString EnterNumber = QStringLiteral("쿠폰발송 핸드폰번호을(를) 입력하여 주십시요.");
 const QString Number = QStringLiteral("010-1234-5678");
 
-
 QString status(const TfrmZZI000 &s)
 {
     return s.stbMessage->panelText(1);
@@ -101,7 +100,8 @@ private:
     }
     // Into a row's number cell from the next cell, which opens the editor with its text
     // selected, and types.
-    void typeNumber(TfrmHAH011 &s, int row, const QString &text, const QString &field = QStringLiteral("TEL_NO"))
+    void typeNumber(TfrmHAH011 &s, int row, const QString &text,
+                    const QString &field = QStringLiteral("TEL_NO"))
     {
         const QString next = field == u"TEL_NO" ? QStringLiteral("SAVED_TEL_NO") : QStringLiteral("TEL_NO");
         clickCell(s.rgrGrid, GridColumn(*s.rgrGrid, next), row);
@@ -119,15 +119,15 @@ private:
     // Coupons recorded for the sender: "booking outlet number by/from", in order.
     QString coupons() const
     {
-        return dbText(QStringLiteral(
-            "SELECT string_agg(concat_ws(' ', RSV_NO, OUTLET_CODE, FN_ZA010MS_06(TEL_NO), I_EMP_NO || '/' || I_IP),"
-            " ', ' ORDER BY RSV_NO, SEND_SEQ) FROM CA022DT"));
+        return dbText(QStringLiteral("SELECT string_agg(concat_ws(' ', RSV_NO, OUTLET_CODE, "
+                                     "FN_ZA010MS_06(TEL_NO), I_EMP_NO || '/' || I_IP),"
+                                     " ', ' ORDER BY RSV_NO, SEND_SEQ) FROM CA022DT"));
     }
     QString bookingNumbers() const
     {
-        return dbText(
-            QStringLiteral("SELECT string_agg(concat(RSV_NO, '=', FN_ZA010MS_06(TEL_NO)), ' ' ORDER BY RSV_NO) FROM CA022MS"
-                           " WHERE UPJANG_CODE = '2001' AND RSV_NO LIKE '88000001%'"));
+        return dbText(QStringLiteral(
+            "SELECT string_agg(concat(RSV_NO, '=', FN_ZA010MS_06(TEL_NO)), ' ' ORDER BY RSV_NO) FROM CA022MS"
+            " WHERE UPJANG_CODE = '2001' AND RSV_NO LIKE '88000001%'"));
     }
 
 private slots:
@@ -237,10 +237,9 @@ private slots:
         QCOMPARE(script.shown(), (QStringList{SaveQuestion, QString(), Sent}));
         QCOMPARE(script.dialogs().filter(QStringLiteral("TfrmDZP040")).size(), 1);
 
-        QCOMPARE(coupons(),
-                 QStringLiteral("8800000101 3002 %1 90005/local, 8800000102 3002 %1 90005/local,"
-                                " 8800000103 2002 %1 90005/local")
-                     .arg(Number));
+        QCOMPARE(coupons(), QStringLiteral("8800000101 3002 %1 90005/local, 8800000102 3002 %1 90005/local,"
+                                           " 8800000103 2002 %1 90005/local")
+                                .arg(Number));
         QCOMPARE(dbText(QStringLiteral(
                      "SELECT string_agg(GUBUN || '/' || SEND_YN, ' ' ORDER BY RSV_NO) FROM CA022DT")),
                  QStringLiteral("아펜 다이닝(석식)/N 아펜 다이닝(석식)/N 골프라운지(조식)/N"));
@@ -268,10 +267,11 @@ private slots:
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.shown(), (QStringList{SaveQuestion, Sent}));
         QCOMPARE(script.dialogs().filter(QStringLiteral("TfrmDZP040")).size(), 0);
-        QCOMPARE(dbText(QStringLiteral(
-                     "SELECT string_agg(concat_ws(' ', SEND_SEQ, FN_ZA010MS_06(TEL_NO), COUPON_NO, I_EMP_NO), ', '"
-                     " ORDER BY SEND_SEQ) FROM CA022DT WHERE RSV_NO = '8800000101'")),
-                 QStringLiteral("1 %1 %2 90005, 2 01099998888 %2 90005").arg(Number, given[0]));
+        QCOMPARE(
+            dbText(QStringLiteral(
+                "SELECT string_agg(concat_ws(' ', SEND_SEQ, FN_ZA010MS_06(TEL_NO), COUPON_NO, I_EMP_NO), ', '"
+                " ORDER BY SEND_SEQ) FROM CA022DT WHERE RSV_NO = '8800000101'")),
+            QStringLiteral("1 %1 %2 90005, 2 01099998888 %2 90005").arg(Number, given[0]));
     }
 
     void numberOfOneCharacterIsNotCarried()
@@ -310,9 +310,10 @@ private slots:
         QTest::newRow("too short, carried down") << "010-12" << -1 << QString() << "" << CheckNumber << 0;
         QTest::newRow("not a mobile number") << "02-123-4567" << -1 << QString() << "" << CheckNumber << 0;
         QTest::newRow("letters") << "010-12ab-5678" << -1 << QString() << "" << CheckNumber << 0;
-        QTest::newRow("one row mistyped") << Number << 1 << "TEL_NO" << "0109" << CheckNumber << 1;
-        QTest::newRow("only the stored number changed")
-            << "" << 3 << "SAVED_TEL_NO" << "01055556666" << EnterNumber << 3;
+        QTest::newRow("one row mistyped") << Number << 1 << "TEL_NO"
+                                          << "0109" << CheckNumber << 1;
+        QTest::newRow("only the stored number changed") << "" << 3 << "SAVED_TEL_NO"
+                                                        << "01055556666" << EnterNumber << 3;
     }
     void badNumberRefusedAtItsRow()
     {
@@ -357,7 +358,8 @@ private slots:
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.shown().size(), 3);
         // the procedure's own text, without the client library's "ERROR:" and "CONTEXT:"
-        QCOMPARE(script.shown()[1], SaveFailed + QStringLiteral("골프예약이 존재하지 않습니다. (골프예약번호 : 8800000103)"));
+        QCOMPARE(script.shown()[1],
+                 SaveFailed + QStringLiteral("골프예약이 존재하지 않습니다. (골프예약번호 : 8800000103)"));
         QCOMPARE(coupons(), QString());
         QCOMPARE(bookingNumbers(), QStringLiteral("8800000101= 8800000102= 8800000104="));
         QCOMPARE(column(*s, QStringLiteral("TEL_NO")), (QStringList{Number, Number, Number, " "}));
@@ -379,11 +381,13 @@ private slots:
         ModalScript script;
         auto s = open(QStringLiteral("9900000101"));
         typeNumber(*s, 0, Number);
-        script.expect(QStringLiteral("MessageBox")).press(atQuestion ? QStringLiteral("No") : QStringLiteral("Yes"));
+        script.expect(QStringLiteral("MessageBox"))
+            .press(atQuestion ? QStringLiteral("No") : QStringLiteral("Yes"));
         if (!atQuestion)
             script.expect(QStringLiteral("TfrmDZP040")).press(QStringLiteral("bbtClose"));
         press(s.get(), Qt::Key_F2);
-        QCOMPARE(script.shown(), atQuestion ? QStringList{SaveQuestion} : (QStringList{SaveQuestion, QString()}));
+        QCOMPARE(script.shown(),
+                 atQuestion ? QStringList{SaveQuestion} : (QStringList{SaveQuestion, QString()}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(coupons(), QString());
         QCOMPARE(column(*s, QStringLiteral("TEL_NO")).first(), Number);
@@ -398,16 +402,18 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("not a mobile number") << "8800000101"
-                                             << "3002"
-                                             << "010-1234"
-                                             << "1"
-                                             << "쿠폰발송 핸드폰번호를 다시 확인하여 주십시요. (골프예약번호 : 8800000101)";
-        QTest::newRow("no number") << "8800000101"
-                                   << "3002"
-                                   << ""
-                                   << "1"
-                                   << "쿠폰발송 핸드폰번호을(를) 입력하여 주십시요. (골프예약번호 : 8800000101)";
+        QTest::newRow("not a mobile number")
+            << "8800000101"
+            << "3002"
+            << "010-1234"
+            << "1"
+            << "쿠폰발송 핸드폰번호를 다시 확인하여 주십시요. (골프예약번호 : 8800000101)";
+        QTest::newRow("no number")
+            << "8800000101"
+            << "3002"
+            << ""
+            << "1"
+            << "쿠폰발송 핸드폰번호을(를) 입력하여 주십시요. (골프예약번호 : 8800000101)";
         QTest::newRow("no such booking") << "8800000999"
                                          << "3002" << Number << "1"
                                          << "골프예약이 존재하지 않습니다. (골프예약번호 : 8800000999)";

@@ -25,27 +25,32 @@ const QString kError = QStringLiteral("TfrmDZP911");
 void addUser(const QString &emp, const QString &name, const QString &password, const QString &roomUse = "Y",
              const QString &suiteUse = "Y", const QString &level = {})
 {
-    TestDb::write("INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ($1, $2, $3)", {emp, name, suiteUse});
+    TestDb::write("INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ($1, $2, $3)",
+                  {emp, name, suiteUse});
     TestDb::write("INSERT INTO DZ030MS (EMP_NO, UPJANG_CODE, ADMIN_YN, USE_YN) VALUES ($1, '1001', 'N', $2)",
-            {emp, roomUse});
-    TestDb::write("UPDATE DZ030MS SET PASSWORD_CODE = SECURE.FN_PASSWORD_HASH($2) WHERE EMP_NO = $1", {emp, password});
+                  {emp, roomUse});
+    TestDb::write("UPDATE DZ030MS SET PASSWORD_CODE = SECURE.FN_PASSWORD_HASH($2) WHERE EMP_NO = $1",
+                  {emp, password});
     if (!level.isEmpty())
-        TestDb::write("INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ($1, 'TAVO_D', $2)", {emp, level});
+        TestDb::write("INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ($1, 'TAVO_D', $2)",
+                      {emp, level});
 }
 
 // Level T1 holds the test program, level T2 does not.
 void addProgram()
 {
     TestDb::write("INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME, DISPLAY_SEQ)"
-            " VALUES ('TAVO_D', $1, 'TST', '시험 프로그램', 0)",
-            {kProgram});
-    TestDb::write("INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID) VALUES ('TAVO_D', 'T1', $1)", {kProgram});
+                  " VALUES ('TAVO_D', $1, 'TST', '시험 프로그램', 0)",
+                  {kProgram});
+    TestDb::write("INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID) VALUES ('TAVO_D', 'T1', $1)",
+                  {kProgram});
 }
 
 void personalRight(const QString &emp, const QString &addYn)
 {
-    TestDb::write("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ($1, 'TAVO_D', $2, $3)",
-                          {emp, kProgram, addYn});
+    TestDb::write(
+        "INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ($1, 'TAVO_D', $2, $3)",
+        {emp, kProgram, addYn});
 }
 
 // Expects the popup: each password typed and confirmed with OK; every try but the last
@@ -103,17 +108,26 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("errorCount");
-        QTest::newRow("empty") << "" << "비밀번호을(를) 입력하여 주십시요." << 0;
-        QTest::newRow("blanks only") << "   " << "비밀번호을(를) 입력하여 주십시요." << 0;
+        QTest::newRow("empty") << ""
+                               << "비밀번호을(를) 입력하여 주십시요." << 0;
+        QTest::newRow("blanks only") << "   "
+                                     << "비밀번호을(를) 입력하여 주십시요." << 0;
         QTest::newRow("room use stopped, suite too")
-            << "pw0005" << "해당 사원번호는 객실관리 시스템에서 사용이 중지되었습니다." << 0;
+            << "pw0005"
+            << "해당 사원번호는 객실관리 시스템에서 사용이 중지되었습니다." << 0;
         QTest::newRow("suite use stopped")
-            << "pw0006" << "해당 사원번호는 시스템관리 시스템에서 사용이 중지되었습니다." << 0;
+            << "pw0006"
+            << "해당 사원번호는 시스템관리 시스템에서 사용이 중지되었습니다." << 0;
         QTest::newRow("initial password")
-            << "T0007" << "초기화된 비밀번호가 변경되지 않았습니다.\r\r객실관리 시스템 비밀번호를 변경후 사용하십시요." << 0;
-        QTest::newRow("unknown") << "nobody" << "비밀번호를 다시 확인하여 주십시요.\r\r비밀번호1회 오류" << 1;
-        QTest::newRow("blanks kept around") << " pw0001 " << "비밀번호를 다시 확인하여 주십시요.\r\r비밀번호1회 오류" << 1;
-        QTest::newRow("blanks belong to it") << "sp" << "비밀번호를 다시 확인하여 주십시요.\r\r비밀번호1회 오류" << 1;
+            << "T0007"
+            << "초기화된 비밀번호가 변경되지 않았습니다.\r\r객실관리 시스템 비밀번호를 변경후 사용하십시요."
+            << 0;
+        QTest::newRow("unknown") << "nobody"
+                                 << "비밀번호를 다시 확인하여 주십시요.\r\r비밀번호1회 오류" << 1;
+        QTest::newRow("blanks kept around") << " pw0001 "
+                                            << "비밀번호를 다시 확인하여 주십시요.\r\r비밀번호1회 오류" << 1;
+        QTest::newRow("blanks belong to it") << "sp"
+                                             << "비밀번호를 다시 확인하여 주십시요.\r\r비밀번호1회 오류" << 1;
     }
     void refusals()
     {
@@ -157,7 +171,8 @@ private slots:
         expectPopup(script, {"x4"}, false);
         script.answer("bbtOk", kError);
         QVERIFY(!ConfirmOperatorPassword(kProgram, false));
-        QCOMPARE(script.shown().at(1), QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호1회 오류"));
+        QCOMPARE(script.shown().at(1),
+                 QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호1회 오류"));
     }
 
     void errorCountIsAByte()
@@ -167,7 +182,8 @@ private slots:
         expectPopup(script, {"wrong"}, false);
         script.answer("bbtOk", kError);
         QVERIFY(!ConfirmOperatorPassword(kProgram, false));
-        QCOMPARE(script.shown().at(1), QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호0회 오류"));
+        QCOMPARE(script.shown().at(1),
+                 QStringLiteral("비밀번호를 다시 확인하여 주십시요.\r\r비밀번호0회 오류"));
     }
 
     void initialPasswordKeepsTheCount()
@@ -186,9 +202,10 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("granted by level") << "pw0001" << true << "";
         QTest::newRow("added personally") << "pw0002" << true << "";
-        QTest::newRow("removed personally") << "pw0003" << true
-                                            << "다제외님은 '시험 프로그램[TST001]' 프로그램의 권한이 없습니다.";
-        QTest::newRow("no level") << "pw0004" << true << "라무권님은 '시험 프로그램[TST001]' 프로그램의 권한이 없습니다.";
+        QTest::newRow("removed personally")
+            << "pw0003" << true << "다제외님은 '시험 프로그램[TST001]' 프로그램의 권한이 없습니다.";
+        QTest::newRow("no level") << "pw0004" << true
+                                  << "라무권님은 '시험 프로그램[TST001]' 프로그램의 권한이 없습니다.";
         QTest::newRow("no rights check") << "pw0004" << false << "";
         QTest::newRow("no check, removed") << "pw0003" << false << "";
     }
@@ -231,11 +248,19 @@ private slots:
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("granted by level") << "T0001" << "가레벨" << "";
-        QTest::newRow("added personally") << "T0002" << "나추가" << "";
-        QTest::newRow("removed personally") << "T0003" << "다제외"
-                                            << "다제외님은 '시험 프로그램[TST001]' 프로그램의 권한이 없습니다.";
-        QTest::newRow("no level") << "T0004" << "라무권" << "라무권님은 '시험 프로그램[TST001]' 프로그램의 권한이 없습니다.";
+        QTest::newRow("granted by level") << "T0001"
+                                          << "가레벨"
+                                          << "";
+        QTest::newRow("added personally") << "T0002"
+                                          << "나추가"
+                                          << "";
+        QTest::newRow("removed personally")
+            << "T0003"
+            << "다제외"
+            << "다제외님은 '시험 프로그램[TST001]' 프로그램의 권한이 없습니다.";
+        QTest::newRow("no level") << "T0004"
+                                  << "라무권"
+                                  << "라무권님은 '시험 프로그램[TST001]' 프로그램의 권한이 없습니다.";
     }
     void loginRightBeforeThePopup()
     {
@@ -300,8 +325,10 @@ private slots:
     {
         QTest::addColumn<QString>("popup");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("operator password") << "TfrmDZP040" << "pw0001";
-        QTest::newRow("work reason") << "TfrmDZP050" << "late arrival";
+        QTest::newRow("operator password") << "TfrmDZP040"
+                                           << "pw0001";
+        QTest::newRow("work reason") << "TfrmDZP050"
+                                     << "late arrival";
     }
     void popupsTakeTheFirstKeystroke()
     {
@@ -320,7 +347,8 @@ private slots:
                                                : InputWorkReason(QStringLiteral("작업 사유"), reason);
         QVERIFY(live.acted());
         QCOMPARE(live.others(), QStringList());
-        QCOMPARE(focused, popup == u"TfrmDZP040" ? QStringLiteral("edtPassWord") : QStringLiteral("edtReason"));
+        QCOMPARE(focused,
+                 popup == u"TfrmDZP040" ? QStringLiteral("edtPassWord") : QStringLiteral("edtReason"));
         QVERIFY(ok);
         if (popup == u"TfrmDZP040")
             QCOMPARE(OperatorEmpNo, QStringLiteral("T0001"));
@@ -354,11 +382,12 @@ private slots:
         QCOMPARE(serverValue("SELECT FN_ZZ_OPERATOR()"), QString());
         // nor does the server keep anyone for the session, stopped or not
         const QString pid = serverValue("SELECT pg_backend_pid()");
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(EMP_NO, ',') FROM SECURE.ZZ_SESSION_OPERATOR"
-                                                  " WHERE BACKEND_PID = %1")
-                                       .arg(pid),
-                                   m_ws->service),
-                 QString());
+        QCOMPARE(
+            TestDb::adminExec(QStringLiteral("SELECT string_agg(EMP_NO, ',') FROM SECURE.ZZ_SESSION_OPERATOR"
+                                             " WHERE BACKEND_PID = %1")
+                                  .arg(pid),
+                              m_ws->service),
+            QString());
     }
 
     void passwordIsNeverHandedBack()
@@ -367,9 +396,10 @@ private slots:
         Connection &db = frmZZD000->dbsDB;
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec("SELECT SECURE.FN_PASSWORD_HASH('pw0001')"));
         // nor read the stored hashes
-        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = 'T0001'"));
-        QVERIFY(TestDb::adminExec("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = 'T0001'", m_ws->service)
-                != QLatin1String("pw0001"));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError,
+                                 db.exec("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = 'T0001'"));
+        QVERIFY(TestDb::adminExec("SELECT PASSWORD_CODE FROM DZ030MS WHERE EMP_NO = 'T0001'",
+                                  m_ws->service) != QLatin1String("pw0001"));
     }
 
 private:

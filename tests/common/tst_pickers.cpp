@@ -54,13 +54,15 @@ std::unique_ptr<TfrmPicker> makePicker(const QString &unit)
         {"DZP070", [] { return std::make_unique<TfrmDZP070>(nullptr, false); }},
         {"DZP070room", [] { return std::make_unique<TfrmDZP070>(nullptr, true); }},
         {"DZP080", [] { return std::make_unique<TfrmDZP080>(nullptr); }},
-        {"DZP090", [] {
+        {"DZP090",
+         [] {
              auto p = std::make_unique<TfrmDZP090>(nullptr);
              p->UpjangCode = QStringLiteral("1002");
              return p;
          }},
         {"DZP100", [] { return std::make_unique<TfrmDZP100>(nullptr); }},
-        {"DZP110", [] { return std::make_unique<TfrmDZP110>(nullptr, QStringLiteral("1001"), QStringLiteral("16")); }},
+        {"DZP110",
+         [] { return std::make_unique<TfrmDZP110>(nullptr, QStringLiteral("1001"), QStringLiteral("16")); }},
         {"DZP120", [] { return std::make_unique<TfrmDZP120>(nullptr); }},
         {"DZP130", [] { return std::make_unique<TfrmDZP130>(nullptr); }},
         {"DZP140", [] { return std::make_unique<TfrmDZP140>(nullptr, taskDate()); }},
@@ -74,17 +76,18 @@ std::unique_ptr<TfrmPicker> makePicker(const QString &unit)
 // types DX (display order 01), TW (02), H (21) and one type without a code row.
 void addRoomFixture()
 {
-    TestDb::write("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW) VALUES"
-            " ('9001', '9X201', 'H', 'OV'), ('9001', '9X101', 'TW', 'OV'), ('9001', '9X102', 'DX', 'MV'),"
-            " ('9001', '9Y301', 'ZZ', 'NV')");
+    TestDb::write(
+        "INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW) VALUES"
+        " ('9001', '9X201', 'H', 'OV'), ('9001', '9X101', 'TW', 'OV'), ('9001', '9X102', 'DX', 'MV'),"
+        " ('9001', '9Y301', 'ZZ', 'NV')");
 }
 
 // A code family of its own: codes in and out of use, a title row.
 void addCodeFixture()
 {
     TestDb::write("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES"
-                          " ('TST01', ' ', '시험코드', NULL), ('TST01', 'B', '나중코드', 'Y'),"
-                          " ('TST01', 'A', '가사용', 'Y'), ('TST01', 'C', '다중지', 'N')");
+                  " ('TST01', ' ', '시험코드', NULL), ('TST01', 'B', '나중코드', 'Y'),"
+                  " ('TST01', 'A', '가사용', 'Y'), ('TST01', 'C', '다중지', 'N')");
 }
 
 } // namespace
@@ -109,52 +112,82 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
 
-        QTest::newRow("DZP060 room outlets") << "DZP060" << "" << 0 << QStringList{"1001", "1002", "1003", "1004"}
-                                            << 1 << "UPJANG_NAME" << "가족호텔";
+        QTest::newRow("DZP060 room outlets")
+            << "DZP060"
+            << "" << 0 << QStringList{"1001", "1002", "1003", "1004"} << 1 << "UPJANG_NAME"
+            << "가족호텔";
         QTest::newRow("DZP060 all types by name")
-            << "DZP060all" << "" << 1
-            << QStringList{"1002", "2002", "2001", "3001", "3016", "3002", "1001", "1004", "1003"} << 3
-            << "UPJANG_NAME" << "레스토랑 라온";
-        QTest::newRow("DZP070 by name") << "DZP070" << "김" << 0 << QStringList{"90001"} << 0 << "EMP_NAME" << "김관리";
-        QTest::newRow("DZP070 by number") << "DZP070" << "9000" << 0
-                                          << QStringList{"90001", "90002", "90003", "90004", "90005", "90006", "90007",
-                                                         "90009"}
-                                          << 2 << "EMP_NO" << "90003";
+            << "DZP060all"
+            << "" << 1 << QStringList{"1002", "2002", "2001", "3001", "3016", "3002", "1001", "1004", "1003"}
+            << 3 << "UPJANG_NAME"
+            << "레스토랑 라온";
+        QTest::newRow("DZP070 by name") << "DZP070"
+                                        << "김" << 0 << QStringList{"90001"} << 0 << "EMP_NAME"
+                                        << "김관리";
+        QTest::newRow("DZP070 by number")
+            << "DZP070"
+            << "9000" << 0
+            << QStringList{"90001", "90002", "90003", "90004", "90005", "90006", "90007", "90009"} << 2
+            << "EMP_NO"
+            << "90003";
         QTest::newRow("DZP070 room users of the place")
-            << "DZP070room" << "9" << 0 << QStringList{"90001", "90002", "90004", "90007"} << 3 << "EMP_NAME"
+            << "DZP070room"
+            << "9" << 0 << QStringList{"90001", "90002", "90004", "90007"} << 3 << "EMP_NAME"
             << "오세훈";
-        QTest::newRow("DZP080 exact number") << "DZP080" << "1110" << 0 << QStringList{"1110"} << 0 << "DEPT_NAME"
+        QTest::newRow("DZP080 exact number") << "DZP080"
+                                             << "1110" << 0 << QStringList{"1110"} << 0 << "DEPT_NAME"
                                              << "프런트";
-        QTest::newRow("DZP080 number is not a prefix") << "DZP080" << "11" << 0 << QStringList{} << -1 << "" << "";
-        QTest::newRow("DZP080 by name") << "DZP080" << "하우스" << 0 << QStringList{"1130"} << 0 << "DEPT_CODE"
+        QTest::newRow("DZP080 number is not a prefix") << "DZP080"
+                                                       << "11" << 0 << QStringList{} << -1 << ""
+                                                       << "";
+        QTest::newRow("DZP080 by name") << "DZP080"
+                                        << "하우스" << 0 << QStringList{"1130"} << 0 << "DEPT_CODE"
                                         << "1130";
-        QTest::newRow("DZP090 exact number") << "DZP090" << "0012" << 0 << QStringList{"0012"} << 0 << "MAID_NAME"
+        QTest::newRow("DZP090 exact number") << "DZP090"
+                                             << "0012" << 0 << QStringList{"0012"} << 0 << "MAID_NAME"
                                              << "조은희";
-        QTest::newRow("DZP090 12 is not 0012") << "DZP090" << "12" << 0 << QStringList{} << -1 << "" << "";
-        QTest::newRow("DZP100 empty word") << "DZP100" << "" << 0 << QStringList{} << -1 << "" << "";
-        QTest::newRow("DZP100 six digits") << "DZP100" << "232950" << 0
-                                           << QStringList{"232950", "232950", "232950"} << 1 << "ADDRESS1"
-                                           << "강원도 평창군 대관령면 용산리";
-        QTest::newRow("DZP100 town") << "DZP100" << "대관령" << 0
-                                     << QStringList{"232950", "232950", "232950", "232951"} << 3 << "ADDRESS1"
+        QTest::newRow("DZP090 12 is not 0012") << "DZP090"
+                                               << "12" << 0 << QStringList{} << -1 << ""
+                                               << "";
+        QTest::newRow("DZP100 empty word") << "DZP100"
+                                           << "" << 0 << QStringList{} << -1 << ""
+                                           << "";
+        QTest::newRow("DZP100 six digits")
+            << "DZP100"
+            << "232950" << 0 << QStringList{"232950", "232950", "232950"} << 1 << "ADDRESS1"
+            << "강원도 평창군 대관령면 용산리";
+        QTest::newRow("DZP100 town") << "DZP100"
+                                     << "대관령" << 0 << QStringList{"232950", "232950", "232950", "232951"}
+                                     << 3 << "ADDRESS1"
                                      << "강원도 평창군 대관령면 횡계리 사서함 10호";
-        QTest::newRow("DZP110 items in use") << "DZP110" << "" << 0 << QStringList{"0001", "0002", "0003", "0004"}
-                                             << 1 << "VAT_AMT" << "455";
-        QTest::newRow("DZP120 unpaid lockers") << "DZP120" << "01" << 0 << QStringList{"0101", "0102", "0104"} << 2
-                                               << "COME_NAME" << "박민수";
-        QTest::newRow("DZP120 -5 is a number") << "DZP120" << "-5" << 0 << QStringList{} << -1 << "" << "";
-        QTest::newRow("DZP130 empty word") << "DZP130" << "" << 1
-                                           << QStringList{"10010001", "20010002", "20010001", "10020002", "10010002",
-                                                          "10020001"}
-                                           << 0 << "ITEM_NAME" << "대형타월 (구매)";
-        QTest::newRow("DZP140 by number") << "DZP140" << "5110" << 0
-                                          << QStringList{"5110000001", "5110000002", "5110000003"} << 0 << "CHARGE_CODE"
-                                          << "단체후불";
-        QTest::newRow("DZP150 by name") << "DZP150" << "(주)" << 0 << QStringList{"5120000101"} << 0 << "TEL_NO"
+        QTest::newRow("DZP110 items in use")
+            << "DZP110"
+            << "" << 0 << QStringList{"0001", "0002", "0003", "0004"} << 1 << "VAT_AMT"
+            << "455";
+        QTest::newRow("DZP120 unpaid lockers")
+            << "DZP120"
+            << "01" << 0 << QStringList{"0101", "0102", "0104"} << 2 << "COME_NAME"
+            << "박민수";
+        QTest::newRow("DZP120 -5 is a number") << "DZP120"
+                                               << "-5" << 0 << QStringList{} << -1 << ""
+                                               << "";
+        QTest::newRow("DZP130 empty word")
+            << "DZP130"
+            << "" << 1 << QStringList{"10010001", "20010002", "20010001", "10020002", "10010002", "10020001"}
+            << 0 << "ITEM_NAME"
+            << "대형타월 (구매)";
+        QTest::newRow("DZP140 by number")
+            << "DZP140"
+            << "5110" << 0 << QStringList{"5110000001", "5110000002", "5110000003"} << 0 << "CHARGE_CODE"
+            << "단체후불";
+        QTest::newRow("DZP150 by name") << "DZP150"
+                                        << "(주)" << 0 << QStringList{"5120000101"} << 0 << "TEL_NO"
                                         << "02-720-0101";
-        QTest::newRow("DZP160 prepaid") << "DZP160" << "51200001" << 0
-                                        << QStringList{"5120000101", "5120000102", "5120000103", "5120000104"} << 2
-                                        << "BALANCE" << "800000";
+        QTest::newRow("DZP160 prepaid")
+            << "DZP160"
+            << "51200001" << 0 << QStringList{"5120000101", "5120000102", "5120000103", "5120000104"} << 2
+            << "BALANCE"
+            << "800000";
     }
     void family()
     {
@@ -219,11 +252,16 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("okEnabled");
-        QTest::newRow("credit allowed") << "DZP150" << "(주)한빛" << true;
-        QTest::newRow("credit stopped") << "DZP150" << "동해" << false;
-        QTest::newRow("prepaid with balance") << "DZP160" << "대한" << true;
-        QTest::newRow("prepaid without balance") << "DZP160" << "미래" << false;
-        QTest::newRow("no balance check") << "DZP160" << "동해" << true;
+        QTest::newRow("credit allowed") << "DZP150"
+                                        << "(주)한빛" << true;
+        QTest::newRow("credit stopped") << "DZP150"
+                                        << "동해" << false;
+        QTest::newRow("prepaid with balance") << "DZP160"
+                                              << "대한" << true;
+        QTest::newRow("prepaid without balance") << "DZP160"
+                                                 << "미래" << false;
+        QTest::newRow("no balance check") << "DZP160"
+                                          << "동해" << true;
     }
     void okRules()
     {
@@ -233,11 +271,12 @@ private slots:
         std::unique_ptr<TfrmPicker> popup = makePicker(unit);
         bool enabled = false;
         ModalScript script;
-        ModalScript::Answer &a = script.expect().run(setText("edtSearchWord", word)).press("bbtSearch").run([&](QDialog &) {
-            enabled = popup->bbtOK->isEnabled();
-            QCOMPARE(popup->cdsQuery.recordCount(), 1);
-            doubleClickRow(popup->rgrGrid, popup->cdsQuery, 0);
-        });
+        ModalScript::Answer &a =
+            script.expect().run(setText("edtSearchWord", word)).press("bbtSearch").run([&](QDialog &) {
+                enabled = popup->bbtOK->isEnabled();
+                QCOMPARE(popup->cdsQuery.recordCount(), 1);
+                doubleClickRow(popup->rgrGrid, popup->cdsQuery, 0);
+            });
         if (!okEnabled)
             a.key(Qt::Key_F10).press("bbtOK").press("bbtClose");
         const int result = RunModal(*popup);
@@ -249,9 +288,11 @@ private slots:
     {
         QString remarks;
         ModalScript script;
-        script.expect().run(setText("edtSearchWord", "5110000001")).press("bbtSearch").run([&](QDialog &d) {
-            remarks = d.findChild<QPlainTextEdit *>("memRemarks")->toPlainText();
-        }).press("bbtClose");
+        script.expect()
+            .run(setText("edtSearchWord", "5110000001"))
+            .press("bbtSearch")
+            .run([&](QDialog &d) { remarks = d.findChild<QPlainTextEdit *>("memRemarks")->toPlainText(); })
+            .press("bbtClose");
         TfrmDZP140 popup(nullptr, taskDate());
         RunModal(popup);
         QCOMPARE(remarks, QStringLiteral("세미나실 2일 사용"));
@@ -295,7 +336,8 @@ private slots:
                  QStringList({"5110000003", "부산산악회 단체관광", "단체관광", ""}));
         QString tel, remarks, check, balance;
         QVERIFY(PickPrepaidCompany(taskDate(), code, name, tel, remarks, check, balance));
-        QCOMPARE(QStringList({code, name, check, balance}), QStringList({"5120000103", "대한상사(주)", "Y", "800000"}));
+        QCOMPARE(QStringList({code, name, check, balance}),
+                 QStringList({"5120000103", "대한상사(주)", "Y", "800000"}));
     }
 
     // OK on an empty list picks nothing in every picker: the popup stays open, and the
@@ -367,8 +409,7 @@ private slots:
         QTest::addColumn<bool>("groupsPage");
         QTest::addColumn<QString>("room");
         QTest::addColumn<QStringList>("picked"); // room, reservation, management number, name
-        QTest::newRow("rooms page") << false << "60303"
-                                    << QStringList{"60303", "R100000003", "2", "이등산"};
+        QTest::newRow("rooms page") << false << "60303" << QStringList{"60303", "R100000003", "2", "이등산"};
         QTest::newRow("groups page") << true << "60302"
                                      << QStringList{"60302", "R100000003", "1", "부산산악회"};
     }
@@ -384,7 +425,8 @@ private slots:
         ModalScript script;
         script.expect("TfrmDZP030").run([&](QDialog &) {
             // searched on activation: who is in house, the main room marked in its group
-            const int roomCol = popup.cdsGrid.fieldIndex(u"ROOM_NO"), mainCol = popup.cdsGrid.fieldIndex(u"MAIN_ROOM");
+            const int roomCol = popup.cdsGrid.fieldIndex(u"ROOM_NO"),
+                      mainCol = popup.cdsGrid.fieldIndex(u"MAIN_ROOM");
             for (int r = 0; r < popup.cdsGrid.recordCount(); ++r) {
                 rooms << popup.cdsGrid.value(r, roomCol);
                 mainRooms << popup.cdsGrid.value(r, mainCol);
@@ -405,7 +447,8 @@ private slots:
         });
         QCOMPARE(RunModal(popup), int(QDialog::Accepted));
         // 60506 has left; 60605 is the package guest
-        QCOMPARE(rooms, (QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"}));
+        QCOMPARE(rooms,
+                 (QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"}));
         QCOMPARE(mainRooms, (QStringList{"", "●", "60302", "60302", "●", "60308", "", ""}));
         if (groupsPage)
             QCOMPARE(groupRooms, (QStringList{"60302", "60303", "60304"}));
@@ -423,7 +466,10 @@ private slots:
         popup.cboUpjang->setValue(QStringLiteral("1001"));
         ModalScript script;
         // OK on an empty page hands nothing back and keeps the popup open
-        script.expect("TfrmDZP030").press("bbtOK").run([&](QDialog &d) { QVERIFY(d.isVisible()); }).press("bbtClose");
+        script.expect("TfrmDZP030")
+            .press("bbtOK")
+            .run([&](QDialog &d) { QVERIFY(d.isVisible()); })
+            .press("bbtClose");
         QCOMPARE(RunModal(popup), int(QDialog::Rejected));
         QCOMPARE(popup.cdsGrid.recordCount(), 0);
     }
@@ -431,10 +477,7 @@ private slots:
     void reasonPopup()
     {
         ModalScript script;
-        script.expect("TfrmDZP050")
-            .press("bbtOK")
-            .run(setText("edtReason", "  고객요청  "))
-            .press("bbtOK");
+        script.expect("TfrmDZP050").press("bbtOK").run(setText("edtReason", "  고객요청  ")).press("bbtOK");
         script.answer("bbtOk", "TfrmDZP911");
         script.expect("TfrmDZP050").press("bbtClose");
         QString reason = QStringLiteral("그대로");
@@ -460,22 +503,23 @@ private slots:
         // looks among the rooms and so finds none.
         QTest::addColumn<QString>("family");
         QTest::newRow("guest types, name ignored")
-            << "Z0006" << true << true << "" << "없는이름" << QStringList{"102", "194", "201", "211", "402", "900", "904", "910"}
+            << "Z0006" << true << true << ""
+            << "없는이름" << QStringList{"102", "194", "201", "211", "402", "900", "904", "910"}
             << "고객유형";
-        QTest::newRow("room types of the place, display order")
-            << "DA009" << false << false << "9001" << "" << QStringList{"DX", "TW", "H"} << "";
-        QTest::newRow("room types by name") << "DA009" << false << false << "9001" << "트" << QStringList{"TW"}
-                                            << "";
-        QTest::newRow("room types need the place") << "DA009" << false << false << "" << "" << QStringList{}
-                                                   << "";
-        QTest::newRow("room views of the place") << "DA004" << false << false << "9001" << ""
-                                                 << QStringList{"MV", "NV", "OV"} << "객실전망";
-        QTest::newRow("cash receipt kinds descending") << "Z0017" << false << false << "" << ""
-                                                       << QStringList{"Y", "N"} << "현금영수증구분";
-        QTest::newRow("other family, only used") << "TST01" << true << false << "" << "" << QStringList{"A", "B"}
-                                                 << "시험코드";
-        QTest::newRow("other family by name") << "TST01" << false << false << "" << "다" << QStringList{"C"}
-                                              << "시험코드";
+        QTest::newRow("room types of the place, display order") << "DA009" << false << false << "9001"
+                                                                << "" << QStringList{"DX", "TW", "H"} << "";
+        QTest::newRow("room types by name") << "DA009" << false << false << "9001"
+                                            << "트" << QStringList{"TW"} << "";
+        QTest::newRow("room types need the place") << "DA009" << false << false << ""
+                                                   << "" << QStringList{} << "";
+        QTest::newRow("room views of the place") << "DA004" << false << false << "9001"
+                                                 << "" << QStringList{"MV", "NV", "OV"} << "객실전망";
+        QTest::newRow("cash receipt kinds descending") << "Z0017" << false << false << ""
+                                                       << "" << QStringList{"Y", "N"} << "현금영수증구분";
+        QTest::newRow("other family, only used") << "TST01" << true << false << ""
+                                                 << "" << QStringList{"A", "B"} << "시험코드";
+        QTest::newRow("other family by name") << "TST01" << false << false << ""
+                                              << "다" << QStringList{"C"} << "시험코드";
     }
     void codePicker()
     {
@@ -492,15 +536,18 @@ private slots:
         QStringList seen;
         QString familyShown, headShown;
         ModalScript script;
-        script.expect("TfrmDZP900").run(setText("wlbDetailName", name)).press("bbtSearch").run([&](QDialog &d) {
-            auto &p = static_cast<TfrmDZP900 &>(d);
-            seen = listedCodes(p.cdsQuery);
-            familyShown = p.wlbDetail->text();
-            headShown = p.wlbHead->text();
-            doubleClickRow(p.rgrGrid, p.cdsQuery, 0);
-            if (p.isVisible())
-                p.bbtClose->click();
-        });
+        script.expect("TfrmDZP900")
+            .run(setText("wlbDetailName", name))
+            .press("bbtSearch")
+            .run([&](QDialog &d) {
+                auto &p = static_cast<TfrmDZP900 &>(d);
+                seen = listedCodes(p.cdsQuery);
+                familyShown = p.wlbDetail->text();
+                headShown = p.wlbHead->text();
+                doubleClickRow(p.rgrGrid, p.cdsQuery, 0);
+                if (p.isVisible())
+                    p.bbtClose->click();
+            });
         QString code, codeName;
         const bool ok = PickCommonCode(head, code, codeName, onlyUsed, upjang);
         QCOMPARE(seen, listed);
@@ -519,15 +566,18 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("codes with all") << "codes all" << QStringList{"[전 체]", "가사용", "나중코드", "다중지"}
-                                        << QStringList{"", "A", "B", "C"};
-        QTest::newRow("codes in use") << "codes used" << QStringList{"가사용", "나중코드"} << QStringList{"A", "B"};
+        QTest::newRow("codes with all")
+            << "codes all" << QStringList{"[전 체]", "가사용", "나중코드", "다중지"}
+            << QStringList{"", "A", "B", "C"};
+        QTest::newRow("codes in use")
+            << "codes used" << QStringList{"가사용", "나중코드"} << QStringList{"A", "B"};
         QTest::newRow("empty family with all") << "codes none" << QStringList{"[전 체]"} << QStringList{""};
-        QTest::newRow("floors") << "floors" << QStringList{"[전 체]", "1", "2", "3"} << QStringList{"", "1", "2", "3"};
-        QTest::newRow("floors of a building") << "floors 9X" << QStringList{"[전 체]", "1", "2"}
-                                              << QStringList{"", "1", "2"};
-        QTest::newRow("room types with a code row") << "types" << QStringList{"[전 체]", "DX", "TW", "H"}
-                                                    << QStringList{"", "DX", "TW", "H"};
+        QTest::newRow("floors") << "floors" << QStringList{"[전 체]", "1", "2", "3"}
+                                << QStringList{"", "1", "2", "3"};
+        QTest::newRow("floors of a building")
+            << "floors 9X" << QStringList{"[전 체]", "1", "2"} << QStringList{"", "1", "2"};
+        QTest::newRow("room types with a code row")
+            << "types" << QStringList{"[전 체]", "DX", "TW", "H"} << QStringList{"", "DX", "TW", "H"};
         QTest::newRow("room views") << "views" << QStringList{"[전 체]", "MV", "NV", "OV"}
                                     << QStringList{"", "MV", "NV", "OV"};
     }
@@ -575,21 +625,26 @@ private slots:
     void helpPopupPicksARow()
     {
         // The title row sorts first: PostgreSQL keeps no row order without ORDER BY.
-        const QString sql = QStringLiteral(
-            "SELECT CODE, NAME FROM (SELECT '부서코드' AS CODE, '부서명' AS NAME, 0 AS ORD"
-            " UNION ALL SELECT DEPT_CODE, DEPT_NAME, 1 FROM QA150MS WHERE USE_YN = :param AND DEPT_NAME LIKE :aParam) X"
-            " ORDER BY ORD, CODE");
+        const QString sql =
+            QStringLiteral("SELECT CODE, NAME FROM (SELECT '부서코드' AS CODE, '부서명' AS NAME, 0 AS ORD"
+                           " UNION ALL SELECT DEPT_CODE, DEPT_NAME, 1 FROM QA150MS WHERE USE_YN = :param AND "
+                           "DEPT_NAME LIKE :aParam) X"
+                           " ORDER BY ORD, CODE");
         QStringList titles;
         int rows = 0;
         ModalScript script;
-        script.expect("TfrmSAH090").run(setText("edtR_Help_Form", "하우스")).press("bbtSearch").run([&](QDialog &d) {
-            auto &p = static_cast<TfrmSAH090 &>(d);
-            for (int c = 0; c < p.grdR_Help->colCount(); ++c)
-                titles << p.grdR_Help->column(c).title();
-            rows = p.grdR_Help->rowCount();
-            QCOMPARE(p.grdR_Help->column(0).width(), int(19 * 6.25));
-            QCOMPARE(p.lbl_Help_Form->text(), QStringLiteral("부서"));
-        }).key(Qt::Key_Return);
+        script.expect("TfrmSAH090")
+            .run(setText("edtR_Help_Form", "하우스"))
+            .press("bbtSearch")
+            .run([&](QDialog &d) {
+                auto &p = static_cast<TfrmSAH090 &>(d);
+                for (int c = 0; c < p.grdR_Help->colCount(); ++c)
+                    titles << p.grdR_Help->column(c).title();
+                rows = p.grdR_Help->rowCount();
+                QCOMPARE(p.grdR_Help->column(0).width(), int(19 * 6.25));
+                QCOMPARE(p.lbl_Help_Form->text(), QStringLiteral("부서"));
+            })
+            .key(Qt::Key_Return);
         QString code = QStringLiteral("old"), name;
         OpenHelpPopup(QStringLiteral("부서"), sql, code, name, QStringLiteral("Y"));
         QCOMPARE(titles, (QStringList{"부서코드", "부서명"}));
@@ -607,13 +662,16 @@ private slots:
         QTest::addColumn<QString>("name");
         // nothing listed: OK picks nothing, as in every picker; the user closes
         QTest::newRow("title row only, OK picks nothing")
-            << "SELECT '코드' AS CODE, '이름' AS NAME" << true << true << 118 << "old" << "";
+            << "SELECT '코드' AS CODE, '이름' AS NAME" << true << true << 118 << "old"
+            << "";
         QTest::newRow("cancelled") << "SELECT '코드' AS CODE, '이름' AS NAME, 0 AS ORD UNION ALL"
                                       " SELECT 'A1', 'abc', 1 ORDER BY 3"
-                                   << false << true << 118 << "old" << "";
+                                   << false << true << 118 << "old"
+                                   << "";
         QTest::newRow("no code in the first data row")
-            << "SELECT '코드' AS CODE, '이름' AS NAME, 0 AS ORD UNION ALL SELECT '', 'x', 1 ORDER BY 3" << false
-            << false << 118 << "old" << "";
+            << "SELECT '코드' AS CODE, '이름' AS NAME, 0 AS ORD UNION ALL SELECT '', 'x', 1 ORDER BY 3"
+            << false << false << 118 << "old"
+            << "";
         QTest::newRow("forty characters") << "SELECT '코드' AS CODE, '이름' AS NAME, 0 AS ORD UNION ALL"
                                              " SELECT 'K', RPAD('N', 40, 'N'), 1 ORDER BY 3"
                                           << true << true << 250 << "K" << QString(40, u'N');
@@ -654,7 +712,8 @@ private slots:
     void nameToLabel()
     {
         QLabel label;
-        LookupNameToLabel(&label, QStringLiteral("SELECT DEPT_NAME AS name FROM QA150MS WHERE DEPT_CODE = :param"),
+        LookupNameToLabel(&label,
+                          QStringLiteral("SELECT DEPT_NAME AS name FROM QA150MS WHERE DEPT_CODE = :param"),
                           QStringLiteral("1400"));
         QCOMPARE(label.text(), QStringLiteral("전산실"));
     }

@@ -32,15 +32,18 @@ namespace {
 const QString TxLost = QStringLiteral("데이터베이스와의 연결이 끊어져 진행 중이던 작업이 취소되었습니다.");
 // The outage as the clerk reads it: the server cannot be reached, what became of the
 // save, try again.
-const QString NothingSaved = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
-                                            "\r잠시 후 다시 시도하여 주십시요.");
-const QString OutcomeUnknown = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장되었는지 확인할 수 없습니다."
-                                              "\r잠시 후 다시 시도하여 주십시요."
-                                              "\r다시 저장하기 전에 직전 저장의 결과를 먼저 확인합니다.");
+const QString NothingSaved =
+    QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                   "\r잠시 후 다시 시도하여 주십시요.");
+const QString OutcomeUnknown =
+    QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장되었는지 확인할 수 없습니다."
+                   "\r잠시 후 다시 시도하여 주십시요."
+                   "\r다시 저장하기 전에 직전 저장의 결과를 먼저 확인합니다.");
 // The client library's own text goes to the log, not to the clerk.
 void expectLogged()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^database error .*\\(connection lost\\)")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^database error .*\\(connection lost\\)")));
 }
 
 Connection &db()
@@ -76,7 +79,8 @@ void probe(const QString &key, const QString &value = QStringLiteral("V"))
 
 void keyedProbe(const QString &clientKey, const QString &key)
 {
-    ExecPopupProc(QStringLiteral("PR_TEST_03"), {{u"ACLIENT_KEY"_qs, clientKey}, {u"AKEY"_qs, key}, {u"AVALUE"_qs, u"P"_qs}});
+    ExecPopupProc(QStringLiteral("PR_TEST_03"),
+                  {{u"ACLIENT_KEY"_qs, clientKey}, {u"AKEY"_qs, key}, {u"AVALUE"_qs, u"P"_qs}});
 }
 
 } // namespace
@@ -89,8 +93,9 @@ class TestSaveFailures : public QObject
 
     QString stored()
     {
-        return TestDb::adminExec(QStringLiteral("SELECT STRING_AGG(PROBE_KEY, ',' ORDER BY PROBE_KEY) FROM T_PROBE"),
-                                 m_ws->service);
+        return TestDb::adminExec(
+            QStringLiteral("SELECT STRING_AGG(PROBE_KEY, ',' ORDER BY PROBE_KEY) FROM T_PROBE"),
+            m_ws->service);
     }
 
 private slots:
@@ -126,11 +131,11 @@ private slots:
             cutSession(Cut(how));
         expectLogged();
         QVERIFY_THROWS_EXCEPTION(EAbort, SavePopupChanges(&owner, [&] {
-            probe(QStringLiteral("K1"));
-            if (!before)
-                cutSession(Cut(how));
-            probe(QStringLiteral("K2"));
-        }));
+                                     probe(QStringLiteral("K1"));
+                                     if (!before)
+                                         cutSession(Cut(how));
+                                     probe(QStringLiteral("K2"));
+                                 }));
         QCOMPARE(script.shown(), QStringList{NothingSaved});
         QVERIFY(!db().inTransaction());
         QCOMPARE(stored(), QString());
@@ -154,7 +159,8 @@ private slots:
         QFile file(nowhere.filePath(QStringLiteral("services.conf")));
         QVERIFY(QFile::copy(QString::fromUtf8(services), file.fileName()));
         QVERIFY(file.open(QIODevice::Append | QIODevice::Text));
-        file.write(QStringLiteral("\n[room_nowhere]\nhost=%1\nport=5999\ndbname=x\n").arg(nowhere.path()).toUtf8());
+        file.write(
+            QStringLiteral("\n[room_nowhere]\nhost=%1\nport=5999\ndbname=x\n").arg(nowhere.path()).toUtf8());
         file.close();
         qputenv("PGSERVICEFILE", file.fileName().toUtf8());
         auto restore = qScopeGuard([&] { qputenv("PGSERVICEFILE", services); });
@@ -162,8 +168,9 @@ private slots:
         db().close();
         db().setParams(QStringLiteral("room_nowhere"), TestDb::clientUser(), TestDb::clientPassword());
         QVERIFY(!ConnectDB());
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 없습니다."
-                                                            "\r잠시 후 다시 시도하여 주십시요.")});
+        QCOMPARE(script.shown(), QStringList{QStringLiteral(
+                                     "데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 없습니다."
+                                     "\r잠시 후 다시 시도하여 주십시요.")});
         script.clear();
         script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
         const int owner = 0;
@@ -221,30 +228,36 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
         const QString pid = backendPid();
         std::atomic<bool> ended{false}, stop{false};
-        RaceThread killer([&] {
-            for (int i = 0; i < 1000 && !ended && !stop; ++i) {
-                const QString hit = TestDb::adminExec(
-                    QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
-                                   " WHERE pid = %1 AND wait_event = 'PgSleep' AND query = 'COMMIT'")
-                        .arg(pid));
-                if (hit == QLatin1String("t"))
-                    ended = true;
-                else
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }, [&] { stop = true; });
+        RaceThread killer(
+            [&] {
+                for (int i = 0; i < 1000 && !ended && !stop; ++i) {
+                    const QString hit = TestDb::adminExec(
+                        QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                       " WHERE pid = %1 AND wait_event = 'PgSleep' AND query = 'COMMIT'")
+                            .arg(pid));
+                    if (hit == QLatin1String("t"))
+                        ended = true;
+                    else
+                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+            },
+            [&] { stop = true; });
         const int owner = 0;
         QVERIFY_THROWS_EXCEPTION(EAbort, SavePopupChanges(&owner, [&] {
-            probe(QStringLiteral("K1"));
-            probe(QStringLiteral("K2"), QStringLiteral("SLOW COMMIT"));
-        }));
+                                     probe(QStringLiteral("K1"));
+                                     probe(QStringLiteral("K2"), QStringLiteral("SLOW COMMIT"));
+                                 }));
         killer.join();
         QVERIFY(ended);
         QCOMPARE(script.shown(), QStringList{OutcomeUnknown});
         QVERIFY(db().earlierCommitUnknown());
         QCOMPARE(stored(), QString());
         // the ended session's transaction counts as running until its process is gone
-        for (int i = 0; i < 500 && TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs; ++i)
+        for (int i = 0;
+             i < 500 &&
+             TestDb::adminExec(
+                 QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) != u"0"_qs;
+             ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         QVERIFY(ConnectDB());
         expectOperatorPassword(script, QStringLiteral("admin01"));
@@ -263,7 +276,8 @@ private slots:
         SavePopupChanges(&owner, [&] { keyedProbe(key.key(), QStringLiteral("P1")); });
         SavePopupChanges(&owner, [&] { keyedProbe(key.key(), QStringLiteral("P1")); });
         QCOMPARE(stored(), QStringLiteral("P1"));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM ZZ_CLIENT_KEY"), m_ws->service), u"1"_qs);
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM ZZ_CLIENT_KEY"), m_ws->service),
+                 u"1"_qs);
         key.done();
         SavePopupChanges(&owner, [&] { keyedProbe(key.key(), QStringLiteral("P2")); });
         QCOMPARE(stored(), QStringLiteral("P1,P2"));
@@ -277,10 +291,10 @@ private slots:
         ClientKey key;
         const int owner = 0;
         QVERIFY_THROWS_EXCEPTION(EAbort, SavePopupChanges(&owner, [&] {
-            keyedProbe(key.key(), QStringLiteral("P1"));
-            cutSession(Cut::Terminate);
-            probe(QStringLiteral("K2"));
-        }));
+                                     keyedProbe(key.key(), QStringLiteral("P1"));
+                                     cutSession(Cut::Terminate);
+                                     probe(QStringLiteral("K2"));
+                                 }));
         QCOMPARE(stored(), QString());
         QVERIFY(ConnectDB());
         expectOperatorPassword(script, QStringLiteral("admin01"));

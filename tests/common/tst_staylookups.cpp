@@ -42,9 +42,10 @@ Connection &db()
 // A stay of the family hotel in its exclusive room.
 void addFamilyHotelStay()
 {
-    TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, "
-              "CHECKOUT_DATE,"
-              " OUT_YN) VALUES ('1002', '9900000501', 1, '01201', '김회원', '20260101', '20260103', 'N')");
+    TestDb::write(
+        "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, "
+        "CHECKOUT_DATE,"
+        " OUT_YN) VALUES ('1002', '9900000501', 1, '01201', '김회원', '20260101', '20260103', 'N')");
 }
 
 // Renames a table away so that reading it fails.
@@ -115,8 +116,10 @@ private slots:
         addFamilyHotelStay();
         QWidget screen;
         auto *column = new QVBoxLayout(&screen);
-        const RoomCriteria room = BuildRoomCriteria(
-            &screen, RoomCriterion(QStringLiteral("* 객실/연회번호"), [](QString &, QString &) { return false; }, anyPlace));
+        const RoomCriteria room =
+            BuildRoomCriteria(&screen, RoomCriterion(
+                                           QStringLiteral("* 객실/연회번호"),
+                                           [](QString &, QString &) { return false; }, anyPlace));
         column->addWidget(room.panel);
         auto *next = new TwEdit(&screen);
         column->addWidget(next);
@@ -140,19 +143,18 @@ private slots:
         auto *column = new QVBoxLayout(&screen);
         bool choose = false;
         int searched = 0;
-        const RoomCriteria room = BuildRoomCriteria(
-            &screen,
-            RoomCriterion(
-                QStringLiteral("* 객실/단체번호"),
-                [&](QString &roomNo, QString &guestName) {
-                    if (choose) {
-                        roomNo = QStringLiteral("60302");
-                        guestName = QStringLiteral("박산악");
-                    }
-                    return choose;
-                },
-                false, QStringLiteral("edtSRoomNo")),
-            [&] { ++searched; });
+        const RoomCriteria room = BuildRoomCriteria(&screen,
+                                                    RoomCriterion(
+                                                        QStringLiteral("* 객실/단체번호"),
+                                                        [&](QString &roomNo, QString &guestName) {
+                                                            if (choose) {
+                                                                roomNo = QStringLiteral("60302");
+                                                                guestName = QStringLiteral("박산악");
+                                                            }
+                                                            return choose;
+                                                        },
+                                                        false, QStringLiteral("edtSRoomNo")),
+                                                    [&] { ++searched; });
         column->addWidget(room.panel);
         showActive(&screen);
         QCOMPARE(room.button->objectName(), QStringLiteral("sbtSearchSRoomNo"));
@@ -325,12 +327,13 @@ private slots:
         // the rooms hold this fixture's blocks only (the demo assigns arrivals to them)
         TestDb::write("DELETE FROM DA100MS WHERE ROOM_NO IN ('60205', '60206')");
         TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, REMARKS) VALUES"
-                  " ($1, '60205', '1001', 'O', '욕실 누수'), ($1, '60206', '1001', 'I', '행사 대기')",
-                  {taskDate});
+                      " ($1, '60205', '1001', 'O', '욕실 누수'), ($1, '60206', '1001', 'I', '행사 대기')",
+                      {taskDate});
         TestDb::write("INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES ('60205', "
-                  "'20260101', '20991231', '1')");
-        TestDb::write("INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
-                  " ('1001', '20260101', 1, '60206', '20260101', '20991231')");
+                      "'20260101', '20991231', '1')");
+        TestDb::write(
+            "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
+            " ('1001', '20260101', 1, '60206', '20260101', '20991231')");
         QString text = "keep";
         GetRoomNotice(taskDate, room, text);
         QCOMPARE(text, notice);
@@ -343,7 +346,8 @@ private slots:
         QTest::addColumn<QString>("memberNo");
         QTest::addColumn<bool>("membershipHotel");
         QTest::addColumn<bool>("result");
-        QTest::addColumn<QStringList>("fields"); // number, name, guest type, type name, id (masked), home tel, room
+        QTest::addColumn<QStringList>(
+            "fields"); // number, name, guest type, type name, id (masked), home tel, room
         QTest::addColumn<QString>("message");
         QTest::newRow("five digits widened")
             << "10001" << false << true
@@ -632,10 +636,12 @@ private slots:
         QTest::addColumn<int>("pick");
         QTest::newRow("occupied rooms, pick one")
             << ""
-            << "F" << QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"} << 1;
+            << "F" << QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"}
+            << 1;
         QTest::newRow("view XX lists every view, cancelled")
             << "XX"
-            << "F" << QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"} << -1;
+            << "F" << QStringList{"60201", "60302", "60303", "60304", "60308", "60309", "60405", "60605"}
+            << -1;
     }
     void roomStatusPicker()
     {
@@ -681,11 +687,11 @@ private slots:
     {
         const QString taskDate = GetTaskDate();
         TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, "
-                  "DATE_TO, REMARKS)"
-                  " VALUES ($1, '60202', '1001', '9900001234', 'A', $1, $1, '이예약'),"
-                  "        ($2, '60202', '1001', '9900005678', 'A', $2, $2, '나중'),"
-                  "        ($1, '60203', '1001', NULL, 'O', $1, $1, '수리')",
-                  {AddDays(taskDate, 1), AddDays(taskDate, 3)});
+                      "DATE_TO, REMARKS)"
+                      " VALUES ($1, '60202', '1001', '9900001234', 'A', $1, $1, '이예약'),"
+                      "        ($2, '60202', '1001', '9900005678', 'A', $2, $2, '나중'),"
+                      "        ($1, '60203', '1001', NULL, 'O', $1, $1, '수리')",
+                      {AddDays(taskDate, 1), AddDays(taskDate, 3)});
         TfrmDAH030 popup(nullptr, taskDate, "60", "2", "", "", "", "", "");
         ModalScript script;
         QStringList row202, row203, row204;
@@ -752,15 +758,18 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("marks"); // 01202 and 01203
-        QTest::newRow("listed") << "" << "|C";
+        QTest::newRow("listed") << ""
+                                << "|C";
         QTest::newRow("struck from the list")
-            << "DELETE FROM ZX010MS WHERE HEAD = 'DA031' AND DETAIL_NAME = '대한상사(주)'" << "|";
+            << "DELETE FROM ZX010MS WHERE HEAD = 'DA031' AND DETAIL_NAME = '대한상사(주)'"
+            << "|";
         QTest::newRow("another name listed")
             << "UPDATE ZX010MS SET DETAIL_NAME = '이정회' WHERE HEAD = 'DA031' AND DETAIL = '10';"
                " UPDATE AA010MS SET BUYING_CODE = 'C' WHERE APPLICATION_NO = 'A000000003'"
             << "C|C";
         QTest::newRow("contract cancelled")
-            << "UPDATE AA010MS SET CANCEL_DATE = '20250101' WHERE APPLICATION_NO = 'A000000005'" << "|";
+            << "UPDATE AA010MS SET CANCEL_DATE = '20250101' WHERE APPLICATION_NO = 'A000000005'"
+            << "|";
     }
     void roomStatusPickerMarksListedCorporateRooms()
     {
@@ -837,7 +846,6 @@ private:
     {
         return QDate::fromString(d, "yyyyMMdd").addDays(n).toString("yyyyMMdd");
     }
-
 };
 
 QTEST_MAIN(TestStayLookups)

@@ -35,17 +35,30 @@ private slots:
         QTest::newRow("date sorted") << DateCol(T, F, 85).Sorted()
                                      << InquiryColumn{T, F, 85, Center, date, Print | Sort};
         QTest::newRow("time") << TimeCol(T, F) << InquiryColumn{T, F, 60, Center, QStringLiteral("99:99")};
-        QTest::newRow("clock") << ClockCol(T, F) << InquiryColumn{T, F, 70, Center, QStringLiteral("99:99:99")};
+        QTest::newRow("clock") << ClockCol(T, F)
+                               << InquiryColumn{T, F, 70, Center, QStringLiteral("99:99:99")};
         QTest::newRow("hidden") << HiddenCol(T, F) << InquiryColumn{T, F, 0, Left, {}, Hidden};
         QTest::newRow("hidden printed")
             << HiddenCol(T, F).Aligned(Center).Formatted(date).Printed().PaperWidth(68)
             << InquiryColumn{T, F, 0, Center, date, Hidden | Print, {}, 68};
-        QTest::newRow("not printed") << TextCol(T, F).Printed(false) << InquiryColumn{T, F, 80, Left, {}, NoPrint};
-        QTest::newRow("key unsorted") << KeyCol(T, F).Sorted(false) << InquiryColumn{T, F, 80, Center, {}, Print};
+        QTest::newRow("not printed") << TextCol(T, F).Printed(false)
+                                     << InquiryColumn{T, F, 80, Left, {}, NoPrint};
+        QTest::newRow("key unsorted")
+            << KeyCol(T, F).Sorted(false) << InquiryColumn{T, F, 80, Center, {}, Print};
         QTest::newRow("member's, grouped, printed under another title")
-            << AmountCol(T, F, 72).MembershipOnly().PrintedAs(QStringLiteral("RMS")).PaperWidth(40).InGroup(
-                   QStringLiteral("WEEKDAY"))
-            << InquiryColumn{T, F, 72, Right, amount, Print | Sum | MembershipOnly, QStringLiteral("RMS"), 40,
+            << AmountCol(T, F, 72)
+                   .MembershipOnly()
+                   .PrintedAs(QStringLiteral("RMS"))
+                   .PaperWidth(40)
+                   .InGroup(QStringLiteral("WEEKDAY"))
+            << InquiryColumn{T,
+                             F,
+                             72,
+                             Right,
+                             amount,
+                             Print | Sum | MembershipOnly,
+                             QStringLiteral("RMS"),
+                             40,
                              QStringLiteral("WEEKDAY")};
         QTest::newRow("shown hidden") << AmountCol(T, F, 75).Hidden().Printed(false).Summed(false)
                                       << InquiryColumn{T, F, 75, Right, amount, Hidden};

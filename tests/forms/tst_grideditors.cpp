@@ -29,17 +29,19 @@ const QString SaveQuestion = QStringLiteral("저장 하시겠습니까?");
 const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // The copies of the editor over the same requests: number, guest, nights, remarks.
-template<class Base>
-class TfrmRequests : public Base
+template <class Base> class TfrmRequests : public Base
 {
 public:
     TfrmRequests()
     {
-        this->setObjectName(QStringLiteral("frmTSE") + QString::fromLatin1(Base::staticMetaObject.className()).right(3));
+        this->setObjectName(QStringLiteral("frmTSE") +
+                            QString::fromLatin1(Base::staticMetaObject.className()).right(3));
         this->rgrGrid->setColumnSpecs({QStringLiteral("순번;type=int"), QStringLiteral("투숙객명"),
-                                       QStringLiteral("박수;type=int;footer=sum"), QStringLiteral("참고사항")});
+                                       QStringLiteral("박수;type=int;footer=sum"),
+                                       QStringLiteral("참고사항")});
         this->rgrGrid->setFooterVisible(true);
-        this->qryQuery.setSql(QStringLiteral("SELECT SEQ_NO, GUEST_NAME, STAY_COUNT, REMARKS FROM CA070MS ORDER BY SEQ_NO"));
+        this->qryQuery.setSql(
+            QStringLiteral("SELECT SEQ_NO, GUEST_NAME, STAY_COUNT, REMARKS FROM CA070MS ORDER BY SEQ_NO"));
         this->prcProc.setProcName(QStringLiteral("PR_CA070_01"));
     }
 };
@@ -81,12 +83,14 @@ private:
     // What was written, in order: "I 4, U 1, D 3".
     QString writes() const
     {
-        return dbText(QStringLiteral("SELECT string_agg(OP || ' ' || SEQ_NO, ', ' ORDER BY LOG_SEQ) FROM T_SVP_CA070_LOG"));
+        return dbText(QStringLiteral(
+            "SELECT string_agg(OP || ' ' || SEQ_NO, ', ' ORDER BY LOG_SEQ) FROM T_SVP_CA070_LOG"));
     }
     QString requests() const
     {
-        return dbText(QStringLiteral("SELECT string_agg(concat_ws('/', SEQ_NO, GUEST_NAME, STAY_COUNT), ' ' ORDER BY SEQ_NO)"
-                                     " FROM CA070MS"));
+        return dbText(QStringLiteral(
+            "SELECT string_agg(concat_ws('/', SEQ_NO, GUEST_NAME, STAY_COUNT), ' ' ORDER BY SEQ_NO)"
+            " FROM CA070MS"));
     }
     // Requests 1..n, then a clean write log.
     void seed(int n)
@@ -96,8 +100,7 @@ private:
                               "TRUNCATE T_SVP_CA070_LOG")
                    .arg(n));
     }
-    template<class Screen>
-    std::unique_ptr<Screen> open()
+    template <class Screen> std::unique_ptr<Screen> open()
     {
         auto s = std::make_unique<Screen>();
         showActive(s.get());
@@ -139,7 +142,7 @@ private slots:
         QCOMPARE(s->rgrGrid->rowCount(), 3);
         QCOMPARE(s->rgrGrid->rowStatus(0), RowStatus::Modified); // loaded rows count as changed ones
         editCell(*s, 5, 0, QStringLiteral("김"));
-        editCell(*s, 5, 0, QStringLiteral("이"));   // twice: mirrored in place, sent once
+        editCell(*s, 5, 0, QStringLiteral("이")); // twice: mirrored in place, sent once
         clickCell(s->rgrGrid, 0, 2);
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Yes"));
         press(s.get(), Qt::Key_F9);
@@ -153,9 +156,12 @@ private slots:
         QCOMPARE(writes(), QStringLiteral("U 1, D 3, I 9"));
         QCOMPARE(requests(), QStringLiteral("1/이/1 2/손님2/2 9/새손님"));
         // the login employee writes, and the insert names him too
-        QCOMPARE(dbText(QStringLiteral("SELECT concat_ws('/', EMP_NO, I_EMP_NO, I_IP, U_EMP_NO) FROM CA070MS WHERE SEQ_NO = 9")),
-                 QStringLiteral("90001/90001/local/90001"));
-        QCOMPARE(dbText(QStringLiteral("SELECT U_EMP_NO FROM CA070MS WHERE SEQ_NO = 1")), QStringLiteral("90001"));
+        QCOMPARE(
+            dbText(QStringLiteral(
+                "SELECT concat_ws('/', EMP_NO, I_EMP_NO, I_IP, U_EMP_NO) FROM CA070MS WHERE SEQ_NO = 9")),
+            QStringLiteral("90001/90001/local/90001"));
+        QCOMPARE(dbText(QStringLiteral("SELECT U_EMP_NO FROM CA070MS WHERE SEQ_NO = 1")),
+                 QStringLiteral("90001"));
         QCOMPARE(s->MirrorGrid->recordCount(), 0);
     }
 
@@ -187,7 +193,8 @@ private slots:
         ModalScript script;
         auto s = open<TfrmZTEST>();
         press(s.get(), Qt::Key_F4);
-        typeCells({QStringLiteral("5"), QString(), QString(), QString(), QString(), QStringLiteral("취소될손님")});
+        typeCells(
+            {QStringLiteral("5"), QString(), QString(), QString(), QString(), QStringLiteral("취소될손님")});
         press(s.get(), Qt::Key_Up); // posted
         QCOMPARE(s->MirrorGrid->recordCount(), 1);
         clickCell(s->rgrGrid, 0, 1);
@@ -210,13 +217,15 @@ private slots:
         editCell(*s, 5, 0, QStringLiteral("가"));
         editCell(*s, 5, 1, QStringLiteral("나"));
         press(s.get(), Qt::Key_F4);
-        typeCells({QStringLiteral("2"), QString(), QString(), QString(), QString(), QStringLiteral("겹친번호")});
+        typeCells(
+            {QStringLiteral("2"), QString(), QString(), QString(), QString(), QStringLiteral("겹친번호")});
         press(s.get(), Qt::Key_Up);
         clickCell(s->rgrGrid, 0, 3);
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Yes"));
         press(s.get(), Qt::Key_F9);
         press(s.get(), Qt::Key_F4);
-        typeCells({QStringLiteral("11"), QString(), QString(), QString(), QString(), QStringLiteral("새손님")});
+        typeCells(
+            {QStringLiteral("11"), QString(), QString(), QString(), QString(), QStringLiteral("새손님")});
         press(s.get(), Qt::Key_Up);
         QCOMPARE(s->MirrorGrid->recordCount(), 5);
 
@@ -257,9 +266,11 @@ private slots:
         // told once, in the system's words, without the client library's text: the failure
         // the editor passes on to its caller is not told again
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown(), (QStringList{QStringLiteral("저장 하시겠습니까?"),
-                                              QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
-                                                             "\r잠시 후 다시 시도하여 주십시요.")}));
+        QCOMPARE(
+            script.shown(),
+            (QStringList{QStringLiteral("저장 하시겠습니까?"),
+                         QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                        "\r잠시 후 다시 시도하여 주십시요.")}));
         QCOMPARE(requests(), before);
 
         script.clear();
@@ -292,7 +303,8 @@ private slots:
         ModalScript script;
         auto s = open<TfrmZTEST>();
         press(s.get(), Qt::Key_F4);
-        typeCells({QStringLiteral("7"), QString(), QString(), QString(), QString(), QStringLiteral("이자리")});
+        typeCells(
+            {QStringLiteral("7"), QString(), QString(), QString(), QString(), QStringLiteral("이자리")});
 
         other.startTransaction(&other);
         otherProc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("2"));
@@ -306,9 +318,10 @@ private slots:
         if (otherWaits) {
             committer = std::thread([&] {
                 for (int i = 0; i < 3000 && !waited; ++i) {
-                    waited = dbText(QStringLiteral("SELECT count(*) FROM pg_stat_activity"
-                                                   " WHERE application_name = 'Tavo_D' AND wait_event_type = 'Lock'"))
-                             != QLatin1String("0");
+                    waited = dbText(QStringLiteral(
+                                 "SELECT count(*) FROM pg_stat_activity"
+                                 " WHERE application_name = 'Tavo_D' AND wait_event_type = 'Lock'")) !=
+                             QLatin1String("0");
                     if (!waited)
                         std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 }
@@ -351,8 +364,9 @@ private slots:
 
     void titleSortAndFooters()
     {
-        dbText(QStringLiteral("INSERT INTO CA070MS (SEQ_NO, APPLICATION_DATE, EMP_NO, STAY_COUNT) VALUES"
-                              " (1, '20260301', '90001', 999), (2, '20260301', '90001', 999), (3, '20260301', '90001', 1)"));
+        dbText(QStringLiteral(
+            "INSERT INTO CA070MS (SEQ_NO, APPLICATION_DATE, EMP_NO, STAY_COUNT) VALUES"
+            " (1, '20260301', '90001', 999), (2, '20260301', '90001', 999), (3, '20260301', '90001', 1)"));
         auto s = open<TfrmZTEST>();
         QCOMPARE(s->rgrGrid->footerText(0), QStringLiteral("3"));     // count
         QCOMPARE(s->rgrGrid->footerText(9), QStringLiteral("1,999")); // sum, "#,##0"
@@ -446,7 +460,8 @@ private slots:
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Yes"));
         script.expect(QStringLiteral("MessageBox")).press(QStringLiteral("Ok"));
         press(s.get(), Qt::Key_F2);
-        QCOMPARE(script.shown(), (QStringList{SaveQuestion, SaveFailed + QStringLiteral("이미 등록된 순번입니다. (1)")}));
+        QCOMPARE(script.shown(),
+                 (QStringList{SaveQuestion, SaveFailed + QStringLiteral("이미 등록된 순번입니다. (1)")}));
         QCOMPARE(writes(), QString());
 
         script.clear();
@@ -469,11 +484,13 @@ private slots:
         seed(1);
         ModalScript script;
         TfrmRequests<TfrmZZI080> s;
-        s.qryQuery.setSql(QStringLiteral("SELECT SEQ_NO, GUEST_NAME, STAY_COUNT FROM CA070MS ORDER BY SEQ_NO"));
+        s.qryQuery.setSql(
+            QStringLiteral("SELECT SEQ_NO, GUEST_NAME, STAY_COUNT FROM CA070MS ORDER BY SEQ_NO"));
         showActive(&s);
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("검색 결과의 필드 수(3)와 그리드의 컬럼 수(4)가 다릅니다.")});
+        QCOMPARE(script.shown(),
+                 QStringList{QStringLiteral("검색 결과의 필드 수(3)와 그리드의 컬럼 수(4)가 다릅니다.")});
         QCOMPARE(s.rgrGrid->rowCount(), 0);
     }
 };

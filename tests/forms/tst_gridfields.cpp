@@ -56,8 +56,8 @@ private slots:
     {
         TRealGrid grid;
         grid.setObjectName(QStringLiteral("rgrTest"));
-        grid.setColumnSpecs({QStringLiteral("둘;field=SECOND"), QStringLiteral("빈칸"),
-                             QStringLiteral("하나;field=FIRST")});
+        grid.setColumnSpecs(
+            {QStringLiteral("둘;field=SECOND"), QStringLiteral("빈칸"), QStringLiteral("하나;field=FIRST")});
         Query q(&frmZZD000->dbsDB);
         q.setSql(QStringLiteral("SELECT 'a' AS FIRST, 'b' AS SECOND, 'c' AS OTHER"
                                 " UNION ALL SELECT 'd', 'e', 'f' ORDER BY 1"));
@@ -78,21 +78,26 @@ private slots:
         grid.appendRow(RowStatus::Modified, {QStringLiteral("kept"), QStringLiteral("row")});
         Query q(&frmZZD000->dbsDB);
         q.setSql(QStringLiteral("SELECT 'a' AS FIRST, 'b' AS SECOND"));
-        QCOMPARE(refusal([&] { FillGridByField(grid, q); }), QStringLiteral("rgrTest: 조회 결과에 THIRD 필드가 없습니다."));
+        QCOMPARE(refusal([&] { FillGridByField(grid, q); }),
+                 QStringLiteral("rgrTest: 조회 결과에 THIRD 필드가 없습니다."));
         QCOMPARE(rows(grid), (QStringList{"kept|row"}));
         QVERIFY(!q.active());
-        QCOMPARE(refusal([&] { GridColumn(grid, u"SECOND"); }), QStringLiteral("rgrTest: 그리드에 SECOND 열이 없습니다."));
+        QCOMPARE(refusal([&] { GridColumn(grid, u"SECOND"); }),
+                 QStringLiteral("rgrTest: 그리드에 SECOND 열이 없습니다."));
     }
 
     void namesColumnsAfterAResult()
     {
         TRealGrid grid;
         grid.setObjectName(QStringLiteral("rgrTest"));
-        grid.setColumnSpecs({QStringLiteral("하나"), QStringLiteral("둘;field=SECOND"), QStringLiteral("행")});
+        grid.setColumnSpecs(
+            {QStringLiteral("하나"), QStringLiteral("둘;field=SECOND"), QStringLiteral("행")});
         NameColumnsAfter(grid, {QStringLiteral("FIRST"), QStringLiteral("SECOND")});
         QCOMPARE(GridColumn(grid, u"FIRST"), 0);
         QCOMPARE(grid.column(2).fieldName(), QString());
-        QCOMPARE(refusal([&] { NameColumnsAfter(grid, {QStringLiteral("FIRST"), QStringLiteral("OTHER")}); }),
+        QCOMPARE(refusal([&] {
+                     NameColumnsAfter(grid, {QStringLiteral("FIRST"), QStringLiteral("OTHER")});
+                 }),
                  QStringLiteral("rgrTest: 2번째 열은 SECOND 필드를 보이나 조회 결과는 OTHER 필드입니다."));
     }
 };

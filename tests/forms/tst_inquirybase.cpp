@@ -173,20 +173,22 @@ const InquiryPage kTSS030{
     .sql = QStringLiteral("SELECT LPAD(CAST(G AS TEXT), 6, '0') AS ROOM_NO, CAST(G AS NUMERIC) AS AMT,\n"
                           "       100 / (CAST(:ASTOP AS INTEGER) - G) AS Q\n"
                           "  FROM generate_series(1, CAST(:AROWS AS INTEGER)) G"),
-    .criteria = {TextCriterion(QStringLiteral("건수"), QStringLiteral("edtRows")).Bound(QStringLiteral("AROWS")),
-                 TextCriterion(QStringLiteral("중단"), QStringLiteral("edtStop")).Bound(QStringLiteral("ASTOP"))},
+    .criteria =
+        {TextCriterion(QStringLiteral("건수"), QStringLiteral("edtRows")).Bound(QStringLiteral("AROWS")),
+         TextCriterion(QStringLiteral("중단"), QStringLiteral("edtStop")).Bound(QStringLiteral("ASTOP"))},
     .columns = {CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 70),
                 AmountCol(QStringLiteral("금액"), QStringLiteral("AMT"), 100)},
     .report = {QStringLiteral("TSP030"), QStringLiteral("긴 목록")}};
 
 // The same list drawing a number of T_LONG_ROWS for every row the server makes.
-const InquiryPage kTSS031{.name = QStringLiteral("frmTSS031"),
-                          .period = Period::None,
-                          .sql = QStringLiteral("SELECT LPAD(CAST(G AS TEXT), 6, '0') AS ROOM_NO, CAST(G AS NUMERIC) AS AMT,\n"
-                                                "       100 / (CAST(:ASTOP AS INTEGER) - G) AS Q, NEXTVAL('T_LONG_ROWS') AS K\n"
-                                                "  FROM generate_series(1, CAST(:AROWS AS INTEGER)) G"),
-                          .criteria = kTSS030.criteria,
-                          .columns = kTSS030.columns};
+const InquiryPage kTSS031{
+    .name = QStringLiteral("frmTSS031"),
+    .period = Period::None,
+    .sql = QStringLiteral("SELECT LPAD(CAST(G AS TEXT), 6, '0') AS ROOM_NO, CAST(G AS NUMERIC) AS AMT,\n"
+                          "       100 / (CAST(:ASTOP AS INTEGER) - G) AS Q, NEXTVAL('T_LONG_ROWS') AS K\n"
+                          "  FROM generate_series(1, CAST(:AROWS AS INTEGER)) G"),
+    .criteria = kTSS030.criteria,
+    .columns = kTSS030.columns};
 
 // The long list searched for `rows` numbers (failing at `stop`).
 void searchLong(TInquiryPage &s, int rows, const QString &stop = {})
@@ -747,7 +749,8 @@ private slots:
             const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
             // the last row, the count and the sum under the amounts
             for (const QString &part : {QStringLiteral("000600 600"), QStringLiteral("건 수 : 600 180,300")})
-                QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text.right(300)));
+                QVERIFY2(text.contains(PdfText::words(part)),
+                         qPrintable(part + QStringLiteral("\n---\n") + text.right(300)));
         } else {
             const Sheet cells = readSheet(path + ".xls");
             QCOMPARE(cells.value({3, 0}), QStringLiteral("L:000001"));

@@ -108,7 +108,8 @@ class TLaidOut : public TInquiryPage
 {
 public:
     TLaidOut() : TInquiryPage(kTSS020) {}
-    QSplitter *share(Qt::Orientation o, const QList<QWidget *> &before, const QList<QWidget *> &after, int stretched)
+    QSplitter *share(Qt::Orientation o, const QList<QWidget *> &before, const QList<QWidget *> &after,
+                     int stretched)
     {
         return ShareGridPlace(o, before, after, stretched);
     }
@@ -173,7 +174,8 @@ const InquiryPage kTSS025{
              const QDate from = QDate::fromString(page.medDateFrom->value(), QStringLiteral("yyyyMMdd"));
              for (int n = 0; n < 3; ++n)
                  out << InquiryRunColumn{
-                     AmountCol(from.addDays(n).toString(QStringLiteral("MM/dd")), QStringLiteral("D%1").arg(n, 2, 10, QChar(u'0')), 60)
+                     AmountCol(from.addDays(n).toString(QStringLiteral("MM/dd")),
+                               QStringLiteral("D%1").arg(n, 2, 10, QChar(u'0')), 60)
                          .Printed(n < 2),
                      QStringLiteral(
                          "SUM(AMT) FILTER (WHERE BIZ_DATE = TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + %1,"
@@ -186,7 +188,9 @@ const InquiryPage kTSS025{
 // Codes of which only 0012 has a name ("공일이"); the picker chooses it.
 CodeSource namedCodes()
 {
-    return {[](const QString &c, bool) { return c == QLatin1String("0012") ? QStringLiteral("공일이") : QString(); },
+    return {[](const QString &c, bool) {
+                return c == QLatin1String("0012") ? QStringLiteral("공일이") : QString();
+            },
             [](QString &c, QString &n, bool) {
                 c = QStringLiteral("0012");
                 n = QStringLiteral("공일이");
@@ -212,20 +216,29 @@ InquiryPage codePage(bool unknownAsMissing)
                                   "/*criteria*/\n"
                                   "ORDER BY ROOM_NO"),
             .criteria = {CodeCriterion(QStringLiteral("* 영업장코드"), QStringLiteral("edtUpjang"), places)
-                             .Width(100).MaxLength(4).NotPrinted().Required().SearchedPlace(),
+                             .Width(100)
+                             .MaxLength(4)
+                             .NotPrinted()
+                             .Required()
+                             .SearchedPlace(),
                          Combo(QStringLiteral("객실"), QStringLiteral("cboRoom"))
                              .Where(QStringLiteral("   AND ROOM_NO LIKE :AROOM"), QStringLiteral("AROOM"))
                              .BindAs(BindPrefix)
-                             .Follows(QStringLiteral("edtUpjang"), [](TwCombo &c, const QString &place) {
-                                 QStringList items{QStringLiteral("[전 체]")};
-                                 if (place == QLatin1String("1001"))
-                                     items << QStringLiteral("60101");
-                                 c.setEntries(items, QStringList{QString()} + items.mid(1));
-                                 c.setCurrentIndex(0);
-                             }),
+                             .Follows(QStringLiteral("edtUpjang"),
+                                      [](TwCombo &c, const QString &place) {
+                                          QStringList items{QStringLiteral("[전 체]")};
+                                          if (place == QLatin1String("1001"))
+                                              items << QStringLiteral("60101");
+                                          c.setEntries(items, QStringList{QString()} + items.mid(1));
+                                          c.setCurrentIndex(0);
+                                      }),
                          CodeCriterion(QStringLiteral("코    드"), QStringLiteral("edtCode"), codes)
-                             .Equals(QStringLiteral("CODE")).Width(80).MaxLength(4)
-                             .PrintedAs(QStringLiteral("코드")).UnknownAsMissing(unknownAsMissing).NewLine()},
+                             .Equals(QStringLiteral("CODE"))
+                             .Width(80)
+                             .MaxLength(4)
+                             .PrintedAs(QStringLiteral("코드"))
+                             .UnknownAsMissing(unknownAsMissing)
+                             .NewLine()},
             .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")),
                         TextCol(QStringLiteral("영업장"), QStringLiteral("PLACE"))},
             .conditionSeparator = QStringLiteral(", "),
@@ -245,8 +258,11 @@ const InquiryPage kTSS027{
     .criteria = {Dates(QStringLiteral("* 투 숙 일 자"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
                      .PrintedAs(QStringLiteral("투숙일자")),
                  Button(QStringLiteral("범위 보기"), QStringLiteral("bbtRange"),
-                        [](TCriteriaPanel &p) { p.owner()->setProperty("range", p.value(QStringLiteral("medStay"))); })},
-    .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")), TextCol(QStringLiteral("일자"), QStringLiteral("BIZ_DATE"))},
+                        [](TCriteriaPanel &p) {
+                            p.owner()->setProperty("range", p.value(QStringLiteral("medStay")));
+                        })},
+    .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")),
+                TextCol(QStringLiteral("일자"), QStringLiteral("BIZ_DATE"))},
     .legends = {{QStringLiteral("lblNote"), QStringLiteral("* 빈 일자는 제한이 없습니다.")}}};
 
 // A screen taking its criteria's controls as handles, one criterion of each kind (or, with
@@ -258,27 +274,34 @@ public:
     {
         QPushButton *notACombo = nullptr;
         const Criterion codes = Combo(QStringLiteral("코드"), QStringLiteral("cboCode"));
-        Declare({.name = QStringLiteral("frmTSS029"),
-                 .period = Period::None,
-                 .sql = QStringLiteral("SELECT ROOM_NO FROM T_INQ"),
-                 .criteria = {wrongClass ? codes.Into(notACombo) : codes.Into(combo).CaptionInto(caption),
-                              SearchKey(QStringLiteral("검색"), QStringLiteral("cboKey"),
-                                        {{QStringLiteral("객실"), QStringLiteral(" AND ROOM_NO = :AWORD"), {}}})
-                                  .Into(key).Into(word),
-                              CodeCriterion(QStringLiteral("코드"), QStringLiteral("edtCode"),
-                                            CodeSource{[](const QString &, bool) { return QString(); },
-                                                       [](QString &, QString &, bool) { return false; }})
-                                  .MaxLength(4).Into(code, codeName).Into(codeField).PickerInto(picker).NewLine(),
-                              Dates(QStringLiteral("투숙"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
-                                  .Into(from, to).WeekdaysInto(fromDay, toDay),
-                              Radio(QString(), QStringLiteral("rdgKind"),
-                                    {QStringLiteral("가"), QStringLiteral("나"), QStringLiteral("다")})
-                                  .ButtonsInto(radios),
-                              Button(QStringLiteral("범위"), QStringLiteral("bbtRange"), [](TCriteriaPanel &) {})
-                                  .Into(button),
-                              CheckCriterion(QStringLiteral("빈 방만"), QStringLiteral("chkEmpty")).Into(check)},
-                 .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
-                 .legends = {InquiryLegend{QStringLiteral("lblNote"), QStringLiteral("* 메모")}.Into(note)}});
+        Declare(
+            {.name = QStringLiteral("frmTSS029"),
+             .period = Period::None,
+             .sql = QStringLiteral("SELECT ROOM_NO FROM T_INQ"),
+             .criteria = {wrongClass ? codes.Into(notACombo) : codes.Into(combo).CaptionInto(caption),
+                          SearchKey(QStringLiteral("검색"), QStringLiteral("cboKey"),
+                                    {{QStringLiteral("객실"), QStringLiteral(" AND ROOM_NO = :AWORD"), {}}})
+                              .Into(key)
+                              .Into(word),
+                          CodeCriterion(QStringLiteral("코드"), QStringLiteral("edtCode"),
+                                        CodeSource{[](const QString &, bool) { return QString(); },
+                                                   [](QString &, QString &, bool) { return false; }})
+                              .MaxLength(4)
+                              .Into(code, codeName)
+                              .Into(codeField)
+                              .PickerInto(picker)
+                              .NewLine(),
+                          Dates(QStringLiteral("투숙"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
+                              .Into(from, to)
+                              .WeekdaysInto(fromDay, toDay),
+                          Radio(QString(), QStringLiteral("rdgKind"),
+                                {QStringLiteral("가"), QStringLiteral("나"), QStringLiteral("다")})
+                              .ButtonsInto(radios),
+                          Button(QStringLiteral("범위"), QStringLiteral("bbtRange"), [](TCriteriaPanel &) {})
+                              .Into(button),
+                          CheckCriterion(QStringLiteral("빈 방만"), QStringLiteral("chkEmpty")).Into(check)},
+             .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
+             .legends = {InquiryLegend{QStringLiteral("lblNote"), QStringLiteral("* 메모")}.Into(note)}});
     }
 
     TwCombo *combo = nullptr;
@@ -334,10 +357,11 @@ public:
         searched = false;
         RunAction([this] {
             panel->check();
-            LookupQuery q(panel->statement(QStringLiteral("SELECT ROOM_NO FROM T_INQ\n"
-                                                          " WHERE BIZ_DATE BETWEEN :ASTAY_FROM AND :ASTAY_TO\n"
-                                                          "/*criteria*/\n"
-                                                          " ORDER BY ROOM_NO")));
+            LookupQuery q(
+                panel->statement(QStringLiteral("SELECT ROOM_NO FROM T_INQ\n"
+                                                " WHERE BIZ_DATE BETWEEN :ASTAY_FROM AND :ASTAY_TO\n"
+                                                "/*criteria*/\n"
+                                                " ORDER BY ROOM_NO")));
             sql = q.query().sql();
             panel->bind(q.query());
             q.open();
@@ -365,7 +389,8 @@ protected:
 
 // F3 on the host with `refusal` answered (none: the search runs); refused, the focus is
 // on `field` and nothing is searched.
-void hostSearchedOrRefused(TPanelHost &host, ModalScript &script, const QString &refusal, const QString &field)
+void hostSearchedOrRefused(TPanelHost &host, ModalScript &script, const QString &refusal,
+                           const QString &field)
 {
     if (!refusal.isEmpty())
         script.answer("bbtOk");
@@ -380,7 +405,11 @@ void hostSearchedOrRefused(TPanelHost &host, ModalScript &script, const QString 
 // One criterion of each kind, by the builders.
 const QList<InquiryCriterion> kHostCriteria{
     CodeCriterion(QStringLiteral("* 코    드"), QStringLiteral("edtCode"), namedCodes())
-        .Equals(QStringLiteral("CODE")).MaxLength(4).Required().SearchOnPick().PrintedAs(QStringLiteral("코드")),
+        .Equals(QStringLiteral("CODE"))
+        .MaxLength(4)
+        .Required()
+        .SearchOnPick()
+        .PrintedAs(QStringLiteral("코드")),
     Prefix(QStringLiteral("고객명"), QStringLiteral("edtGuest"), QStringLiteral("GUEST_NAME")).Width(80),
     Combo(QStringLiteral("박수"), QStringLiteral("cboNights"),
           [](TwCombo &c) {
@@ -411,20 +440,23 @@ private:
         // the list's three rows of the business date, once for the class: the cases that
         // only search and print share one copy
         TestDb::classFixture([](const QString &service) {
-            const QString day = TestDb::adminExec(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
-                                                  service);
+            const QString day = TestDb::adminExec(
+                QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"), service);
             for (const QString &row : {QStringLiteral("'60103', '나고객', 1500, '0012', 2"),
                                        QStringLiteral("'60101', '다고객', 2500, 'A1', 1"),
                                        QStringLiteral("'60102', '가고객', -15, 'A1', 3")})
-                TestDb::write(QStringLiteral("INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
-                                             " VALUES ('%1', %2)").arg(day, row));
+                TestDb::write(
+                    QStringLiteral("INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
+                                   " VALUES ('%1', %2)")
+                        .arg(day, row));
         });
     }
     void setUp() override
     {
         LoginUserName = QStringLiteral("김관리");
         LaserPrinterName = PdfPrinterName;
-        m_day = TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'")).value(0);
+        m_day =
+            TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'")).value(0);
     }
 
 private slots:
@@ -435,11 +467,11 @@ private slots:
     {
         THandled s;
         const QList<std::pair<QWidget *, const char *>> handles{
-            {s.combo, "cboCode"},       {s.caption, "lblCode"},       {s.key, "cboKey"},
-            {s.word, "cboKeyWord"},     {s.code, "edtCode"},          {s.codeName, "wlbCode"},
-            {s.picker, "sbtSearchCode"}, {s.from, "medStayFrom"},     {s.to, "medStayTo"},
-            {s.fromDay, "wlbStayFrom"}, {s.toDay, "wlbStayTo"},       {s.button, "bbtRange"},
-            {s.check, "chkEmpty"},      {s.note, "lblNote"}};
+            {s.combo, "cboCode"},        {s.caption, "lblCode"},  {s.key, "cboKey"},
+            {s.word, "cboKeyWord"},      {s.code, "edtCode"},     {s.codeName, "wlbCode"},
+            {s.picker, "sbtSearchCode"}, {s.from, "medStayFrom"}, {s.to, "medStayTo"},
+            {s.fromDay, "wlbStayFrom"},  {s.toDay, "wlbStayTo"},  {s.button, "bbtRange"},
+            {s.check, "chkEmpty"},       {s.note, "lblNote"}};
         for (const auto &[handle, name] : handles) {
             QVERIFY2(handle, name);
             QCOMPARE(handle, s.findChild<QWidget *>(QString::fromLatin1(name)));
@@ -470,8 +502,12 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("condition");
-        QTest::newRow("checked") << true << "Y" << "SELECT 1\n   AND EMPTY = 'Y'" << "조회조건 : 코드 : , 빈 방만";
-        QTest::newRow("unchecked") << false << "N" << "SELECT 1" << "조회조건 : 코드 : ";
+        QTest::newRow("checked") << true << "Y"
+                                 << "SELECT 1\n   AND EMPTY = 'Y'"
+                                 << "조회조건 : 코드 : , 빈 방만";
+        QTest::newRow("unchecked") << false << "N"
+                                   << "SELECT 1"
+                                   << "조회조건 : 코드 : ";
     }
     void checkCriterion()
     {
@@ -482,7 +518,9 @@ private slots:
         QCheckBox *box = nullptr;
         TCriteriaPanel panel({TextCriterion(QStringLiteral("코드"), QStringLiteral("edtCode")),
                               CheckCriterion(QStringLiteral("빈 방만"), QStringLiteral("chkEmpty"))
-                                  .LineFor([](const QString &v) { return v == u"Y" ? QStringLiteral("   AND EMPTY = 'Y'") : QString(); })
+                                  .LineFor([](const QString &v) {
+                                      return v == u"Y" ? QStringLiteral("   AND EMPTY = 'Y'") : QString();
+                                  })
                                   .Into(box)});
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("빈 방만"));
@@ -503,13 +541,17 @@ private slots:
         QTest::addColumn<QString>("guest");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("sums");
-        QTest::newRow("all") << 0 << QString() << QStringList{"60101|다고객|2500|1", "60102|가고객|-15|3",
-                                                               "60103|나고객|1500|2", "합계|다고객|3985|6"}
+        QTest::newRow("all") << 0 << QString()
+                             << QStringList{"60101|다고객|2500|1", "60102|가고객|-15|3",
+                                            "60103|나고객|1500|2", "합계|다고객|3985|6"}
                              << QStringLiteral("3|3,985|6");
-        QTest::newRow("code") << 1 << QString() << QStringList{"60101|다고객|2500|1", "60102|가고객|-15|3", "합계|다고객|2485|4"}
+        QTest::newRow("code") << 1 << QString()
+                              << QStringList{"60101|다고객|2500|1", "60102|가고객|-15|3",
+                                             "합계|다고객|2485|4"}
                               << QStringLiteral("2|2,485|4");
-        QTest::newRow("code and name") << 1 << QStringLiteral("가") << QStringList{"60102|가고객|-15|3", "합계|가고객|-15|3"}
-                                       << QStringLiteral("1|-15|3");
+        QTest::newRow("code and name")
+            << 1 << QStringLiteral("가") << QStringList{"60102|가고객|-15|3", "합계|가고객|-15|3"}
+            << QStringLiteral("1|-15|3");
     }
     void criteriaAndColumnsByName()
     {
@@ -572,7 +614,8 @@ private slots:
         for (int i = 0; i < order.size(); ++i) {
             QCOMPARE(split->widget(i), order[i]);
             const QSizePolicy p = order[i]->sizePolicy();
-            QCOMPARE(orientation == Qt::Vertical ? p.verticalStretch() : p.horizontalStretch(), i == stretched ? 1 : 0);
+            QCOMPARE(orientation == Qt::Vertical ? p.verticalStretch() : p.horizontalStretch(),
+                     i == stretched ? 1 : 0);
         }
         showActive(&s);
         press(&s, Qt::Key_F3);
@@ -585,8 +628,8 @@ private slots:
         const auto tabOrder = [&s] {
             QList<QWidget *> order;
             for (QWidget *w = s.panTerm; (w = w->nextInFocusChain()) != s.panTerm;)
-                if (s.panSearch->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()
-                    && !order.contains(w))
+                if (s.panSearch->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+                    !order.contains(w))
                     order << w;
             return order;
         };
@@ -639,12 +682,12 @@ private slots:
         QVERIFY(script.shown().isEmpty());
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
         for (const QString &part :
-             {QStringLiteral("투숙 현황"),
-              QStringLiteral("조회기간 : %1 ~ %1").arg(withDay(m_day)),
+             {QStringLiteral("투숙 현황"), QStringLiteral("조회기간 : %1 ~ %1").arg(withDay(m_day)),
               QStringLiteral("조회조건 : 코드 : A1 고객명 :"), QStringLiteral("정렬순서 : 객실, 고객명"),
               QStringLiteral("영업일자 객실 고객명 금액 박수"), QStringLiteral("60101 다고객 2,500 1"),
               QStringLiteral("건 수 : 2"), QStringLiteral("합 계 : 2,485 4"), QStringLiteral("TSP020")})
-            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text));
         // the hidden column does not print
         QVERIFY(!text.contains(QStringLiteral("코드 박수")));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("TSP020"));
@@ -677,8 +720,8 @@ private slots:
             QCOMPARE(head->geometry().left() + 2, cell->geometry().left());
             printed << head->caption() + u'=' + cell->printedText(first);
         }
-        QCOMPARE(printed, (QStringList{"영업일자=" + FormatDate8(m_day), "객실=60101", "고객명=다고객", "금액=2,500",
-                                       "박수=1"}));
+        QCOMPARE(printed, (QStringList{"영업일자=" + FormatDate8(m_day), "객실=60101", "고객명=다고객",
+                                       "금액=2,500", "박수=1"}));
         QVERIFY_THROWS_EXCEPTION(EAppError, report->Heading(u"NO_SUCH"));
         QVERIFY(script.shown().isEmpty());
     }
@@ -697,11 +740,13 @@ private slots:
         const QString after = OtherZone::hotelNow();
         QVERIFY(script.shown().isEmpty());
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
-        for (const QString &part : {QStringLiteral("조회기간 : ") + m_day, QStringLiteral("조회조건 : 자체 문구")})
+        for (const QString &part :
+             {QStringLiteral("조회기간 : ") + m_day, QStringLiteral("조회조건 : 자체 문구")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
         QVERIFY2(!text.contains(QStringLiteral("코드 :")), qPrintable(text));
         const auto minute = [](const QString &stamp) {
-            return QDateTime::fromString(stamp, QStringLiteral("yyyyMMddHHmmss")).toString(QStringLiteral("yyyy-MM-dd hh:mm:"));
+            return QDateTime::fromString(stamp, QStringLiteral("yyyyMMddHHmmss"))
+                .toString(QStringLiteral("yyyy-MM-dd hh:mm:"));
         };
         QVERIFY2(text.contains(minute(before)) || text.contains(minute(after)),
                  qPrintable(minute(before) + QStringLiteral("\n---\n") + text));
@@ -733,9 +778,12 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("rooms");
-        QTest::newRow("room widened") << 0 << "2" << "60102" << QStringList{"60102"};
-        QTest::newRow("name prefix") << 1 << "나" << "나" << QStringList{"60103"};
-        QTest::newRow("no word: no line") << 1 << QString() << QString() << QStringList{"60101", "60102", "60103"};
+        QTest::newRow("room widened") << 0 << "2"
+                                      << "60102" << QStringList{"60102"};
+        QTest::newRow("name prefix") << 1 << "나"
+                                     << "나" << QStringList{"60103"};
+        QTest::newRow("no word: no line")
+            << 1 << QString() << QString() << QStringList{"60101", "60102", "60103"};
     }
     void searchKey()
     {
@@ -745,13 +793,15 @@ private slots:
         QFETCH(QStringList, rooms);
         const InquiryPage page{
             .name = QStringLiteral("frmTSS024"),
-            .sql = QStringLiteral("SELECT ROOM_NO FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                                  "ORDER BY ROOM_NO"),
-            .criteria = {SearchKey(QString(), QStringLiteral("cboKey"),
-                                   {{QStringLiteral("객실번호"), QStringLiteral("AND ROOM_NO = :AWORD"),
-                                     [](QString &w) { return w = QStringLiteral("601") + w.rightJustified(2, u'0'); }},
-                                    {QStringLiteral("고객명"), QStringLiteral("AND GUEST_NAME LIKE :AWORD"),
-                                     [](QString &w) { return w + u'%'; }}})},
+            .sql =
+                QStringLiteral("SELECT ROOM_NO FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                               "ORDER BY ROOM_NO"),
+            .criteria = {SearchKey(
+                QString(), QStringLiteral("cboKey"),
+                {{QStringLiteral("객실번호"), QStringLiteral("AND ROOM_NO = :AWORD"),
+                  [](QString &w) { return w = QStringLiteral("601") + w.rightJustified(2, u'0'); }},
+                 {QStringLiteral("고객명"), QStringLiteral("AND GUEST_NAME LIKE :AWORD"),
+                  [](QString &w) { return w + u'%'; }}})},
             .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))}};
         ModalScript script;
         TInquiryPage s(page);
@@ -761,9 +811,11 @@ private slots:
         press(&s, Qt::Key_F3);
         QCOMPARE(gridRows(s.rgrGrid, {0}), rooms);
         QCOMPARE(s.Control<TwEdit>(QStringLiteral("cboKeyWord"))->text(), shown);
-        QCOMPARE(s.ConditionLine(), shown.isEmpty() ? QStringLiteral("조회조건 : ")
-                                                    : QStringLiteral("조회조건 : %1 : %2")
-                                                          .arg(key == 0 ? QStringLiteral("객실번호") : QStringLiteral("고객명"), shown));
+        QCOMPARE(s.ConditionLine(),
+                 shown.isEmpty()
+                     ? QStringLiteral("조회조건 : ")
+                     : QStringLiteral("조회조건 : %1 : %2")
+                           .arg(key == 0 ? QStringLiteral("객실번호") : QStringLiteral("고객명"), shown));
     }
 
     // Columns built from the data (one per code, its value bound, never written into the
@@ -773,15 +825,16 @@ private slots:
     {
         const QStringList codes = TestDb::rows(QStringLiteral("SELECT DISTINCT CODE FROM T_INQ ORDER BY 1"));
         QCOMPARE(codes, (QStringList{"0012", "A1"}));
-        InquiryPage page{.name = QStringLiteral("frmTSS023"),
-                         .report = {QStringLiteral("TSP023"), QStringLiteral("코드별 금액"), QPageLayout::Portrait}};
+        InquiryPage page{
+            .name = QStringLiteral("frmTSS023"),
+            .report = {QStringLiteral("TSP023"), QStringLiteral("코드별 금액"), QPageLayout::Portrait}};
         page.columns << CenterCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"), 60);
         QString sums;
         for (int i = 0; i < codes.size(); ++i) {
             sums += QStringLiteral(", SUM(CASE WHEN CODE = :ACODE%1 THEN AMT END) AS C_%1").arg(i);
             page.params << std::pair{QStringLiteral("ACODE%1").arg(i), codes[i]};
-            page.columns << AmountCol(codes[i], QStringLiteral("C_%1").arg(i), 70)
-                                .InGroup(QStringLiteral("코드별"));
+            page.columns
+                << AmountCol(codes[i], QStringLiteral("C_%1").arg(i), 70).InGroup(QStringLiteral("코드별"));
         }
         page.sql = QStringLiteral("SELECT ROOM_NO") + sums +
                    QStringLiteral(" FROM T_INQ WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
@@ -805,9 +858,10 @@ private slots:
         const QString file = PrintReportsAsOneJob({&first, &second}, false, &s);
         QVERIFY(script.shown().isEmpty());
         QCOMPARE(PdfText::pages(file), 2);
-        const QString one = PdfText::words(PdfText::text(file, 1)), two = PdfText::words(PdfText::text(file, 2));
-        for (const QString &part : {QStringLiteral("코드별 금액"), QStringLiteral("코드별"), QStringLiteral("객실 0012 A1"),
-                                    QStringLiteral("60103 1,500"),
+        const QString one = PdfText::words(PdfText::text(file, 1)),
+                      two = PdfText::words(PdfText::text(file, 2));
+        for (const QString &part : {QStringLiteral("코드별 금액"), QStringLiteral("코드별"),
+                                    QStringLiteral("객실 0012 A1"), QStringLiteral("60103 1,500"),
                                     // the code column's sum would run into the record count: it
                                     // drops to the summary's second line
                                     QStringLiteral("건 수 : 3 2,485 1,500")})
@@ -885,17 +939,19 @@ private slots:
     // heads "m/d" over "(DAY)" ("()" past the month's end), zeros blank.
     void daySheet()
     {
-        TSheetReport sheet(QStringLiteral("frmTSP030"), QStringLiteral("DAILY ROOMS"), QStringLiteral("202611"),
-                           QStringLiteral("LINE_NAME"), {{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
+        TSheetReport sheet(QStringLiteral("frmTSP030"), QStringLiteral("DAILY ROOMS"),
+                           QStringLiteral("202611"), QStringLiteral("LINE_NAME"),
+                           {{QStringLiteral("TOTAL"), QStringLiteral("D_TTL"), 50}});
         QString days;
         for (int d = 1; d <= 31; ++d)
             days += QStringLiteral(", CASE WHEN %1 %% 3 = 0 THEN 0 ELSE %1 * K END AS D_%2")
                         .arg(d)
                         .arg(d, 2, 10, QChar(u'0'))
                         .replace(QStringLiteral("%%"), QStringLiteral("%"));
-        sheet.qryQuery.setSql(QStringLiteral("SELECT LINE_NAME") + days +
-                              QStringLiteral(", 0 AS D_TTL FROM (VALUES ('RMS ON THE BOOK', 1), ('OCCUPANCY %', 10))"
-                                             " AS L (LINE_NAME, K)"));
+        sheet.qryQuery.setSql(
+            QStringLiteral("SELECT LINE_NAME") + days +
+            QStringLiteral(", 0 AS D_TTL FROM (VALUES ('RMS ON THE BOOK', 1), ('OCCUPANCY %', 10))"
+                           " AS L (LINE_NAME, K)"));
         sheet.cdsQuery.open();
         const QString file = sheet.Print();
         const QString text = PdfText::words(PdfText::text(file));
@@ -903,12 +959,14 @@ private slots:
         QCOMPARE(sheet.DayHead(31)->caption(), QString());
         QCOMPARE(sheet.WeekdayHead(1)->caption(), QStringLiteral("(SUN)"));
         QCOMPARE(sheet.WeekdayHead(31)->caption(), QStringLiteral("()"));
-        for (const QString &part : {QStringLiteral("DAILY ROOMS"), QStringLiteral("11/1 11/2 11/3"),
-                                    QStringLiteral("(SUN) (MON) (TUE)"), QStringLiteral("(MON) ()"),
-                                    // days 3, 6, ... are zero: blank; the zero total too
-                                    QStringLiteral("RMS ON THE BOOK 1 2 4 5 7"), QStringLiteral("28 29 31 OCCUPANCY %"),
-                                    QStringLiteral("OCCUPANCY % 10 20 40 50")})
-            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+        for (const QString &part :
+             {QStringLiteral("DAILY ROOMS"), QStringLiteral("11/1 11/2 11/3"),
+              QStringLiteral("(SUN) (MON) (TUE)"), QStringLiteral("(MON) ()"),
+              // days 3, 6, ... are zero: blank; the zero total too
+              QStringLiteral("RMS ON THE BOOK 1 2 4 5 7"), QStringLiteral("28 29 31 OCCUPANCY %"),
+              QStringLiteral("OCCUPANCY % 10 20 40 50")})
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text));
         PdfText::shootFirstPage(file, QStringLiteral("TSP030"));
     }
 
@@ -921,25 +979,33 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("unknownAsMissing");
-        QTest::addColumn<QStringList>("rows");  // room|place
-        QTest::addColumn<QString>("refusal");   // focus on `field`
+        QTest::addColumn<QStringList>("rows"); // room|place
+        QTest::addColumn<QString>("refusal");  // focus on `field`
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("condition");
         const QStringList all{"60101|1001", "60102|1001", "60103|1001"};
-        QTest::newRow("valid code") << "1001" << "0012" << false << QStringList{"60103|1001"} << QString() << QString()
+        QTest::newRow("valid code") << "1001"
+                                    << "0012" << false << QStringList{"60103|1001"} << QString() << QString()
                                     << "조회조건 : 객실 : [전 체], 코드 : 공일이";
-        QTest::newRow("empty code") << "1001" << "" << false << all << QString() << QString()
+        QTest::newRow("empty code") << "1001"
+                                    << "" << false << all << QString() << QString()
                                     << "조회조건 : 객실 : [전 체], 코드 : ";
-        QTest::newRow("unknown code") << "1001" << "0099" << false << QStringList{}
-                                      << "코드이(가) 잘못 입력되었습니다." << "edtCode" << QString();
-        QTest::newRow("unknown code as missing") << "1001" << "0099" << true << QStringList{}
-                                                 << "코드을(를) 입력하여 주십시요." << "edtCode" << QString();
-        QTest::newRow("other place") << "1002" << "" << false
-                                     << QStringList{"60101|1002", "60102|1002", "60103|1002"} << QString()
-                                     << QString() << "조회조건 : 객실 : [전 체], 코드 : ";
-        QTest::newRow("unknown place") << "9999" << "0012" << false << QStringList{}
-                                       << "영업장코드이(가) 잘못 입력되었습니다." << "edtUpjang" << QString();
-        QTest::newRow("empty place") << "" << "" << false << QStringList{} << "영업장코드을(를) 입력하여 주십시요."
+        QTest::newRow("unknown code") << "1001"
+                                      << "0099" << false << QStringList{} << "코드이(가) 잘못 입력되었습니다."
+                                      << "edtCode" << QString();
+        QTest::newRow("unknown code as missing")
+            << "1001"
+            << "0099" << true << QStringList{} << "코드을(를) 입력하여 주십시요."
+            << "edtCode" << QString();
+        QTest::newRow("other place") << "1002"
+                                     << "" << false << QStringList{"60101|1002", "60102|1002", "60103|1002"}
+                                     << QString() << QString() << "조회조건 : 객실 : [전 체], 코드 : ";
+        QTest::newRow("unknown place")
+            << "9999"
+            << "0012" << false << QStringList{} << "영업장코드이(가) 잘못 입력되었습니다."
+            << "edtUpjang" << QString();
+        QTest::newRow("empty place") << ""
+                                     << "" << false << QStringList{} << "영업장코드을(를) 입력하여 주십시요."
                                      << "edtUpjang" << QString();
     }
     void codeCriteria()
@@ -990,13 +1056,18 @@ private slots:
         QTest::addColumn<QString>("field");
         const QStringList today{"60101", "60102", "60103"};
         QTest::newRow("the period's dates") << 0 << 0 << QString() << today << QString() << QString();
-        QTest::newRow("an earlier day") << -2 << -2 << QString() << QStringList{"60109"} << QString() << QString();
-        QTest::newRow("start blank") << 99 << 0 << QString() << QStringList{"60109"} + today << QString() << QString();
-        QTest::newRow("both blank") << 99 << 99 << QString() << QStringList{"60109"} + today << QString() << QString();
-        QTest::newRow("start no date") << 0 << 0 << "20251340" << QStringList{}
-                                       << "투숙일자 시작일자가 잘못 입력되었습니다." << "medStayFrom";
+        QTest::newRow("an earlier day")
+            << -2 << -2 << QString() << QStringList{"60109"} << QString() << QString();
+        QTest::newRow("start blank") << 99 << 0 << QString() << QStringList{"60109"} + today << QString()
+                                     << QString();
+        QTest::newRow("both blank") << 99 << 99 << QString() << QStringList{"60109"} + today << QString()
+                                    << QString();
+        QTest::newRow("start no date")
+            << 0 << 0 << "20251340" << QStringList{} << "투숙일자 시작일자가 잘못 입력되었습니다."
+            << "medStayFrom";
         QTest::newRow("end before start") << 0 << -2 << QString() << QStringList{}
-                                          << "투숙일자 종료일자가 시작일자 이전으로 입력되었습니다." << "medStayTo";
+                                          << "투숙일자 종료일자가 시작일자 이전으로 입력되었습니다."
+                                          << "medStayTo";
     }
     void secondDateRange()
     {
@@ -1029,8 +1100,9 @@ private slots:
             return;
         QCOMPARE(gridRows(s.rgrGrid, {0}), rooms);
         if (from != 99 && to != 99)
-            QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 투숙일자 : ") + FormatDate8(AddDays(m_day, from)) +
-                                            QStringLiteral(" ~ ") + FormatDate8(AddDays(m_day, to)));
+            QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 투숙일자 : ") +
+                                            FormatDate8(AddDays(m_day, from)) + QStringLiteral(" ~ ") +
+                                            FormatDate8(AddDays(m_day, to)));
     }
 
     // A required range has both ends: a blank end or one that is no date is refused with
@@ -1041,10 +1113,19 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("field");
-        QTest::newRow("both given") << "today" << "today" << QString() << QString();
-        QTest::newRow("start blank") << "" << "today" << "등록일자을(를) 입력하여 주십시요." << "medStayFrom";
-        QTest::newRow("end blank") << "today" << "" << "등록일자을(를) 입력하여 주십시요." << "medStayTo";
-        QTest::newRow("start no date") << "20250230" << "today" << "등록일자이(가) 잘못 입력되었습니다."
+        QTest::newRow("both given") << "today"
+                                    << "today" << QString() << QString();
+        QTest::newRow("start blank") << ""
+                                     << "today"
+                                     << "등록일자을(를) 입력하여 주십시요."
+                                     << "medStayFrom";
+        QTest::newRow("end blank") << "today"
+                                   << ""
+                                   << "등록일자을(를) 입력하여 주십시요."
+                                   << "medStayTo";
+        QTest::newRow("start no date") << "20250230"
+                                       << "today"
+                                       << "등록일자이(가) 잘못 입력되었습니다."
                                        << "medStayFrom";
     }
     void requiredDateRange()
@@ -1054,12 +1135,14 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(QString, field);
         ModalScript script;
-        TPanelHost host({Dates(QStringLiteral("* 등 록 일 자"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
-                             .Required()
-                             .Subject(QStringLiteral("등록일자"))});
+        TPanelHost host(
+            {Dates(QStringLiteral("* 등 록 일 자"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
+                 .Required()
+                 .Subject(QStringLiteral("등록일자"))});
         showActive(&host);
         TCriteriaPanel &panel = *host.panel;
-        for (const auto &[name, text] : {std::pair{QStringLiteral("medStayFrom"), from}, std::pair{QStringLiteral("medStayTo"), to}}) {
+        for (const auto &[name, text] :
+             {std::pair{QStringLiteral("medStayFrom"), from}, std::pair{QStringLiteral("medStayTo"), to}}) {
             auto *edit = panel.control<TwMaskEdit>(name);
             if (text.isEmpty())
                 edit->clear();
@@ -1090,8 +1173,8 @@ private slots:
         auto *note = s.Control<QLabel>(QStringLiteral("lblNote"));
         QCOMPARE(note->text(), QStringLiteral("* 빈 일자는 제한이 없습니다."));
         QVERIFY(note->x() > button->x());
-        QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 투숙일자 : ") + FormatDate8(m_day) + QStringLiteral(" ~ ") +
-                                        FormatDate8(AddDays(m_day, 3)));
+        QCOMPARE(s.ConditionLine(), QStringLiteral("조회조건 : 투숙일자 : ") + FormatDate8(m_day) +
+                                        QStringLiteral(" ~ ") + FormatDate8(AddDays(m_day, 3)));
     }
 
     // A pick of the place refills its follower; a print after a criterion changed searches
@@ -1121,7 +1204,8 @@ private slots:
         QCOMPARE(code->text(), typed);
         code->setFocus();
         press(code, Qt::Key_F1);
-        QCOMPARE(code->text() + u'|' + s.Control<QLabel>(QStringLiteral("wlbCode"))->text(), QStringLiteral("0012|공일이"));
+        QCOMPARE(code->text() + u'|' + s.Control<QLabel>(QStringLiteral("wlbCode"))->text(),
+                 QStringLiteral("0012|공일이"));
         QVERIFY(script.shown().isEmpty());
         QCOMPARE(s.cdsQuery.active(), freeText);
         if (freeText)
@@ -1141,19 +1225,28 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("condition");
-        QTest::newRow("required code empty") << "" << "" << 0 << "" << QStringList{} << "코드을(를) 입력하여 주십시요."
-                                             << "edtCode" << QString();
-        QTest::newRow("code unknown") << "0099" << "" << 0 << "" << QStringList{} << "코드이(가) 잘못 입력되었습니다."
+        QTest::newRow("required code empty")
+            << ""
+            << "" << 0 << "" << QStringList{} << "코드을(를) 입력하여 주십시요."
+            << "edtCode" << QString();
+        QTest::newRow("code unknown") << "0099"
+                                      << "" << 0 << "" << QStringList{} << "코드이(가) 잘못 입력되었습니다."
                                       << "edtCode" << QString();
-        QTest::newRow("start no date") << "0012" << "" << 0 << "20251340" << QStringList{}
-                                       << "투숙일자 시작일자가 잘못 입력되었습니다." << "medStayFrom" << QString();
-        QTest::newRow("code") << "0012" << "" << 0 << "" << QStringList{"60103"} << QString() << QString()
+        QTest::newRow("start no date")
+            << "0012"
+            << "" << 0 << "20251340" << QStringList{} << "투숙일자 시작일자가 잘못 입력되었습니다."
+            << "medStayFrom" << QString();
+        QTest::newRow("code") << "0012"
+                              << "" << 0 << "" << QStringList{"60103"} << QString() << QString()
                               << "조회조건 : 코드 : 공일이, 고객명 : , 박수 : [전 체], 투숙일자 : ";
-        QTest::newRow("code picked, searched at once") << "..." << "" << 0 << "" << QStringList{"60103"} << QString()
-                                                       << QString() << QString();
-        QTest::newRow("code and a name's start") << "0012" << "다" << 0 << "" << QStringList{} << QString() << QString()
-                                                 << QString();
-        QTest::newRow("combo") << "0012" << "나" << 2 << "" << QStringList{"60103"} << QString() << QString()
+        QTest::newRow("code picked, searched at once")
+            << "..."
+            << "" << 0 << "" << QStringList{"60103"} << QString() << QString() << QString();
+        QTest::newRow("code and a name's start")
+            << "0012"
+            << "다" << 0 << "" << QStringList{} << QString() << QString() << QString();
+        QTest::newRow("combo") << "0012"
+                               << "나" << 2 << "" << QStringList{"60103"} << QString() << QString()
                                << "조회조건 : 코드 : 공일이, 고객명 : 나, 박수 : 2박, 투숙일자 : ";
     }
     void panelOnAnotherHost()
@@ -1194,7 +1287,8 @@ private slots:
         QVERIFY(host.sql.contains(QStringLiteral("AND CODE = :ACODE")));
         QCOMPARE(host.sql.contains(QStringLiteral("GUEST_NAME LIKE :AGUEST_NAME")), !guest.isEmpty());
         QCOMPARE(host.sql.contains(QStringLiteral(":ANIGHTS")), nights > 0);
-        QCOMPARE(panel.value(QStringLiteral("edtCode")) + u'|' + panel.place(), QStringLiteral("0012|") + CurUpjangCode);
+        QCOMPARE(panel.value(QStringLiteral("edtCode")) + u'|' + panel.place(),
+                 QStringLiteral("0012|") + CurUpjangCode);
         // the range left blank ends the line
         if (!condition.isEmpty())
             QCOMPARE(panel.conditionLine(QStringLiteral(", ")).left(condition.size()), condition);
@@ -1251,9 +1345,11 @@ private slots:
         QVERIFY(script.shown().isEmpty());
         QCOMPARE(gridRows(s.rgrGrid, {0, 1}), (QStringList{"60101|1002", "60102|1002", "60103|1002"}));
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
-        for (const QString &part : {QStringLiteral("코드 조회"), QStringLiteral("조회조건 : 객실 : [전 체], 코드 :"),
-                                    QStringLiteral("60101 1002"), QStringLiteral("건 수 : 3")})
-            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+        for (const QString &part :
+             {QStringLiteral("코드 조회"), QStringLiteral("조회조건 : 객실 : [전 체], 코드 :"),
+              QStringLiteral("60101 1002"), QStringLiteral("건 수 : 3")})
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text));
         QVERIFY2(!text.contains(QStringLiteral("공일이")), qPrintable(text));
         shoot(s, QStringLiteral("TSS026"));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("TSP026"));
@@ -1283,8 +1379,9 @@ private slots:
         letters.criteria[2].letters = true;
         const InquiryPage digits = codePage(false);
         ModalScript script;
-        for (const auto &[page, typed] : {std::pair<const InquiryPage *, QString>{&letters, QStringLiteral("A1B")},
-                                          std::pair<const InquiryPage *, QString>{&digits, QStringLiteral("1")}}) {
+        for (const auto &[page, typed] :
+             {std::pair<const InquiryPage *, QString>{&letters, QStringLiteral("A1B")},
+              std::pair<const InquiryPage *, QString>{&digits, QStringLiteral("1")}}) {
             TInquiryPage s(*page);
             showActive(&s);
             auto *code = s.Control<TwEdit>(QStringLiteral("edtCode"));
@@ -1311,7 +1408,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("known") << "DX" << true << "디럭스" << QString();
         QTest::newRow("unknown") << "ZZ" << false << QString() << "객실유형이(가) 잘못 입력되었습니다.";
-        QTest::newRow("empty required") << QString() << true << QString() << "객실유형을(를) 입력하여 주십시요.";
+        QTest::newRow("empty required")
+            << QString() << true << QString() << "객실유형을(를) 입력하여 주십시요.";
         QTest::newRow("empty optional") << QString() << false << QString() << QString();
     }
     void codeField()
@@ -1336,8 +1434,8 @@ private slots:
         auto *button = new QToolButton(&form);
         auto *label = new QLabel(&form);
         auto *other = new TwEdit(&form);
-        for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(button), static_cast<QWidget *>(label),
-                           static_cast<QWidget *>(other)})
+        for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(button),
+                           static_cast<QWidget *>(label), static_cast<QWidget *>(other)})
             row->addWidget(w);
         CodeField field(edit, button, label, source, {QStringLiteral("객실유형"), false, required});
         InstallFieldKeys(&form);

@@ -20,10 +20,7 @@ public:
     TestSaveOutcome() : ScreenCase({.services = true}) {}
 
 private:
-    void setUp() override
-    {
-        m_session->proveOperator();
-    }
+    void setUp() override { m_session->proveOperator(); }
 
 private slots:
     void outcomes_data()
@@ -33,10 +30,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<SaveOutcome>("outcome");
         QTest::addColumn<int>("rows");
-        QTest::newRow("saved") << true << "Yes" << "좋은이름" << SaveOutcome::Saved << 1;
+        QTest::newRow("saved") << true << "Yes"
+                               << "좋은이름" << SaveOutcome::Saved << 1;
         QTest::newRow("refused by a check") << false << QString() << "좋은이름" << SaveOutcome::Refused << 0;
-        QTest::newRow("declined") << true << "No" << "좋은이름" << SaveOutcome::Declined << 0;
-        QTest::newRow("refused by the server") << true << "Yes" << "BAD" << SaveOutcome::Failed << 0;
+        QTest::newRow("declined") << true << "No"
+                                  << "좋은이름" << SaveOutcome::Declined << 0;
+        QTest::newRow("refused by the server") << true << "Yes"
+                                               << "BAD" << SaveOutcome::Failed << 0;
     }
     void outcomes()
     {
@@ -69,7 +69,8 @@ private slots:
         QCOMPARE(declinedHeard, outcome == SaveOutcome::Declined);
         QCOMPARE(TestDb::adminExec("SELECT COUNT(*) FROM T_SVP_ONE", m_session->service()).toInt(), rows);
         if (outcome == SaveOutcome::Failed)
-            QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r사용할 수 없는 이름입니다."));
+            QCOMPARE(script.lastShown(),
+                     QStringLiteral("오류가 발생되었습니다.\r\r사용할 수 없는 이름입니다."));
     }
 
     // Without asking for the outcome a refusal still ends the action silently, as every

@@ -79,7 +79,8 @@ public:
         cboOneKind = new TwCombo(panMain);
         cboOneKind->setObjectName(QStringLiteral("cboOneKind"));
         cboOneKind->setHint(QStringLiteral("ONE_KIND"));
-        cboOneKind->setEntries({QStringLiteral("일반"), QStringLiteral("특별")}, {QStringLiteral("1"), QStringLiteral("2")});
+        cboOneKind->setEntries({QStringLiteral("일반"), QStringLiteral("특별")},
+                               {QStringLiteral("1"), QStringLiteral("2")});
         nedOneAmt = new TwNumEdit(panMain);
         nedOneAmt->setObjectName(QStringLiteral("nedOneAmt"));
         nedOneAmt->setHint(QStringLiteral("ONE_AMT"));
@@ -120,7 +121,8 @@ protected:
 void setupGridScreen(TfrmDZI020 &s)
 {
     s.rgrGrid->setFooterVisible(true);
-    s.qryQuery.setSql(QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID ORDER BY KEY1, KEY2"));
+    s.qryQuery.setSql(
+        QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID ORDER BY KEY1, KEY2"));
     s.prcDProc.setProcName(QStringLiteral("PR_TSI020_01"));
 }
 
@@ -155,7 +157,8 @@ public:
         setupGridScreen(*this);
         SetFields(gridFields(false));
         panData->hide();
-        rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEditing | wgoEnterToTab);
+        rgrGrid->setOptions(wgoAlwaysShowEditor | wgoAlwaysShowSelection | wgoArrowMove | wgoEditing |
+                            wgoEnterToTab);
     }
     using TfrmDZI020::ChangeGrid;
 
@@ -248,19 +251,33 @@ InputPage declaredPage()
     return {
         .name = QStringLiteral("frmTSI024"),
         .caption = QStringLiteral("선언 입력 시험"),
-        .sql = QStringLiteral("SELECT KEY1, KEY2, ITEM_NAME, KIND,"
-                              "       CASE KIND WHEN '1' THEN '일반' WHEN '2' THEN '특별' WHEN '3' THEN '기타' END"
-                              "       AS KIND_NAME, AMT, '20240301' AS DAY"
-                              "  FROM T_SVP_GRID ORDER BY KEY1, KEY2"),
-        .fields = {
-            InputField::Text("KEY1", "키1", 60).Key().MaxLength(10).Bind("edtKey1").At(0, "키1"),
-            InputField::Text("KEY2", "키2", 60).Key().MaxLength(10).Bind("edtKey2").At(1, "키2"),
-            InputField::Text("ITEM_NAME", "품목명", 120).Required().MaxLength(30).Bind("edtItemName").At(2, "품목명"),
-            InputField::Code("KIND", "구분", 50, kinds, "KIND_NAME").MaxLength(1).Digits().Bind("edtKind").At(3, "구분"),
-            InputField::Text("KIND_NAME", "구분명", 70).ReadOnly().Bind("wlbKind"),
-            InputField::Number("AMT", "금액", 90).Format("#,##0.##").FooterSum().Bind("nedAmt").At(4, "금액"),
-            InputField::Date("DAY", "일자", 85).Bind("medDay").At(5, "일자"),
-        },
+        .sql = QStringLiteral(
+            "SELECT KEY1, KEY2, ITEM_NAME, KIND,"
+            "       CASE KIND WHEN '1' THEN '일반' WHEN '2' THEN '특별' WHEN '3' THEN '기타' END"
+            "       AS KIND_NAME, AMT, '20240301' AS DAY"
+            "  FROM T_SVP_GRID ORDER BY KEY1, KEY2"),
+        .fields =
+            {
+                InputField::Text("KEY1", "키1", 60).Key().MaxLength(10).Bind("edtKey1").At(0, "키1"),
+                InputField::Text("KEY2", "키2", 60).Key().MaxLength(10).Bind("edtKey2").At(1, "키2"),
+                InputField::Text("ITEM_NAME", "품목명", 120)
+                    .Required()
+                    .MaxLength(30)
+                    .Bind("edtItemName")
+                    .At(2, "품목명"),
+                InputField::Code("KIND", "구분", 50, kinds, "KIND_NAME")
+                    .MaxLength(1)
+                    .Digits()
+                    .Bind("edtKind")
+                    .At(3, "구분"),
+                InputField::Text("KIND_NAME", "구분명", 70).ReadOnly().Bind("wlbKind"),
+                InputField::Number("AMT", "금액", 90)
+                    .Format("#,##0.##")
+                    .FooterSum()
+                    .Bind("nedAmt")
+                    .At(4, "금액"),
+                InputField::Date("DAY", "일자", 85).Bind("medDay").At(5, "일자"),
+            },
         .procedure = QStringLiteral("PR_TSI020_01"),
         .flags = InputPage::DataPanel | InputPage::Footer,
         .panelWidth = 260,
@@ -307,7 +324,8 @@ public:
 
     explicit TfrmTSI027(bool codeOfText = false)
     {
-        const CodeSource kinds{[](const QString &code, bool) { return code == u'1' ? QStringLiteral("일반") : QString(); }, {}};
+        const CodeSource kinds{
+            [](const QString &code, bool) { return code == u'1' ? QStringLiteral("일반") : QString(); }, {}};
         InputField note = InputField::Text("NOTE", "비고", 80).Bind("edtNote").Into(edtNote);
         if (codeOfText)
             note.Into(noteCode);
@@ -315,17 +333,25 @@ public:
             .name = QStringLiteral("frmTSI027"),
             .caption = QStringLiteral("선언 낱말 시험"),
             .sql = QStringLiteral("SELECT 1500 AS PRICE, 2 AS QTY, '메모' AS NOTE, '1' AS KIND"),
-            .fields = {
-                InputField::Number("PRICE", "단가", 60).ReadOnly().Bind("nlbPrice").Into(nlbPrice).After("QTY", 80),
-                InputField::Text("QTY", "수량", 60).Bind("edtQty").Into(edtQty).At(1, "수량/단가", 60),
-                InputField::Code("KIND", "구분", 40, kinds).Bind("edtKind").Into(edtKind).Into(kind).At(3, "구분", 40),
-                note.At(2, "비고", 100)
-                    .Beside([this](QWidget *panel) -> QList<QWidget *> {
+            .fields =
+                {
+                    InputField::Number("PRICE", "단가", 60)
+                        .ReadOnly()
+                        .Bind("nlbPrice")
+                        .Into(nlbPrice)
+                        .After("QTY", 80),
+                    InputField::Text("QTY", "수량", 60).Bind("edtQty").Into(edtQty).At(1, "수량/단가", 60),
+                    InputField::Code("KIND", "구분", 40, kinds)
+                        .Bind("edtKind")
+                        .Into(edtKind)
+                        .Into(kind)
+                        .At(3, "구분", 40),
+                    note.At(2, "비고", 100).Beside([this](QWidget *panel) -> QList<QWidget *> {
                         sbtNote = new QToolButton(panel);
                         sbtNote->setObjectName(QStringLiteral("sbtNote"));
                         return {sbtNote};
                     }),
-            },
+                },
             .flags = InputPage::DataPanel,
             .panelWidth = 300,
             .headings = {{0, QStringLiteral("기본 정보")}},
@@ -364,7 +390,9 @@ void pickCell(TRealGrid *grid, int index)
 // The operator answers the password popup.
 void expectPassword(ModalScript &script)
 {
-    script.expect(QStringLiteral("TfrmDZP040")).type(QStringLiteral("edtPassWord"), Password).press(QStringLiteral("bbtOK"));
+    script.expect(QStringLiteral("TfrmDZP040"))
+        .type(QStringLiteral("edtPassWord"), Password)
+        .press(QStringLiteral("bbtOK"));
 }
 
 QString status(const TfrmZZI000 &s)
@@ -413,18 +441,19 @@ private:
     // The calls that reached a commit: "status key1/key2" per call, in order.
     QString calls() const
     {
-        return dbText(QStringLiteral("SELECT string_agg(EDITSTATUS || ' ' || KEY1 || '/' || KEY2, ', ' ORDER BY CALL_SEQ)"
-                                     " FROM T_SVP_CALLS"));
+        return dbText(QStringLiteral(
+            "SELECT string_agg(EDITSTATUS || ' ' || KEY1 || '/' || KEY2, ', ' ORDER BY CALL_SEQ)"
+            " FROM T_SVP_CALLS"));
     }
     void seedGrid(int rows)
     {
         dbText(QStringLiteral("INSERT INTO T_SVP_GRID SELECT 'A' || G, '1', '품목' || G, '1', G * 1000"
-                              " FROM GENERATE_SERIES(1, %1) G").arg(rows));
+                              " FROM GENERATE_SERIES(1, %1) G")
+                   .arg(rows));
     }
 
     // The screen shown, searched, a grid row current.
-    template<class Screen>
-    std::unique_ptr<Screen> openGrid()
+    template <class Screen> std::unique_ptr<Screen> openGrid()
     {
         auto s = std::make_unique<Screen>();
         showActive(s.get());
@@ -477,15 +506,18 @@ private:
     {
         // the test screens' programs, once for the class: cases that only read share a copy
         TestDb::classFixture([](const QString &service) {
-            TestDb::adminExec(QStringLiteral(
-                "INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME) VALUES"
-                " ('TAVO_D', 'TSI010', 'D99', '단건 입력 시험'), ('TAVO_D', 'TSI020', 'D99', '그리드 입력 시험'),"
-                " ('TAVO_D', 'TSI021', 'D99', '데이터 패널 입력 시험'),"
-                " ('TAVO_D', 'TSI022', 'D99', '다시 읽는 입력 시험'), ('TAVO_D', 'TSI023', 'D99', '필드표 입력 시험'),"
-                " ('TAVO_D', 'TSI024', 'D99', '선언 입력 시험');"
-                "INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)"
-                " SELECT 'TAVO_D', '10', PROGRAM_ID FROM ZA050MS WHERE PROGRAM_ID LIKE 'TSI%'"),
-                              service);
+            TestDb::adminExec(
+                QStringLiteral(
+                    "INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME) VALUES"
+                    " ('TAVO_D', 'TSI010', 'D99', '단건 입력 시험'), ('TAVO_D', 'TSI020', 'D99', '그리드 "
+                    "입력 시험'),"
+                    " ('TAVO_D', 'TSI021', 'D99', '데이터 패널 입력 시험'),"
+                    " ('TAVO_D', 'TSI022', 'D99', '다시 읽는 입력 시험'), ('TAVO_D', 'TSI023', 'D99', "
+                    "'필드표 입력 시험'),"
+                    " ('TAVO_D', 'TSI024', 'D99', '선언 입력 시험');"
+                    "INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)"
+                    " SELECT 'TAVO_D', '10', PROGRAM_ID FROM ZA050MS WHERE PROGRAM_ID LIKE 'TSI%'"),
+                service);
         });
     }
     void setUp() override
@@ -500,7 +532,8 @@ private slots:
 
     void singleRecordLoadsAndSaves()
     {
-        dbText(QStringLiteral("INSERT INTO T_SVP_ONE VALUES ('K1', '첫째', '2', 12.7, '20260301', NULL, NULL)"));
+        dbText(
+            QStringLiteral("INSERT INTO T_SVP_ONE VALUES ('K1', '첫째', '2', 12.7, '20260301', NULL, NULL)"));
         ModalScript script;
         TfrmTSI010 s;
         showActive(&s);
@@ -521,8 +554,9 @@ private slots:
         QCOMPARE(script.dialogs(), QStringList{QStringLiteral("TfrmDZP040")});
         QCOMPARE(status(s), Saved);
         // the fraction is kept, the combo sends its code, the operator is the author
-        QCOMPARE(dbText(QStringLiteral("SELECT concat_ws('/', ONE_NAME, ONE_KIND, ONE_AMT, ONE_DATE, U_EMP_NO, U_IP)"
-                                       " FROM T_SVP_ONE")),
+        QCOMPARE(dbText(QStringLiteral(
+                     "SELECT concat_ws('/', ONE_NAME, ONE_KIND, ONE_AMT, ONE_DATE, U_EMP_NO, U_IP)"
+                     " FROM T_SVP_ONE")),
                  QStringLiteral("첫째/1/1234.56/20260301/90001/local"));
     }
 
@@ -533,7 +567,8 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<bool>("searchMode");
         QTest::newRow("none") << "X" << false << QStringList{"검색된 결과가 없습니다."} << true;
-        QTest::newRow("none, new allowed") << "X" << true << QStringList{"새로운 데이타를 생성합니다."} << false;
+        QTest::newRow("none, new allowed")
+            << "X" << true << QStringList{"새로운 데이타를 생성합니다."} << false;
         QTest::newRow("two") << "K1" << false << QStringList{} << true;
     }
     void singleRecordSearchOutcomes()
@@ -542,7 +577,8 @@ private slots:
         QFETCH(bool, allowNew);
         QFETCH(QStringList, shown);
         QFETCH(bool, searchMode);
-        dbText(QStringLiteral("INSERT INTO T_SVP_ONE (ONE_KEY, ONE_NAME) VALUES ('K1', '하나'), ('K10', '열')"));
+        dbText(
+            QStringLiteral("INSERT INTO T_SVP_ONE (ONE_KEY, ONE_NAME) VALUES ('K1', '하나'), ('K10', '열')"));
         ModalScript script;
         for (int i = 0; i < shown.size(); ++i)
             script.expect().press(QStringLiteral("bbtOk"));
@@ -611,12 +647,14 @@ private slots:
         if (dataPanel) {
             auto s = openGrid<TfrmTSI021>();
             renameInPanel(*s, 0, QStringLiteral("바뀐이름"));
-            addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새품목"), 1, QStringLiteral("12.5"));
+            addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새품목"), 1,
+                          QStringLiteral("12.5"));
             screen = std::move(s);
         } else {
             auto s = openGrid<TfrmTSI020>();
             renameInCells(*s, 0, QStringLiteral("바뀐이름"));
-            addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새품목"), 1, QStringLiteral("12.5"));
+            addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새품목"), 1,
+                          QStringLiteral("12.5"));
             screen = std::move(s);
         }
         // the last loaded row goes
@@ -630,7 +668,8 @@ private slots:
         QCOMPARE(status(*screen), Saved);
         QVERIFY(g_committed);
         QCOMPARE(calls(), QStringLiteral("1 A1/1, 3 A3/1, 2 N1/1"));
-        QCOMPARE(gridRows(), QStringLiteral("A1/1/바뀐이름/1/1000.00 A2/1/품목2/1/2000.00 N1/1/새품목/2/12.50"));
+        QCOMPARE(gridRows(),
+                 QStringLiteral("A1/1/바뀐이름/1/1000.00 A2/1/품목2/1/2000.00 N1/1/새품목/2/12.50"));
         QCOMPARE(dbText(QStringLiteral("SELECT DISTINCT EMP_NO || ' ' || IP FROM T_SVP_CALLS")),
                  QStringLiteral("90001 local"));
         for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
@@ -714,7 +753,8 @@ private slots:
                 clickCell(s->rgrGrid, 0, 3);
                 script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
                 press(s, Qt::Key_F9);
-                addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+                addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0,
+                              QStringLiteral("5"));
             } else {
                 auto *g = static_cast<TfrmTSI020 *>(screen.get());
                 renameInCells(*g, 0, QStringLiteral("일"));
@@ -723,7 +763,8 @@ private slots:
                 clickCell(g->rgrGrid, 0, 3);
                 script.expect(QStringLiteral("TfrmDZP912")).press(QStringLiteral("bbtYes"));
                 press(g, Qt::Key_F9);
-                addRowInCells(*g, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+                addRowInCells(*g, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0,
+                              QStringLiteral("5"));
             }
         };
         if (dataPanel)
@@ -755,7 +796,8 @@ private slots:
         press(screen.get(), Qt::Key_F2);
         QCOMPARE(status(*screen), Saved);
         QCOMPARE(calls(), QStringLiteral("1 A1/1, 1 A2/1, 1 A3/1, 3 A4/1, 2 N1/1"));
-        QCOMPARE(gridRows(), QStringLiteral("A1/1/일/1/1000.00 A2/1/이/1/2000.00 A3/1/삼/1/3000.00 N1/1/새것/1/5.00"));
+        QCOMPARE(gridRows(),
+                 QStringLiteral("A1/1/일/1/1000.00 A2/1/이/1/2000.00 A3/1/삼/1/3000.00 N1/1/새것/1/5.00"));
     }
 
     // The session ends in the middle of a save: nothing half-written, the reason shown,
@@ -778,12 +820,14 @@ private slots:
             if (auto *s = dynamic_cast<TfrmTSI021 *>(screen.get())) {
                 renameInPanel(*s, 0, QStringLiteral("일"));
                 renameInPanel(*s, 1, QStringLiteral("이"));
-                addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+                addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0,
+                              QStringLiteral("5"));
             } else {
                 auto *g = static_cast<TfrmTSI020 *>(screen.get());
                 renameInCells(*g, 0, QStringLiteral("일"));
                 renameInCells(*g, 1, QStringLiteral("이"));
-                addRowInCells(*g, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+                addRowInCells(*g, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0,
+                              QStringLiteral("5"));
             }
         };
         if (dataPanel)
@@ -794,8 +838,9 @@ private slots:
         expectPassword(script);
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(screen.get(), Qt::Key_F2);
-        QCOMPARE(script.lastShown(), QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
-                                                    "\r잠시 후 다시 시도하여 주십시요."));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                "\r잠시 후 다시 시도하여 주십시요."));
         QVERIFY(!frmZZD000->dbsDB.connected());
         QCOMPARE(gridRows(), before);
 
@@ -832,8 +877,9 @@ private slots:
                 .press(QStringLiteral("bbtOk"));
             press(s.get(), Qt::Key_F2);
             QVERIFY2(script.pending() == 0, qPrintable(QString::number(attempt)));
-            QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
-                                                                "저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")});
+            QCOMPARE(script.shown(),
+                     QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
+                                                "저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")});
             QCOMPARE(under, QString());
             QCOMPARE(status(*s), QString());
         }
@@ -868,8 +914,9 @@ private slots:
         RunModal(popup);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.dialogs(), (QStringList{QStringLiteral("TfrmTSH020"), QStringLiteral("TfrmDZP911")}));
-        QCOMPARE(script.lastShown(), QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
-                                                    "저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요."));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
+                                "저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요."));
         QCOMPARE(under, QString());
         QCOMPARE(status(*s), QString());
     }
@@ -878,7 +925,7 @@ private slots:
     // in the system's words, and the key is stored once.
     void twoWorkstationsSameKey_data()
     {
-        QTest::addColumn<bool>("otherFirst");  // the other workstation commits first
+        QTest::addColumn<bool>("otherFirst"); // the other workstation commits first
         QTest::addColumn<bool>("otherWaits"); // ...while this one waits on its row lock
         QTest::newRow("other commits while this one waits") << true << true;
         QTest::newRow("other committed before") << true << false;
@@ -907,7 +954,8 @@ private slots:
         ModalScript script;
         auto s = openGrid<TfrmTSI020>();
         renameInCells(*s, 0, QStringLiteral("일"));
-        addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("이자리"), 0, QStringLiteral("1"));
+        addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("이자리"), 0,
+                      QStringLiteral("1"));
 
         std::thread committer;
         std::atomic<bool> waited{false};
@@ -1076,11 +1124,13 @@ private slots:
         seedGrid(1);
         ModalScript script;
         auto s = openGrid<TfrmTSI020>();
-        addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("특별품"), 1, QStringLiteral("1"));
+        addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("특별품"), 1,
+                      QStringLiteral("1"));
         QCOMPARE(s->rgrGrid->cells(3, 1), QStringLiteral("특별"));
         expectPassword(script);
         press(s.get(), Qt::Key_F2);
-        QCOMPARE(dbText(QStringLiteral("SELECT KIND FROM T_SVP_GRID WHERE KEY1 = 'N1'")), QStringLiteral("2"));
+        QCOMPARE(dbText(QStringLiteral("SELECT KIND FROM T_SVP_GRID WHERE KEY1 = 'N1'")),
+                 QStringLiteral("2"));
     }
 
     // F9 while a new row is pending: that row goes without a question only when it is
@@ -1099,7 +1149,8 @@ private slots:
         seedGrid(1);
         ModalScript script;
         auto s = openGrid<TfrmTSI020>();
-        addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("1"));
+        addRowInCells(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0,
+                      QStringLiteral("1"));
         QVERIFY(s->AddPending);
         if (!onNewRow) {
             clickCell(s->rgrGrid, 2, 0);
@@ -1134,14 +1185,16 @@ private slots:
             clickCell(p->rgrGrid, 0, 0);
             typeInto(p->edtItemName, QStringLiteral("바꿈"));
             QCOMPARE(QApplication::focusWidget(), p->edtItemName);
-            addRowInPanel(*p, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+            addRowInPanel(*p, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0,
+                          QStringLiteral("5"));
             s = std::move(p);
         } else {
             auto g = openGrid<TfrmTSI020>();
             clickCell(g->rgrGrid, 4, 0);
             clickCell(g->rgrGrid, 2, 0);
             typeText(QStringLiteral("바꿈")); // no Enter: the cell's editor is still open
-            addRowInCells(*g, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0, QStringLiteral("5"));
+            addRowInCells(*g, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새것"), 0,
+                          QStringLiteral("5"));
             s = std::move(g);
         }
         QCOMPARE(s->rgrGrid->cells(2, 0), QStringLiteral("바꿈"));
@@ -1185,7 +1238,8 @@ private slots:
         if (dataPanel) {
             auto p = openGrid<TfrmTSI021>();
             renameInPanel(*p, 0, QStringLiteral("바꿈"));
-            script.expect(QStringLiteral("TfrmDZP912")).press(answer ? QStringLiteral("bbtYes") : QStringLiteral("bbtNo"));
+            script.expect(QStringLiteral("TfrmDZP912"))
+                .press(answer ? QStringLiteral("bbtYes") : QStringLiteral("bbtNo"));
             s = std::move(p);
         } else {
             auto g = openGrid<TfrmTSI020>();
@@ -1193,7 +1247,9 @@ private slots:
             s = std::move(g);
         }
         press(s.get(), Qt::Key_F8);
-        QCOMPARE(script.shown(), dataPanel ? QStringList{"변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?"} : QStringList{});
+        QCOMPARE(script.shown(), dataPanel
+                                     ? QStringList{"변경된 자료가 있습니다.\r\r작업을 취소하시겠습니까?"}
+                                     : QStringList{});
         QCOMPARE(s->isSearchMode(), answer);
         QCOMPARE(s->rgrGrid->rowCount(), answer ? 0 : 2);
     }
@@ -1224,7 +1280,8 @@ private slots:
         showActive(&s);
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("frmTSI020: 검색 결과나 화면에 필드 AMT이(가) 없습니다.")});
+        QCOMPARE(script.shown(),
+                 QStringList{QStringLiteral("frmTSI020: 검색 결과나 화면에 필드 AMT이(가) 없습니다.")});
         QCOMPARE(s.rgrGrid->rowCount(), 0);
         QVERIFY(s.isSearchMode());
     }
@@ -1246,13 +1303,15 @@ private slots:
         QCOMPARE(s->nedAmt->value().toString(), QStringLiteral("2000"));
 
         renameInPanel(*s, 1, QStringLiteral("바뀐이름"));
-        addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새품목"), 2, QStringLiteral("7.5"));
+        addRowInPanel(*s, QStringLiteral("N1"), QStringLiteral("1"), QStringLiteral("새품목"), 2,
+                      QStringLiteral("7.5"));
         expectPassword(script);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(status(*s), Saved);
         QVERIFY(g_committed);
         QCOMPARE(calls(), QStringLiteral("1 A2/1, 2 N1/1"));
-        QCOMPARE(gridRows(), QStringLiteral("A1/1/품목1/1/1000.00 A2/1/바뀐이름/1/2000.00 N1/1/새품목/3/7.50"));
+        QCOMPARE(gridRows(),
+                 QStringLiteral("A1/1/품목1/1/1000.00 A2/1/바뀐이름/1/2000.00 N1/1/새품목/3/7.50"));
     }
 
     // A field of the table the SELECT does not return is the screen's fault: the first
@@ -1262,10 +1321,13 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("boundTo"); // the control the field KIND is bound to
         QTest::addColumn<QString>("missing");
-        QTest::newRow("the search lacks it") << "SELECT KEY1, KEY2, ITEM_NAME, AMT FROM T_SVP_GRID" << "cboKind"
+        QTest::newRow("the search lacks it") << "SELECT KEY1, KEY2, ITEM_NAME, AMT FROM T_SVP_GRID"
+                                             << "cboKind"
                                              << "KIND";
         QTest::newRow("the form lacks its control")
-            << "SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID" << "cboNoSuchKind" << "cboNoSuchKind";
+            << "SELECT KEY1, KEY2, ITEM_NAME, KIND, AMT FROM T_SVP_GRID"
+            << "cboNoSuchKind"
+            << "cboNoSuchKind";
     }
     void fieldTableRefusesMissingField()
     {
@@ -1282,7 +1344,9 @@ private slots:
         showActive(&s);
         script.expect(QStringLiteral("TfrmDZP911")).press(QStringLiteral("bbtOk"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(script.shown(), QStringList{QStringLiteral("frmTSI023: 검색 결과나 화면에 필드 %1이(가) 없습니다.").arg(missing)});
+        QCOMPARE(script.shown(),
+                 QStringList{
+                     QStringLiteral("frmTSI023: 검색 결과나 화면에 필드 %1이(가) 없습니다.").arg(missing)});
         QCOMPARE(s.rgrGrid->rowCount(), 0);
         QVERIFY(s.isSearchMode());
     }
@@ -1308,7 +1372,8 @@ private slots:
         QVERIFY(after->x() < b->x());
         QVERIFY(b->x() < last->x());
         a->setFocus();
-        for (QWidget *next : {static_cast<QWidget *>(after), static_cast<QWidget *>(b), static_cast<QWidget *>(last)}) {
+        for (QWidget *next :
+             {static_cast<QWidget *>(after), static_cast<QWidget *>(b), static_cast<QWidget *>(last)}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
@@ -1321,9 +1386,15 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("empty required field") << "edtItemName" << "" << "품목명을(를) 입력하여 주십시요.";
-        QTest::newRow("code without a name") << "edtKind" << "7" << "구분이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no date") << "medDay" << "20240231" << "일자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("empty required field") << "edtItemName"
+                                              << ""
+                                              << "품목명을(를) 입력하여 주십시요.";
+        QTest::newRow("code without a name") << "edtKind"
+                                             << "7"
+                                             << "구분이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no date") << "medDay"
+                                 << "20240231"
+                                 << "일자이(가) 잘못 입력되었습니다.";
     }
     void declaredPageRefusals()
     {
@@ -1357,8 +1428,9 @@ private slots:
     // edit reached by its field, the code field's name label the one the panel built.
     void unnamedPlacedFieldsStayBound()
     {
-        const CodeSource kinds{[](const QString &code, bool) { return code == u'1' ? QStringLiteral("일반") : QString(); },
-                               [](QString &, QString &, bool) { return false; }};
+        const CodeSource kinds{
+            [](const QString &code, bool) { return code == u'1' ? QStringLiteral("일반") : QString(); },
+            [](QString &, QString &, bool) { return false; }};
         TfrmDZI020 s({.name = QStringLiteral("frmTSI026"),
                       .caption = QStringLiteral("이름 시험"),
                       .sql = QStringLiteral("SELECT '1' AS KIND, '일반' AS KIND_NAME, '메모' AS NOTE"),
@@ -1375,13 +1447,15 @@ private slots:
     // Two fields on one panel row joined by the first's suffix: edit, "~", edit.
     void joinedFieldsShareARow()
     {
-        TfrmDZI020 s({.name = QStringLiteral("frmTSI025"),
-                      .caption = QStringLiteral("이음 시험"),
-                      .sql = QStringLiteral("SELECT '1' AS FROM_NO, '2' AS TO_NO"),
-                      .fields = {InputField::Text("FROM_NO", "시작", 40).Suffix("~").Bind("edtFromNo").At(0, "범위", 40),
-                                 InputField::Text("TO_NO", "끝", 40).Bind("edtToNo").At(0, {}, 40)},
-                      .flags = InputPage::DataPanel,
-                      .panelWidth = 200});
+        TfrmDZI020 s(
+            {.name = QStringLiteral("frmTSI025"),
+             .caption = QStringLiteral("이음 시험"),
+             .sql = QStringLiteral("SELECT '1' AS FROM_NO, '2' AS TO_NO"),
+             .fields =
+                 {InputField::Text("FROM_NO", "시작", 40).Suffix("~").Bind("edtFromNo").At(0, "범위", 40),
+                  InputField::Text("TO_NO", "끝", 40).Bind("edtToNo").At(0, {}, 40)},
+             .flags = InputPage::DataPanel,
+             .panelWidth = 200});
         auto *from = named<TwEdit>(s, "edtFromNo");
         auto *to = named<TwEdit>(s, "edtToNo");
         QHBoxLayout *line = nullptr;
@@ -1401,14 +1475,15 @@ private slots:
     {
         QFrame panel;
         auto *grid = new QGridLayout(&panel);
-        const CodeSource kinds{[](const QString &code, bool) { return code == u'1' ? QStringLiteral("일반") : QString(); },
-                               [](QString &code, QString &name, bool) {
-                                   code = QStringLiteral("1");
-                                   name = QStringLiteral("일반");
-                                   return true;
-                               }};
-        CodeField *kind = PanelKit::PanelCodeField(grid, 0, QStringLiteral("구분"), QStringLiteral("Kind"), 1, kinds,
-                                                   {QStringLiteral("구분"), false, true});
+        const CodeSource kinds{
+            [](const QString &code, bool) { return code == u'1' ? QStringLiteral("일반") : QString(); },
+            [](QString &code, QString &name, bool) {
+                code = QStringLiteral("1");
+                name = QStringLiteral("일반");
+                return true;
+            }};
+        CodeField *kind = PanelKit::PanelCodeField(grid, 0, QStringLiteral("구분"), QStringLiteral("Kind"), 1,
+                                                   kinds, {QStringLiteral("구분"), false, true});
         QCOMPARE(kind->edit(), named<TwEdit>(panel, "edtKind"));
         QCOMPARE(kind->nameLabel(), named<TwLabel>(panel, "wlbKind"));
         named<QToolButton>(panel, "sbtSearchKind")->click();
@@ -1432,10 +1507,12 @@ private slots:
     void declarationWords_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QStringList>("row");   // the named widgets of its row, left to right
-        QTest::addColumn<QString>("under");     // a text or a name standing above it
-        QTest::newRow("a field after another") << "nlbPrice" << QStringList{"edtQty", "nlbPrice"} << "기본 정보";
-        QTest::newRow("a control beside a field") << "sbtNote" << QStringList{"edtNote", "sbtNote"} << "edtQty";
+        QTest::addColumn<QStringList>("row"); // the named widgets of its row, left to right
+        QTest::addColumn<QString>("under");   // a text or a name standing above it
+        QTest::newRow("a field after another")
+            << "nlbPrice" << QStringList{"edtQty", "nlbPrice"} << "기본 정보";
+        QTest::newRow("a control beside a field")
+            << "sbtNote" << QStringList{"edtNote", "sbtNote"} << "edtQty";
         QTest::newRow("rows under the declared ones") << "bbtBelow" << QStringList{"bbtBelow"} << "edtNote";
     }
     void declarationWords()
@@ -1457,10 +1534,12 @@ private slots:
         const int middle = w->mapTo(&s, QPoint(0, w->height() / 2)).y();
         QList<QWidget *> inRow;
         for (QWidget *c : s.panData->findChildren<QWidget *>())
-            if (c->isVisible() && !c->objectName().isEmpty() && qAbs(c->mapTo(&s, QPoint(0, c->height() / 2)).y() - middle) <= 3)
+            if (c->isVisible() && !c->objectName().isEmpty() &&
+                qAbs(c->mapTo(&s, QPoint(0, c->height() / 2)).y() - middle) <= 3)
                 inRow << c;
-        std::sort(inRow.begin(), inRow.end(),
-                  [&s](QWidget *a, QWidget *b) { return a->mapTo(&s, QPoint()).x() < b->mapTo(&s, QPoint()).x(); });
+        std::sort(inRow.begin(), inRow.end(), [&s](QWidget *a, QWidget *b) {
+            return a->mapTo(&s, QPoint()).x() < b->mapTo(&s, QPoint()).x();
+        });
         QStringList names;
         for (QWidget *c : std::as_const(inRow))
             names << c->objectName();
@@ -1499,8 +1578,8 @@ private slots:
         };
         QCOMPARE(QStringList({boxOf("edtKey1"), boxOf("edtKey2"), boxOf("edtItemName"), boxOf("medDay")}),
                  QStringList({"키", "키", "내용", "내용"}));
-        QVERIFY(named<QWidget>(*s, "edtKey2")->mapTo(s.get(), QPoint()).y()
-                < named<QWidget>(*s, "edtItemName")->mapTo(s.get(), QPoint()).y());
+        QVERIFY(named<QWidget>(*s, "edtKey2")->mapTo(s.get(), QPoint()).y() <
+                named<QWidget>(*s, "edtItemName")->mapTo(s.get(), QPoint()).y());
         // the amount's suffix stands right after it
         auto *amount = named<QWidget>(*s, "nedAmt");
         QLabel *suffix = nullptr;

@@ -54,21 +54,23 @@ private slots:
         // cancelled ones left out
         QTest::newRow("no word") << QString() << false
                                  << QStringList{"90101", "90102", "90103", "90105", "90107"} << QString();
-        QTest::newRow("three guests 이") << QStringLiteral("이") << false << QStringList{"90101", "90103", "90107"}
-                                      << QString();
-        QTest::newRow("one guest 이단") << QStringLiteral("이단") << false << QStringList{"90101"} << QString();
+        QTest::newRow("three guests 이")
+            << QStringLiteral("이") << false << QStringList{"90101", "90103", "90107"} << QString();
+        QTest::newRow("one guest 이단")
+            << QStringLiteral("이단") << false << QStringList{"90101"} << QString();
         QTest::newRow("number") << QStringLiteral("90102") << false << QStringList{"90102"} << QString();
-        QTest::newRow("padded word") << QStringLiteral("  이단독 ") << false << QStringList{"90101"} << QString();
+        QTest::newRow("padded word") << QStringLiteral("  이단독 ") << false << QStringList{"90101"}
+                                     << QString();
         // the other place's 한빛예약 and 한예약 only with search-all, and the reservations of
         // the hundred days around that the house's guests named 한 stayed or stay under
         QTest::newRow("한, this place") << QStringLiteral("한") << false << QStringList{"90102"} << QString();
-        QTest::newRow("한, everywhere") << QStringLiteral("한") << true
-                                        << QStringList{"90102", "90106", "80001", "70001", "60001", "94408", "71", "1"}
-                                        << QString();
+        QTest::newRow("한, everywhere")
+            << QStringLiteral("한") << true
+            << QStringList{"90102", "90106", "80001", "70001", "60001", "94408", "71", "1"} << QString();
         QTest::newRow("cancelled only") << QStringLiteral("최취소") << false << QStringList{}
                                         << QStringLiteral("검색된 결과가 없습니다.");
-        QTest::newRow("cancelled, everywhere") << QStringLiteral("최취소") << true
-                                               << QStringList{"80002", "90104"} << QString();
+        QTest::newRow("cancelled, everywhere")
+            << QStringLiteral("최취소") << true << QStringList{"80002", "90104"} << QString();
     }
     void searchWord()
     {

@@ -43,9 +43,10 @@ QStringList storedRates()
 // The audit of 1001 has started for its business date; `posted` marks its room charges posted.
 void auditStarted(bool posted)
 {
-    TestDb::write("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ($1, '1001', 'Y', $2)"
-                  " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = $2",
-                  {taskDate(), posted ? QStringLiteral("Y") : QString()});
+    TestDb::write(
+        "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ($1, '1001', 'Y', $2)"
+        " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = $2",
+        {taskDate(), posted ? QStringLiteral("Y") : QString()});
 }
 
 int rowOfRoom(TRealGrid *grid, const QString &room)
@@ -88,9 +89,11 @@ private slots:
         QTest::addColumn<bool>("posted");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("posting screen, night auditor") << "audit" << false << "night04" << "";
+        QTest::newRow("posting screen, night auditor") << "audit" << false << "night04"
+                                                       << "";
         QTest::newRow("posting screen, front clerk")
-            << "audit" << false << "front02" << "이수진님은 '객실료발생[DEI010]' 프로그램의 권한이 없습니다.";
+            << "audit" << false << "front02"
+            << "이수진님은 '객실료발생[DEI010]' 프로그램의 권한이 없습니다.";
         QTest::newRow("posting screen, charges posted") << "audit" << true << "night04" << NightAuditLockText;
         QTest::newRow("front desk popup") << "desk" << false << "" << NightAuditLockText;
     }
@@ -141,8 +144,8 @@ private slots:
                                          .split(u'|');
             Decimal day, total;
             bool changed = false;
-            ok = ShowDailyRoomRates("Y", "1", "1001", "R100000002", "1", "402", "402", "DX", "DX", stay[0], stay[1],
-                                    stay[1], "01", day, total, changed, true);
+            ok = ShowDailyRoomRates("Y", "1", "1001", "R100000002", "1", "402", "402", "DX", "DX", stay[0],
+                                    stay[1], stay[1], "01", day, total, changed, true);
         }
         QCOMPARE(script.pending(), 0);
         if (refusal.isEmpty()) {
@@ -166,24 +169,43 @@ private slots:
     void procedureDecides_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("password"); // confirmed on the session ("": nobody)
+        QTest::addColumn<QString>("password");   // confirmed on the session ("": nobody)
         QTest::addColumn<QString>("operatorNo"); // named by the call
         QTest::addColumn<QString>("answer");
-        QTest::newRow("no audit, front clerk") << "" << "front02" << "90002" << "";
-        QTest::newRow("audit, night auditor") << "audit" << "night04" << "90004" << "";
-        QTest::newRow("audit, administrator") << "audit" << "admin01" << "90001" << "";
-        QTest::newRow("audit, front clerk") << "audit" << "front02" << "90002" << NightAuditLockText;
-        QTest::newRow("audit, nobody") << "audit" << "" << "" << QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
+        QTest::newRow("no audit, front clerk") << ""
+                                               << "front02"
+                                               << "90002"
+                                               << "";
+        QTest::newRow("audit, night auditor") << "audit"
+                                              << "night04"
+                                              << "90004"
+                                              << "";
+        QTest::newRow("audit, administrator") << "audit"
+                                              << "admin01"
+                                              << "90001"
+                                              << "";
+        QTest::newRow("audit, front clerk") << "audit"
+                                            << "front02"
+                                            << "90002" << NightAuditLockText;
+        QTest::newRow("audit, nobody") << "audit"
+                                       << ""
+                                       << "" << QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
         QTest::newRow("audit, nobody confirmed, naming the auditor")
-            << "audit" << "" << "90004" << QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
+            << "audit"
+            << ""
+            << "90004" << QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
         QTest::newRow("audit, auditor without the program")
             << "audit; INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN)"
                " VALUES ('90004', 'TAVO_D', 'DEI010', 'N')"
-            << "night04" << "90004" << NightAuditLockText;
+            << "night04"
+            << "90004" << NightAuditLockText;
         QTest::newRow("audit, stay not in house")
-            << "audit; UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = 'R100000002'" << "night04" << "90004"
-            << NightAuditLockText;
-        QTest::newRow("charges posted, night auditor") << "posted" << "night04" << "90004" << NightAuditLockText;
+            << "audit; UPDATE DA010MS SET OUT_YN = 'Y' WHERE RSV_NO = 'R100000002'"
+            << "night04"
+            << "90004" << NightAuditLockText;
+        QTest::newRow("charges posted, night auditor") << "posted"
+                                                       << "night04"
+                                                       << "90004" << NightAuditLockText;
     }
     void procedureDecides()
     {
@@ -203,16 +225,18 @@ private slots:
         if (!password.isEmpty())
             c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
         DataSet ds;
-        c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => '1001',"
-                              " ARSV_NO => 'R100000002', AMANAGE_NO => '1', ACHECKIN_TYPE => '0',"
-                              " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S1', AMENU_ITEM2 => '402', AMENU_ITEM3 => 'DX',"
-                              " AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N',"
-                              " ASTANDARD_AMT => '150000', AHALIN_RATE => '0', AUNIT_AMT => '150000',"
-                              " AFNB_AMT => '0', ACHANGE_RATE_REASON => NULL, AU_EMP_NO => $2, AU_IP => '10.9.9.9')"),
+        c.exec(QStringLiteral(
+                   "SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => '1001',"
+                   " ARSV_NO => 'R100000002', AMANAGE_NO => '1', ACHECKIN_TYPE => '0',"
+                   " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S1', AMENU_ITEM2 => '402', AMENU_ITEM3 => 'DX',"
+                   " AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N',"
+                   " ASTANDARD_AMT => '150000', AHALIN_RATE => '0', AUNIT_AMT => '150000',"
+                   " AFNB_AMT => '0', ACHANGE_RATE_REASON => NULL, AU_EMP_NO => $2, AU_IP => '10.9.9.9')"),
                {taskDate(), operatorNo.isEmpty() ? QString() : operatorNo}, &ds);
         ds.first();
         QCOMPARE(ds.field(0).asString(), answer);
-        QCOMPARE(storedRates().value(0) == taskDate() + QStringLiteral("|150000|") + operatorNo, answer.isEmpty());
+        QCOMPARE(storedRates().value(0) == taskDate() + QStringLiteral("|150000|") + operatorNo,
+                 answer.isEmpty());
     }
 
     // A call the session must be refused takes no business place's row, and a place that
@@ -226,7 +250,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         const QString check = QStringLiteral("SELECT FN_DE010MS_RATE_CHECK($1, 'R100000002', '1', '90004')");
         const QString save = QStringLiteral(
-            "SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'),"
+            "SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => (SELECT TASK_DATE FROM DZ010MS WHERE "
+            "UPJANG_CODE = '1001'),"
             " AUPJANG_CODE => $1, ARSV_NO => 'R100000002', AMANAGE_NO => '1', ACHECKIN_TYPE => '0',"
             " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S1', AMENU_ITEM2 => '402', AMENU_ITEM3 => 'DX',"
             " AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N', ASTANDARD_AMT => '150000',"
@@ -236,14 +261,18 @@ private slots:
         const QString lifted = QStringLiteral("세션의 제한 설정이 변경되어 저장할 수 없습니다.");
         for (const auto &[name, sql] : {std::pair{"the check", check}, std::pair{"the save", save}}) {
             const QString n = QString::fromLatin1(name);
-            QTest::newRow(qPrintable(n + ", nobody confirmed, no place")) << sql << "" << "" << nobody;
-            QTest::newRow(qPrintable(n + ", nobody confirmed, its place")) << sql << "" << "1001" << nobody;
-            QTest::newRow(qPrintable(n + ", limits lifted")) << sql << "lifted" << "1001" << lifted;
+            QTest::newRow(qPrintable(n + ", nobody confirmed, no place")) << sql << ""
+                                                                          << "" << nobody;
+            QTest::newRow(qPrintable(n + ", nobody confirmed, its place")) << sql << ""
+                                                                           << "1001" << nobody;
+            QTest::newRow(qPrintable(n + ", limits lifted")) << sql << "lifted"
+                                                             << "1001" << lifted;
             // no place waits for every place's audit, without taking their rows
-            QTest::newRow(qPrintable(n + ", no place")) << sql << "night04" << "" << NightAuditLockText;
+            QTest::newRow(qPrintable(n + ", no place")) << sql << "night04"
+                                                        << "" << NightAuditLockText;
             QTest::newRow(qPrintable(n + ", a place that does not exist"))
-                << sql << "night04" << "9999"
-                << (sql == check ? QString() : QStringLiteral("존재하지 않는 객실입니다."));
+                << sql << "night04"
+                << "9999" << (sql == check ? QString() : QStringLiteral("존재하지 않는 객실입니다."));
         }
     }
     void refusedBeforeAnyLock()
@@ -253,7 +282,8 @@ private slots:
         QFETCH(QString, place);
         QFETCH(QString, answer);
         auditStarted(false);
-        auto c = TestDb::clientConnection(m_session->service(), password == u"lifted" ? QStringLiteral("night04") : password);
+        auto c = TestDb::clientConnection(m_session->service(),
+                                          password == u"lifted" ? QStringLiteral("night04") : password);
         if (password == u"lifted")
             c->exec(QStringLiteral("SET statement_timeout = 0"));
         c->exec(QStringLiteral("BEGIN"));
@@ -264,8 +294,9 @@ private slots:
         // every place's row free while the refused transaction stays open
         QString locked;
         try {
-            TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM DZ010MS FOR UPDATE NOWAIT) L"),
-                              m_session->service());
+            TestDb::adminExec(
+                QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM DZ010MS FOR UPDATE NOWAIT) L"),
+                m_session->service());
         } catch (const EDatabaseError &e) {
             locked = e.message();
         }

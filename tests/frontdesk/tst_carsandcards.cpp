@@ -81,8 +81,8 @@ void storeCards(const QStringList &numbers)
 {
     for (const QString &n : numbers)
         TestDb::write(QStringLiteral("INSERT INTO DA080MS (UPJANG_CODE, RSV_NO, MANAGE_NO, CARD_NO, I_EMP_NO)"
-                                 " VALUES ('1001', 'R100000001', 1, '%1', '90002')")
-                      .arg(n));
+                                     " VALUES ('1001', 'R100000001', 1, '%1', '90002')")
+                          .arg(n));
 }
 
 } // namespace
@@ -91,14 +91,8 @@ class TestCarsAndCards : public ScreenCase
 {
     Q_OBJECT
 
-    void setUp() override
-    {
-        CarInfoList.clear();
-    }
-    void tearDown() override
-    {
-        CarInfoList.clear();
-    }
+    void setUp() override { CarInfoList.clear(); }
+    void tearDown() override { CarInfoList.clear(); }
 
 private slots:
     // ---- cars ----
@@ -138,8 +132,9 @@ private slots:
         ModalScript script;
         script.expect("TfrmDAH060")
             .run([](QDialog &d) {
-                QCOMPARE(gridRows(grid(d)),
-                         (QStringList{"1|1234|***-****-2222|1|N|1", "2|5678|***-****-4444|0|N|1"} + kPresetTail));
+                QCOMPARE(
+                    gridRows(grid(d)),
+                    (QStringList{"1|1234|***-****-2222|1|N|1", "2|5678|***-****-4444|0|N|1"} + kPresetTail));
                 QCOMPARE(CarInfoList.size(), 2);
                 typeCell(grid(d), 1, 0, "9999");
             })
@@ -153,8 +148,8 @@ private slots:
     // Digit by digit the telephone regroups itself; other keys change nothing.
     void carsTelephoneTyping()
     {
-        const QStringList expected{"0",          "01",         "010-",         "010-1",
-                                   "010-12",     "010-123",    "010-1234",     "010-1-2345",
+        const QStringList expected{"0",           "01",           "010-",         "010-1",
+                                   "010-12",      "010-123",      "010-1234",     "010-1-2345",
                                    "010-12-3456", "010-123-4567", "010-1234-5678"};
         ModalScript script;
         script.expect("TfrmDAH060")
@@ -259,7 +254,8 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("permit on empty row") << 0 << "차량번호가 입력되지 않는 항목에 발급여부가 체크되었습니다.";
+        QTest::newRow("permit on empty row")
+            << 0 << "차량번호가 입력되지 않는 항목에 발급여부가 체크되었습니다.";
         QTest::newRow("no car") << 1 << "입력된 차량번호가 없습니다.";
         QTest::newRow("car without telephone") << 2 << "전화번호을(를) 입력하여 주십시요.";
     }
@@ -334,7 +330,9 @@ private slots:
                 shoot(d, "DAH130");
             })
             .key(Qt::Key_F9)
-            .run([](QDialog &d) { QCOMPARE(gridRows(grid(d)), (QStringList{"0000000041", "0001234500"})); })
+            .run([](QDialog &d) {
+                QCOMPARE(gridRows(grid(d)), (QStringList{"0000000041", "0001234500"}));
+            })
             .press("bbtOK");
         script.answer("bbtYes", kAsk);
         script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
@@ -355,7 +353,8 @@ private slots:
             .run([](QDialog &d) { QCOMPARE(grid(d)->rowCount(), 0); })
             .press("bbtOK");
         script.answer("bbtYes", kAsk);
-        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven); // the calling screen confirmed him
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")),
+                 OperatorProof::Proven); // the calling screen confirmed him
         QVERIFY(OpenMemberCardIssue("60201", "90001"));
         QCOMPARE(cards(), QStringList());
         QCOMPARE(script.dialogs(), (QStringList{"TfrmDAH130", kAsk}));

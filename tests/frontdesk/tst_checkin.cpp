@@ -44,7 +44,8 @@ const QString kError = QStringLiteral("TfrmDZP911");
 const QString kAsk = QStringLiteral("TfrmDZP912");
 const QString kNoKeyCards = QStringLiteral("객실키 발급 화면이 설치되어 있지 않습니다.");
 const QString kWalkIn = QStringLiteral("비예약입실[Walk-In] 처리를 하시겠습니까?");
-const QString kWalkInPassword = QStringLiteral("비예약입실 예약번호를 발급합니다.\r\r담당자 비밀번호를 입력하여 주십시요.");
+const QString kWalkInPassword =
+    QStringLiteral("비예약입실 예약번호를 발급합니다.\r\r담당자 비밀번호를 입력하여 주십시요.");
 
 using TestDb::rows;
 
@@ -55,9 +56,10 @@ QString taskDate()
 
 QStringList registrations()
 {
-    return rows("SELECT concat_ws('|', RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, GUEST_TYPE, CHECKIN_TYPE, MAIN_YN,"
-                " MASTER_NO, U_EMP_NO) FROM DA010MS WHERE RSV_NO >= '9900090101' OR CHECKIN_TYPE = '3'"
-                " ORDER BY RSV_NO, MANAGE_NO");
+    return rows(
+        "SELECT concat_ws('|', RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, GUEST_TYPE, CHECKIN_TYPE, MAIN_YN,"
+        " MASTER_NO, U_EMP_NO) FROM DA010MS WHERE RSV_NO >= '9900090101' OR CHECKIN_TYPE = '3'"
+        " ORDER BY RSV_NO, MANAGE_NO");
 }
 
 // The captions a label showed, in the order they were painted.
@@ -98,8 +100,8 @@ struct DepositLog
         DepositWindowSw = true;
         ReceiptPrinterName = QStringLiteral("영수증");
         m_saved = PopupOpeners().depositDelete;
-        PopupOpeners().depositDelete = [this](const QString &room, const QString &, const Decimal &, const Decimal &,
-                                              const Decimal &) {
+        PopupOpeners().depositDelete = [this](const QString &room, const QString &, const Decimal &,
+                                              const Decimal &, const Decimal &) {
             rooms << room;
             return false;
         };
@@ -139,10 +141,7 @@ private:
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void tearDown() override
-    {
-        m_screen.reset();
-    }
+    void tearDown() override { m_screen.reset(); }
 
 private slots:
     // An empty reservation field asks the walk-in question; No changes nothing.
@@ -233,12 +232,15 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QVERIFY(!script.dialogs().contains(QStringLiteral("TfrmDZP040")));
         QCOMPARE(keysFor, rsvNo);
-        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, GUEST_TYPE, CHECKIN_TYPE, MAIN_YN, MASTER_NO,"
-                      " U_EMP_NO, FN_ZA010MS_04(MOBILE_TEL)) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"),
-                 QStringList{room + "|홍길동|402|3|N|" + rsvNo + "-1|90002|010-9876-5432"});
-        QCOMPARE(rows("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, MENU_ITEM3) FROM DA030MS WHERE RSV_NO = '"
-                      + rsvNo + "'"),
-                 QStringList{taskDate() + "|402|DX"});
+        QCOMPARE(
+            rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, GUEST_TYPE, CHECKIN_TYPE, MAIN_YN, MASTER_NO,"
+                 " U_EMP_NO, FN_ZA010MS_04(MOBILE_TEL)) FROM DA010MS WHERE RSV_NO = '" +
+                 rsvNo + "'"),
+            QStringList{room + "|홍길동|402|3|N|" + rsvNo + "-1|90002|010-9876-5432"});
+        QCOMPARE(
+            rows("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, MENU_ITEM3) FROM DA030MS WHERE RSV_NO = '" +
+                 rsvNo + "'"),
+            QStringList{taskDate() + "|402|DX"});
         // the screen is cleared for the next guest, the notice stays, standing still: the
         // work is done
         QVERIFY(m_screen->isSearchMode());
@@ -255,18 +257,37 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("guest name empty") << "edtGuestName" << "" << "투숙객명을(를) 입력하여 주십시요.";
-        QTest::newRow("persons 0") << "nedPersonCnt" << "0" << "투숙인원이을(를) 입력하여 주십시요.";
-        QTest::newRow("tax empty") << "edtTax" << "" << "Tax구분을(를) 입력하여 주십시요.";
+        QTest::newRow("guest name empty") << "edtGuestName"
+                                          << ""
+                                          << "투숙객명을(를) 입력하여 주십시요.";
+        QTest::newRow("persons 0") << "nedPersonCnt"
+                                   << "0"
+                                   << "투숙인원이을(를) 입력하여 주십시요.";
+        QTest::newRow("tax empty") << "edtTax"
+                                   << ""
+                                   << "Tax구분을(를) 입력하여 주십시요.";
         // the flag fields take Y or N only: another letter leaves them empty
-        QTest::newRow("tax letter") << "edtTax" << "X" << "Tax구분을(를) 입력하여 주십시요.";
-        QTest::newRow("VIP letter") << "edtVIPCode" << "Q" << "VIP코드을(를) 입력하여 주십시요.";
-        QTest::newRow("nation unknown") << "edtNation" << "QQ" << "국가코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("segment empty") << "edtMarketSegmentSe" << "" << "Market Segment을(를) 입력하여 주십시요.";
-        QTest::newRow("segment unknown") << "edtMarketSegmentSe" << "77" << "Market Segment이(가) 잘못 입력되었습니다.";
-        QTest::newRow("nation not in use") << "edtNation" << "SU" << "국가코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("tax letter") << "edtTax"
+                                    << "X"
+                                    << "Tax구분을(를) 입력하여 주십시요.";
+        QTest::newRow("VIP letter") << "edtVIPCode"
+                                    << "Q"
+                                    << "VIP코드을(를) 입력하여 주십시요.";
+        QTest::newRow("nation unknown") << "edtNation"
+                                        << "QQ"
+                                        << "국가코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("segment empty") << "edtMarketSegmentSe"
+                                       << ""
+                                       << "Market Segment을(를) 입력하여 주십시요.";
+        QTest::newRow("segment unknown") << "edtMarketSegmentSe"
+                                         << "77"
+                                         << "Market Segment이(가) 잘못 입력되었습니다.";
+        QTest::newRow("nation not in use") << "edtNation"
+                                           << "SU"
+                                           << "국가코드이(가) 잘못 입력되었습니다.";
         QTest::newRow("rates of another guest type")
-            << "edtGuestType" << "999"
+            << "edtGuestType"
+            << "999"
             << "일자별 객실요금이 정확하지 않습니다.\r\r투숙 고객유형 : 999\r요금 고객유형 : 402";
     }
     void badInput()
@@ -405,9 +426,10 @@ private slots:
         script.answer("bbtOk", kError);
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, CHECKIN_TYPE, MASTER_NO, U_EMP_NO) FROM DA010MS"
-                      " WHERE RSV_NO = '9900090101'"),
-                 QStringList{"60205|이단독|1|9900090101-1|90002"});
+        QCOMPARE(
+            rows("SELECT concat_ws('|', ROOM_NO, GUEST_NAME, CHECKIN_TYPE, MASTER_NO, U_EMP_NO) FROM DA010MS"
+                 " WHERE RSV_NO = '9900090101'"),
+            QStringList{"60205|이단독|1|9900090101-1|90002"});
         QCOMPARE(rows("SELECT COUNT(*) FROM DA030MS WHERE RSV_NO = '9900090101'"), QStringList{"2"});
         // the identity number shown masked keeps the stored one; the workstation reads it
         // masked only
@@ -428,9 +450,10 @@ private slots:
         script.answer("bbtOk", kError);
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', MOBILE_TEL LIKE 'ENC1:%', FN_ZA010MS_06(MOBILE_TEL))"
-                                   " FROM DA010MS WHERE RSV_NO = '9900090101'"),
-                 QStringList{"t|010-1234-5678"});
+        QCOMPARE(
+            TestDb::adminRows("SELECT concat_ws('|', MOBILE_TEL LIKE 'ENC1:%', FN_ZA010MS_06(MOBILE_TEL))"
+                              " FROM DA010MS WHERE RSV_NO = '9900090101'"),
+            QStringList{"t|010-1234-5678"});
     }
 
     // The gates in their order, each with its notice; a locked reservation keeps the stay
@@ -441,26 +464,36 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<bool>("saveEnabled");
-        QTest::newRow("1 cancelled") << "90104" << "" << "* 예약취소된 예약번호입니다." << false;
-        QTest::newRow("2 no-show") << "90105"
-                                   << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - 1,"
-                                      " 'YYYYMMDD') WHERE RSV_NO = '9900090105'"
-                                   << "* NO-SHOW 예약번호입니다." << false;
-        QTest::newRow("3 other place") << "90106" << "" << "* 한빛호텔 예약번호입니다." << false;
-        QTest::newRow("4 past") << "90101"
-                                << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - 3,"
-                                   " 'YYYYMMDD') WHERE RSV_NO = '9900090101'"
-                                << "* 과거예약 예약번호입니다." << false;
-        QTest::newRow("5 later") << "90101"
-                                 << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + 2,"
-                                    " 'YYYYMMDD') WHERE RSV_NO = '9900090101'"
-                                 << "* 금일 이후 예약번호입니다." << false;
-        QTest::newRow("6 all in") << "90101"
-                                  << "UPDATE CA010MS SET CHECKIN_ROOM_CNT = ROOM_CNT WHERE RSV_NO = '9900090101'"
-                                  << "예약된 객실이 모두 입실하였습니다." << false;
+        QTest::newRow("1 cancelled") << "90104"
+                                     << ""
+                                     << "* 예약취소된 예약번호입니다." << false;
+        QTest::newRow("2 no-show")
+            << "90105"
+            << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - 1,"
+               " 'YYYYMMDD') WHERE RSV_NO = '9900090105'"
+            << "* NO-SHOW 예약번호입니다." << false;
+        QTest::newRow("3 other place") << "90106"
+                                       << ""
+                                       << "* 한빛호텔 예약번호입니다." << false;
+        QTest::newRow("4 past")
+            << "90101"
+            << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - 3,"
+               " 'YYYYMMDD') WHERE RSV_NO = '9900090101'"
+            << "* 과거예약 예약번호입니다." << false;
+        QTest::newRow("5 later")
+            << "90101"
+            << "UPDATE CA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + 2,"
+               " 'YYYYMMDD') WHERE RSV_NO = '9900090101'"
+            << "* 금일 이후 예약번호입니다." << false;
+        QTest::newRow("6 all in")
+            << "90101"
+            << "UPDATE CA010MS SET CHECKIN_ROOM_CNT = ROOM_CNT WHERE RSV_NO = '9900090101'"
+            << "예약된 객실이 모두 입실하였습니다." << false;
         // a place that is no membership hotel lets a clerk check the guest in: the box says
         // no more (in a membership hotel, below, the manager's rule is told)
-        QTest::newRow("7 carried over") << "90107" << "" << "이월자입니다." << true;
+        QTest::newRow("7 carried over") << "90107"
+                                        << ""
+                                        << "이월자입니다." << true;
     }
     void gates()
     {
@@ -501,8 +534,10 @@ private slots:
             QCOMPARE(RoomRateList.last().USE_DATE, taskDate());
             QVERIFY(!Decimal::fromString(RoomRateList.first().UNIT_AMT).isZero());
             QCOMPARE(w<TwNumEdit>("nedNights")->value(), Decimal::fromInt(1));
-            QCOMPARE(w<TwNumEdit>("nedTodayRate")->value(), Decimal::fromString(RoomRateList.last().UNIT_AMT));
-            QCOMPARE(w<TwNumEdit>("nedTotalRate")->value(), Decimal::fromString(RoomRateList.last().UNIT_AMT));
+            QCOMPARE(w<TwNumEdit>("nedTodayRate")->value(),
+                     Decimal::fromString(RoomRateList.last().UNIT_AMT));
+            QCOMPARE(w<TwNumEdit>("nedTotalRate")->value(),
+                     Decimal::fromString(RoomRateList.last().UNIT_AMT));
             QCOMPARE(w<TwNumEdit>("nedTotalRoomRate")->value(),
                      Decimal::fromString(RoomRateList.last().UNIT_AMT) *
                          Decimal::fromString(w<TwLabel>("wlbRsvRoomCnt")->text()));
@@ -534,53 +569,116 @@ private slots:
     // priced from the list as it was taken.
     void proposedRates_data()
     {
-        QTest::addColumn<QString>("stay");      // "walk-in" or a reservation's short number
-        QTest::addColumn<int>("firstNight");    // the first night's day from the business date
-        QTest::addColumn<QString>("seasons");   // one per night
+        QTest::addColumn<QString>("stay");    // "walk-in" or a reservation's short number
+        QTest::addColumn<int>("firstNight");  // the first night's day from the business date
+        QTest::addColumn<QString>("seasons"); // one per night
         QTest::addColumn<QString>("price");
-        QTest::addColumn<QString>("typing");    // what the clerk types before the save
-        QTest::addColumn<QString>("shown");     // 당일요금|합계|총객실료
-        QTest::addColumn<QString>("stored");    // the nights saved, rate:meal part
-        QTest::addColumn<QString>("refusal");   // the save's refusal ("{N}" the nights)
-        const QString unpriced = QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r요금일자 : {N}\r객실유형 : %1\r"
-                                                "고객유형 : 402");
-        QTest::newRow("walk-in, peak") << "walk-in" << 0 << "S2" << "list" << ""
-                                       << "280000|280000|280000" << "280000:20000" << "";
-        QTest::newRow("walk-in, peak, no price") << "walk-in" << 0 << "S2" << "none" << ""
-                                                 << "0|0|0" << "" << unpriced.arg("DX");
-        QTest::newRow("walk-in, off-peak, no price") << "walk-in" << 0 << "S1" << "none" << ""
-                                                     << "0|0|0" << "" << unpriced.arg("DX");
-        QTest::newRow("walk-in, peak, a refused room first") << "walk-in" << 0 << "S2" << "list" << "refused room"
-                                                             << "280000|280000|280000" << "280000:20000" << "";
-        QTest::newRow("walk-in, off-peak, a refused room first") << "walk-in" << 0 << "S1" << "list" << "refused room"
-                                                                 << "200000|200000|200000" << "200000:0" << "";
-        QTest::newRow("walk-in, peak, nights before the room") << "walk-in" << 0 << "S2" << "list" << "nights first"
-                                                               << "280000|280000|280000" << "280000:20000" << "";
-        QTest::newRow("walk-in, peak, a price under the meal part") << "walk-in" << 0 << "S2" << "15000" << ""
-                                                                    << "0|0|0" << "0:15000" << "";
-        QTest::newRow("walk-in, peak, no price, then a priced guest type")
-            << "walk-in" << 0 << "S2" << "none" << "guest type 201" << "240000|240000|240000" << "240000:0" << "";
-        QTest::newRow("walk-in, peak, two nights, the second added later")
-            << "walk-in" << 0 << "S1 S2" << "list" << "nights 2" << "200000|480000|480000" << "200000:0,280000:20000"
-            << "";
-        QTest::newRow("reservation, peak") << "90101" << 0 << "S2 S2" << "list" << ""
-                                           << "280000|560000|560000" << "280000:20000,280000:20000" << "";
-        QTest::newRow("reservation, off-peak then peak") << "90101" << 0 << "S1 S2" << "list" << ""
-                                                         << "200000|480000|480000" << "200000:0,280000:20000" << "";
+        QTest::addColumn<QString>("typing");  // what the clerk types before the save
+        QTest::addColumn<QString>("shown");   // 당일요금|합계|총객실료
+        QTest::addColumn<QString>("stored");  // the nights saved, rate:meal part
+        QTest::addColumn<QString>("refusal"); // the save's refusal ("{N}" the nights)
+        const QString unpriced =
+            QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r요금일자 : {N}\r객실유형 : %1\r"
+                           "고객유형 : 402");
+        QTest::newRow("walk-in, peak") << "walk-in" << 0 << "S2"
+                                       << "list"
+                                       << ""
+                                       << "280000|280000|280000"
+                                       << "280000:20000"
+                                       << "";
+        QTest::newRow("walk-in, peak, no price") << "walk-in" << 0 << "S2"
+                                                 << "none"
+                                                 << ""
+                                                 << "0|0|0"
+                                                 << "" << unpriced.arg("DX");
+        QTest::newRow("walk-in, off-peak, no price") << "walk-in" << 0 << "S1"
+                                                     << "none"
+                                                     << ""
+                                                     << "0|0|0"
+                                                     << "" << unpriced.arg("DX");
+        QTest::newRow("walk-in, peak, a refused room first") << "walk-in" << 0 << "S2"
+                                                             << "list"
+                                                             << "refused room"
+                                                             << "280000|280000|280000"
+                                                             << "280000:20000"
+                                                             << "";
+        QTest::newRow("walk-in, off-peak, a refused room first") << "walk-in" << 0 << "S1"
+                                                                 << "list"
+                                                                 << "refused room"
+                                                                 << "200000|200000|200000"
+                                                                 << "200000:0"
+                                                                 << "";
+        QTest::newRow("walk-in, peak, nights before the room") << "walk-in" << 0 << "S2"
+                                                               << "list"
+                                                               << "nights first"
+                                                               << "280000|280000|280000"
+                                                               << "280000:20000"
+                                                               << "";
+        QTest::newRow("walk-in, peak, a price under the meal part") << "walk-in" << 0 << "S2"
+                                                                    << "15000"
+                                                                    << ""
+                                                                    << "0|0|0"
+                                                                    << "0:15000"
+                                                                    << "";
+        QTest::newRow("walk-in, peak, no price, then a priced guest type") << "walk-in" << 0 << "S2"
+                                                                           << "none"
+                                                                           << "guest type 201"
+                                                                           << "240000|240000|240000"
+                                                                           << "240000:0"
+                                                                           << "";
+        QTest::newRow("walk-in, peak, two nights, the second added later") << "walk-in" << 0 << "S1 S2"
+                                                                           << "list"
+                                                                           << "nights 2"
+                                                                           << "200000|480000|480000"
+                                                                           << "200000:0,280000:20000"
+                                                                           << "";
+        QTest::newRow("reservation, peak") << "90101" << 0 << "S2 S2"
+                                           << "list"
+                                           << ""
+                                           << "280000|560000|560000"
+                                           << "280000:20000,280000:20000"
+                                           << "";
+        QTest::newRow("reservation, off-peak then peak") << "90101" << 0 << "S1 S2"
+                                                         << "list"
+                                                         << ""
+                                                         << "200000|480000|480000"
+                                                         << "200000:0,280000:20000"
+                                                         << "";
         // no change of the reservation's rate either: its price less the meal part is nought
-        QTest::newRow("reservation, peak, a price under the meal part") << "90101" << 0 << "S2 S2" << "15000" << ""
-                                                                        << "0|0|0" << "0:15000,0:15000" << "";
-        QTest::newRow("reservation, peak, no price") << "90101" << 0 << "S2 S2" << "none" << ""
-                                                     << "0|0|0" << "" << unpriced.arg("DX");
-        QTest::newRow("three rooms, peak") << "90102" << 0 << "S2" << "list" << ""
-                                           << "280000|280000|840000" << "280000:20000" << "";
-        QTest::newRow("three rooms, peak, no price") << "90102" << 0 << "S2" << "none" << ""
-                                                     << "0|0|0" << "" << unpriced.arg("DX");
+        QTest::newRow("reservation, peak, a price under the meal part") << "90101" << 0 << "S2 S2"
+                                                                        << "15000"
+                                                                        << ""
+                                                                        << "0|0|0"
+                                                                        << "0:15000,0:15000"
+                                                                        << "";
+        QTest::newRow("reservation, peak, no price") << "90101" << 0 << "S2 S2"
+                                                     << "none"
+                                                     << ""
+                                                     << "0|0|0"
+                                                     << "" << unpriced.arg("DX");
+        QTest::newRow("three rooms, peak") << "90102" << 0 << "S2"
+                                           << "list"
+                                           << ""
+                                           << "280000|280000|840000"
+                                           << "280000:20000"
+                                           << "";
+        QTest::newRow("three rooms, peak, no price") << "90102" << 0 << "S2"
+                                                     << "none"
+                                                     << ""
+                                                     << "0|0|0"
+                                                     << "" << unpriced.arg("DX");
         // the carried-over night is written but not posted: the totals count tonight's alone
-        QTest::newRow("carried over, peak") << "90107" << -1 << "S2 S2" << "list" << ""
-                                            << "310000|310000|310000" << "310000:20000,310000:20000" << "";
-        QTest::newRow("carried over, peak, no price") << "90107" << -1 << "S2 S2" << "none" << ""
-                                                      << "0|0|0" << "" << unpriced.arg("TW");
+        QTest::newRow("carried over, peak") << "90107" << -1 << "S2 S2"
+                                            << "list"
+                                            << ""
+                                            << "310000|310000|310000"
+                                            << "310000:20000,310000:20000"
+                                            << "";
+        QTest::newRow("carried over, peak, no price") << "90107" << -1 << "S2 S2"
+                                                      << "none"
+                                                      << ""
+                                                      << "0|0|0"
+                                                      << "" << unpriced.arg("TW");
     }
     void proposedRates()
     {
@@ -599,22 +697,27 @@ private slots:
         for (int i = 0; i < codes.size(); ++i) {
             const QString night = AddDaysText(taskDate(), firstNight + i);
             nights << FormatDate8(night);
-            TestDb::write("UPDATE CX011MS SET HOTEL_SEASON_CODE = $1 WHERE UPJANG_CODE = '1001' AND USE_DATE = $2",
-                          {codes[i], night});
+            TestDb::write(
+                "UPDATE CX011MS SET HOTEL_SEASON_CODE = $1 WHERE UPJANG_CODE = '1001' AND USE_DATE = $2",
+                {codes[i], night});
         }
         const QString peakPrice = "UPJANG_CODE = '1001' AND MENU_CODE = 'D1001' AND MENU_ITEM1 = 'S2'"
-                                  " AND MENU_ITEM2 = '402' AND MENU_ITEM3 = '" + roomType + "'";
+                                  " AND MENU_ITEM2 = '402' AND MENU_ITEM3 = '" +
+                                  roomType + "'";
         if (price == u"none")
-            TestDb::write("DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND MENU_ITEM3 = $1",
-                          {roomType});
+            TestDb::write(
+                "DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND MENU_ITEM3 = $1",
+                {roomType});
         else if (price != u"list")
             TestDb::write("UPDATE JB010MS SET UNIT_AMT = $1 WHERE " + peakPrice, {price});
         // the reservation's nights as they were sold: the calendar's season at the list price
         // (none where the list has none)
         TestDb::write("UPDATE CA011DT D SET MENU_ITEM1 = C.HOTEL_SEASON_CODE,"
                       " UNIT_AMT = (SELECT J.UNIT_AMT FROM JB010MS J WHERE J.UPJANG_CODE = '1001'"
-                      " AND J.MENU_CODE = 'D1001' AND J.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = D.MENU_ITEM2"
-                      " AND J.MENU_ITEM3 = D.MENU_ITEM3 AND J.MENU_ITEM4 = D.MENU_ITEM4 AND J.MENU_ITEM5 = D.MENU_ITEM5)"
+                      " AND J.MENU_CODE = 'D1001' AND J.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = "
+                      "D.MENU_ITEM2"
+                      " AND J.MENU_ITEM3 = D.MENU_ITEM3 AND J.MENU_ITEM4 = D.MENU_ITEM4 AND J.MENU_ITEM5 = "
+                      "D.MENU_ITEM5)"
                       " FROM CX011MS C WHERE C.UPJANG_CODE = '1001' AND C.USE_DATE = D.USE_DATE"
                       " AND D.RSV_NO IN ('9900090101', '9900090102', '9900090107')");
 
@@ -678,15 +781,16 @@ private slots:
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         if (!refusal.isEmpty()) {
-            QCOMPARE(script.shown(), QStringList{QString(refusal).replace(QStringLiteral("{N}"),
-                                                                          nights.join(QStringLiteral(", ")))});
+            QCOMPARE(script.shown(), QStringList{QString(refusal).replace(
+                                         QStringLiteral("{N}"), nights.join(QStringLiteral(", ")))});
             QCOMPARE(registrations(), m_before);
             QVERIFY(!m_screen->isSearchMode());
             return;
         }
         QVERIFY2(m_screen->isSearchMode(), qPrintable(script.shown().join(u'/')));
         QCOMPARE(rows("SELECT STRING_AGG(UNIT_AMT || ':' || FNB_AMT, ',' ORDER BY USE_DATE) FROM DA030MS"
-                      " WHERE RSV_NO = '" + rsvNo + "'"),
+                      " WHERE RSV_NO = '" +
+                      rsvNo + "'"),
                  QStringList{stored});
     }
 
@@ -697,8 +801,10 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("rates") << "250000" << "260000";
-        QTest::newRow("noughts") << "0" << "0";
+        QTest::newRow("rates") << "250000"
+                               << "260000";
+        QTest::newRow("noughts") << "0"
+                                 << "0";
     }
     void unpricedNightsRatedByTheClerk()
     {
@@ -708,10 +814,12 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             const QString night = AddDaysText(taskDate(), i);
             nights << FormatDate8(night);
-            TestDb::write("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = $1",
-                          {night});
+            TestDb::write(
+                "UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = $1",
+                {night});
         }
-        TestDb::write("DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND MENU_ITEM3 = 'DX'");
+        TestDb::write(
+            "DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND MENU_ITEM3 = 'DX'");
         TestDb::write("UPDATE CA011DT SET UNIT_AMT = NULL WHERE RSV_NO = '9900090101'");
         searchReservation("90101");
         typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
@@ -738,8 +846,9 @@ private slots:
             QCOMPARE(script.pending(), 0);
             QCOMPARE(shownRates, (QStringList{QString(), QString()}));
             QCOMPARE(script.dialogs(), (QStringList{QStringLiteral("TfrmDAH070"), kError}));
-            QCOMPARE(script.lastShown(), QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r요금일자 : ")
-                                             + nights.join(QStringLiteral(", ")));
+            QCOMPARE(script.lastShown(),
+                     QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r요금일자 : ") +
+                         nights.join(QStringLiteral(", ")));
         }
         QCOMPARE(w<TwNumEdit>("nedTotalRate")->value().toString(),
                  (Decimal::fromString(first) + Decimal::fromString(second)).toString());
@@ -752,7 +861,8 @@ private slots:
         script.expect("TfrmDZP050")
             .run([&](QDialog &d) {
                 caption = d.windowTitle();
-                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("요금 미등록 객실"));
+                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")),
+                         QStringLiteral("요금 미등록 객실"));
             })
             .press("bbtOK");
         script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
@@ -777,7 +887,8 @@ private slots:
         QTest::newRow("0000") << -1 << false << "" << true;
         QTest::newRow("1021 every night over") << 0 << false << "MOM OVER 입실등록입니다." << true;
         QTest::newRow("1020 some nights over")
-            << 1 << false << "MOM OVER 일자를 선택하여 주십시요.\r\r미선택시 사용일(MOM)수가 반영됩니다." << false;
+            << 1 << false << "MOM OVER 일자를 선택하여 주십시요.\r\r미선택시 사용일(MOM)수가 반영됩니다."
+            << false;
         QTest::newRow("refused") << -1 << true << "회원 사용기간이 종료되었습니다." << false;
     }
     void eligibility()
@@ -828,9 +939,10 @@ private slots:
     void rateChangeQuestion()
     {
         QFETCH(bool, refused);
-        TestDb::write("INSERT INTO DB020MH (UPJANG_CODE, RSV_NO, MANAGE_NO, RAISE_TASK_DATE, SEQ_NO, TASK_DATE,"
-                      " BEFORE_ROOM_AMT, AFTER_ROOM_AMT) VALUES ('1001', '9900090101', 1, '20260101', 1, '20260101',"
-                      " 200000, 180000)");
+        TestDb::write(
+            "INSERT INTO DB020MH (UPJANG_CODE, RSV_NO, MANAGE_NO, RAISE_TASK_DATE, SEQ_NO, TASK_DATE,"
+            " BEFORE_ROOM_AMT, AFTER_ROOM_AMT) VALUES ('1001', '9900090101', 1, '20260101', 1, '20260101',"
+            " 200000, 180000)");
         searchReservation("90101");
         typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
         if (refused) // another workstation took the room meanwhile
@@ -848,7 +960,8 @@ private slots:
                                                      "등록조회 - 객실료변경현황에서 확인바랍니다."}));
         if (refused)
             QVERIFY(script.shown().value(1).startsWith(QStringLiteral("오류가 발생되었습니다.\r\r")));
-        QCOMPARE(rows("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '9900090101'"), QStringList{refused ? "0" : "1"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '9900090101'"),
+                 QStringList{refused ? "0" : "1"});
     }
 
     // The mobile coupons of a package guest are registered like every front-desk write:
@@ -876,8 +989,9 @@ private slots:
         QCOMPARE(script.pending(), 0);
         if (locked)
             QCOMPARE(script.shown(), QStringList{kNightAudit});
-        const QString count = rows("SELECT COUNT(*) FROM DA091MS WHERE RSV_NO = '9900090101'").value(0)
-                              + u'|' + rows("SELECT COUNT(*) FROM BJ021MS WHERE RSV_NO = '9900090101'").value(0);
+        const QString count = rows("SELECT COUNT(*) FROM DA091MS WHERE RSV_NO = '9900090101'").value(0) +
+                              u'|' +
+                              rows("SELECT COUNT(*) FROM BJ021MS WHERE RSV_NO = '9900090101'").value(0);
         if (locked)
             QCOMPARE(count, QStringLiteral("0|0"));
         else
@@ -932,7 +1046,7 @@ private slots:
             script.answer("bbtOk", kError);
         } else {
             script.expect("TfrmDZP020").press("bbtClose"); // the group's routing setup, no password asked
-            script.answer("bbtOk", kError);                 // the key cards
+            script.answer("bbtOk", kError);                // the key cards
         }
         DepositLog deposits;
         const CaptionLog captions(m_screen->panTask);
@@ -1011,13 +1125,27 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("field");
-        QTest::newRow("member search") << "sbtSearchMemberNo" << "TfrmDAH020" << "edtMemberNo";
-        QTest::newRow("room status") << "sbtSearchRoomNo" << "TfrmDAH030" << "edtRoomNo";
-        QTest::newRow("guest type code") << "sbtSearchGuestType" << "TfrmDZP900" << "edtGuestType";
-        QTest::newRow("tax code") << "sbtSearchTax" << "TfrmDZP900" << "edtTax";
-        QTest::newRow("nation code") << "sbtSearchNation" << "TfrmDZP900" << "edtNation";
-        QTest::newRow("post code") << "sbtSearchZipCode" << "TfrmDZP100" << "medZipCode";
-        QTest::newRow("cars") << "sbtSearchCarNo" << "TfrmDAH060" << "edtCarNo";
+        QTest::newRow("member search") << "sbtSearchMemberNo"
+                                       << "TfrmDAH020"
+                                       << "edtMemberNo";
+        QTest::newRow("room status") << "sbtSearchRoomNo"
+                                     << "TfrmDAH030"
+                                     << "edtRoomNo";
+        QTest::newRow("guest type code") << "sbtSearchGuestType"
+                                         << "TfrmDZP900"
+                                         << "edtGuestType";
+        QTest::newRow("tax code") << "sbtSearchTax"
+                                  << "TfrmDZP900"
+                                  << "edtTax";
+        QTest::newRow("nation code") << "sbtSearchNation"
+                                     << "TfrmDZP900"
+                                     << "edtNation";
+        QTest::newRow("post code") << "sbtSearchZipCode"
+                                   << "TfrmDZP100"
+                                   << "medZipCode";
+        QTest::newRow("cars") << "sbtSearchCarNo"
+                              << "TfrmDAH060"
+                              << "edtCarNo";
     }
     void pickers()
     {
@@ -1091,8 +1219,10 @@ private slots:
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("clerk") << "front02" << "이월자인 경우 관리자만 입실처리가 가능합니다.";
-        QTest::newRow("manager") << "admin01" << "";
+        QTest::newRow("clerk") << "front02"
+                               << "이월자인 경우 관리자만 입실처리가 가능합니다.";
+        QTest::newRow("manager") << "admin01"
+                                 << "";
     }
     void membershipManagerRule()
     {
@@ -1115,14 +1245,15 @@ private slots:
         press(m_screen.get(), Qt::Key_Return);
         QTRY_COMPARE(script.pending(), 0);
         QCOMPARE(w<TwLabel>("wlbCheckInType")->text(), QStringLiteral("2"));
-        QCOMPARE(script.shown().last(), QStringLiteral("이월자입니다.\r\r관리자만 입실등록 처리가 가능합니다."));
+        QCOMPARE(script.shown().last(),
+                 QStringLiteral("이월자입니다.\r\r관리자만 입실등록 처리가 가능합니다."));
         QCOMPARE(m_screen->lblCheckInInfo->text(), QStringLiteral("관리자만 입실등록 처리가 가능합니다."));
         QVERIFY(m_screen->bbtSave->isEnabled());
 
         ModalScript save;
         save.expect("TfrmDZP040").type("edtPassWord", password).press("bbtOK");
         save.answer("bbtOk", kError); // the refusal, or the key cards not part of this program
-        if (refusal.isEmpty()) // the member rates differ from the reservation's nights
+        if (refusal.isEmpty())        // the member rates differ from the reservation's nights
             save.answer("bbtNo", kAsk);
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(save.pending(), 0);
@@ -1137,11 +1268,14 @@ private slots:
             StoredProc p(&frmZZD000->dbsDB);
             p.setProcName(QStringLiteral("PR_DAI010_01"));
             for (const auto &[name, value] : std::initializer_list<std::pair<const char16_t *, QString>>{
-                     {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", QStringLiteral("9900090107")},
+                     {u"AUPJANG_CODE", QStringLiteral("1001")},
+                     {u"ARSV_NO", QStringLiteral("9900090107")},
                      {u"ACHECKIN_DATE", w<TwMaskEdit>("medCheckInDate")->value()},
                      {u"ACHECKOUT_DATE", w<TwMaskEdit>("medCheckOutDate")->value()},
-                     {u"AROOM_NO", w<TwEdit>("edtRoomNo")->text()}, {u"AMEMBER_NO", w<TwEdit>("edtMemberNo")->text()},
-                     {u"AGUEST_NAME", w<TwEdit>("edtGuestName")->text()}, {u"ACHECKIN_TYPE", QStringLiteral("1")}})
+                     {u"AROOM_NO", w<TwEdit>("edtRoomNo")->text()},
+                     {u"AMEMBER_NO", w<TwEdit>("edtMemberNo")->text()},
+                     {u"AGUEST_NAME", w<TwEdit>("edtGuestName")->text()},
+                     {u"ACHECKIN_TYPE", QStringLiteral("1")}})
                 p.paramByName(name).setValue(value);
             QString server;
             try {
@@ -1153,8 +1287,9 @@ private slots:
             return;
         }
         QVERIFY(save.shown().contains(kNoKeyCards));
-        QCOMPARE(rows("SELECT concat_ws('|', CHECKIN_TYPE, U_EMP_NO) FROM DA010MS WHERE RSV_NO = '9900090107'"),
-                 QStringList{"2|90001"});
+        QCOMPARE(
+            rows("SELECT concat_ws('|', CHECKIN_TYPE, U_EMP_NO) FROM DA010MS WHERE RSV_NO = '9900090107'"),
+            QStringList{"2|90001"});
         QCOMPARE(rows("SELECT COUNT(*) FROM DA050DT WHERE RSV_NO = '9900090107'"), QStringList{"0"});
     }
 
@@ -1166,20 +1301,23 @@ private slots:
         m_screen.reset();
         TestDb::write("UPDATE DZ010MS SET MEMBERSHIP_HOTEL = 'Y' WHERE UPJANG_CODE = '1001'");
         QVERIFY(LoadUpjangInfo());
-        TestDb::write("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0016', 'L01', '이용정지', 'Y')"
-                      " ON CONFLICT (HEAD, DETAIL) DO NOTHING");
-        TestDb::write("INSERT INTO BD010MS (MEMBER_NO, SEQ_NO, LIMITE_CODE, LIMITE_TERM_TO, CARD_USE_YN)"
-                      " VALUES ('00010002', 1, 'L01', '20991231', 'N'), ('00010002', 2, 'L01', '20000101', 'Y')");
+        TestDb::write(
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0016', 'L01', '이용정지', 'Y')"
+            " ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+        TestDb::write(
+            "INSERT INTO BD010MS (MEMBER_NO, SEQ_NO, LIMITE_CODE, LIMITE_TERM_TO, CARD_USE_YN)"
+            " VALUES ('00010002', 1, 'L01', '20991231', 'N'), ('00010002', 2, 'L01', '20000101', 'Y')");
         TestDb::write("DELETE FROM CX020MS WHERE UPJANG_CODE = '1001' AND USE_DATE = $1", {taskDate()});
-        TestDb::write("INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT,"
-                      " INVENTORY_CNT, STAY_CNT, PLAN_STAY_CNT, IN_PLAN_CNT, OUT_PLAN_CNT) VALUES"
-                      " ('1001', $1, 'DX', '01', 10, 1, 1, 5, 0, 2, 1), ('1001', $1, 'TW', '01', 2, 0, 0, 3, 0, 1, 0)",
-                      {taskDate()});
+        TestDb::write(
+            "INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT,"
+            " INVENTORY_CNT, STAY_CNT, PLAN_STAY_CNT, IN_PLAN_CNT, OUT_PLAN_CNT) VALUES"
+            " ('1001', $1, 'DX', '01', 10, 1, 1, 5, 0, 2, 1), ('1001', $1, 'TW', '01', 2, 0, 0, 3, 0, 1, 0)",
+            {taskDate()});
         TestDb::write("UPDATE CA011DT SET MENU_ITEM3 = 'D' WHERE RSV_NO = '9900090103'");
         TestDb::write("UPDATE CX011MS SET WEEK_CODE = '2' WHERE UPJANG_CODE = '1001'"
                       " AND USE_DATE IN (SELECT USE_DATE FROM CA011DT WHERE RSV_NO = '9900090103')");
-        const QString remodel = rows("SELECT SUM(UNIT_AMT) - 50000 * COUNT(*) FROM CA011DT WHERE RSV_NO = '9900090103'")
-                                    .value(0);
+        const QString remodel =
+            rows("SELECT SUM(UNIT_AMT) - 50000 * COUNT(*) FROM CA011DT WHERE RSV_NO = '9900090103'").value(0);
         m_screen = std::make_unique<TfrmDAI010>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
@@ -1190,7 +1328,8 @@ private slots:
         QCOMPARE(w<TwLabel>("wlbmsg")->text(), QStringLiteral("이용정지  20991231  N"));
         // the member's identity number fills the empty field masked, as the reservation's shows
         const QString memberId =
-            TestDb::adminRows("SELECT FN_ZA010MS_06(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000200'").value(0);
+            TestDb::adminRows("SELECT FN_ZA010MS_06(ID_NO) FROM BB010MS WHERE MEMBER_NO = '0001000200'")
+                .value(0);
         QVERIFY(memberId.size() > 7);
         QVERIFY(w<TwEdit>("edtIDNo")->text().endsWith(QStringLiteral("******")));
         QVERIFY(!w<TwEdit>("edtIDNo")->text().contains(memberId.right(6)));
@@ -1204,7 +1343,8 @@ private slots:
                 cells << grid->cellValue(c, r);
             shown << cells.join(u' ');
         }
-        QCOMPARE(shown, (QStringList{"DX 10 1 1 8 5 2 1 2", "TW 2 0 0 2 3 1 0 -2", "TOTAL 12 1 1 10 8 3 1 0"}));
+        QCOMPARE(shown,
+                 (QStringList{"DX 10 1 1 8 5 2 1 2", "TW 2 0 0 2 3 1 0 -2", "TOTAL 12 1 1 10 8 3 1 0"}));
         shoot(*m_screen, "DAI010-membership");
 
         // a member without a current restriction shows the separators alone
@@ -1257,7 +1397,9 @@ private:
 
     static QString AddDaysText(const QString &date, int n)
     {
-        return QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(n).toString(QStringLiteral("yyyyMMdd"));
+        return QDate::fromString(date, QStringLiteral("yyyyMMdd"))
+            .addDays(n)
+            .toString(QStringLiteral("yyyyMMdd"));
     }
 
     void searchReservation(const QString &shortNo)

@@ -22,17 +22,17 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 using TestDb::rows;
 
-template <class T>
-T *field(QDialog &d, const char *name)
+template <class T> T *field(QDialog &d, const char *name)
 {
     return d.findChild<T *>(QString::fromLatin1(name));
 }
 
 QStringList registrations()
 {
-    return rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE,"
-                " MASTER_NO, MAIN_YN, OUT_YN, DONG_GUBUN, I_EMP_NO) FROM DA010MS WHERE RSV_NO = 'R100000003'"
-                " ORDER BY MANAGE_NO");
+    return rows(
+        "SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE,"
+        " MASTER_NO, MAIN_YN, OUT_YN, DONG_GUBUN, I_EMP_NO) FROM DA010MS WHERE RSV_NO = 'R100000003'"
+        " ORDER BY MANAGE_NO");
 }
 
 } // namespace
@@ -56,11 +56,12 @@ private:
                       {m_taskDate});
         // the stay's nightly rates are this test's own
         TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 2");
-        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1,"
-                      " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT)"
-                      " SELECT '1001', 'R100000003', 2, TO_CHAR(TO_DATE($1, 'YYYYMMDD') + N, 'YYYYMMDD'), 'D1001',"
-                      " 'S1', '402', 'DX', '01', '1', 300000, 250000 + N * 1000 FROM generate_series(-1, 1) N",
-                      {m_taskDate});
+        TestDb::write(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1,"
+            " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT)"
+            " SELECT '1001', 'R100000003', 2, TO_CHAR(TO_DATE($1, 'YYYYMMDD') + N, 'YYYYMMDD'), 'D1001',"
+            " 'S1', '402', 'DX', '01', '1', 300000, 250000 + N * 1000 FROM generate_series(-1, 1) N",
+            {m_taskDate});
     }
 
 private slots:
@@ -97,8 +98,8 @@ private slots:
         QVERIFY(ShowCheckInCopy("60303"));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(), QStringLiteral("60306호로 입실등록복사가 완료되었습니다."));
-        QCOMPARE(registrations().value(3), "4|60306|김동행|DX|" + m_taskDate + "|" + checkout
-                                               + "|R100000003-4|N|N|60|90002");
+        QCOMPARE(registrations().value(3),
+                 "4|60306|김동행|DX|" + m_taskDate + "|" + checkout + "|R100000003-4|N|N|60|90002");
         QCOMPARE(rows("SELECT concat_ws('|', USE_DATE, UNIT_AMT) FROM DA030MS WHERE RSV_NO = 'R100000003'"
                       " AND MANAGE_NO = 4 ORDER BY USE_DATE"),
                  (QStringList{m_taskDate + "|250000", AddDays(m_taskDate, 1) + "|251000"}));
@@ -120,11 +121,19 @@ private slots:
         QTest::addColumn<QString>("roomNo");
         QTest::addColumn<QString>("guestName");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no room") << "" << "김동행" << "객실번호을(를) 입력하여 주십시요.";
-        QTest::newRow("occupied room") << "60201" << "김동행" << "가용객실이 아닙니다.";
-        QTest::newRow("another room type") << "60305" << "김동행"
-                                           << "객실유형이 일치하지 않습니다.\r\r원 객실의 객실유형은 'DX'입니다.";
-        QTest::newRow("no guest name") << "60306" << "  " << "투숙객명을(를) 입력하여 주십시요.";
+        QTest::newRow("no room") << ""
+                                 << "김동행"
+                                 << "객실번호을(를) 입력하여 주십시요.";
+        QTest::newRow("occupied room") << "60201"
+                                       << "김동행"
+                                       << "가용객실이 아닙니다.";
+        QTest::newRow("another room type")
+            << "60305"
+            << "김동행"
+            << "객실유형이 일치하지 않습니다.\r\r원 객실의 객실유형은 'DX'입니다.";
+        QTest::newRow("no guest name") << "60306"
+                                       << "  "
+                                       << "투숙객명을(를) 입력하여 주십시요.";
     }
     void refused()
     {
@@ -167,7 +176,8 @@ private slots:
         script.answer("bbtOk", kError);
         QVERIFY(!ShowCheckInCopy("60303"));
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().value(1), QStringLiteral("객실유형이 일치하지 않습니다.\r\r원 객실의 객실유형은 'DX'입니다."));
+        QCOMPARE(script.shown().value(1),
+                 QStringLiteral("객실유형이 일치하지 않습니다.\r\r원 객실의 객실유형은 'DX'입니다."));
     }
 
     // A room another workstation fills after the clerk's checks: the procedure refuses,
@@ -184,13 +194,15 @@ private slots:
         script.expect("TfrmDZP040")
             .type("edtPassWord", "front02")
             .run([](QDialog &) {
-                TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, OUT_YN)"
-                              " VALUES ('1001', 'R100000099', 1, '60306', '먼저온손님', 'N')");
+                TestDb::write(
+                    "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, OUT_YN)"
+                    " VALUES ('1001', 'R100000099', 1, '60306', '먼저온손님', 'N')");
             })
             .press("bbtOK");
         script.answer("bbtOk", kError);
         QVERIFY(!ShowCheckInCopy("60303"));
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r60306호는 가용객실이 아닙니다."));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r60306호는 가용객실이 아닙니다."));
         QCOMPARE(registrations(), before);
     }
 

@@ -72,17 +72,20 @@ private slots:
     {
         TestDb::classFixture([](const QString &) {
             for (const Booking &b : kBookings)
-                TestDb::write(QStringLiteral(
-                                  "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
-                                  " NIGHTS, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT, GUEST_TYPE)"
-                                  " SELECT $1, $2::TEXT, '규칙손님', TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + $3::INT, 'YYYYMMDD'),"
-                                  " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), 1, $4, $5::INT, 0, '201'"
-                                  " FROM DZ010MS WHERE UPJANG_CODE = $2::TEXT"),
-                              {QString::fromLatin1(b.rsvNo), QString::fromLatin1(b.place), QString::number(b.arrival),
-                               QString::fromLatin1(b.status), QString::number(b.rooms)});
+                TestDb::write(
+                    QStringLiteral(
+                        "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
+                        " NIGHTS, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT, GUEST_TYPE)"
+                        " SELECT $1, $2::TEXT, '규칙손님', TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + $3::INT, "
+                        "'YYYYMMDD'),"
+                        " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), 1, $4, $5::INT, 0, '201'"
+                        " FROM DZ010MS WHERE UPJANG_CODE = $2::TEXT"),
+                    {QString::fromLatin1(b.rsvNo), QString::fromLatin1(b.place), QString::number(b.arrival),
+                     QString::fromLatin1(b.status), QString::number(b.rooms)});
             for (const char *room : kRooms) {
-                TestDb::write(QStringLiteral("UPDATE DA010MS SET OUT_YN = 'Y' WHERE ROOM_NO = $1 AND OUT_YN = 'N'"),
-                              {QString::fromLatin1(room)});
+                TestDb::write(
+                    QStringLiteral("UPDATE DA010MS SET OUT_YN = 'Y' WHERE ROOM_NO = $1 AND OUT_YN = 'N'"),
+                    {QString::fromLatin1(room)});
                 TestDb::write(QStringLiteral("UPDATE DZ020MS SET ROOM_STAT = 'V' WHERE ROOM_NO = $1"),
                               {QString::fromLatin1(room)});
             }
@@ -119,25 +122,52 @@ private slots:
             {"carried over sent as arriving today", "1002", "9970000001", "1", "01101", "", kCarriedOver, {}},
             {"carried over sent as a walk-in", "1002", "9970000001", "3", "01101", "", kCarriedOver, {}},
             {"no-show of yesterday", "1002", "9970000002", "1", "01101", "", kCarriedOver, {}},
-            {"another member's exclusive room", "1002", "9970000003", "1", "01202", "0001000100", kExclusive, {}},
-            {"another member's exclusive room, no member", "1002", "9970000003", "1", "01201", "", kExclusive, {}},
-            {"another member's exclusive room added", "1002", "9970000003", "1", "01101,01201", "0001000200",
-             kExclusive, {}},
+            {"another member's exclusive room",
+             "1002",
+             "9970000003",
+             "1",
+             "01202",
+             "0001000100",
+             kExclusive,
+             {}},
+            {"another member's exclusive room, no member",
+             "1002",
+             "9970000003",
+             "1",
+             "01201",
+             "",
+             kExclusive,
+             {}},
+            {"another member's exclusive room added",
+             "1002",
+             "9970000003",
+             "1",
+             "01101,01201",
+             "0001000200",
+             kExclusive,
+             {}},
             {"the member's own exclusive room", "1002", "9970000003", "1", "01202", "0001000200", {}, {}},
-            {"a co-owner's exclusive room added", "1002", "9970000003", "1", "01101,01201", "0001000500", {}, {}},
+            {"a co-owner's exclusive room added",
+             "1002",
+             "9970000003",
+             "1",
+             "01101,01201",
+             "0001000500",
+             {},
+             {}},
             {"carried over, no membership hotel", "1001", "9970000007", "2", "60210", "", {}, {}},
             {"no-show", "1002", "9970000004", "1", "01101", "", QStringLiteral("NO-SHOW 예약번호입니다."),
              QStringLiteral("NO-SHOW 예약번호입니다.")},
-            {"past reservation", "1002", "9970000005", "1", "01101", "", QStringLiteral("과거예약 예약번호입니다."),
-             QStringLiteral("과거예약 예약번호입니다.")},
+            {"past reservation", "1002", "9970000005", "1", "01101", "",
+             QStringLiteral("과거예약 예약번호입니다."), QStringLiteral("과거예약 예약번호입니다.")},
             {"tomorrow's reservation", "1002", "9970000006", "1", "01101", "",
              QStringLiteral("금일 이후 예약번호입니다."), QStringLiteral("금일 이후 예약번호입니다.")},
         };
         for (const Rule &r : rules) {
-            QTest::addRow("%s, manager", r.name) << r.place << r.rsvNo << r.type << r.rooms << r.member << "admin01"
-                                                 << r.manager;
-            QTest::addRow("%s, clerk", r.name) << r.place << r.rsvNo << r.type << r.rooms << r.member << "front02"
-                                               << r.clerk;
+            QTest::addRow("%s, manager", r.name)
+                << r.place << r.rsvNo << r.type << r.rooms << r.member << "admin01" << r.manager;
+            QTest::addRow("%s, clerk", r.name)
+                << r.place << r.rsvNo << r.type << r.rooms << r.member << "front02" << r.clerk;
         }
     }
     void registration()
@@ -156,12 +186,14 @@ private slots:
         const QStringList roomList = rooms.split(u',');
         QStringList answers;
         for (const QString &room : roomList) {
-            QString call = QStringLiteral("PR_DAI010_01 AUPJANG_CODE=%1 ARSV_NO=%2 ACHECKIN_DATE={T%1}"
-                                          " ACHECKOUT_DATE={T%1+2} AROOM_NO=%3 AGUEST_NAME=규칙손님 ACHECKIN_TYPE=%4")
-                               .arg(place, rsvNo, room, checkinType);
+            QString call =
+                QStringLiteral("PR_DAI010_01 AUPJANG_CODE=%1 ARSV_NO=%2 ACHECKIN_DATE={T%1}"
+                               " ACHECKOUT_DATE={T%1+2} AROOM_NO=%3 AGUEST_NAME=규칙손님 ACHECKIN_TYPE=%4")
+                    .arg(place, rsvNo, room, checkinType);
             if (!member.isEmpty())
                 call += QStringLiteral(" AMEMBER_NO=") + member;
-            const QString answer = m_calls.call(call, [this](const QString &v) { return m_calls.resolveDates(v); });
+            const QString answer =
+                m_calls.call(call, [this](const QString &v) { return m_calls.resolveDates(v); });
             answers << answer;
             if (!answer.isEmpty())
                 break;
@@ -171,13 +203,15 @@ private slots:
         expected << refusal;
         QCOMPARE(answers, expected);
         const int written = refusal.isEmpty() ? int(roomList.size()) : int(roomList.size()) - 1;
-        QCOMPARE(m_calls.firstValue(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = $1"), {rsvNo}),
-                 QString::number(written));
+        QCOMPARE(
+            m_calls.firstValue(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = $1"), {rsvNo}),
+            QString::number(written));
         if (written > 0)
-            QCOMPARE(m_calls.firstValue(QStringLiteral("SELECT string_agg(DISTINCT U_EMP_NO, ',') FROM DA010MS"
-                                                       " WHERE RSV_NO = $1"),
-                                        {rsvNo}),
-                     operatorNo);
+            QCOMPARE(
+                m_calls.firstValue(QStringLiteral("SELECT string_agg(DISTINCT U_EMP_NO, ',') FROM DA010MS"
+                                                  " WHERE RSV_NO = $1"),
+                                   {rsvNo}),
+                operatorNo);
     }
 };
 

@@ -153,10 +153,7 @@ private slots:
         // the clerk confirmed her password on this session before the save
         QCOMPARE(ProveOperator(QStringLiteral("front02")), OperatorProof::Proven);
     }
-    void cleanup()
-    {
-        m_session.reset();
-    }
+    void cleanup() { m_session.reset(); }
 
     // A walk-in: one registration under its own master number, its nights, the e-mail
     // notice, the routing (not in a membership hotel) and the cars not deleted.
@@ -175,7 +172,8 @@ private slots:
         s.CHECKIN_TYPE = QStringLiteral("3");
         s.EMAIL = QStringLiteral("walkin@example.com");
         s.defaultRouting = routing;
-        s.cars = {car(QStringLiteral("12가3456"), QStringLiteral("Y")), car(QStringLiteral("99허9999"), QStringLiteral("N"), QStringLiteral("3")),
+        s.cars = {car(QStringLiteral("12가3456"), QStringLiteral("Y")),
+                  car(QStringLiteral("99허9999"), QStringLiteral("N"), QStringLiteral("3")),
                   car(QStringLiteral("34나5678"), QStringLiteral("N"))};
         TCheckInResult r;
         ModalScript script;
@@ -185,10 +183,13 @@ private slots:
         QCOMPARE(r.masterNo, QString());
 
         const QString key = QStringLiteral(" WHERE UPJANG_CODE = '1001' AND RSV_NO = '%1'").arg(rsvNo);
-        QCOMPARE(rows1("SELECT MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, MASTER_NO, MAIN_YN, OUT_YN, CHECKIN_TYPE,"
-                       " FN_ZA010MS_04(MOBILE_TEL), MOBILE_TEL <> '010-1234-5678', CHANGE_ROOM_REASON, I_EMP_NO"
-                       " FROM DA010MS" + key),
-                 QStringLiteral("1|60202|박워크|DX|%1-1|N|N|3|010-1234-5678|t|[C/I] |90002").arg(rsvNo));
+        QCOMPARE(
+            rows1(
+                "SELECT MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, MASTER_NO, MAIN_YN, OUT_YN, CHECKIN_TYPE,"
+                " FN_ZA010MS_04(MOBILE_TEL), MOBILE_TEL <> '010-1234-5678', CHANGE_ROOM_REASON, I_EMP_NO"
+                " FROM DA010MS" +
+                key),
+            QStringLiteral("1|60202|박워크|DX|%1-1|N|N|3|010-1234-5678|t|[C/I] |90002").arg(rsvNo));
         QCOMPARE(rows1("SELECT ROOM_STAT, CHECKOUT_DATE FROM DZ020MS WHERE ROOM_NO = '60202'"),
                  QStringLiteral("F|%1").arg(dayAfter(2)));
         QCOMPARE(rows1("SELECT USE_DATE || ':' || UNIT_AMT FROM DA030MS" + key + " ORDER BY USE_DATE"),
@@ -200,7 +201,8 @@ private slots:
                                    .value(0);
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA050DT" + key + " AND TO_RSV_NO = RSV_NO AND TO_MANAGE_NO = 1"),
                  routing ? places : QStringLiteral("0"));
-        QCOMPARE(rows1("SELECT SEQ_NO || ':' || CAR_NO || ':' || PRINT_YN FROM DA040MS" + key + " ORDER BY SEQ_NO"),
+        QCOMPARE(rows1("SELECT SEQ_NO || ':' || CAR_NO || ':' || PRINT_YN FROM DA040MS" + key +
+                       " ORDER BY SEQ_NO"),
                  QStringLiteral("1:12가3456:Y,2:34나5678:N"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DC011MS" + key), QStringLiteral("0"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA020MS WHERE RSV_NO = '" + rsvNo + "'"), QStringLiteral("0"));
@@ -215,13 +217,31 @@ private slots:
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QString>("fnb");
         QTest::addColumn<QString>("answer"); // after the room and the night; "" stored
-        QTest::newRow("rate below nought") << "-20000" << "0" << "20000" << " 객실요금 : -20,000";
-        QTest::newRow("rate not a number") << "2만" << "300000" << "0" << " 객실요금 : 2만";
-        QTest::newRow("list price below nought") << "280000" << "-300000" << "20000" << " 기준요금 : -300,000";
-        QTest::newRow("meal part below nought") << "280000" << "300000" << "-20000" << " PKG 식음료 : -20,000";
+        QTest::newRow("rate below nought") << "-20000"
+                                           << "0"
+                                           << "20000"
+                                           << " 객실요금 : -20,000";
+        QTest::newRow("rate not a number") << "2만"
+                                           << "300000"
+                                           << "0"
+                                           << " 객실요금 : 2만";
+        QTest::newRow("list price below nought") << "280000"
+                                                 << "-300000"
+                                                 << "20000"
+                                                 << " 기준요금 : -300,000";
+        QTest::newRow("meal part below nought") << "280000"
+                                                << "300000"
+                                                << "-20000"
+                                                << " PKG 식음료 : -20,000";
         // a night without a price is rated by the clerk before it is sent: none is no rate
-        QTest::newRow("rate not given") << "" << "0" << "0" << " 객실요금 : 없음";
-        QTest::newRow("rate of nought") << "0" << "0" << "20000" << "";
+        QTest::newRow("rate not given") << ""
+                                        << "0"
+                                        << "0"
+                                        << " 객실요금 : 없음";
+        QTest::newRow("rate of nought") << "0"
+                                        << "0"
+                                        << "20000"
+                                        << "";
     }
     void rateRefusedByName()
     {
@@ -229,21 +249,23 @@ private slots:
         QFETCH(QString, standard);
         QFETCH(QString, fnb);
         QFETCH(QString, answer);
-        const QString night = QStringLiteral("SELECT concat_ws(':', UNIT_AMT, FNB_AMT) FROM DA030MS"
-                                             " WHERE RSV_NO = 'R100000001' AND MANAGE_NO = 1 AND USE_DATE = '%1'")
-                                  .arg(taskDate());
+        const QString night =
+            QStringLiteral("SELECT concat_ws(':', UNIT_AMT, FNB_AMT) FROM DA030MS"
+                           " WHERE RSV_NO = 'R100000001' AND MANAGE_NO = 1 AND USE_DATE = '%1'")
+                .arg(taskDate());
         const QString before = rows1(night);
         Connection c;
         c.setParams(m_session->service(), TestDb::clientUser(), TestDb::clientPassword());
         c.open();
         c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"));
         DataSet ds;
-        c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => '1001',"
-                              " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ACHECKIN_TYPE => '1',"
-                              " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S2', AMENU_ITEM2 => '402', AMENU_ITEM3 => 'TW',"
-                              " AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N', ASTANDARD_AMT => $2,"
-                              " AHALIN_RATE => '0', AUNIT_AMT => $3, AFNB_AMT => $4, ACHANGE_RATE_REASON => NULL,"
-                              " AU_EMP_NO => '90002', AU_IP => '10.0.0.7')"),
+        c.exec(QStringLiteral(
+                   "SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => $1, AUPJANG_CODE => '1001',"
+                   " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ACHECKIN_TYPE => '1',"
+                   " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S2', AMENU_ITEM2 => '402', AMENU_ITEM3 => 'TW',"
+                   " AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N', ASTANDARD_AMT => $2,"
+                   " AHALIN_RATE => '0', AUNIT_AMT => $3, AFNB_AMT => $4, ACHANGE_RATE_REASON => NULL,"
+                   " AU_EMP_NO => '90002', AU_IP => '10.0.0.7')"),
                {taskDate(), standard, unit, fnb}, &ds);
         ds.first();
         if (answer.isEmpty()) {
@@ -251,7 +273,8 @@ private slots:
             QCOMPARE(rows1(night), unit + QStringLiteral(":") + fnb);
             return;
         }
-        QCOMPARE(ds.field(0).asString(), QStringLiteral("금액을 확인하여 주십시요.\r60201호 ") + FormatDate8(taskDate()) + answer);
+        QCOMPARE(ds.field(0).asString(),
+                 QStringLiteral("금액을 확인하여 주십시요.\r60201호 ") + FormatDate8(taskDate()) + answer);
         QCOMPARE(rows1(night), before);
     }
 
@@ -264,13 +287,16 @@ private slots:
         s.CALL_TIME = QStringLiteral("0630");
         TCIRoomInfo second = addedRoom(QStringLiteral("60208"), QStringLiteral("DX"), QStringLiteral("둘째"));
         second.CALL_TIME = QStringLiteral("0700");
-        s.addedRooms = {second, addedRoom(QStringLiteral("60209"), QStringLiteral("DX"), QStringLiteral("셋째"))};
+        s.addedRooms = {second,
+                        addedRoom(QStringLiteral("60209"), QStringLiteral("DX"), QStringLiteral("셋째"))};
         TCheckInResult r;
         ModalScript script;
         QVERIFY(save(s, r));
         QCOMPARE(script.shown(), QStringList());
-        QCOMPARE(TestDb::rows("SELECT MANAGE_NO, TRIM(SUBSTR(DATA, 8, 5)), SUBSTR(DATA, 17, 4), TASK_DATE FROM DF910MS"
-                              " WHERE RSV_NO = '" + rsvNo + "' ORDER BY MANAGE_NO"),
+        QCOMPARE(TestDb::rows(
+                     "SELECT MANAGE_NO, TRIM(SUBSTR(DATA, 8, 5)), SUBSTR(DATA, 17, 4), TASK_DATE FROM DF910MS"
+                     " WHERE RSV_NO = '" +
+                     rsvNo + "' ORDER BY MANAGE_NO"),
                  (QStringList{QStringLiteral("1|60206|0630|%1").arg(taskDate()),
                               QStringLiteral("2|60208|0700|%1").arg(taskDate())}));
     }
@@ -286,7 +312,8 @@ private slots:
         s.EMAIL = QStringLiteral("group@example.com");
         s.makeBill = true;
         s.cars = {car(QStringLiteral("12가3456"), QStringLiteral("Y"))};
-        s.addedRooms = {addedRoom(QStringLiteral("60206"), QStringLiteral("DX"), QStringLiteral("한단체"), QStringLiteral("Y")),
+        s.addedRooms = {addedRoom(QStringLiteral("60206"), QStringLiteral("DX"), QStringLiteral("한단체"),
+                                  QStringLiteral("Y")),
                         addedRoom(QStringLiteral("60208"), QStringLiteral("DX"), QStringLiteral("둘째")),
                         addedRoom(QStringLiteral("60209"), QStringLiteral("DX"), QStringLiteral("셋째"))};
         TCheckInResult r;
@@ -303,12 +330,14 @@ private slots:
                  (QStringList{QStringLiteral("1|60206|한단체|%1|Y").arg(r.masterNo),
                               QStringLiteral("2|60208|둘째|%1|N").arg(r.masterNo),
                               QStringLiteral("3|60209|셋째|%1|N").arg(r.masterNo)}));
-        QCOMPARE(rows1("SELECT MANAGE_NO || ':' || ROOM_NO FROM DA020MS WHERE MASTER_NO = '" + r.masterNo + "'"),
-                 QStringLiteral("1:60206"));
+        QCOMPARE(
+            rows1("SELECT MANAGE_NO || ':' || ROOM_NO FROM DA020MS WHERE MASTER_NO = '" + r.masterNo + "'"),
+            QStringLiteral("1:60206"));
         QCOMPARE(rows1("SELECT MANAGE_NO FROM DA020DT" + key), QStringLiteral("1"));
         QCOMPARE(rows1("SELECT MANAGE_NO FROM DC011MS" + key), QStringLiteral("1"));
         QCOMPARE(rows1("SELECT MANAGE_NO FROM DA040MS" + key), QStringLiteral("1"));
-        QCOMPARE(rows1("SELECT MANAGE_NO || ':' || COUNT(*) FROM DA030MS" + key + " GROUP BY MANAGE_NO ORDER BY 1"),
+        QCOMPARE(rows1("SELECT MANAGE_NO || ':' || COUNT(*) FROM DA030MS" + key +
+                       " GROUP BY MANAGE_NO ORDER BY 1"),
                  QStringLiteral("1:1,2:1,3:1"));
         QCOMPARE(rows1("SELECT COUNT(DISTINCT MANAGE_NO) FROM DA050DT" + key), QStringLiteral("3"));
         QCOMPARE(rows1("SELECT CHECKIN_ROOM_CNT, STATUS_CODE FROM CA010MS" + key), QStringLiteral("3|I"));
@@ -333,10 +362,13 @@ private slots:
         QVERIFY(!save(s, r));
         QCOMPARE(script.shown(), QStringList{kFailed + QStringLiteral("60209호는 가용객실이 아닙니다.")});
         const QString key = QStringLiteral(" WHERE RSV_NO = '%1'").arg(rsvNo);
-        for (const char *table : {"DA010MS", "DA030MS", "DA020DT", "DC011MS", "DA040MS", "DA050DT", "DB020MH"})
-            QCOMPARE(rows1(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)) + key), QStringLiteral("0"));
+        for (const char *table :
+             {"DA010MS", "DA030MS", "DA020DT", "DC011MS", "DA040MS", "DA050DT", "DB020MH"})
+            QCOMPARE(rows1(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)) + key),
+                     QStringLiteral("0"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA020MS" + key), QStringLiteral("0"));
-        QCOMPARE(rows1("SELECT ROOM_NO || ':' || ROOM_STAT FROM DZ020MS WHERE ROOM_NO IN ('60206', '60208') ORDER BY 1"),
+        QCOMPARE(rows1("SELECT ROOM_NO || ':' || ROOM_STAT FROM DZ020MS WHERE ROOM_NO IN ('60206', '60208') "
+                       "ORDER BY 1"),
                  QStringLiteral("60206:V,60208:V"));
         QCOMPARE(rows1("SELECT CHECKIN_ROOM_CNT, STATUS_CODE FROM CA010MS" + key), QStringLiteral("0|R"));
     }
@@ -357,7 +389,8 @@ private slots:
         s.EXIST_MAIN_ROOM = true;
         s.EMAIL = QStringLiteral("again@example.com");
         s.makeBill = true;
-        s.cars = {car(QStringLiteral("12가3456"), QStringLiteral("Y")), car(QStringLiteral("34나5678"), QStringLiteral("N"))};
+        s.cars = {car(QStringLiteral("12가3456"), QStringLiteral("Y")),
+                  car(QStringLiteral("34나5678"), QStringLiteral("N"))};
         s.addedRooms = {addedRoom(QStringLiteral("60208"), QStringLiteral("DX"), QStringLiteral("둘째")),
                         addedRoom(QStringLiteral("60209"), QStringLiteral("DX"), QStringLiteral("셋째"))};
         TCheckInResult r;
@@ -368,11 +401,13 @@ private slots:
         QCOMPARE(r.manageNo, QString());
         QCOMPARE(r.addedManageNos, (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
         const QString key = QStringLiteral(" WHERE RSV_NO = '%1'").arg(rsvNo);
-        QCOMPARE(TestDb::rows("SELECT MANAGE_NO, ROOM_NO, MASTER_NO, MAIN_YN FROM DA010MS" + key + " ORDER BY MANAGE_NO"),
+        QCOMPARE(TestDb::rows("SELECT MANAGE_NO, ROOM_NO, MASTER_NO, MAIN_YN FROM DA010MS" + key +
+                              " ORDER BY MANAGE_NO"),
                  (QStringList{QStringLiteral("1|60206|%1|Y").arg(r1.masterNo),
                               QStringLiteral("2|60208|%1|N").arg(r1.masterNo),
                               QStringLiteral("3|60209|%1|N").arg(r1.masterNo)}));
-        QCOMPARE(rows1("SELECT MANAGE_NO || ':' || SEQ_NO || ':' || CAR_NO FROM DA040MS" + key + " ORDER BY SEQ_NO"),
+        QCOMPARE(rows1("SELECT MANAGE_NO || ':' || SEQ_NO || ':' || CAR_NO FROM DA040MS" + key +
+                       " ORDER BY SEQ_NO"),
                  QStringLiteral("2:1:12가3456,2:2:34나5678"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA020DT" + key), QStringLiteral("0"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DC011MS" + key), QStringLiteral("0"));
@@ -386,12 +421,17 @@ private slots:
     {
         // the first night falls in the off season and the second in the peak season, reserved
         // at the off-season price, whatever the weekdays
-        admin(QStringLiteral("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S1' WHERE UPJANG_CODE = '1001' AND USE_DATE = '%1'")
-                  .arg(taskDate()));
-        admin(QStringLiteral("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = '%1'")
-                  .arg(dayAfter(1)));
-        admin(QStringLiteral("UPDATE CA011DT SET MENU_ITEM1 = 'S1', UNIT_AMT = 200000 WHERE RSV_NO = '9900090101'"
-                             " AND USE_DATE IN ('%1', '%2')")
+        admin(
+            QStringLiteral(
+                "UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S1' WHERE UPJANG_CODE = '1001' AND USE_DATE = '%1'")
+                .arg(taskDate()));
+        admin(
+            QStringLiteral(
+                "UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = '%1'")
+                .arg(dayAfter(1)));
+        admin(QStringLiteral(
+                  "UPDATE CA011DT SET MENU_ITEM1 = 'S1', UNIT_AMT = 200000 WHERE RSV_NO = '9900090101'"
+                  " AND USE_DATE IN ('%1', '%2')")
                   .arg(taskDate(), dayAfter(1)));
         const QString rsvNo = QStringLiteral("9900090101");
         TCheckInStay s = stayOf(rsvNo, QStringLiteral("60205"), QStringLiteral("이단독"), 2);
@@ -408,7 +448,8 @@ private slots:
         const QString key = QStringLiteral(" WHERE RSV_NO = '%1'").arg(rsvNo);
         QCOMPARE(TestDb::rows("SELECT MANAGE_NO, CHANGE_ROOM_REASON, CHANGE_DATE_REASON FROM DA010MS" + key +
                               " ORDER BY MANAGE_NO"),
-                 (QStringList{QStringLiteral("1|[C/I] 객실변경|[C/I] 퇴실변경"), QStringLiteral("2|객실변경|퇴실변경")}));
+                 (QStringList{QStringLiteral("1|[C/I] 객실변경|[C/I] 퇴실변경"),
+                              QStringLiteral("2|객실변경|퇴실변경")}));
         // the discount as the rate popup computes it, compared as a number
         const auto rate = [](const char *standard, const char *unit) {
             return CalcDiscountRateText(QLatin1String(standard), QLatin1String(unit));
@@ -422,7 +463,8 @@ private slots:
                               QStringLiteral("1|%1|DX|300000|270000|t").arg(dayAfter(1)),
                               QStringLiteral("2|%1|TW|220000|180000|t").arg(taskDate()),
                               QStringLiteral("2|%1|TW|330000|270000|t").arg(dayAfter(1))}));
-        QCOMPARE(TestDb::rows("SELECT MANAGE_NO, RAISE_TASK_DATE, BEFORE_ROOM_AMT, AFTER_ROOM_AMT, TASK_REASON FROM DB020MH" +
+        QCOMPARE(TestDb::rows("SELECT MANAGE_NO, RAISE_TASK_DATE, BEFORE_ROOM_AMT, AFTER_ROOM_AMT, "
+                              "TASK_REASON FROM DB020MH" +
                               key + " ORDER BY MANAGE_NO, RAISE_TASK_DATE"),
                  (QStringList{QStringLiteral("1|%1|200000|180000|[C/I] 요금할인").arg(taskDate()),
                               QStringLiteral("1|%1|200000|270000|[C/I] 요금할인").arg(dayAfter(1)),
@@ -434,8 +476,10 @@ private slots:
     // part: the same rate, so no change is recorded, whatever the weekday.
     void mealPartIsNoRateChange()
     {
-        admin(QStringLiteral("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = '%1'")
-                  .arg(taskDate()));
+        admin(
+            QStringLiteral(
+                "UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = '%1'")
+                .arg(taskDate()));
         const QString rsvNo = QStringLiteral("9900090101");
         admin(QStringLiteral("UPDATE CA011DT SET MENU_ITEM1 = 'S2', UNIT_AMT = 300000 WHERE RSV_NO = '%1'"
                              " AND USE_DATE = '%2'")
@@ -448,8 +492,9 @@ private slots:
         ModalScript script;
         QVERIFY(save(s, r));
         QCOMPARE(script.shown(), QStringList());
-        QCOMPARE(rows1("SELECT concat_ws('|', UNIT_AMT, FNB_AMT) FROM DA030MS WHERE RSV_NO = '" + rsvNo + "'"),
-                 QStringLiteral("280000|20000"));
+        QCOMPARE(
+            rows1("SELECT concat_ws('|', UNIT_AMT, FNB_AMT) FROM DA030MS WHERE RSV_NO = '" + rsvNo + "'"),
+            QStringLiteral("280000|20000"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DB020MH WHERE RSV_NO = '" + rsvNo + "'"), QStringLiteral("0"));
     }
 
@@ -464,8 +509,9 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         QVERIFY(!save(s, r));
         QCOMPARE(script.shown(),
-                 QStringList{kFailed + QStringLiteral("60402호 객실유형(PR)의 %1 기준요금이 없습니다.")
-                                           .arg(QDate::fromString(taskDate(), u"yyyyMMdd").toString(u"yyyy-MM-dd"))});
+                 QStringList{kFailed +
+                             QStringLiteral("60402호 객실유형(PR)의 %1 기준요금이 없습니다.")
+                                 .arg(QDate::fromString(taskDate(), u"yyyyMMdd").toString(u"yyyy-MM-dd"))});
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"), QStringLiteral("0"));
     }
 
@@ -475,14 +521,17 @@ private slots:
     {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("masked") << "8001011******" << "8001011234567";
-        QTest::newRow("retyped") << "8102022345678" << "8102022345678";
+        QTest::newRow("masked") << "8001011******"
+                                << "8001011234567";
+        QTest::newRow("retyped") << "8102022345678"
+                                 << "8102022345678";
     }
     void maskedIdentityNumberKept()
     {
         QFETCH(QString, shown);
         QFETCH(QString, stored);
-        TCheckInStay s = stayOf(QStringLiteral("9900090101"), QStringLiteral("60205"), QStringLiteral("이단독"), 2);
+        TCheckInStay s =
+            stayOf(QStringLiteral("9900090101"), QStringLiteral("60205"), QStringLiteral("이단독"), 2);
         s.ID_NO = shown;
         TCheckInResult r;
         ModalScript script;
@@ -508,8 +557,9 @@ private slots:
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
         QVERIFY(!RunSave(o, [&](const WriteAuthor &author) {
-            admin(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')"
-                                 " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'")
+            admin(QStringLiteral(
+                      "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')"
+                      " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y'")
                       .arg(taskDate()));
             WriteCheckIn(s, author, r);
         }));
@@ -544,14 +594,15 @@ private slots:
             auditor.exec(sql, {date}, &out);
             return out.field(0).asString();
         };
-        const QString start = QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, NULL, '10.0.0.9', '2')");
+        const QString start =
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, NULL, '10.0.0.9', '2')");
         // until a session of this database waits for a row lock
         const auto awaitLockWait = [this] {
             for (int i = 0; i < 500; ++i) {
-                if (TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = '%1'"
-                                                     " AND wait_event_type = 'Lock'")
-                                          .arg(m_session->service()))
-                    != QLatin1String("0"))
+                if (TestDb::adminExec(
+                        QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = '%1'"
+                                       " AND wait_event_type = 'Lock'")
+                            .arg(m_session->service())) != QLatin1String("0"))
                     return true;
                 QThread::msleep(10);
             }
@@ -574,9 +625,10 @@ private slots:
             }));
             audit.join();
             QCOMPARE(started, QString());
-            QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_01('1001', '9900090101', '1', $1, 'Y',"
-                                         " '60', NULL, NULL, '10.0.0.9')")),
-                     QString());
+            QCOMPARE(
+                call(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_01('1001', '9900090101', '1', $1, 'Y',"
+                                    " '60', NULL, NULL, '10.0.0.9')")),
+                QString());
             QCOMPARE(rows1("SELECT SALE_AMT || ':' || U_EMP_NO FROM DC020MS WHERE RSV_NO = '" + rsvNo + "'"),
                      QStringLiteral("200000:90004"));
         } else {
@@ -591,10 +643,12 @@ private slots:
             audit.join();
             QVERIFY(!saved);
             QCOMPARE(script.shown(), QStringList{kFailed + NightAuditLockText});
-            QCOMPARE(rows1("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"), QStringLiteral("0"));
+            QCOMPARE(rows1("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"),
+                     QStringLiteral("0"));
         }
-        QCOMPARE(rows1("SELECT NA_START || ':' || U_EMP_NO FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '"
-                       + date + "'"),
+        QCOMPARE(rows1("SELECT NA_START || ':' || U_EMP_NO FROM DE010MS WHERE UPJANG_CODE = '1001' AND "
+                       "TASK_DATE = '" +
+                       date + "'"),
                  QStringLiteral("Y:90004"));
     }
 
@@ -604,8 +658,10 @@ private slots:
     {
         QTest::addColumn<QString>("guestType");
         QTest::addColumn<QString>("table");
-        QTest::newRow("package") << "705" << "DA091MS";
-        QTest::newRow("discount event") << "402" << "BJ021MS";
+        QTest::newRow("package") << "705"
+                                 << "DA091MS";
+        QTest::newRow("discount event") << "402"
+                                        << "BJ021MS";
     }
     void mobileCoupons()
     {
@@ -627,9 +683,11 @@ private slots:
         };
         ModalScript script;
         QVERIFY(issue());
-        const QString coupons = QStringLiteral("SELECT SEQ_NO || ':' || UPJANG_CODE || ':' || LENGTH(COUPON_NO) || ':' || I_EMP_NO"
-                                               " FROM %1 WHERE RSV_NO = '%2' ORDER BY SEQ_NO")
-                                    .arg(table, rsvNo);
+        const QString coupons =
+            QStringLiteral(
+                "SELECT SEQ_NO || ':' || UPJANG_CODE || ':' || LENGTH(COUPON_NO) || ':' || I_EMP_NO"
+                " FROM %1 WHERE RSV_NO = '%2' ORDER BY SEQ_NO")
+                .arg(table, rsvNo);
         QCOMPARE(TestDb::rows(coupons),
                  (QStringList{"1:1001:12:90002", "2:1001:12:90002", "3:1001:12:90002"}));
         const QStringList first = TestDb::rows("SELECT COUPON_NO FROM " + table + " ORDER BY SEQ_NO");
@@ -668,11 +726,15 @@ private slots:
                     p.setProcName(QStringLiteral("PR_DAI010_01"));
                     for (const auto &[name, value] :
                          std::initializer_list<std::pair<const char16_t *, QString>>{
-                             {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", rsvB},
+                             {u"AUPJANG_CODE", QStringLiteral("1001")},
+                             {u"ARSV_NO", rsvB},
                              {u"ACHECKIN_DATE", s.CHECKIN_DATE},
-                             {u"ACHECKOUT_DATE", s.CHECKOUT_DATE}, {u"AROOM_NO", room},
-                             {u"AGUEST_NAME", QStringLiteral("나손님")}, {u"AMASTER_NO", rsvB + QStringLiteral("-1")},
-                             {u"AMAIN_YN", QStringLiteral("N")}, {u"AOUT_YN", QStringLiteral("N")}})
+                             {u"ACHECKOUT_DATE", s.CHECKOUT_DATE},
+                             {u"AROOM_NO", room},
+                             {u"AGUEST_NAME", QStringLiteral("나손님")},
+                             {u"AMASTER_NO", rsvB + QStringLiteral("-1")},
+                             {u"AMAIN_YN", QStringLiteral("N")},
+                             {u"AOUT_YN", QStringLiteral("N")}})
                         p.paramByName(name).setValue(value);
                     try {
                         p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.8")});
@@ -710,7 +772,8 @@ private slots:
                     ++otherWins;
                 }
             }
-            QCOMPARE(rows1(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO IN ('%1', '%2')").arg(rsvA, rsvB)),
+            QCOMPARE(rows1(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO IN ('%1', '%2')")
+                               .arg(rsvA, rsvB)),
                      QStringLiteral("1"));
             QCOMPARE(rows1("SELECT COUNT(*) FROM DA010MS WHERE ROOM_NO = '" + room + "' AND OUT_YN = 'N'"),
                      QStringLiteral("1"));
@@ -750,14 +813,16 @@ private slots:
                 WriteCheckIn(s, author, r);
             }));
             QCOMPARE(script.shown().size(), 1);
-            QCOMPARE(script.shown()[0], QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
-                                                       "\r잠시 후 다시 시도하여 주십시요."));
+            QCOMPARE(script.shown()[0],
+                     QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r저장된 내용은 없습니다."
+                                    "\r잠시 후 다시 시도하여 주십시요."));
         }
         QVERIFY(ConnectDB());
         const QString key = QStringLiteral(" WHERE RSV_NO = '%1'").arg(rsvNo);
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA010MS" + key), QStringLiteral("0"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA030MS" + key), QStringLiteral("0"));
-        QCOMPARE(rows1("SELECT COUNT(*) FROM DZ020MS WHERE ROOM_NO IN ('60206', '60208', '60209') AND ROOM_STAT = 'V'"),
+        QCOMPARE(rows1("SELECT COUNT(*) FROM DZ020MS WHERE ROOM_NO IN ('60206', '60208', '60209') AND "
+                       "ROOM_STAT = 'V'"),
                  QStringLiteral("3"));
         // the server holds no operator for the new session: the next save asks the clerk's
         // password again, then succeeds; the rows are hers
@@ -769,7 +834,8 @@ private slots:
         QVERIFY(save(s, r));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown(), QStringList{QString()});
-        QCOMPARE(rows1("SELECT STRING_AGG(DISTINCT I_EMP_NO, ' ') FROM DA010MS" + key), QStringLiteral("90002"));
+        QCOMPARE(rows1("SELECT STRING_AGG(DISTINCT I_EMP_NO, ' ') FROM DA010MS" + key),
+                 QStringLiteral("90002"));
         QCOMPARE(rows1("SELECT STRING_AGG(ROOM_NO, ' ' ORDER BY MANAGE_NO) FROM DA010MS" + key),
                  QStringLiteral("60206 60208 60209"));
     }

@@ -113,13 +113,15 @@ private:
     // A registered stay of two nights at 150,000 from the business date.
     void stay(const QString &rsvNo, const QString &room, int nights)
     {
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE,"
-                      " CHECKOUT_DATE, MASTER_NO) VALUES ('1001', $1, 1, $2, '김쿠폰', $3, $4, $5)",
-                      {rsvNo, room, taskDate(), dayAfter(nights), rsvNo + "-1"});
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE,"
+            " CHECKOUT_DATE, MASTER_NO) VALUES ('1001', $1, 1, $2, '김쿠폰', $3, $4, $5)",
+            {rsvNo, room, taskDate(), dayAfter(nights), rsvNo + "-1"});
         for (int d = 0; d < nights; ++d)
-            TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, STANDARD_AMT,"
-                          " UNIT_AMT) VALUES ('1001', $1, 1, $2, '402', 150000, 150000)",
-                          {rsvNo, dayAfter(d)});
+            TestDb::write(
+                "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, STANDARD_AMT,"
+                " UNIT_AMT) VALUES ('1001', $1, 1, $2, '402', 150000, 150000)",
+                {rsvNo, dayAfter(d)});
     }
     std::unique_ptr<TfrmDAI010> checkInScreen()
     {
@@ -147,8 +149,9 @@ private:
     QString outbox() const
     {
         // the numbers as stored, deciphered
-        return TestDb::adminRows("SELECT string_agg(concat_ws('|', SOURCE, RSV_NO, FN_ZA010MS_06(MOBILE_NO), SEND_YN,"
-                                 " I_EMP_NO), ',' ORDER BY SEND_SEQ) FROM DA092MS")
+        return TestDb::adminRows(
+                   "SELECT string_agg(concat_ws('|', SOURCE, RSV_NO, FN_ZA010MS_06(MOBILE_NO), SEND_YN,"
+                   " I_EMP_NO), ',' ORDER BY SEND_SEQ) FROM DA092MS")
             .value(0);
     }
 
@@ -184,10 +187,12 @@ private slots:
             auto *p = d.findChild<TfrmDAH140 *>();
             QVERIFY(p);
             QCOMPARE(d.windowTitle(), QStringLiteral("frmDAH140"));
-            popupRows = gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"TASK_DATE"), GridColumn(*p->rgrGrid, u"RSV_NO"),
-                                              GridColumn(*p->rgrGrid, u"GUEST_GUBUN"), GridColumn(*p->rgrGrid, u"ROOM_NO")});
+            popupRows = gridRows(
+                p->rgrGrid, {GridColumn(*p->rgrGrid, u"TASK_DATE"), GridColumn(*p->rgrGrid, u"RSV_NO"),
+                             GridColumn(*p->rgrGrid, u"GUEST_GUBUN"), GridColumn(*p->rgrGrid, u"ROOM_NO")});
             typeCell(*p, GridColumn(*p->rgrGrid, u"COUPON_NO"), 0, QStringLiteral("FC00000001"));
-            QCOMPARE(p->rgrGrid->cellValue(GridColumn(*p->rgrGrid, u"COUPON_NAME"), 0), QStringLiteral("무료숙박권"));
+            QCOMPARE(p->rgrGrid->cellValue(GridColumn(*p->rgrGrid, u"COUPON_NAME"), 0),
+                     QStringLiteral("무료숙박권"));
             shoot(d, "DAH140");
             press(p, Qt::Key_F2);
             popupStatus = status(*p);
@@ -197,16 +202,18 @@ private slots:
         script.expect(kAsk).press("bbtNo"); // the rate change is pointed out
         press(screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(popupRows, (QStringList{taskDate() + "|9900090101|일반|60205", dayAfter(1) + "|9900090101|일반|60205"}));
+        QCOMPARE(popupRows, (QStringList{taskDate() + "|9900090101|일반|60205",
+                                         dayAfter(1) + "|9900090101|일반|60205"}));
         QCOMPARE(popupStatus, kSaved);
         QCOMPARE(script.shown().last(), QStringLiteral("객실료가 변경되었습니다. 확인하시겠습니까?"));
         QCOMPARE(rows("SELECT concat_ws('|', USE_DATE, COUPON_NO, UNIT_AMT, U_EMP_NO, U_IP) FROM DA030MS"
                       " WHERE RSV_NO = '9900090101' ORDER BY USE_DATE")
                      .first(),
                  taskDate() + "|FC00000001|0|90002|local");
-        QCOMPARE(rows("SELECT concat_ws('|', RAISE_TASK_DATE, AFTER_ROOM_AMT, TASK_REASON, I_EMP_NO) FROM DB020MH"
-                      " WHERE RSV_NO = '9900090101'"),
-                 QStringList{taskDate() + "|0|무료쿠폰 FC00000001|90002"});
+        QCOMPARE(
+            rows("SELECT concat_ws('|', RAISE_TASK_DATE, AFTER_ROOM_AMT, TASK_REASON, I_EMP_NO) FROM DB020MH"
+                 " WHERE RSV_NO = '9900090101'"),
+            QStringList{taskDate() + "|0|무료쿠폰 FC00000001|90002"});
         // the screen stays with the registered stay
         QCOMPARE(screen->findChild<TwEdit *>("edtGuestName")->text(), QStringLiteral("이단독"));
     }
@@ -236,13 +243,28 @@ private slots:
         QTest::addColumn<QString>("coupon");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("nine characters") << "" << "FC0000001" << "10자리를 입력하세요" << "FC0000001";
-        QTest::newRow("unknown") << "" << "ZZ00000000" << kNotCreated << "";
-        QTest::newRow("ended yesterday") << "" << "FC00000002" << kNotCreated << "";
-        QTest::newRow("starts tomorrow") << "" << "FC00000004" << kNotCreated << "";
-        QTest::newRow("on another stay") << "" << "FC00000005" << "이미 사용된 쿠폰 입니다." << "";
-        QTest::newRow("typed above") << "FC00000001" << "FC00000001" << "이미 입력된 쿠폰 입니다. 확인하세요" << "";
-        QTest::newRow("last day") << "" << "FC00000003" << "" << "FC00000003";
+        QTest::newRow("nine characters") << ""
+                                         << "FC0000001"
+                                         << "10자리를 입력하세요"
+                                         << "FC0000001";
+        QTest::newRow("unknown") << ""
+                                 << "ZZ00000000" << kNotCreated << "";
+        QTest::newRow("ended yesterday") << ""
+                                         << "FC00000002" << kNotCreated << "";
+        QTest::newRow("starts tomorrow") << ""
+                                         << "FC00000004" << kNotCreated << "";
+        QTest::newRow("on another stay") << ""
+                                         << "FC00000005"
+                                         << "이미 사용된 쿠폰 입니다."
+                                         << "";
+        QTest::newRow("typed above") << "FC00000001"
+                                     << "FC00000001"
+                                     << "이미 입력된 쿠폰 입니다. 확인하세요"
+                                     << "";
+        QTest::newRow("last day") << ""
+                                  << "FC00000003"
+                                  << ""
+                                  << "FC00000003";
     }
     void freeCouponChecks()
     {
@@ -306,7 +328,9 @@ private slots:
         addFreeCoupons();
         stay(QStringLiteral("9900098803"), QStringLiteral("60403"), 1);
         stay(QStringLiteral("9900098804"), QStringLiteral("60404"), 1);
-        auto open = [this] { return TestDb::clientConnection(m_session->service(), QStringLiteral("front02")); };
+        auto open = [this] {
+            return TestDb::clientConnection(m_session->service(), QStringLiteral("front02"));
+        };
         auto a = open();
         auto b = open();
         const QString date = taskDate(); // read here: the workstation's connection is not the threads'
@@ -342,9 +366,11 @@ private slots:
             QCOMPARE(errors, QStringList());
             QCOMPARE(answerA.isEmpty() ? answerB : answerA, QStringLiteral("이미 사용된 쿠폰 입니다."));
             QVERIFY(answerA.isEmpty() != answerB.isEmpty());
-            QCOMPARE(row1("SELECT COUNT(*) FROM DA030MS WHERE COUPON_NO = 'FC00000001'"), QStringLiteral("1"));
-            TestDb::write("UPDATE DA030MS SET COUPON_NO = NULL, UNIT_AMT = 150000 WHERE RSV_NO IN ('9900098803',"
-                          " '9900098804')");
+            QCOMPARE(row1("SELECT COUNT(*) FROM DA030MS WHERE COUPON_NO = 'FC00000001'"),
+                     QStringLiteral("1"));
+            TestDb::write(
+                "UPDATE DA030MS SET COUPON_NO = NULL, UNIT_AMT = 150000 WHERE RSV_NO IN ('9900098803',"
+                " '9900098804')");
             TestDb::write("DELETE FROM DB020MH WHERE RSV_NO IN ('9900098803', '9900098804')");
         }
     }
@@ -357,28 +383,36 @@ private slots:
     {
         QTest::addColumn<QString>("coupon");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("the package's") << "PC00000001" << "";
-        QTest::newRow("another package") << "PC00000002" << "패키지 종류가 다릅니다. 확인 하십시오.";
-        QTest::newRow("another place") << "PC00000003" << "해당 업장의 패키지가 아닙니다. 확인 하십시오.";
+        QTest::newRow("the package's") << "PC00000001"
+                                       << "";
+        QTest::newRow("another package") << "PC00000002"
+                                         << "패키지 종류가 다릅니다. 확인 하십시오.";
+        QTest::newRow("another place") << "PC00000003"
+                                       << "해당 업장의 패키지가 아닙니다. 확인 하십시오.";
     }
     void packageCoupons()
     {
         QFETCH(QString, coupon);
         QFETCH(QString, refusal);
         const QString rsvNo = QStringLiteral("9900098803");
-        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, GUEST_TYPE,"
-                      " ROOM_TYPE) VALUES ($1, '1001', '박패키', $2, $3, '398', 'DX')",
-                      {rsvNo, taskDate(), dayAfter(1)});
-        TestDb::write("INSERT INTO CX011MS (UPJANG_CODE, USE_DATE, HOTEL_SEASON_CODE) VALUES ('1001', $1, 'S1')"
-                      " ON CONFLICT (UPJANG_CODE, USE_DATE) DO UPDATE SET HOTEL_SEASON_CODE = 'S1'",
-                      {taskDate()});
+        TestDb::write(
+            "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, GUEST_TYPE,"
+            " ROOM_TYPE) VALUES ($1, '1001', '박패키', $2, $3, '398', 'DX')",
+            {rsvNo, taskDate(), dayAfter(1)});
+        TestDb::write(
+            "INSERT INTO CX011MS (UPJANG_CODE, USE_DATE, HOTEL_SEASON_CODE) VALUES ('1001', $1, 'S1')"
+            " ON CONFLICT (UPJANG_CODE, USE_DATE) DO UPDATE SET HOTEL_SEASON_CODE = 'S1'",
+            {taskDate()});
         TestDb::write("INSERT INTO JI010MS (UPJANG_CODE, PKG_NO, GUEST_TYPE, ROOM_TYPE, SEASON_CODE) VALUES"
                       " ('1001', 'PK01', '398', 'DX', 'S1'), ('1001', 'PK02', '398', 'TW', 'S1')");
         TestDb::write(
-            "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, MAIN_MEMBER_NO,"
+            "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, "
+            "MAIN_MEMBER_NO,"
             " OFFICE_POSITION, POST_NAME) VALUES"
-            " ('PM00000001', 'PM00000001', '디럭스 패키지', '20000101', '99991231', 'PM00000001', 'PK01', '1001'),"
-            " ('PM00000002', 'PM00000002', '트윈 패키지', '20000101', '99991231', 'PM00000002', 'PK02', '1001'),"
+            " ('PM00000001', 'PM00000001', '디럭스 패키지', '20000101', '99991231', 'PM00000001', 'PK01', "
+            "'1001'),"
+            " ('PM00000002', 'PM00000002', '트윈 패키지', '20000101', '99991231', 'PM00000002', 'PK02', "
+            "'1001'),"
             " ('PC00000001', 'PC00000001', '조식권', '20000101', '99991231', 'PM00000001', NULL, '1001'),"
             " ('PC00000002', 'PC00000002', '조식권', '20000101', '99991231', 'PM00000002', NULL, '1001'),"
             " ('PC00000003', 'PC00000003', '조식권', '20000101', '99991231', 'PM00000001', NULL, '1002')");
@@ -386,7 +420,9 @@ private slots:
                       " VALUES ($1, 1, '1001', $2, '박패키', '398'), ($1, 2, '1001', $2, '박패키', '398')",
                       {rsvNo, taskDate()});
         auto p = open<TfrmDAH150>(rsvNo);
-        QCOMPARE(gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"SEQ_NO"), GridColumn(*p->rgrGrid, u"COUPON_NO")}), (QStringList{"1|0", "2|0"}));
+        QCOMPARE(
+            gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"SEQ_NO"), GridColumn(*p->rgrGrid, u"COUPON_NO")}),
+            (QStringList{"1|0", "2|0"}));
         ModalScript script;
         if (!refusal.isEmpty())
             script.expect(kBox).press("Ok");
@@ -400,9 +436,10 @@ private slots:
             QCOMPARE(status(*p), kSaved);
         }
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(rows("SELECT concat_ws('|', SEQ_NO, COUPON_NO, U_EMP_NO) FROM DA090MS WHERE RSV_NO = '9900098803'"
-                      " ORDER BY SEQ_NO"),
-                 (refusal.isEmpty() ? QStringList{"1|" + coupon + "|90005", "2|0"} : QStringList{"1|0", "2|0"}));
+        QCOMPARE(
+            rows("SELECT concat_ws('|', SEQ_NO, COUPON_NO, U_EMP_NO) FROM DA090MS WHERE RSV_NO = '9900098803'"
+                 " ORDER BY SEQ_NO"),
+            (refusal.isEmpty() ? QStringList{"1|" + coupon + "|90005", "2|0"} : QStringList{"1|0", "2|0"}));
     }
 
     // ---- mobile coupons ----
@@ -414,8 +451,12 @@ private slots:
         QTest::addColumn<QString>("guestType");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("discount event") << "402" << "frmDAH173" << "2024 2월 할인이벤트 모바일쿠폰 발송";
-        QTest::newRow("mobile package") << "611" << "frmDAH170" << "모바일 패키지 등록 ";
+        QTest::newRow("discount event") << "402"
+                                        << "frmDAH173"
+                                        << "2024 2월 할인이벤트 모바일쿠폰 발송";
+        QTest::newRow("mobile package") << "611"
+                                        << "frmDAH170"
+                                        << "모바일 패키지 등록 ";
     }
     void mobileCouponsFromCheckIn()
     {
@@ -449,7 +490,8 @@ private slots:
         QCOMPARE(title, caption);
         QCOMPARE(script.lastShown(), kSaveQuestion);
         const QString table = form == "frmDAH173" ? "BJ021MS" : "DA091MS";
-        QCOMPARE(TestDb::adminRows("SELECT FN_ZA010MS_06(MOBILE_NO) FROM " + table + " WHERE RSV_NO = '9900090101'"),
+        QCOMPARE(TestDb::adminRows("SELECT FN_ZA010MS_06(MOBILE_NO) FROM " + table +
+                                   " WHERE RSV_NO = '9900090101'"),
                  QStringList{kMobile});
         // sent after the question, by the operator the check-in's password bound to the session
         QCOMPARE(outbox(), form.mid(3) + "|9900090101|" + kMobile + "|N|90002");
@@ -467,9 +509,10 @@ private slots:
     {
         QFETCH(bool, replacement);
         const QString rsvNo = QStringLiteral("9900090102");
-        TestDb::write("INSERT INTO DA091MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, GUEST_NAME, GUEST_TYPE, COUPON_NO)"
-                      " SELECT $1, N, '1001', $2, '한단체', '611', '2601010000' || N FROM generate_series(1, 3) N",
-                      {rsvNo, taskDate()});
+        TestDb::write(
+            "INSERT INTO DA091MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, GUEST_NAME, GUEST_TYPE, COUPON_NO)"
+            " SELECT $1, N, '1001', $2, '한단체', '611', '2601010000' || N FROM generate_series(1, 3) N",
+            {rsvNo, taskDate()});
         auto p = open<TfrmDAH170>(rsvNo);
         QCOMPARE(p->rgrGrid->rowCount(), 3);
         ModalScript script;
@@ -482,17 +525,21 @@ private slots:
         press(p.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         if (replacement)
-            QCOMPARE(script.shown().first(), QStringLiteral("곤도라 사용불가시 대체쿠폰 발송 합니다. / 발송 하시겠습니까?"));
-        QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', SEQ_NO, FN_ZA010MS_06(MOBILE_NO), LENGTH(CHANGE_COUPON)) FROM DA091MS"
-                      " WHERE RSV_NO = '9900090102' ORDER BY SEQ_NO"),
-                 (replacement ? QStringList{"1|" + kMobile + "|12", "2|" + kMobile + "|12", "3|" + kMobile + "|12"}
-                              : QStringList{"1|" + kMobile, "2|" + kMobile, "3|" + kMobile}));
+            QCOMPARE(script.shown().first(),
+                     QStringLiteral("곤도라 사용불가시 대체쿠폰 발송 합니다. / 발송 하시겠습니까?"));
+        QCOMPARE(
+            TestDb::adminRows(
+                "SELECT concat_ws('|', SEQ_NO, FN_ZA010MS_06(MOBILE_NO), LENGTH(CHANGE_COUPON)) FROM DA091MS"
+                " WHERE RSV_NO = '9900090102' ORDER BY SEQ_NO"),
+            (replacement ? QStringList{"1|" + kMobile + "|12", "2|" + kMobile + "|12", "3|" + kMobile + "|12"}
+                         : QStringList{"1|" + kMobile, "2|" + kMobile, "3|" + kMobile}));
         QCOMPARE(row1("SELECT COUNT(*) FROM DA092MS WHERE RSV_NO = '9900090102'"),
                  QString::number(replacement ? 6 : 3));
         // read again after the save: the rows show the number they went to (masked: the
         // save asked no password, and the operator on the session reads it masked)
         const QString shown = QStringLiteral("***-****-4444");
-        QCOMPARE(gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"MOBILE_NO")}), (QStringList{shown, shown, shown}));
+        QCOMPARE(gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"MOBILE_NO")}),
+                 (QStringList{shown, shown, shown}));
         QVERIFY(!p->Change_CouponNo->isChecked());
     }
 
@@ -500,10 +547,11 @@ private slots:
     // number is sent.
     void gondolaCouponsAsTyped()
     {
-        TestDb::write("INSERT INTO DA091MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, GUEST_NAME, GUEST_TYPE, COUPON_NO)"
-                      " SELECT '9900090102', N, '1001', $1, '한단체', '611', '26010100000' || N"
-                      " FROM generate_series(1, 2) N",
-                      {taskDate()});
+        TestDb::write(
+            "INSERT INTO DA091MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, GUEST_NAME, GUEST_TYPE, COUPON_NO)"
+            " SELECT '9900090102', N, '1001', $1, '한단체', '611', '26010100000' || N"
+            " FROM generate_series(1, 2) N",
+            {taskDate()});
         auto p = open<TfrmDAH172>(QStringLiteral("9900090102"));
         QCOMPARE(p->windowTitle(), QStringLiteral("곤도라 투숙할인 쿠폰 등록 (모바일)"));
         typeCell(*p, GridColumn(*p->rgrGrid, u"MOBILE_NO"), 0, kMobile);
@@ -513,7 +561,7 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(status(*p), kSaved);
         QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', SEQ_NO, FN_ZA010MS_06(MOBILE_NO)) FROM DA091MS"
-                      " WHERE RSV_NO = '9900090102' ORDER BY SEQ_NO"),
+                                   " WHERE RSV_NO = '9900090102' ORDER BY SEQ_NO"),
                  (QStringList{"1|" + kMobile, "2"}));
         QCOMPARE(outbox(), "DAH170|9900090102|" + kMobile + "|N|90005"); // the operator on the session
     }
@@ -533,31 +581,37 @@ private slots:
         script.expect(kError).press("bbtOk");
         press(p.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().value(1),
-                 QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r핸드폰번호를 다시 확인하여 주십시요."));
+        QCOMPARE(
+            script.shown().value(1),
+            QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r핸드폰번호를 다시 확인하여 주십시요."));
         QCOMPARE(outbox(), QString());
-        QCOMPARE(p->rgrGrid->cellValue(GridColumn(*p->rgrGrid, u"MOBILE_NO"), 0), QStringLiteral("02-123-4567"));
+        QCOMPARE(p->rgrGrid->cellValue(GridColumn(*p->rgrGrid, u"MOBILE_NO"), 0),
+                 QStringLiteral("02-123-4567"));
     }
 
     // The member-event coupons of this month: every row is sent, each benefit numbered.
     void memberEventCoupons()
     {
-        TestDb::write("INSERT INTO BJ020MS (DATE_MONTH, MEMBER_NO, EVENT_NAME, MEMBER_NAME, LIFT_RENTAL, FOOD_CNT,"
-                      " MOBILE_NO) VALUES (TO_CHAR(CURRENT_DATE, 'YYYYMM'), '010002', '봄맞이', '이정회', 2, 1,"
-                      " FN_ZA010MS_03($1))",
-                      {kMobile});
+        TestDb::write(
+            "INSERT INTO BJ020MS (DATE_MONTH, MEMBER_NO, EVENT_NAME, MEMBER_NAME, LIFT_RENTAL, FOOD_CNT,"
+            " MOBILE_NO) VALUES (TO_CHAR(CURRENT_DATE, 'YYYYMM'), '010002', '봄맞이', '이정회', 2, 1,"
+            " FN_ZA010MS_03($1))",
+            {kMobile});
         auto p = std::make_unique<TfrmDAH171>();
         p->RsvNo = QStringLiteral("9900090103");
         p->MemberNo = QStringLiteral("010002");
         showActive(p.get());
         // the operator on the session reads it masked: the number shows masked, and stands for the one stored
-        QCOMPARE(gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"EVENT_NAME"), GridColumn(*p->rgrGrid, u"MOBILE_NO"), GridColumn(*p->rgrGrid, u"CHK")}),
-                 QStringList{"봄맞이|***-****-4444|N"});
+        QCOMPARE(
+            gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"EVENT_NAME"),
+                                  GridColumn(*p->rgrGrid, u"MOBILE_NO"), GridColumn(*p->rgrGrid, u"CHK")}),
+            QStringList{"봄맞이|***-****-4444|N"});
         ModalScript script;
         script.expect(kBox).press("Yes");
         press(p.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(row1("SELECT concat_ws('|', RSV_NO, LENGTH(LIFT_COUPON), SPORTS_COUPON, LENGTH(FOOD_COUPON)) FROM BJ020MS"),
+        QCOMPARE(row1("SELECT concat_ws('|', RSV_NO, LENGTH(LIFT_COUPON), SPORTS_COUPON, "
+                      "LENGTH(FOOD_COUPON)) FROM BJ020MS"),
                  QStringLiteral("9900090103|12|12"));
         QCOMPARE(row1("SELECT COUNT(*) FROM DA092MS WHERE SOURCE = 'DAH171'"), QStringLiteral("2"));
     }
@@ -591,8 +645,10 @@ private slots:
             QVERIFY(p);
             QCOMPARE(d.windowTitle(), QStringLiteral("KT 모바일쿠폰 발송"));
             edit1 = p->Edit1->text();
-            newRow = gridRows(p->rgrGrid, {GridColumn(*p->rgrGrid, u"UPJANG_CODE"), GridColumn(*p->rgrGrid, u"CNT"), GridColumn(*p->rgrGrid, u"FROM_DATE"),
-                                           GridColumn(*p->rgrGrid, u"TO_DATE"), GridColumn(*p->rgrGrid, u"MOBILE_NO"), GridColumn(*p->rgrGrid, u"RSV_NO")});
+            newRow = gridRows(p->rgrGrid,
+                              {GridColumn(*p->rgrGrid, u"UPJANG_CODE"), GridColumn(*p->rgrGrid, u"CNT"),
+                               GridColumn(*p->rgrGrid, u"FROM_DATE"), GridColumn(*p->rgrGrid, u"TO_DATE"),
+                               GridColumn(*p->rgrGrid, u"MOBILE_NO"), GridColumn(*p->rgrGrid, u"RSV_NO")});
             typeCell(*p, GridColumn(*p->rgrGrid, u"GUEST_NAME"), 0, QStringLiteral("홍협약"));
             if (!withStay)
                 typeCell(*p, GridColumn(*p->rgrGrid, u"MOBILE_NO"), 0, kMobile);
@@ -606,7 +662,8 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(), QStringLiteral("쿠폰발송 완료"));
         if (!withStay)
-            QCOMPARE(script.shown().first(), QStringLiteral("KT시설이용쿠폰을 객실투숙 없이 발송하시겠습니까?"));
+            QCOMPARE(script.shown().first(),
+                     QStringLiteral("KT시설이용쿠폰을 객실투숙 없이 발송하시겠습니까?"));
         const QString today = GetTodayText();
         const QString from = withStay ? taskDate() : today;
         const QString to = withStay ? dayAfter(2) : AddDays(today, 1);
@@ -616,12 +673,15 @@ private slots:
         // the reservation's number shows masked (to the operator on the session) and is sent whole
         const QString shownMobile = withStay ? QStringLiteral("***-****-5678") : QString();
         QCOMPARE(newRow, QStringList{(QStringList{"5002", "2", from, to, shownMobile, rsv}.join(u'|'))});
-        QCOMPARE(TestDb::adminRows("SELECT concat_ws('|', LEFT(MEMBER_NO, 2), LENGTH(MEMBER_NO), COMPANY_NAME, GUEST_TYPE,"
-                      " USE_DATE_FROM, USE_DATE_TO, MEMBER_NAME_ENG, FN_ZA010MS_06(MOBILE_TEL), MEMBER_REMARK)"
-                      " FROM BA040MS WHERE MEMBER_NO LIKE '75%'"),
-                 QStringList{(QStringList{"75", "10", "5002", "KT2", from, to, "홍협약", withStay ? mobile : kMobile}
-                                  .join(u'|')
-                              + (withStay ? "|" + rsv : QString()))});
+        QCOMPARE(
+            TestDb::adminRows(
+                "SELECT concat_ws('|', LEFT(MEMBER_NO, 2), LENGTH(MEMBER_NO), COMPANY_NAME, GUEST_TYPE,"
+                " USE_DATE_FROM, USE_DATE_TO, MEMBER_NAME_ENG, FN_ZA010MS_06(MOBILE_TEL), MEMBER_REMARK)"
+                " FROM BA040MS WHERE MEMBER_NO LIKE '75%'"),
+            QStringList{
+                (QStringList{"75", "10", "5002", "KT2", from, to, "홍협약", withStay ? mobile : kMobile}.join(
+                     u'|') +
+                 (withStay ? "|" + rsv : QString()))});
         QCOMPARE(row1("SELECT concat_ws('|', SOURCE, LENGTH(COUPON_NO), SEND_YN) FROM DA092MS"),
                  QStringLiteral("DAH180|10|N"));
     }

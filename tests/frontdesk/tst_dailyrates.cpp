@@ -35,8 +35,15 @@ QString taskDate()
 TRoomRate night(const QString &date, const QString &standard, const QString &rate, const QString &unit,
                 const QString &momYn = QStringLiteral("Y"), const QString &momRate = QStringLiteral("0"))
 {
-    return TRoomRate{date, GetDayOfWeekText(date, false), "S1", "비수기", "D1001", "S1", "402", "DX", "01", "1",
-                     "N", standard, rate, unit, "0", "예약확정", momYn, momRate};
+    return TRoomRate{date,    GetDayOfWeekText(date, false),
+                     "S1",    "비수기",
+                     "D1001", "S1",
+                     "402",   "DX",
+                     "01",    "1",
+                     "N",     standard,
+                     rate,    unit,
+                     "0",     "예약확정",
+                     momYn,   momRate};
 }
 
 TRealGrid *rateGrid(QDialog &d)
@@ -57,9 +64,9 @@ Outcome openList()
 {
     const QString today = taskDate();
     Outcome out;
-    out.ok = ShowDailyRoomRates("N", "1", "1001", "9900090101", "", "402", "402", "DX", "DX", AddDays(today, -1),
-                                AddDays(today, 2), AddDays(today, 2), "01", out.dayRate, out.totalRate, out.changed,
-                                false);
+    out.ok = ShowDailyRoomRates("N", "1", "1001", "9900090101", "", "402", "402", "DX", "DX",
+                                AddDays(today, -1), AddDays(today, 2), AddDays(today, 2), "01", out.dayRate,
+                                out.totalRate, out.changed, false);
     return out;
 }
 
@@ -67,10 +74,12 @@ Outcome openList()
 Outcome openDirect()
 {
     const QStringList stay =
-        TestDb::rows("SELECT CHECKIN_DATE, CHECKOUT_DATE FROM DA010MS WHERE RSV_NO = 'R100000002'").first().split(u'|');
+        TestDb::rows("SELECT CHECKIN_DATE, CHECKOUT_DATE FROM DA010MS WHERE RSV_NO = 'R100000002'")
+            .first()
+            .split(u'|');
     Outcome out;
-    out.ok = ShowDailyRoomRates("Y", "1", "1001", "R100000002", "1", "402", "402", "DX", "DX", stay[0], stay[1],
-                                stay[1], "01", out.dayRate, out.totalRate, out.changed, true);
+    out.ok = ShowDailyRoomRates("Y", "1", "1001", "R100000002", "1", "402", "402", "DX", "DX", stay[0],
+                                stay[1], stay[1], "01", out.dayRate, out.totalRate, out.changed, true);
     return out;
 }
 
@@ -102,10 +111,7 @@ private:
                         night(today, "40000", "12.3", "35100"),
                         night(AddDays(today, 1), "300000", "10.0", "270000.00")};
     }
-    void tearDown() override
-    {
-        RoomRateList.clear();
-    }
+    void tearDown() override { RoomRateList.clear(); }
 
 private slots:
     // OK on an untouched list: nothing changed, the day's and the total rate read back,
@@ -121,7 +127,8 @@ private slots:
                 QCOMPARE(grid->row(), 1);
                 QCOMPARE(grid->footerText(0), QStringLiteral("3"));
                 QCOMPARE(grid->footerValue(ColUnit), Decimal::fromInt(505100));
-                QCOMPARE(d.findChild<TwLabel *>("wlbDateFrom")->text(), GetDayOfWeekText(AddDays(today, -1), true));
+                QCOMPARE(d.findChild<TwLabel *>("wlbDateFrom")->text(),
+                         GetDayOfWeekText(AddDays(today, -1), true));
                 QVERIFY(!grid->column(ColMomOver).visible());
                 shoot(d, "DAH070");
             })
@@ -178,9 +185,15 @@ private slots:
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("rate");
-        QTest::newRow("standard 0") << "0" << "0" << "0";
-        QTest::newRow("45,000 of 50,000") << "50000" << "45000" << "10";
-        QTest::newRow("33,333 of 50,000") << "50000" << "33333" << "33.3";
+        QTest::newRow("standard 0") << "0"
+                                    << "0"
+                                    << "0";
+        QTest::newRow("45,000 of 50,000") << "50000"
+                                          << "45000"
+                                          << "10";
+        QTest::newRow("33,333 of 50,000") << "50000"
+                                          << "33333"
+                                          << "33.3";
     }
     void discountRate()
     {
@@ -293,11 +306,13 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no right") << "right" << "최민호님은 '일자별 객실요금[DAH070]' 프로그램의 권한이 없습니다.";
+        QTest::newRow("no right") << "right"
+                                  << "최민호님은 '일자별 객실요금[DAH070]' 프로그램의 권한이 없습니다.";
         QTest::newRow("night audit") << "lock" << NightAuditLockText;
         // the refusal names the room, the night and the amount as it was sent
-        QTest::newRow("procedure refuses") << "proc"
-                                           << "오류가 발생되었습니다.\r\r금액을 확인하여 주십시요.\r60405호 {night} 객실요금 : 12,000";
+        QTest::newRow("procedure refuses")
+            << "proc"
+            << "오류가 발생되었습니다.\r\r금액을 확인하여 주십시요.\r60405호 {night} 객실요금 : 12,000";
     }
     void directSaveRefused()
     {

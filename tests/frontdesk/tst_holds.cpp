@@ -25,28 +25,33 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QString shifted(const QString &date8, int days)
 {
-    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd"))
+        .addDays(days)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 // The cells of every row a test compares, joined by "|".
 QStringList holdRows(const TRealGrid *g)
 {
-    return gridRows(g, {GridColumn(*g, u"ROOM_NO"), GridColumn(*g, u"ROOM_TYPE"), GridColumn(*g, u"DATE_FROM"), GridColumn(*g, u"DATE_TO"),
-                        GridColumn(*g, u"REMARKS"), GridColumn(*g, u"U_EMP_NAME"), GridColumn(*g, u"CANCEL_YN")});
+    return gridRows(g, {GridColumn(*g, u"ROOM_NO"), GridColumn(*g, u"ROOM_TYPE"),
+                        GridColumn(*g, u"DATE_FROM"), GridColumn(*g, u"DATE_TO"), GridColumn(*g, u"REMARKS"),
+                        GridColumn(*g, u"U_EMP_NAME"), GridColumn(*g, u"CANCEL_YN")});
 }
 
 QStringList holds()
 {
-    return TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO,"
-                                       " REMARKS, CANCEL_YN, U_EMP_NO FROM DA070MS ORDER BY ROOM_NO, DATE_FROM"));
+    return TestDb::rows(
+        QStringLiteral("SELECT UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO,"
+                       " REMARKS, CANCEL_YN, U_EMP_NO FROM DA070MS ORDER BY ROOM_NO, DATE_FROM"));
 }
 
 void storeHold(const QString &upjang, const QString &room, const QString &from, const QString &to,
                const QString &seq = QStringLiteral("1"))
 {
-    TestDb::write(QStringLiteral("INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO,"
-                                 " REMARKS, U_EMP_NO) VALUES ($1, '20260101', $2, $3, $4, $5, '공사', '90002')"),
-                  {upjang, seq, room, from, to});
+    TestDb::write(
+        QStringLiteral("INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO,"
+                       " REMARKS, U_EMP_NO) VALUES ($1, '20260101', $2, $3, $4, $5, '공사', '90002')"),
+        {upjang, seq, room, from, to});
 }
 
 } // namespace
@@ -69,7 +74,8 @@ private:
         return s;
     }
     // F4, then the room, the dates and the reason typed into the new row.
-    void addHold(TfrmDAI050 &s, const QString &room, const QString &from, const QString &to, const QString &why)
+    void addHold(TfrmDAI050 &s, const QString &room, const QString &from, const QString &to,
+                 const QString &why)
     {
         press(&s, Qt::Key_F4);
         QCOMPARE(s.rgrGrid->col(), GridColumn(*s.rgrGrid, u"ROOM_NO"));
@@ -93,16 +99,19 @@ private slots:
         QCOMPARE(s->rgrGrid->rowCount(), 0);
         addHold(*s, QStringLiteral("60203"), m_taskDate, m_taskDate, QStringLiteral("도배"));
         QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"ROOM_TYPE"), 0), QStringLiteral("DX"));
-        QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"TEMP_TASK_DATE"), 0),
-                 QDate::fromString(m_taskDate, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")));
+        QCOMPARE(
+            s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"TEMP_TASK_DATE"), 0),
+            QDate::fromString(m_taskDate, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")));
         shoot(*s, QStringLiteral("DAI050-new"));
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(holds(), (QStringList{QStringList{"1001", m_taskDate, "1", "60203", m_taskDate, m_taskDate, "도배",
-                                                  "N", "90001"}.join(u'|')}));
+        QCOMPARE(holds(), (QStringList{QStringList{"1001", m_taskDate, "1", "60203", m_taskDate, m_taskDate,
+                                                   "도배", "N", "90001"}
+                                           .join(u'|')}));
         QCOMPARE(holdRows(s->rgrGrid),
-                 (QStringList{QStringList{"60203", "DX", m_taskDate, m_taskDate, "도배", "김관리", "N"}.join(u'|')}));
+                 (QStringList{
+                     QStringList{"60203", "DX", m_taskDate, m_taskDate, "도배", "김관리", "N"}.join(u'|')}));
         QVERIFY(!s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"U_DATE"), 0).isEmpty());
         QCOMPARE(s->rgrGrid->footerText(GridColumn(*s->rgrGrid, u"TEMP_TASK_DATE")), QStringLiteral("1"));
     }
@@ -140,7 +149,8 @@ private slots:
         } else {
             QCOMPARE(script.shown(), QStringList{message});
             QCOMPARE(holds(), QStringList());
-            QCOMPARE(s->rgrGrid->col(), fromDays < 0 ? GridColumn(*s->rgrGrid, u"DATE_FROM") : GridColumn(*s->rgrGrid, u"DATE_TO"));
+            QCOMPARE(s->rgrGrid->col(), fromDays < 0 ? GridColumn(*s->rgrGrid, u"DATE_FROM")
+                                                     : GridColumn(*s->rgrGrid, u"DATE_TO"));
         }
     }
 
@@ -166,8 +176,9 @@ private slots:
                   QStringLiteral("2"));
         storeHold(QStringLiteral("1003"), QStringLiteral("30102"), m_taskDate, shifted(m_taskDate, 3));
         auto s = openScreen();
-        QCOMPARE(holdRows(s->rgrGrid), (QStringList{QStringList{"60710", "AU", m_taskDate, shifted(m_taskDate, 3),
-                                                               "공사", "이수진", "N"}.join(u'|')}));
+        QCOMPARE(holdRows(s->rgrGrid), (QStringList{QStringList{"60710", "AU", m_taskDate,
+                                                                shifted(m_taskDate, 3), "공사", "이수진", "N"}
+                                                        .join(u'|')}));
         shoot(*s, QStringLiteral("DAI050"));
     }
 
@@ -187,8 +198,9 @@ private slots:
         expectOperatorPassword(script, kPassword);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(holds(), (QStringList{QStringList{"1001", "20260101", "1", "60410", from, shifted(m_taskDate, 4),
-                                                  "공사", "N", "90001"}.join(u'|')}));
+        QCOMPARE(holds(), (QStringList{QStringList{"1001", "20260101", "1", "60410", from,
+                                                   shifted(m_taskDate, 4), "공사", "N", "90001"}
+                                           .join(u'|')}));
         QCOMPARE(s->rgrGrid->rowCount(), 1);
 
         clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"CANCEL_YN"), 0);
@@ -209,15 +221,16 @@ private slots:
         ModalScript script;
         auto s = openScreen();
         addHold(*s, QStringLiteral("60202"), m_taskDate, m_taskDate, QStringLiteral("다른 객실"));
-        addHold(*s, QStringLiteral("60201"), shifted(m_taskDate, 3), shifted(m_taskDate, 5), QStringLiteral("겹침"));
+        addHold(*s, QStringLiteral("60201"), shifted(m_taskDate, 3), shifted(m_taskDate, 5),
+                QStringLiteral("겹침"));
         expectOperatorPassword(script, kPassword);
         script.expect(kError).press(QStringLiteral("bbtOk"));
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r60201 객실은 ")
-                                         + FormatDate8(m_taskDate) + QStringLiteral(" ~ ")
-                                         + FormatDate8(shifted(m_taskDate, 3))
-                                         + QStringLiteral(" 기간에 이미 보류되어 있습니다."));
+        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r60201 객실은 ") +
+                                         FormatDate8(m_taskDate) + QStringLiteral(" ~ ") +
+                                         FormatDate8(shifted(m_taskDate, 3)) +
+                                         QStringLiteral(" 기간에 이미 보류되어 있습니다."));
         QCOMPARE(holds(), before);
         QCOMPARE(s->rgrGrid->rowCount(), 3); // what was typed stays for another try
 

@@ -37,8 +37,9 @@ using TestDb::rows;
 QStringList group()
 {
     return rows("SELECT ROOM_NO, MAIN_YN, COALESCE(U_EMP_NO, '-') FROM DA010MS WHERE MASTER_NO = 'M100000001'"
-                " ORDER BY ROOM_NO")
-           + rows("SELECT concat('master ', ROOM_NO, ' ', MANAGE_NO) FROM DA020MS WHERE MASTER_NO = 'M100000001'");
+                " ORDER BY ROOM_NO") +
+           rows("SELECT concat('master ', ROOM_NO, ' ', MANAGE_NO) FROM DA020MS WHERE MASTER_NO = "
+                "'M100000001'");
 }
 
 TRealGrid *grid(QDialog &d)
@@ -165,10 +166,13 @@ private slots:
             .press("bbtOK")
             .run([](QDialog &d) {
                 QVERIFY(d.isVisible());
-                TestDb::write("UPDATE DA010MS SET OUT_YN = 'Y' WHERE ROOM_NO = '60303' AND MASTER_NO = 'M100000001'");
+                TestDb::write(
+                    "UPDATE DA010MS SET OUT_YN = 'Y' WHERE ROOM_NO = '60303' AND MASTER_NO = 'M100000001'");
             })
             .press("bbtOK")
-            .run([](QDialog &d) { QCOMPARE(gridRows(d), (QStringList{"60302 N", "60303 Y", "60304 N"})); })
+            .run([](QDialog &d) {
+                QCOMPARE(gridRows(d), (QStringList{"60302 N", "60303 Y", "60304 N"}));
+            })
             .press("bbtClose");
         script.expect("TfrmDZP040").press("bbtClose");
         script.expect("TfrmDZP040").type("edtPassWord", "admin01").press("bbtOK");

@@ -31,9 +31,10 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QStringList cars()
 {
-    return TestDb::adminRows(QStringLiteral("SELECT SEQ_NO, CAR_NO, FN_ZA010MS_06(TEL_NO), PRINT_CNT FROM DA040MS"
-                                       " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND MANAGE_NO = 1"
-                                       " ORDER BY SEQ_NO"));
+    return TestDb::adminRows(
+        QStringLiteral("SELECT SEQ_NO, CAR_NO, FN_ZA010MS_06(TEL_NO), PRINT_CNT FROM DA040MS"
+                       " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND MANAGE_NO = 1"
+                       " ORDER BY SEQ_NO"));
 }
 
 void storeTwoCars()
@@ -55,7 +56,8 @@ QStringList pdfFiles()
 // Changes a cell of a loaded row: into it from another cell (its text selected), typed.
 void retype(TRealGrid *g, int col, int row, const QString &text)
 {
-    clickCell(g, col == GridColumn(*g, u"CAR_NO") ? GridColumn(*g, u"TEL_NO") : GridColumn(*g, u"CAR_NO"), row);
+    clickCell(g, col == GridColumn(*g, u"CAR_NO") ? GridColumn(*g, u"TEL_NO") : GridColumn(*g, u"CAR_NO"),
+              row);
     clickCell(g, col, row);
     typeCells({text});
 }
@@ -124,7 +126,8 @@ private slots:
         // opened before anyone confirmed on the session: the telephones show masked
         QCOMPARE(gridRows(s->rgrGrid), (QStringList{"1|1234|***-****-2222|1|N", "2|5678|***-****-4444|0|N"}));
         retype(s->rgrGrid, GridColumn(*s->rgrGrid, u"TEL_NO"), 1, QStringLiteral("010-5555-6666"));
-        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"CAR_NO"), 0); // the row is left: its change is recorded
+        clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"CAR_NO"),
+                  0); // the row is left: its change is recorded
         retype(s->rgrGrid, GridColumn(*s->rgrGrid, u"CAR_NO"), 1, QStringLiteral("5679"));
         clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"PRINT_YN"), 1);
         QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"PRINT_YN"), 1), QStringLiteral("Y"));
@@ -144,8 +147,9 @@ private slots:
         const QDate task = QDate::fromString(GetTaskDate(), QStringLiteral("yyyyMMdd"));
         const QString in = task.addDays(-1).toString(QStringLiteral("MM dd"));
         const QString out = task.addDays(1).toString(QStringLiteral("MM dd"));
-        for (const QString &part : {QStringLiteral("201"), QStringLiteral("5679"), QStringLiteral("010-5555-6666"),
-                                    QStringLiteral("김관리"), in + u' ' + out})
+        for (const QString &part :
+             {QStringLiteral("201"), QStringLiteral("5679"), QStringLiteral("010-5555-6666"),
+              QStringLiteral("김관리"), in + u' ' + out})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in: ") + text));
         // the sheets of 1001 leave the building out
         QVERIFY2(!text.contains(GetDongShortName(QStringLiteral("60"))), qPrintable(text));
@@ -164,8 +168,10 @@ private slots:
         script.expect(kError).press(QStringLiteral("bbtOk"));
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(),
-                 QStringLiteral("오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
+        QCOMPARE(
+            script.lastShown(),
+            QStringLiteral(
+                "오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요."));
         QCOMPARE(cars(), QStringList{"2|5678|010-3333-4444|0"});
         QVERIFY(pdfFiles().isEmpty());
         QCOMPARE(s->rgrGrid->cellValue(GridColumn(*s->rgrGrid, u"PRINT_YN"), 0), QStringLiteral("Y"));
@@ -192,9 +198,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("guest");
-        QTest::newRow("no room") << "1001" << "" << "객실번호를 입력하여 주십시요" << "";
-        QTest::newRow("vacant room") << "1001" << "60202" << "재실중인 객실/단체가 아닙니다." << "";
-        QTest::newRow("four digits") << "1002" << "1103" << "" << "김회원";
+        QTest::newRow("no room") << "1001"
+                                 << ""
+                                 << "객실번호를 입력하여 주십시요"
+                                 << "";
+        QTest::newRow("vacant room") << "1001"
+                                     << "60202"
+                                     << "재실중인 객실/단체가 아닙니다."
+                                     << "";
+        QTest::newRow("four digits") << "1002"
+                                     << "1103"
+                                     << ""
+                                     << "김회원";
     }
     void search()
     {

@@ -61,16 +61,18 @@ void selectRoom(QDialog &d, const QString &roomNo)
 QStringList stayRows(const QString &rsvNo, const QString &manageNo, const QString &roomNo)
 {
     const QString key = QStringLiteral(" WHERE RSV_NO = '%1' AND MANAGE_NO = %2").arg(rsvNo, manageNo);
-    return rows("SELECT to_jsonb(T) - 'u_emp_no' - 'u_ip' - 'u_date' FROM DA010MS T" + key)
-           + rows("SELECT to_jsonb(T) FROM DA030MS T" + key + " ORDER BY USE_DATE")
-           + rows("SELECT to_jsonb(T) FROM DA050DT T" + key + " ORDER BY MENU_CODE")
-           + rows("SELECT to_jsonb(T) FROM DA050DT T WHERE TO_RSV_NO = '" + rsvNo + "' AND TO_MANAGE_NO = " + manageNo
-                  + " ORDER BY RSV_NO, MANAGE_NO, MENU_CODE")
-           + rows("SELECT to_jsonb(T) FROM DA020DT T" + key)
-           + rows("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT, CHECKIN_DATE, CHECKOUT_DATE) FROM DZ020MS"
-                  " WHERE ROOM_NO = '" + roomNo + "'")
-           + rows("SELECT concat_ws('|', MASTER_NO, ROOM_NO) FROM DA020MS WHERE RSV_NO = '" + rsvNo
-                  + "' AND MANAGE_NO = " + manageNo);
+    return rows("SELECT to_jsonb(T) - 'u_emp_no' - 'u_ip' - 'u_date' FROM DA010MS T" + key) +
+           rows("SELECT to_jsonb(T) FROM DA030MS T" + key + " ORDER BY USE_DATE") +
+           rows("SELECT to_jsonb(T) FROM DA050DT T" + key + " ORDER BY MENU_CODE") +
+           rows("SELECT to_jsonb(T) FROM DA050DT T WHERE TO_RSV_NO = '" + rsvNo +
+                "' AND TO_MANAGE_NO = " + manageNo + " ORDER BY RSV_NO, MANAGE_NO, MENU_CODE") +
+           rows("SELECT to_jsonb(T) FROM DA020DT T" + key) +
+           rows("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT, CHECKIN_DATE, CHECKOUT_DATE) FROM "
+                "DZ020MS"
+                " WHERE ROOM_NO = '" +
+                roomNo + "'") +
+           rows("SELECT concat_ws('|', MASTER_NO, ROOM_NO) FROM DA020MS WHERE RSV_NO = '" + rsvNo +
+                "' AND MANAGE_NO = " + manageNo);
 }
 
 } // namespace
@@ -91,10 +93,7 @@ private:
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void tearDown() override
-    {
-        m_screen.reset();
-    }
+    void tearDown() override { m_screen.reset(); }
 
 private slots:
     // F5 lists the business date's cancellation (the demo's 60603) with its reason; a
@@ -110,10 +109,11 @@ private slots:
                 QVERIFY(d.findChild<TwMaskEdit *>("medTaskDate")->isReadOnly());
                 QCOMPARE(d.findChild<TStatusBar *>("stbMessage")->panelText(0), QStringLiteral("DAH080"));
                 QCOMPARE(d.findChild<TwLabel *>("wlbTaskDate")->text(), GetDayOfWeekText(m_taskDate, true));
-                QCOMPARE(listed(d), QStringList{"5-1|60603|FS|최착오|" + m_taskDate + "|1|"
-                                                + AddDays(m_taskDate, 1) + "|객실 착오 입실"});
+                QCOMPARE(listed(d), QStringList{"5-1|60603|FS|최착오|" + m_taskDate + "|1|" +
+                                                AddDays(m_taskDate, 1) + "|객실 착오 입실"});
                 auto *view = grid(d)->findChild<QAbstractItemView *>();
-                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 4)).center());
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                                   view->visualRect(view->model()->index(0, 4)).center());
                 QTest::keyClick(view, Qt::Key_Return);
                 QVERIFY(d.isVisible());
                 shoot(d, "DAH080");
@@ -135,7 +135,8 @@ private slots:
         QCOMPARE(rows("SELECT concat_ws('|', ROOM_STAT, CHECKIN_DATE, CHECKOUT_DATE) FROM DZ020MS"
                       " WHERE ROOM_NO = '60603'"),
                  QStringList{"F|" + m_taskDate + "|" + AddDays(m_taskDate, 1)});
-        QCOMPARE(rows("SELECT concat_ws('|', RECHECKIN_YN, RECHECKIN_EMP_NO) FROM DA010MH WHERE RSV_NO = 'R100000005'"),
+        QCOMPARE(rows("SELECT concat_ws('|', RECHECKIN_YN, RECHECKIN_EMP_NO) FROM DA010MH WHERE RSV_NO = "
+                      "'R100000005'"),
                  QStringList{"Y|90002"});
         QVERIFY(!rows("SELECT COUNT(*) FROM DA050DT WHERE RSV_NO = 'R100000005'").contains("0"));
         QCOMPARE(m_screen->focusWidget(), m_screen->findChild<TwEdit *>("edtRsvNo"));
@@ -145,7 +146,8 @@ private slots:
         again.expect("TfrmDAH080")
             .run([](QDialog &d) {
                 QCOMPARE(grid(d)->rowCount(), 0);
-                QCOMPARE(d.findChild<TStatusBar *>("stbMessage")->panelText(1), QStringLiteral("검색된 결과가 없습니다."));
+                QCOMPARE(d.findChild<TStatusBar *>("stbMessage")->panelText(1),
+                         QStringLiteral("검색된 결과가 없습니다."));
             })
             .press("bbtOK")
             .run([](QDialog &d) { QVERIFY(d.isVisible()); })
@@ -169,7 +171,8 @@ private slots:
             << QStringList{kError} << NightAuditLockText;
         QTest::newRow("question answered No") << QString() << QStringList{kAsk + "=bbtNo"} << kQuestion;
         QTest::newRow("room filled meanwhile")
-            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, OUT_YN)"
+            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, "
+               "OUT_YN)"
                " VALUES ('1001', 'R100000099', 1, '60603', '새손님', $1, 'N')"
             << QStringList{kAsk + "=bbtYes", "TfrmDZP040=front02", kError}
             << "오류가 발생되었습니다.\r\r60603호는 가용객실이 아닙니다.";
@@ -179,9 +182,10 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(QStringList, answers);
         QFETCH(QString, lastShown);
-        const QStringList before = rows("SELECT concat_ws('|', OUT_YN, U_EMP_NO) FROM DA010MS WHERE RSV_NO = 'R100000005'")
-                                   + rows("SELECT RECHECKIN_YN FROM DA010MH")
-                                   + rows("SELECT COUNT(*) FROM DA030MS WHERE RSV_NO = 'R100000005'");
+        const QStringList before =
+            rows("SELECT concat_ws('|', OUT_YN, U_EMP_NO) FROM DA010MS WHERE RSV_NO = 'R100000005'") +
+            rows("SELECT RECHECKIN_YN FROM DA010MH") +
+            rows("SELECT COUNT(*) FROM DA030MS WHERE RSV_NO = 'R100000005'");
         ModalScript script;
         script.expect("TfrmDAH080")
             .run([&fixture, this](QDialog &) {
@@ -202,9 +206,10 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().value(script.shown().size() - 1), lastShown);
         QCOMPARE(m_screen->stbMessage->panelText(1), QString()); // nothing said done
-        const QStringList after = rows("SELECT concat_ws('|', OUT_YN, U_EMP_NO) FROM DA010MS WHERE RSV_NO = 'R100000005'")
-                                  + rows("SELECT RECHECKIN_YN FROM DA010MH")
-                                  + rows("SELECT COUNT(*) FROM DA030MS WHERE RSV_NO = 'R100000005'");
+        const QStringList after =
+            rows("SELECT concat_ws('|', OUT_YN, U_EMP_NO) FROM DA010MS WHERE RSV_NO = 'R100000005'") +
+            rows("SELECT RECHECKIN_YN FROM DA010MH") +
+            rows("SELECT COUNT(*) FROM DA030MS WHERE RSV_NO = 'R100000005'");
         QCOMPARE(after, before);
     }
 
@@ -218,12 +223,13 @@ private slots:
                       {m_taskDate, AddDays(m_taskDate, 2)});
         // the stay's nightly rates are this test's own
         TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 2");
-        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1,"
-                      " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, HALIN_RATE)"
-                      " SELECT '1001', 'R100000003', 2, TO_CHAR(TO_DATE($1, 'YYYYMMDD') + N, 'YYYYMMDD'), 'D1001',"
-                      " 'S1', '402', 'DX', '01', '1', 300000, 270000 - N * 10000, 10"
-                      " FROM generate_series(0, 1) N",
-                      {m_taskDate});
+        TestDb::write(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1,"
+            " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, HALIN_RATE)"
+            " SELECT '1001', 'R100000003', 2, TO_CHAR(TO_DATE($1, 'YYYYMMDD') + N, 'YYYYMMDD'), 'D1001',"
+            " 'S1', '402', 'DX', '01', '1', 300000, 270000 - N * 10000, 10"
+            " FROM generate_series(0, 1) N",
+            {m_taskDate});
         TestDb::write("INSERT INTO DA020DT (UPJANG_CODE, RSV_NO, MANAGE_NO, EMAIL, TASK_DATE, ROOM_NO)"
                       " VALUES ('1001', 'R100000003', 2, 'hiker@example.com', $1, '60303')",
                       {m_taskDate});
@@ -308,9 +314,11 @@ private slots:
             " ('1001', 'R100000003', 3, 'T1', '1001', 'R100000003', 1)");
         cancelStay(QStringLiteral("1"));
         // 60303 joins 탁가족's group (main room 60308) and sends its telephone charges there
-        TestDb::write("UPDATE DA010MS SET MASTER_NO = 'M100000034' WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 2");
-        TestDb::write("INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
-                      " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 2, 'T1', '1001', '9900034001', 1)");
+        TestDb::write(
+            "UPDATE DA010MS SET MASTER_NO = 'M100000034' WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 2");
+        TestDb::write(
+            "INSERT INTO DA050DT (UPJANG_CODE, RSV_NO, MANAGE_NO, MENU_CODE, TO_UPJANG_CODE, TO_RSV_NO,"
+            " TO_MANAGE_NO) VALUES ('1001', 'R100000003', 2, 'T1', '1001', '9900034001', 1)");
 
         ModalScript script;
         script.expect("TfrmDAH080").run([](QDialog &d) { selectRoom(d, "60302"); }).press("bbtOK");

@@ -50,12 +50,13 @@ QString letters(int n)
 // The stay's address as stored, deciphered, and who wrote the stay last.
 QStringList stored(int manageNo, const QString &rsvNo = kRsv)
 {
-    return TestDb::adminRows(QStringLiteral("SELECT concat_ws('|', ZIP_CODE, LENGTH(FN_ZA010MS_OPEN(ADDRESS1, FALSE)),"
-                                            " LENGTH(FN_ZA010MS_OPEN(ADDRESS2, FALSE)), COALESCE(U_EMP_NO, '-'),"
-                                            " md5(concat(ADDRESS1, '|', ADDRESS2)))"
-                                            " FROM DA010MS WHERE RSV_NO = '%1' AND MANAGE_NO = %2")
-                                 .arg(rsvNo)
-                                 .arg(manageNo));
+    return TestDb::adminRows(
+        QStringLiteral("SELECT concat_ws('|', ZIP_CODE, LENGTH(FN_ZA010MS_OPEN(ADDRESS1, FALSE)),"
+                       " LENGTH(FN_ZA010MS_OPEN(ADDRESS2, FALSE)), COALESCE(U_EMP_NO, '-'),"
+                       " md5(concat(ADDRESS1, '|', ADDRESS2)))"
+                       " FROM DA010MS WHERE RSV_NO = '%1' AND MANAGE_NO = %2")
+            .arg(rsvNo)
+            .arg(manageNo));
 }
 
 // The postal code's one address, of the parts given.
@@ -90,15 +91,13 @@ private:
     {
         // the second room's guest without an address yet, so the postal code fills it
         TestDb::write("UPDATE DA010MS SET ZIP_CODE = NULL, ADDRESS1 = NULL, ADDRESS2 = NULL"
-                      " WHERE RSV_NO = $1 AND MANAGE_NO = 2", {kRsv});
+                      " WHERE RSV_NO = $1 AND MANAGE_NO = 2",
+                      {kRsv});
         m_screen = std::make_unique<TfrmDAI020>();
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void tearDown() override
-    {
-        m_screen.reset();
-    }
+    void tearDown() override { m_screen.reset(); }
 
 private slots:
     // The postal code typed, the lookup's joined line shown, the second line typed to the
@@ -112,8 +111,8 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("two parts, held") << QStringList{letters(50), letters(50), {}, {}} << 101 << QString();
-        QTest::newRow("a character more") << QStringList{letters(50), letters(50), QStringLiteral("1"), {}} << 103
-                                          << QStringLiteral("주소1이(가) 잘못 입력되었습니다.");
+        QTest::newRow("a character more") << QStringList{letters(50), letters(50), QStringLiteral("1"), {}}
+                                          << 103 << QStringLiteral("주소1이(가) 잘못 입력되었습니다.");
         QTest::newRow("the longest the lookup joins")
             << QStringList{letters(50), letters(50), letters(100), letters(50)} << 253
             << QStringLiteral("주소1이(가) 잘못 입력되었습니다.");
@@ -165,14 +164,16 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("focus");
         const QString first = QStringLiteral("주소1이(가) 잘못 입력되었습니다.");
-        QTest::newRow("both held") << QStringList{letters(50), letters(50), {}, {}} << 100 << QString() << QString();
+        QTest::newRow("both held") << QStringList{letters(50), letters(50), {}, {}} << 100 << QString()
+                                   << QString();
         QTest::newRow("first line a character more")
             << QStringList{letters(50), letters(50), QStringLiteral("1"), {}} << 100 << first << "medZipCode";
         QTest::newRow("the longest the lookup joins")
-            << QStringList{letters(50), letters(50), letters(100), letters(50)} << 10 << first << "medZipCode";
-        QTest::newRow("second line a letter more") << QStringList{letters(50), letters(50), {}, {}} << 101
-                                                   << QStringLiteral("주소2이(가) 잘못 입력되었습니다.")
-                                                   << "edtAddress2";
+            << QStringList{letters(50), letters(50), letters(100), letters(50)} << 10 << first
+            << "medZipCode";
+        QTest::newRow("second line a letter more")
+            << QStringList{letters(50), letters(50), {}, {}} << 101
+            << QStringLiteral("주소2이(가) 잘못 입력되었습니다.") << "edtAddress2";
     }
     void checkInLines()
     {
@@ -271,18 +272,25 @@ private slots:
         Transaction tx(*c, &owner);
         StoredProc p(c.get());
         p.setProcName(writer);
-        QList<std::pair<const char16_t *, QString>> params{
-            {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", rsvNo}, {u"AROOM_NO", room},
-            {u"AZIP_CODE", kZip}, {u"AADDRESS1", address1}, {u"AADDRESS2", address2}};
+        QList<std::pair<const char16_t *, QString>> params{{u"AUPJANG_CODE", QStringLiteral("1001")},
+                                                           {u"ARSV_NO", rsvNo},
+                                                           {u"AROOM_NO", room},
+                                                           {u"AZIP_CODE", kZip},
+                                                           {u"AADDRESS1", address1},
+                                                           {u"AADDRESS2", address2}};
         if (checkIn)
             params += {{u"ACHECKIN_DATE", GetTaskDate()},
-                       {u"ACHECKOUT_DATE", QDate::fromString(GetTaskDate(), u"yyyyMMdd").addDays(1).toString(u"yyyyMMdd")},
-                       {u"AGUEST_NAME", QStringLiteral("홍길동")}, {u"AMAIN_YN", QStringLiteral("N")},
+                       {u"ACHECKOUT_DATE",
+                        QDate::fromString(GetTaskDate(), u"yyyyMMdd").addDays(1).toString(u"yyyyMMdd")},
+                       {u"AGUEST_NAME", QStringLiteral("홍길동")},
+                       {u"AMAIN_YN", QStringLiteral("N")},
                        {u"AOUT_YN", QStringLiteral("N")}};
         else
-            params += {{u"ATASK_DATE", GetTaskDate()}, {u"AMANAGE_NO", QStringLiteral("2")},
-                       {u"ACHECKOUT_DATE", rows("SELECT CHECKOUT_DATE FROM DA010MS WHERE RSV_NO = '" + kRsv
-                                                + "' AND MANAGE_NO = 2").value(0)},
+            params += {{u"ATASK_DATE", GetTaskDate()},
+                       {u"AMANAGE_NO", QStringLiteral("2")},
+                       {u"ACHECKOUT_DATE", rows("SELECT CHECKOUT_DATE FROM DA010MS WHERE RSV_NO = '" + kRsv +
+                                                "' AND MANAGE_NO = 2")
+                                               .value(0)},
                        {u"AGUEST_NAME", QStringLiteral("탁동생")},
                        {u"AORI_ROW", rows("SELECT FN_DAI020_ROW('1001', '" + kRsv + "', '2')").value(0)}};
         for (const auto &[name, value] : params)
@@ -296,7 +304,8 @@ private slots:
         }
         QCOMPARE(refused, refusal);
         if (refusal.isEmpty())
-            QCOMPARE(stored(manageNo, rsvNo).value(0).section(u'|', 0, 3), kZip + QStringLiteral("|102|102|90002"));
+            QCOMPARE(stored(manageNo, rsvNo).value(0).section(u'|', 0, 3),
+                     kZip + QStringLiteral("|102|102|90002"));
         else
             QCOMPARE(stored(manageNo, rsvNo), before);
     }

@@ -29,20 +29,22 @@ const QString kUrl = QStringLiteral("http://localhost:8080/REPORT/객실관리/G
 // enciphered as the check-in stores it.
 void addStay()
 {
-    TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
-                  " ROOM_CNT, CHECKIN_ROOM_CNT) VALUES ($1, '1001', '김예약', '김등록', '20260310', '20260312', 2, 2)",
-                  {kRsvNo});
-    TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
-                  " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, NATION_CODE, PERSON_CNT, ID_NO, MOBILE_TEL, ADDRESS1,"
-                  " ADDRESS2) VALUES"
-                  " ('1001', $1, 1, '9T101', '김등록', 'DT', '20260310', '20260312', 'N', 'KR', 2,"
-                  "  '800101-1234567', FN_ZA010MS_03('010-1234-5678'),"
-                  "  FN_ZA010MS_03('강원도 홍천군 서면'), FN_ZA010MS_03('한치골길 262')),"
-                  " ('1001', $1, 2, '9T102', '이동행', 'DT', '20260310', '20260312', 'N', 'KR', 2,"
-                  "  NULL, NULL, NULL, NULL),"
-                  " ('1001', $1, 3, '9T103', '박취소', 'DT', '20260310', '20260312', 'C', 'KR', 1,"
-                  "  NULL, NULL, NULL, NULL)",
-                  {kRsvNo});
+    TestDb::write(
+        "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
+        " ROOM_CNT, CHECKIN_ROOM_CNT) VALUES ($1, '1001', '김예약', '김등록', '20260310', '20260312', 2, 2)",
+        {kRsvNo});
+    TestDb::write(
+        "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+        " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, NATION_CODE, PERSON_CNT, ID_NO, MOBILE_TEL, ADDRESS1,"
+        " ADDRESS2) VALUES"
+        " ('1001', $1, 1, '9T101', '김등록', 'DT', '20260310', '20260312', 'N', 'KR', 2,"
+        "  '800101-1234567', FN_ZA010MS_03('010-1234-5678'),"
+        "  FN_ZA010MS_03('강원도 홍천군 서면'), FN_ZA010MS_03('한치골길 262')),"
+        " ('1001', $1, 2, '9T102', '이동행', 'DT', '20260310', '20260312', 'N', 'KR', 2,"
+        "  NULL, NULL, NULL, NULL),"
+        " ('1001', $1, 3, '9T103', '박취소', 'DT', '20260310', '20260312', 'C', 'KR', 1,"
+        "  NULL, NULL, NULL, NULL)",
+        {kRsvNo});
     TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT) VALUES"
                   " ('1001', $1, 1, '20260310', 110000), ('1001', $1, 1, '20260311', 90000),"
                   " ('1001', $1, 2, '20260310', 80000), ('1001', $1, 2, '20260311', 80000)",
@@ -94,11 +96,12 @@ private slots:
 
         const QString text = printedCard(card);
         for (const char *part :
-             {"입 실 등 록 카 드", "아펜호텔", "예약번호 9900099001", "성 명 김등록", "생년월일 800101-******",
-              "휴 대 폰 010-1234-5678", "주 소 강원도 홍천군 서면 한치골길 262", "입실일자 2026-03-10",
-              "퇴실일자 2026-03-12", "박 수 2", "투숙인원 2", "9T101", "200,000", "9T102", "이동행", "160,000",
-              "투숙객 서명"})
-            QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + " not in: " + text));
+             {"입 실 등 록 카 드", "아펜호텔", "예약번호 9900099001", "성 명 김등록",
+              "생년월일 800101-******", "휴 대 폰 010-1234-5678", "주 소 강원도 홍천군 서면 한치골길 262",
+              "입실일자 2026-03-10", "퇴실일자 2026-03-12", "박 수 2", "투숙인원 2", "9T101", "200,000",
+              "9T102", "이동행", "160,000", "투숙객 서명"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)),
+                     qPrintable(QString::fromUtf8(part) + " not in: " + text));
         QVERIFY(!text.contains(QStringLiteral("1234567")));
         QVERIFY(!text.contains(QStringLiteral("박취소")));
     }
@@ -132,11 +135,13 @@ private slots:
     // no layout for is said in the viewer, not shown as an empty card.
     void hostSettingAndUnknownReport()
     {
-        QVERIFY(WriteIniString(QStringLiteral("REPORT"), QStringLiteral("HOST"), QStringLiteral("rpt.resort.local")));
+        QVERIFY(WriteIniString(QStringLiteral("REPORT"), QStringLiteral("HOST"),
+                               QStringLiteral("rpt.resort.local")));
         QCOMPARE(ReportServerUrl(QStringLiteral("GuestCard.mrd")),
                  QStringLiteral("http://rpt.resort.local:8080/REPORT/객실관리/GuestCard.mrd"));
         TRdviewer40 viewer;
-        QVERIFY(!viewer.open(ReportServerUrl(QStringLiteral("Nothing.mrd")), QStringLiteral("/rv  A[1] /reditmode")));
+        QVERIFY(!viewer.open(ReportServerUrl(QStringLiteral("Nothing.mrd")),
+                             QStringLiteral("/rv  A[1] /reditmode")));
         QCOMPARE(viewer.message(), QStringLiteral("보고서를 찾을 수 없습니다.\nNothing.mrd"));
         QVERIFY(!viewer.open(QStringLiteral("ftp://rpt:21/x.mrd"), {}));
         QCOMPARE(viewer.message(), QStringLiteral("보고서 주소가 올바르지 않습니다.\nftp://rpt:21/x.mrd"));

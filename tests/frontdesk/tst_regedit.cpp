@@ -66,8 +66,10 @@ QString dayAfter(int days)
 // The family's stays: "manage|room|guest|checkout|author".
 QStringList family()
 {
-    return rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKOUT_DATE, COALESCE(U_EMP_NO, '-'))"
-                " FROM DA010MS WHERE RSV_NO = '" + kRsv + "' ORDER BY MANAGE_NO");
+    return rows(
+        "SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKOUT_DATE, COALESCE(U_EMP_NO, '-'))"
+        " FROM DA010MS WHERE RSV_NO = '" +
+        kRsv + "' ORDER BY MANAGE_NO");
 }
 
 } // namespace
@@ -96,10 +98,7 @@ private:
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void tearDown() override
-    {
-        m_screen.reset();
-    }
+    void tearDown() override { m_screen.reset(); }
 
 private slots:
     // Each key turns one set of pages, wherever the focus is on the screen: F10 the
@@ -120,7 +119,9 @@ private slots:
         QVERIFY(guestPanel);
         auto *panel = guestPanel->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         QVERIFY(panel);
-        const auto pages = [&] { return QStringLiteral("%1/%2").arg(data->currentIndex()).arg(panel->currentIndex()); };
+        const auto pages = [&] {
+            return QStringLiteral("%1/%2").arg(data->currentIndex()).arg(panel->currentIndex());
+        };
         QWidget *w = m_screen->findChild<QWidget *>(focus);
         QVERIFY(w);
         if (focus == QLatin1String("medDateFrom"))
@@ -143,11 +144,14 @@ private slots:
     void searchGroup()
     {
         search("60309");
-        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), GridColumn(*m_screen->rgrGrid, u"GUEST_NAME"), GridColumn(*m_screen->rgrGrid, u"MAIN_YN")}),
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"ROOM_NO"),
+                                              GridColumn(*m_screen->rgrGrid, u"GUEST_NAME"),
+                                              GridColumn(*m_screen->rgrGrid, u"MAIN_YN")}),
                  (QStringList{"60308|탁가족|Y", "60309|탁동생|N"}));
         // the dates as the form shows them, the cells keeping the stored value
         const QAbstractItemModel *m = m_screen->rgrGrid->model();
-        for (int col : {GridColumn(*m_screen->rgrGrid, u"CHECKIN_DATE"), GridColumn(*m_screen->rgrGrid, u"CHECKOUT_DATE")}) {
+        for (int col : {GridColumn(*m_screen->rgrGrid, u"CHECKIN_DATE"),
+                        GridColumn(*m_screen->rgrGrid, u"CHECKOUT_DATE")}) {
             const QString d = m_screen->rgrGrid->cellValue(col, 0);
             QCOMPARE(d.size(), 8);
             QCOMPARE(m->data(m->index(0, col), Qt::DisplayRole).toString(),
@@ -166,7 +170,8 @@ private slots:
         QCOMPARE(RoomRateList.size(), 2);
         QCOMPARE(RoomRateList.first().USE_DATE, taskDate());
         QCOMPARE(m_screen->nedTotalRate->value().toString(),
-                 rows("SELECT SUM(UNIT_AMT) FROM DA030MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2").value(0));
+                 rows("SELECT SUM(UNIT_AMT) FROM DA030MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2")
+                     .value(0));
         QCOMPARE(m_screen->nedRemodel->value().toString(), QStringLiteral("0"));
         QVERIFY(m_screen->bbtChangeMainRoom->isEnabled());
         QVERIFY(m_screen->FChangedFields.isEmpty());
@@ -183,15 +188,22 @@ private slots:
         for (const char *t : {"DC020MS", "DC030MS", "DC040MS"})
             TestDb::write(QStringLiteral("DELETE FROM %1 WHERE RSV_NO = $1").arg(QLatin1String(t)), {kRsv});
         const QString day = taskDate();
-        TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
-                      " VALUES ('1001', $1, 1, $2, 1, 'D1001', 100000)", {kRsv, day});
-        TestDb::write("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
-                      " RAISE_UPJANG_CODE) VALUES ('1001', $1, 1, $2, 1, 25000, 20000, '3001')", {kRsv, day});
-        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
-                      " PAY_AMT) VALUES ('1001', $1, 1, $2, 1, '21', '110', 30000),"
-                      " ('1001', $1, 1, $2, 2, '30', '110', 10000)", {kRsv, day});
+        TestDb::write(
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+            " VALUES ('1001', $1, 1, $2, 1, 'D1001', 100000)",
+            {kRsv, day});
+        TestDb::write(
+            "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
+            " RAISE_UPJANG_CODE) VALUES ('1001', $1, 1, $2, 1, 25000, 20000, '3001')",
+            {kRsv, day});
+        TestDb::write(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
+            " PAY_AMT) VALUES ('1001', $1, 1, $2, 1, '21', '110', 30000),"
+            " ('1001', $1, 1, $2, 2, '30', '110', 10000)",
+            {kRsv, day});
         search("60308");
-        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), GridColumn(*m_screen->rgrGrid, u"BALANCE")}),
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"ROOM_NO"),
+                                              GridColumn(*m_screen->rgrGrid, u"BALANCE")}),
                  (QStringList{"60308|80000", "60309|0"}));
         QCOMPARE(rows("SELECT FN_DCI010_BALANCE('1001', '" + kRsv + "', 1)"), QStringList{"80000"});
     }
@@ -203,9 +215,15 @@ private slots:
         QTest::addColumn<QString>("memberNo");
         QTest::addColumn<QString>("roomType");
         QTest::addColumn<QString>("figure");
-        QTest::newRow("member, S and G nights") << "0001000100" << "S" << "360000";
-        QTest::newRow("member, rooms without deduction") << "0001000100" << "DX" << "0";
-        QTest::newRow("not a member's") << "5110000003" << "S" << "0";
+        QTest::newRow("member, S and G nights") << "0001000100"
+                                                << "S"
+                                                << "360000";
+        QTest::newRow("member, rooms without deduction") << "0001000100"
+                                                         << "DX"
+                                                         << "0";
+        QTest::newRow("not a member's") << "5110000003"
+                                        << "S"
+                                        << "0";
     }
     void remodelFigure()
     {
@@ -214,9 +232,10 @@ private slots:
         QFETCH(QString, figure);
         TestDb::write("UPDATE CA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2", {memberNo, kRsv});
         // the first night weekday-priced, the second weekend-priced (G on the second)
-        TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, UNIT_AMT) VALUES ($1, $2, $3, 100000),"
-                      " ($1, $4, CASE WHEN $3 = 'S' THEN 'G' ELSE $3 END, 120000)",
-                      {kRsv, taskDate(), roomType, dayAfter(1)});
+        TestDb::write(
+            "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, UNIT_AMT) VALUES ($1, $2, $3, 100000),"
+            " ($1, $4, CASE WHEN $3 = 'S' THEN 'G' ELSE $3 END, 120000)",
+            {kRsv, taskDate(), roomType, dayAfter(1)});
         TestDb::write("UPDATE CX011MS SET WEEK_CODE = CASE WHEN USE_DATE = $1 THEN '1' ELSE '2' END"
                       " WHERE UPJANG_CODE = '1001' AND USE_DATE IN ($1, $2)",
                       {taskDate(), dayAfter(1)});
@@ -237,18 +256,19 @@ private slots:
                       " VALUES ('1003', $1, 3, '30105', '탁막내', 'NA', $2, $3, 'N', 'M100000034', 'N')",
                       {kRsv, taskDate(), dayAfter(2)});
         search("60308");
-        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"UPJANG_CODE"), GridColumn(*m_screen->rgrGrid, u"ROOM_NO")}),
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"UPJANG_CODE"),
+                                              GridColumn(*m_screen->rgrGrid, u"ROOM_NO")}),
                  (QStringList{"1001|60308", "1003|30105", "1001|60309"}));
         QCOMPARE(m_screen->rgrGrid->row(), 0);
         clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), 1);
         QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁막내"));
-        for (QPushButton *b : {m_screen->bbtSave, m_screen->bbtAutoTrans, m_screen->bbtDeposit,
-                               m_screen->bbtMorningCall})
+        for (QPushButton *b :
+             {m_screen->bbtSave, m_screen->bbtAutoTrans, m_screen->bbtDeposit, m_screen->bbtMorningCall})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         shoot(*m_screen, "DAI020-otherplace");
         clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), 2);
-        for (QPushButton *b : {m_screen->bbtSave, m_screen->bbtAutoTrans, m_screen->bbtDeposit,
-                               m_screen->bbtMorningCall})
+        for (QPushButton *b :
+             {m_screen->bbtSave, m_screen->bbtAutoTrans, m_screen->bbtDeposit, m_screen->bbtMorningCall})
             QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     }
 
@@ -288,9 +308,11 @@ private slots:
                                    "' AND MANAGE_NO = 2"),
                  QStringList{"8502022345678"});
         QCOMPARE(nights(2), nightsBefore);
-        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, EMAIL) FROM DA020DT WHERE RSV_NO = '"
-                      + kRsv + "'"),
-                 QStringList{"1|60308|탁가족|tak.family@example.com"});
+        QCOMPARE(
+            rows(
+                "SELECT concat_ws('|', MANAGE_NO, ROOM_NO, GUEST_NAME, EMAIL) FROM DA020DT WHERE RSV_NO = '" +
+                kRsv + "'"),
+            QStringList{"1|60308|탁가족|tak.family@example.com"});
         QVERIFY(!m_screen->isSearchMode());
         QCOMPARE(m_screen->rgrGrid->row(), 1);
         QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁둘째"));
@@ -317,11 +339,14 @@ private slots:
         for (int attempt = 1; attempt <= 3; ++attempt) {
             script.clear();
             QString under;
-            script.expect(kError).run([&](QDialog &) { under = m_screen->stbMessage->panelText(1); }).press("bbtOk");
+            script.expect(kError)
+                .run([&](QDialog &) { under = m_screen->stbMessage->panelText(1); })
+                .press("bbtOk");
             press(m_screen.get(), Qt::Key_F2);
             QVERIFY2(script.pending() == 0, qPrintable(QString::number(attempt)));
-            QCOMPARE(script.shown(), QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
-                                                                "처리된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")});
+            QCOMPARE(script.shown(),
+                     QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
+                                                "처리된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")});
             QCOMPARE(under, QString());
         }
         QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁셋째"));
@@ -333,11 +358,21 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nothing changed") << "" << "" << "변경된 내용이 없습니다.";
-        QTest::newRow("guest name empty") << "edtGuestName" << "" << "투숙객명을(를) 입력하여 주십시요.";
-        QTest::newRow("persons 0") << "nedPersonCnt" << "0" << "투숙인원이을(를) 입력하여 주십시요.";
-        QTest::newRow("user code unknown") << "edtUserCode" << "9" << "본인여부이(가) 잘못 입력되었습니다.";
-        QTest::newRow("segment unknown") << "edtMarketSegmentSe" << "77" << "Market Segment이(가) 잘못 입력되었습니다.";
+        QTest::newRow("nothing changed") << ""
+                                         << ""
+                                         << "변경된 내용이 없습니다.";
+        QTest::newRow("guest name empty") << "edtGuestName"
+                                          << ""
+                                          << "투숙객명을(를) 입력하여 주십시요.";
+        QTest::newRow("persons 0") << "nedPersonCnt"
+                                   << "0"
+                                   << "투숙인원이을(를) 입력하여 주십시요.";
+        QTest::newRow("user code unknown") << "edtUserCode"
+                                           << "9"
+                                           << "본인여부이(가) 잘못 입력되었습니다.";
+        QTest::newRow("segment unknown") << "edtMarketSegmentSe"
+                                         << "77"
+                                         << "Market Segment이(가) 잘못 입력되었습니다.";
     }
     void refusedBeforePassword()
     {
@@ -375,7 +410,9 @@ private slots:
         QVERIFY(m_screen->FRoomChanged);
         ModalScript script;
         script.expect("TfrmDZP050")
-            .run([](QDialog &d) { typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("소음 민원")); })
+            .run([](QDialog &d) {
+                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("소음 민원"));
+            })
             .press("bbtOK");
         expectOperatorPassword(script, QStringLiteral("front02"));
         script.answer("bbtOk", kError);
@@ -387,10 +424,12 @@ private slots:
         shoot(*m_screen, QStringLiteral("DAI020-moved"));
         QCOMPARE(family(), (QStringList{"1|60308|탁가족|" + dayAfter(2) + "|90002",
                                         "2|" + room + "|탁동생|" + dayAfter(2) + "|90002"}));
-        QCOMPARE(rows("SELECT CHANGE_ROOM_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
-                 QStringList{"소음 민원"});
-        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT) FROM DZ020MS WHERE ROOM_NO IN ('60309', '"
-                      + room + "') ORDER BY ROOM_NO <> '60309'"),
+        QCOMPARE(
+            rows("SELECT CHANGE_ROOM_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
+            QStringList{"소음 민원"});
+        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT) FROM DZ020MS WHERE ROOM_NO IN "
+                      "('60309', '" +
+                      room + "') ORDER BY ROOM_NO <> '60309'"),
                  (QStringList{"60309|V|D", room + "|F|C"}));
         QCOMPARE(m_screen->edtSRoomNo->text(), room);
         QCOMPARE(m_screen->edtRoomNo->text(), room);
@@ -416,7 +455,8 @@ private slots:
         QVERIFY(m_screen->FCheckOutChanged);
         QVERIFY(!m_screen->FRateEdited);
         QCOMPARE(RoomRateList.size(), nights);
-        QCOMPARE(m_screen->FChangedFields, (QSet<QString>{QStringLiteral("박수"), QStringLiteral("퇴실일자")}));
+        QCOMPARE(m_screen->FChangedFields,
+                 (QSet<QString>{QStringLiteral("박수"), QStringLiteral("퇴실일자")}));
         ModalScript script;
         QString caption;
         script.expect("TfrmDZP050")
@@ -432,8 +472,9 @@ private slots:
         QCOMPARE(script.dialogs(), (QStringList{"TfrmDZP050", "TfrmDZP040", kError}));
         QCOMPARE(caption, QStringLiteral("퇴실일자 변경 사유"));
         QCOMPARE(family().last(), "2|60309|탁동생|" + dayAfter(nights) + "|90002");
-        QCOMPARE(rows("SELECT CHANGE_DATE_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
-                 QStringList{"연장 요청"});
+        QCOMPARE(
+            rows("SELECT CHANGE_DATE_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
+            QStringList{"연장 요청"});
         const QStringList after = nights2();
         QCOMPARE(after.size(), nights);
         QCOMPARE(after.mid(0, 1), before.mid(0, 1));
@@ -458,13 +499,16 @@ private slots:
         QFETCH(bool, priced);
         QFETCH(QString, guestType);
         for (int i = 0; i < 3; ++i)
-            TestDb::write("UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = $1",
-                          {dayAfter(i)});
-        TestDb::write("UPDATE DA030MS SET MENU_ITEM1 = 'S2', STANDARD_AMT = 300000, UNIT_AMT = 280000, FNB_AMT = 20000,"
-                      " HALIN_RATE = 6.7, CONFIRM_YN = 'N' WHERE RSV_NO = $1 AND MANAGE_NO = 2",
-                      {kRsv});
+            TestDb::write(
+                "UPDATE CX011MS SET HOTEL_SEASON_CODE = 'S2' WHERE UPJANG_CODE = '1001' AND USE_DATE = $1",
+                {dayAfter(i)});
+        TestDb::write(
+            "UPDATE DA030MS SET MENU_ITEM1 = 'S2', STANDARD_AMT = 300000, UNIT_AMT = 280000, FNB_AMT = 20000,"
+            " HALIN_RATE = 6.7, CONFIRM_YN = 'N' WHERE RSV_NO = $1 AND MANAGE_NO = 2",
+            {kRsv});
         if (!priced)
-            TestDb::write("DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND MENU_ITEM3 = 'DX'");
+            TestDb::write("DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND "
+                          "MENU_ITEM3 = 'DX'");
         const QStringList before = nights2();
         const QStringList stays = family();
         search("60309");
@@ -494,8 +538,9 @@ private slots:
         }
         script.answer("bbtOk", kError);
         press(m_screen.get(), Qt::Key_F2);
-        QCOMPARE(script.lastShown(), QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r요금일자 : ")
-                                         + FormatDate8(dayAfter(2)) + QStringLiteral("\r객실유형 : DX\r고객유형 : 402"));
+        QCOMPARE(script.lastShown(), QStringLiteral("일자별 객실요금이 설정되지 않았습니다.\r\r요금일자 : ") +
+                                         FormatDate8(dayAfter(2)) +
+                                         QStringLiteral("\r객실유형 : DX\r고객유형 : 402"));
         QCOMPARE(nights2(), before);
         QCOMPARE(family(), stays);
     }
@@ -546,7 +591,8 @@ private slots:
         QFETCH(QString, refusal);
         // the group's data of a main room carry the check-out as well
         {
-            const QString group = QStringLiteral("SELECT CHECKOUT_DATE FROM CA010MS WHERE RSV_NO = '%1'").arg(kRsv);
+            const QString group =
+                QStringLiteral("SELECT CHECKOUT_DATE FROM CA010MS WHERE RSV_NO = '%1'").arg(kRsv);
             const QStringList before = rows(group);
             auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));
             c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')")); // the clerk the call names
@@ -571,13 +617,15 @@ private slots:
         }
         const QString rsv = QStringLiteral("R100000002");
         TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = $1", {rsv});
-        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT)"
-                      " SELECT '1001', $1, 1, TO_CHAR(TO_DATE($2, 'YYYYMMDD') + N, 'YYYYMMDD'), '101', 'DX', 100000"
-                      " FROM generate_series(-2, 1) N",
-                      {rsv, taskDate()});
-        const QString stay = QStringLiteral("SELECT concat_ws('|', CHECKOUT_DATE, (SELECT COUNT(*) FROM DA030MS N"
-                                            " WHERE N.RSV_NO = S.RSV_NO AND N.MANAGE_NO = S.MANAGE_NO))"
-                                            " FROM DA010MS S WHERE RSV_NO = 'R100000002'");
+        TestDb::write(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT)"
+            " SELECT '1001', $1, 1, TO_CHAR(TO_DATE($2, 'YYYYMMDD') + N, 'YYYYMMDD'), '101', 'DX', 100000"
+            " FROM generate_series(-2, 1) N",
+            {rsv, taskDate()});
+        const QString stay =
+            QStringLiteral("SELECT concat_ws('|', CHECKOUT_DATE, (SELECT COUNT(*) FROM DA030MS N"
+                           " WHERE N.RSV_NO = S.RSV_NO AND N.MANAGE_NO = S.MANAGE_NO))"
+                           " FROM DA010MS S WHERE RSV_NO = 'R100000002'");
         QCOMPARE(rows(stay), QStringList{dayAfter(2) + "|4"});
         auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()));
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')")); // the clerk the call names
@@ -586,9 +634,13 @@ private slots:
         StoredProc p(c.get());
         p.setProcName(QStringLiteral("PR_DAI020_01"));
         const std::pair<const char16_t *, QString> params[] = {
-            {u"ATASK_DATE", taskDate()}, {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", rsv},
-            {u"AMANAGE_NO", QStringLiteral("1")}, {u"ACHECKOUT_DATE", dayAfter(day)},
-            {u"AROOM_NO", QStringLiteral("60405")}, {u"AGUEST_NAME", QStringLiteral("김영희")},
+            {u"ATASK_DATE", taskDate()},
+            {u"AUPJANG_CODE", QStringLiteral("1001")},
+            {u"ARSV_NO", rsv},
+            {u"AMANAGE_NO", QStringLiteral("1")},
+            {u"ACHECKOUT_DATE", dayAfter(day)},
+            {u"AROOM_NO", QStringLiteral("60405")},
+            {u"AGUEST_NAME", QStringLiteral("김영희")},
             {u"AORI_ROW", rows("SELECT FN_DAI020_ROW('1001', 'R100000002', '1')").value(0)}};
         for (const auto &[name, value] : params)
             p.paramByName(name).setValue(value);
@@ -629,7 +681,8 @@ private slots:
         script.expect("TfrmDZP050")
             .run([&](QDialog &d) {
                 caption = d.windowTitle();
-                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")), QStringLiteral("장기고객 할인"));
+                typeInto(d.findChild<QLineEdit *>(QStringLiteral("edtReason")),
+                         QStringLiteral("장기고객 할인"));
             })
             .press("bbtOK");
         expectOperatorPassword(script, QStringLiteral("front02"));
@@ -641,8 +694,9 @@ private slots:
         QCOMPARE(caption, QStringLiteral("객실요금 변경 사유"));
         QCOMPARE(script.lastShown(), kNoKeyCards);
         QCOMPARE(nights(2).value(1), dayAfter(1) + "|402|DX|150000");
-        QCOMPARE(rows("SELECT concat_ws('|', TASK_DATE, AFTER_ROOM_AMT, TASK_REASON) FROM DB020MH WHERE RSV_NO = '"
-                      + kRsv + "'"),
+        QCOMPARE(rows("SELECT concat_ws('|', TASK_DATE, AFTER_ROOM_AMT, TASK_REASON) FROM DB020MH WHERE "
+                      "RSV_NO = '" +
+                      kRsv + "'"),
                  QStringList{taskDate() + "|150000|장기고객 할인"});
         // shown again: the new stay's marks, nothing locked
         QVERIFY(!m_screen->FRateEdited);
@@ -674,9 +728,10 @@ private slots:
         script.answer("bbtOk", kError);
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(rows("SELECT concat_ws('|', RSV_NO, MANAGE_NO, CAR_NO, PRINT_CNT) FROM DA040MS WHERE RSV_NO = '" + kRsv
-                      + "'"),
-                 QStringList{kRsv + "|2|7777|1"});
+        QCOMPARE(
+            rows("SELECT concat_ws('|', RSV_NO, MANAGE_NO, CAR_NO, PRINT_CNT) FROM DA040MS WHERE RSV_NO = '" +
+                 kRsv + "'"),
+            QStringList{kRsv + "|2|7777|1"});
         QCOMPARE(m_screen->PrintedFiles.size(), 1);
     }
 
@@ -699,9 +754,10 @@ private slots:
         typeInto(m_screen->edtRoomNo, room);
         press(m_screen.get(), Qt::Key_Return);
         QVERIFY(m_screen->FRoomChanged);
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, OUT_YN, MASTER_NO,"
-                      " MAIN_YN) VALUES ('1001', 'R100000099', 1, $1, '먼저온손님', 'N', 'R100000099-1', 'Y')",
-                      {room});
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, OUT_YN, MASTER_NO,"
+            " MAIN_YN) VALUES ('1001', 'R100000099', 1, $1, '먼저온손님', 'N', 'R100000099-1', 'Y')",
+            {room});
         TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'F' WHERE ROOM_NO = $1", {room});
         ModalScript script;
         script.answer("bbtOk", kError);
@@ -733,12 +789,14 @@ private slots:
         QFETCH(bool, told);
         const QString room = TestDb::freeRoom();
         if (rsvNo != kRsv)
-            TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, CHECKIN_DATE, CHECKOUT_DATE, RSV_GUBUN, GUEST_NAME,"
+            TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, CHECKIN_DATE, CHECKOUT_DATE, RSV_GUBUN, "
+                          "GUEST_NAME,"
                           " ROOM_CNT) VALUES ($1, '1001', $2, $3, '03', '하늘산악회', 10)",
                           {rsvNo, taskDate(), dayAfter(2)});
-        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO,"
-                      " GUEST_NAME) VALUES ($1, $2, '1001', $3, 'A', $1, $1, '산악회')",
-                      {dayAfter(night), room, rsvNo});
+        TestDb::write(
+            "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO,"
+            " GUEST_NAME) VALUES ($1, $2, '1001', $3, 'A', $1, $1, '산악회')",
+            {dayAfter(night), room, rsvNo});
         search("60309");
         QCOMPARE(m_screen->medCheckOutDate->value(), dayAfter(2));
         ModalScript script; // no box: nothing is refused
@@ -748,7 +806,8 @@ private slots:
         QVERIFY(m_screen->FRoomChanged);
         QCOMPARE(m_screen->edtRoomNo->text(), room);
         QCOMPARE(m_screen->stbMessage->panelText(1),
-                 told ? room + QStringLiteral("호는 예약번호 90199 [하늘산악회]에 Assign된 객실입니다.") : QString());
+                 told ? room + QStringLiteral("호는 예약번호 90199 [하늘산악회]에 Assign된 객실입니다.")
+                      : QString());
         if (night == 0 && told)
             shoot(*m_screen, QStringLiteral("DAI020-assigned-room"));
     }
@@ -800,8 +859,7 @@ private slots:
         ModalScript script;
         script.answer("bbtOk", kError);
         QTest::mouseClick(m_screen->findChild<QPushButton *>(button), Qt::LeftButton);
-        QCOMPARE(script.shown(),
-                 QStringList{kNightAudit});
+        QCOMPARE(script.shown(), QStringList{kNightAudit});
         QCOMPARE(family(), before);
     }
 
@@ -816,8 +874,8 @@ private slots:
             ModalScript script;
             script.expect(kAsk).press("bbtNo");
             clickCell(m_screen->rgrGrid, GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), 0);
-            QCOMPARE(script.shown(),
-                     QStringList{QStringLiteral("변경된 데이타가 있습니다.\r\r변경된 데이타를 무시하시겠습니까?")});
+            QCOMPARE(script.shown(), QStringList{QStringLiteral(
+                                         "변경된 데이타가 있습니다.\r\r변경된 데이타를 무시하시겠습니까?")});
             QCOMPARE(m_screen->rgrGrid->row(), 1);
             QCOMPARE(m_screen->edtGuestName->text(), QStringLiteral("탁둘째"));
         }
@@ -829,7 +887,8 @@ private slots:
         QVERIFY(m_screen->FChangedFields.isEmpty());
         QCOMPARE(RoomRateList.size(), 2);
         QCOMPARE(m_screen->nedTotalRate->value().toString(),
-                 rows("SELECT SUM(UNIT_AMT) FROM DA030MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 1").value(0));
+                 rows("SELECT SUM(UNIT_AMT) FROM DA030MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 1")
+                     .value(0));
         QVERIFY(!m_screen->FRateEdited);
     }
 
@@ -849,11 +908,12 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("front02"));
         QTest::mouseClick(m_screen->bbtChangeMainRoom, Qt::LeftButton);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, MAIN_YN) FROM DA010MS WHERE RSV_NO = '" + kRsv
-                      + "' ORDER BY ROOM_NO"),
+        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, MAIN_YN) FROM DA010MS WHERE RSV_NO = '" + kRsv +
+                      "' ORDER BY ROOM_NO"),
                  (QStringList{"60308|N", "60309|Y"}));
         QVERIFY(!m_screen->isSearchMode());
-        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"ROOM_NO"), GridColumn(*m_screen->rgrGrid, u"MAIN_YN")}),
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"ROOM_NO"),
+                                              GridColumn(*m_screen->rgrGrid, u"MAIN_YN")}),
                  (QStringList{"60309|Y", "60308|N"}));
         QCOMPARE(m_screen->edtRoomNo->text(), QStringLiteral("60309"));
     }
@@ -903,15 +963,17 @@ private slots:
         press(m_screen.get(), Qt::Key_Return);
         ModalScript script;
         script.expect("TfrmDZP050")
-            .run([](QDialog &d) { typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("객실 착오 입실")); })
+            .run([](QDialog &d) {
+                typeInto(d.findChild<QWidget *>("edtReason"), QStringLiteral("객실 착오 입실"));
+            })
             .press("bbtOK");
         expectOperatorPassword(script, QStringLiteral("front02"));
         script.answer("bbtOk", QStringLiteral("TfrmDZP910"));
         QTest::mouseClick(m_screen->bbtCancelCheckIn, Qt::LeftButton);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.lastShown(), QStringLiteral("60309호는 등록취소되었습니다."));
-        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, OUT_YN, GUEST_NAME) FROM DA010MS WHERE RSV_NO = '" + kRsv
-                      + "' ORDER BY MANAGE_NO"),
+        QCOMPARE(rows("SELECT concat_ws('|', MANAGE_NO, OUT_YN, GUEST_NAME) FROM DA010MS WHERE RSV_NO = '" +
+                      kRsv + "' ORDER BY MANAGE_NO"),
                  (QStringList{"1|N|탁가족", "2|C|탁동생"}));
         QVERIFY(m_screen->isSearchMode());
         QCOMPARE(m_screen->edtSRoomNo->text(), QString());
@@ -1030,7 +1092,8 @@ private slots:
         TestDb::write(
             "UPDATE DA020MS SET UPJANG_CODE = '1003', ROOM_NO = '30409' WHERE MASTER_NO = 'M100000034'");
         search("60309");
-        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"UPJANG_CODE"), GridColumn(*m_screen->rgrGrid, u"ROOM_NO")}),
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"UPJANG_CODE"),
+                                              GridColumn(*m_screen->rgrGrid, u"ROOM_NO")}),
                  (QStringList{"1003|30409", "1001|60309"}));
         typeInto(m_screen->edtGuestName, QStringLiteral("탁둘째"));
         press(m_screen.get(), Qt::Key_Return);
@@ -1105,7 +1168,8 @@ private slots:
     {
         const QString member = memberWithThreeNights();
         TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT)"
-                      " SELECT S.RSV_NO, TO_CHAR(TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), '402', 'DX', 200000"
+                      " SELECT S.RSV_NO, TO_CHAR(TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), "
+                      "'402', 'DX', 200000"
                       " FROM DA010MS S, generate_series(0, 1) N WHERE S.RSV_NO = $1 AND S.MANAGE_NO = 2"
                       " ON CONFLICT DO NOTHING",
                       {kRsv});
@@ -1131,10 +1195,11 @@ private slots:
                                                                << "" << true;
         QTest::newRow("database error") << "RAISE EXCEPTION '회원 한도를 읽을 수 없습니다.';"
                                         << kFailed + QStringLiteral("회원 한도를 읽을 수 없습니다.") << false;
-        QTest::newRow("database outage") << "PERFORM SECURE.T_SVP_KILL_SESSION();"
-                                         << QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
-                                                           "저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")
-                                         << false;
+        QTest::newRow("database outage")
+            << "PERFORM SECURE.T_SVP_KILL_SESSION();"
+            << QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r"
+                              "저장된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")
+            << false;
         QTest::newRow("refusal without a reason")
             << "AMSGCODE := '9999';" << QStringLiteral("입실 가능여부를 확인할 수 없습니다.") << false;
     }
@@ -1209,7 +1274,8 @@ private slots:
             std::latch start(2);
             QString moveRefusal, checkinRefusal, error;
             auto run = [&](Connection &c, const QString &proc,
-                           std::initializer_list<std::pair<const char16_t *, QString>> params, QString &refused) {
+                           std::initializer_list<std::pair<const char16_t *, QString>> params,
+                           QString &refused) {
                 start.arrive_and_wait();
                 try {
                     const int owner = 1;
@@ -1230,17 +1296,29 @@ private slots:
             };
             std::thread mover([&] {
                 run(a, QStringLiteral("PR_DAI020_01"),
-                    {{u"ATASK_DATE", today}, {u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", kRsv},
-                     {u"AMANAGE_NO", QStringLiteral("2")}, {u"ACHECKOUT_DATE", out2}, {u"AROOM_NO", room},
-                     {u"AGUEST_NAME", QStringLiteral("탁동생")}, {u"AGUEST_TYPE", QStringLiteral("402")},
-                     {u"AID_NO", QStringLiteral("850202-2******")}, {u"AORI_ROW", oriRow}},
+                    {{u"ATASK_DATE", today},
+                     {u"AUPJANG_CODE", QStringLiteral("1001")},
+                     {u"ARSV_NO", kRsv},
+                     {u"AMANAGE_NO", QStringLiteral("2")},
+                     {u"ACHECKOUT_DATE", out2},
+                     {u"AROOM_NO", room},
+                     {u"AGUEST_NAME", QStringLiteral("탁동생")},
+                     {u"AGUEST_TYPE", QStringLiteral("402")},
+                     {u"AID_NO", QStringLiteral("850202-2******")},
+                     {u"AORI_ROW", oriRow}},
                     moveRefusal);
             });
             run(b, QStringLiteral("PR_DAI010_01"),
-                {{u"AUPJANG_CODE", QStringLiteral("1001")}, {u"ARSV_NO", walkIn}, {u"AMANAGE_NO", QStringLiteral("1")},
-                 {u"ACHECKIN_DATE", today}, {u"ACHECKOUT_DATE", out1}, {u"AROOM_NO", room},
-                 {u"AGUEST_NAME", QStringLiteral("나손님")}, {u"AMASTER_NO", walkIn + QStringLiteral("-1")},
-                 {u"AMAIN_YN", QStringLiteral("N")}, {u"AOUT_YN", QStringLiteral("N")}},
+                {{u"AUPJANG_CODE", QStringLiteral("1001")},
+                 {u"ARSV_NO", walkIn},
+                 {u"AMANAGE_NO", QStringLiteral("1")},
+                 {u"ACHECKIN_DATE", today},
+                 {u"ACHECKOUT_DATE", out1},
+                 {u"AROOM_NO", room},
+                 {u"AGUEST_NAME", QStringLiteral("나손님")},
+                 {u"AMASTER_NO", walkIn + QStringLiteral("-1")},
+                 {u"AMAIN_YN", QStringLiteral("N")},
+                 {u"AOUT_YN", QStringLiteral("N")}},
                 checkinRefusal);
             mover.join();
             QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -1278,18 +1356,22 @@ private:
         TestDb::write("UPDATE CA010MS SET MEMBER_NO = $1 WHERE RSV_NO = $2", {member, kRsv});
         // A member's nights count per calendar year: the reservation's nights are kept inside
         // the business date's year (on the year's last day its rooms arrived the day before).
-        const QString back = rows(QStringLiteral("SELECT GREATEST(0, MAX(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD')) - 1"
-                                                 " - MAKE_DATE(%1, 12, 31)) FROM DA010MS WHERE RSV_NO = '%2'")
-                                      .arg(taskDate().left(4), kRsv))
-                                 .value(0);
+        const QString back =
+            rows(QStringLiteral("SELECT GREATEST(0, MAX(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD')) - 1"
+                                " - MAKE_DATE(%1, 12, 31)) FROM DA010MS WHERE RSV_NO = '%2'")
+                     .arg(taskDate().left(4), kRsv))
+                .value(0);
         if (back != u"0") {
-            TestDb::write("UPDATE DA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - CAST($2 AS INT), 'YYYYMMDD'),"
-                          " CHECKOUT_DATE = TO_CHAR(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - CAST($2 AS INT), 'YYYYMMDD')"
-                          " WHERE RSV_NO = $1",
-                          {kRsv, back});
+            TestDb::write(
+                "UPDATE DA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - CAST($2 AS "
+                "INT), 'YYYYMMDD'),"
+                " CHECKOUT_DATE = TO_CHAR(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - CAST($2 AS INT), 'YYYYMMDD')"
+                " WHERE RSV_NO = $1",
+                {kRsv, back});
             TestDb::write("WITH M AS (DELETE FROM DA030MS WHERE RSV_NO = $1 RETURNING *)"
                           " INSERT INTO DA030MS SELECT (jsonb_populate_record(NULL::DA030MS, to_jsonb(M)"
-                          " || jsonb_build_object('use_date', TO_CHAR(TO_DATE(M.USE_DATE, 'YYYYMMDD') - CAST($2 AS INT), 'YYYYMMDD')))).*"
+                          " || jsonb_build_object('use_date', TO_CHAR(TO_DATE(M.USE_DATE, 'YYYYMMDD') - "
+                          "CAST($2 AS INT), 'YYYYMMDD')))).*"
                           " FROM M",
                           {kRsv, back});
         }
@@ -1310,10 +1392,11 @@ private:
     static QStringList nights2() { return nights(2); }
     static QStringList nights(int manageNo)
     {
-        return rows(QStringLiteral("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT) FROM DA030MS"
-                                   " WHERE RSV_NO = '%1' AND MANAGE_NO = %2 ORDER BY USE_DATE")
-                        .arg(kRsv)
-                        .arg(manageNo));
+        return rows(
+            QStringLiteral("SELECT concat_ws('|', USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT) FROM DA030MS"
+                           " WHERE RSV_NO = '%1' AND MANAGE_NO = %2 ORDER BY USE_DATE")
+                .arg(kRsv)
+                .arg(manageNo));
     }
 
     std::unique_ptr<TfrmDAI020> m_screen;

@@ -79,10 +79,7 @@ private:
                       {day});
         m_before = masters();
     }
-    void tearDown() override
-    {
-        m_screen.reset();
-    }
+    void tearDown() override { m_screen.reset(); }
 
 private slots:
     // The group of its main room: the stays with the main room first, the other rooms
@@ -103,8 +100,10 @@ private slots:
     {
         open(QStringLiteral("60405"));
         QVERIFY(!m_screen->bbtChangeMainRoom->isEnabled());
-        QCOMPARE(rooms(m_screen->rgrSource), (QStringList{"60201|L", "60303|L", "60304|L", "60309|L", "60605|L"}));
-        clickCell(m_screen->rgrSource, GridColumn(*m_screen->rgrSource, u"ROOM_NO"), row(m_screen->rgrSource, "60201"));
+        QCOMPARE(rooms(m_screen->rgrSource),
+                 (QStringList{"60201|L", "60303|L", "60304|L", "60309|L", "60605|L"}));
+        clickCell(m_screen->rgrSource, GridColumn(*m_screen->rgrSource, u"ROOM_NO"),
+                  row(m_screen->rgrSource, "60201"));
         press(m_screen.get(), Qt::Key_F6);
         QCOMPARE(rooms(m_screen->rgrDest), QStringList{"60201|L"});
         ModalScript script;
@@ -135,7 +134,8 @@ private slots:
             " ('1001', 'R100000003', 3, 'T3', '1001', 'R100000003', 3),"
             " ('1001', 'R100000003', 2, 'T4', '1001', 'R100000003', 1)");
         open(QStringLiteral("60302"));
-        clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), row(m_screen->rgrDest, "60304"));
+        clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"),
+                  row(m_screen->rgrDest, "60304"));
         press(m_screen.get(), Qt::Key_F5);
         QVERIFY(!m_screen->bbtChangeMainRoom->isEnabled());
         const QString groups = rows("SELECT COUNT(*) FROM DA020MS").value(0);
@@ -156,7 +156,8 @@ private slots:
         open(QStringLiteral("60302"));
         clickCell(m_screen->rgrSource, GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 0);
         press(m_screen.get(), Qt::Key_F6);
-        clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), row(m_screen->rgrDest, "60201"));
+        clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"),
+                  row(m_screen->rgrDest, "60201"));
         press(m_screen.get(), Qt::Key_F5);
         ModalScript script;
         press(m_screen.get(), Qt::Key_F2);
@@ -175,11 +176,13 @@ private slots:
             QVERIFY(!s->bbtCancel->isVisible());
             clickCell(s->rgrDest, GridColumn(*s->rgrDest, u"ROOM_NO"), row(s->rgrDest, "60304"));
             press(s, Qt::Key_F5);
-            TestDb::write("UPDATE DA010MS SET MASTER_NO = 'R100000003-3' WHERE ROOM_NO = '60304' AND OUT_YN = 'N'");
+            TestDb::write(
+                "UPDATE DA010MS SET MASTER_NO = 'R100000003-3' WHERE ROOM_NO = '60304' AND OUT_YN = 'N'");
             shoot(d, "DAI031");
             press(s, Qt::Key_F2);
             QVERIFY(d.isVisible());
-            TestDb::write("UPDATE DA010MS SET MASTER_NO = 'M100000001' WHERE ROOM_NO = '60304' AND OUT_YN = 'N'");
+            TestDb::write(
+                "UPDATE DA010MS SET MASTER_NO = 'M100000001' WHERE ROOM_NO = '60304' AND OUT_YN = 'N'");
             press(s, Qt::Key_F2);
         });
         expectOperatorPassword(script, "front02");

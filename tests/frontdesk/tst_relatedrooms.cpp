@@ -36,7 +36,8 @@ QStringList rooms(TRealGrid *g, bool withMain = false)
 {
     QStringList out;
     for (int r = 0; r < g->rowCount(); ++r)
-        out << (withMain ? g->cellValue(ColRoom, r) + u' ' + g->cellValue(ColMain, r) : g->cellValue(ColRoom, r));
+        out << (withMain ? g->cellValue(ColRoom, r) + u' ' + g->cellValue(ColMain, r)
+                         : g->cellValue(ColRoom, r));
     return out;
 }
 
@@ -85,15 +86,17 @@ struct Result
     QString mainGuest = QStringLiteral("unset");
 };
 
-Result openFor(const QString &inHouseCount, const QString &mainInHouse, const QString &room = QStringLiteral("60206"))
+Result openFor(const QString &inHouseCount, const QString &mainInHouse,
+               const QString &room = QStringLiteral("60206"))
 {
-    const QStringList dates = TestDb::rows("SELECT CHECKIN_DATE, CHECKOUT_DATE FROM CA010MS WHERE RSV_NO = '" + kRsv + "'")
-                                  .first()
-                                  .split(u'|');
+    const QStringList dates =
+        TestDb::rows("SELECT CHECKIN_DATE, CHECKOUT_DATE FROM CA010MS WHERE RSV_NO = '" + kRsv + "'")
+            .first()
+            .split(u'|');
     Result res;
-    res.ok = OpenAddRelatedRoom(QStringLiteral("3"), inHouseCount, room, kRsv, mainInHouse, QStringLiteral("한단체"),
-                                QStringLiteral("DX"), QStringLiteral("OV"), QStringLiteral("01"), dates[0], dates[1],
-                                res.mainRoom, res.mainGuest);
+    res.ok = OpenAddRelatedRoom(QStringLiteral("3"), inHouseCount, room, kRsv, mainInHouse,
+                                QStringLiteral("한단체"), QStringLiteral("DX"), QStringLiteral("OV"),
+                                QStringLiteral("01"), dates[0], dates[1], res.mainRoom, res.mainGuest);
     return res;
 }
 
@@ -103,14 +106,8 @@ class TestRelatedRooms : public ScreenCase
 {
     Q_OBJECT
 
-    void setUp() override
-    {
-        CIRoomList.clear();
-    }
-    void tearDown() override
-    {
-        CIRoomList.clear();
-    }
+    void setUp() override { CIRoomList.clear(); }
+    void tearDown() override { CIRoomList.clear(); }
 
 private slots:
     // Three rooms, none in house: the screen's room comes over as the main room, the two
@@ -122,10 +119,11 @@ private slots:
         QTest::addColumn<QString>("mainRoom");
         QTest::addColumn<QString>("mainGuest");
         QTest::addColumn<QStringList>("list");
-        QTest::newRow("screen's room main") << QString() << "60206" << "한단체"
-                                            << QStringList{"60208|김둘|N|A|", "60209|박셋|N|A|"};
-        QTest::newRow("another room main") << "60208" << "60208" << "김둘"
-                                           << QStringList{"60206|한단체|N|A|", "60209|박셋|N|A|"};
+        QTest::newRow("screen's room main") << QString() << "60206"
+                                            << "한단체" << QStringList{"60208|김둘|N|A|", "60209|박셋|N|A|"};
+        QTest::newRow("another room main") << "60208"
+                                           << "60208"
+                                           << "김둘" << QStringList{"60206|한단체|N|A|", "60209|박셋|N|A|"};
     }
     void threeRooms()
     {
@@ -251,10 +249,14 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("moved");
-        QTest::newRow("other type, yes") << "60210" << "bbtYes" << kTypeQuestion << true;
-        QTest::newRow("other type, no") << "60210" << "bbtNo" << kTypeQuestion << false;
-        QTest::newRow("other view, yes") << "60306" << "bbtYes" << kViewQuestion << true;
-        QTest::newRow("other view, no") << "60306" << "bbtNo" << kViewQuestion << false;
+        QTest::newRow("other type, yes") << "60210"
+                                         << "bbtYes" << kTypeQuestion << true;
+        QTest::newRow("other type, no") << "60210"
+                                        << "bbtNo" << kTypeQuestion << false;
+        QTest::newRow("other view, yes") << "60306"
+                                         << "bbtYes" << kViewQuestion << true;
+        QTest::newRow("other view, no") << "60306"
+                                        << "bbtNo" << kViewQuestion << false;
         QTest::newRow("matching") << "60202" << QString() << QString() << true;
     }
     void vacantRoomChecks()
@@ -315,9 +317,10 @@ private slots:
     // the list reach the server as one bound value, whatever their text.
     void blockedRoomsAndOddRoomText()
     {
-        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT)"
-                      " SELECT CHECKIN_DATE, '60203', '1001', '9900090101', 'A' FROM CA010MS WHERE RSV_NO = $1",
-                      {kRsv});
+        TestDb::write(
+            "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT)"
+            " SELECT CHECKIN_DATE, '60203', '1001', '9900090101', 'A' FROM CA010MS WHERE RSV_NO = $1",
+            {kRsv});
         CIRoomList = {TCIRoomInfo{"60202') OR ('1'='1", "", "", "", "", "", "x", "N", "T", ""}};
         ModalScript script;
         script.expect("TfrmDAH040")

@@ -266,7 +266,8 @@ private slots:
         const QString before = stayRow();
         QVERIFY(!openStay("80001", "9"));
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().at(2), QStringLiteral("오류가 발생되었습니다.\r\r등록정보가 존재하지 않습니다."));
+        QCOMPARE(script.shown().at(2),
+                 QStringLiteral("오류가 발생되었습니다.\r\r등록정보가 존재하지 않습니다."));
         QCOMPARE(stayRow(), before);
         QCOMPARE(value("SELECT COUNT(*) FROM DA010MS WHERE REMARKS = '없는 투숙'"), QStringLiteral("0"));
     }

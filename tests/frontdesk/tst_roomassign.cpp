@@ -83,10 +83,7 @@ private:
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void tearDown() override
-    {
-        m_screen.reset();
-    }
+    void tearDown() override { m_screen.reset(); }
 
 private slots:
     // No criterion: the reservation field takes the focus; two: refused.
@@ -112,12 +109,15 @@ private slots:
         QCOMPARE(m_screen->rgrGrid->rowCount(), 1);
         QVERIFY(m_screen->rgrDest->rowCount() == 0);
         for (int r = 0; r < m_screen->rgrSource->rowCount(); ++r)
-            QCOMPARE(m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_TYPE"), r), QStringLiteral("TW"));
+            QCOMPARE(m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_TYPE"), r),
+                     QStringLiteral("TW"));
         const QString first = m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 0);
-        const QString second = m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 1);
+        const QString second =
+            m_screen->rgrSource->cellValue(GridColumn(*m_screen->rgrSource, u"ROOM_NO"), 1);
         QVERIFY(!first.isEmpty() && !second.isEmpty());
         // 60307 carries 이정회's block tomorrow night; 60207's block ends tonight
-        const QStringList offered = gridRows(m_screen->rgrSource, {GridColumn(*m_screen->rgrSource, u"ROOM_NO")});
+        const QStringList offered =
+            gridRows(m_screen->rgrSource, {GridColumn(*m_screen->rgrSource, u"ROOM_NO")});
         QVERIFY(!offered.contains("60307"));
         QVERIFY(offered.contains("60207"));
         for (int i = 0; i < 2; ++i) {
@@ -180,7 +180,8 @@ private slots:
         TestDb::write("UPDATE CA010MS SET MEMBER_NO = '0001000200' WHERE RSV_NO = '9900091008'");
         const QString kept = blocks("9900090103");
         search(m_screen->edtMemberNo, QStringLiteral("10002"));
-        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"RSV_NO")}), (QStringList{"90103", "91008"}));
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"RSV_NO")}),
+                 (QStringList{"90103", "91008"}));
         QCOMPARE(roomsOf(m_screen->rgrDest), QStringList{"60307|R"});
         clickCell(m_screen->rgrDest, GridColumn(*m_screen->rgrDest, u"ROOM_NO"), 0);
         press(m_screen.get(), Qt::Key_F5);
@@ -205,9 +206,11 @@ private slots:
     // it (a kind compared with the group's gave no answer and left it out).
     void memberReservationWithoutKindListed()
     {
-        TestDb::write("UPDATE CA010MS SET MEMBER_NO = '0001000200', RSV_GUBUN = NULL WHERE RSV_NO = '9900091008'");
+        TestDb::write(
+            "UPDATE CA010MS SET MEMBER_NO = '0001000200', RSV_GUBUN = NULL WHERE RSV_NO = '9900091008'");
         search(m_screen->edtMemberNo, QStringLiteral("10002"));
-        QVERIFY(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"RSV_NO")}).contains(QStringLiteral("91008")));
+        QVERIFY(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"RSV_NO")})
+                    .contains(QStringLiteral("91008")));
     }
 
     // Two workstations block one room for two reservations at once, 100 times: each
@@ -311,10 +314,11 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("정배정")));
         // A4 portrait, every column's heading across it
         const QString info = PdfText::tool(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size: +595[.0-9]* x 84[12][.0-9]* pts"))),
-                 qPrintable(info));
-        for (const char *heading : {"예약번호", "객실번호", "객실유형", "객실전망", "입실일자", "박수", "퇴실일자",
-                                    "회원번호", "회원성명", "투숙객명", "담당자"})
+        QVERIFY2(
+            info.contains(QRegularExpression(QStringLiteral("Page size: +595[.0-9]* x 84[12][.0-9]* pts"))),
+            qPrintable(info));
+        for (const char *heading : {"예약번호", "객실번호", "객실유형", "객실전망", "입실일자", "박수",
+                                    "퇴실일자", "회원번호", "회원성명", "투숙객명", "담당자"})
             QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
         const QString shots = qEnvironmentVariable("ROOM_SHOT_DIR");
         if (!shots.isEmpty())

@@ -36,11 +36,13 @@ using TestDb::rows;
 QString rsvRow(const QString &rsvNo)
 {
     // the booker's telephone as stored, deciphered
-    return TestDb::adminRows(QStringLiteral(
-                    "SELECT concat_ws('|', ROOM_TYPE, ROOM_VIEW, GUEST_TYPE, CHECKIN_DATE, CHECKOUT_DATE,"
-                    " NIGHTS, ROOM_CNT, STATUS_CODE, ACCEPT_NAME, FN_ZA010MS_06(ACCEPT_TEL_NO), REMARKS, U_EMP_NO)"
-                    " FROM CA010MS WHERE RSV_NO = '%1'")
-                    .arg(rsvNo))
+    return TestDb::adminRows(
+               QStringLiteral(
+                   "SELECT concat_ws('|', ROOM_TYPE, ROOM_VIEW, GUEST_TYPE, CHECKIN_DATE, CHECKOUT_DATE,"
+                   " NIGHTS, ROOM_CNT, STATUS_CODE, ACCEPT_NAME, FN_ZA010MS_06(ACCEPT_TEL_NO), REMARKS, "
+                   "U_EMP_NO)"
+                   " FROM CA010MS WHERE RSV_NO = '%1'")
+                   .arg(rsvNo))
         .value(0);
 }
 

@@ -39,7 +39,8 @@ inline void setSearchField(QLineEdit *w, const QString &value)
 
 // A search refused for what the search field `field` holds: the one message shown, the
 // focus back on the field and nothing to save.
-template <class Screen> void searchRefusedOn(const QString &field, const QString &value, const QString &message)
+template <class Screen>
+void searchRefusedOn(const QString &field, const QString &value, const QString &message)
 {
     ModalScript script;
     Screen s;

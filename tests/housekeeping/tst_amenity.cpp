@@ -29,7 +29,8 @@ const QString kError = QStringLiteral("TfrmDZP911");
 QStringList standards()
 {
     return TestDb::rows(QStringLiteral("SELECT array_to_string(ARRAY[ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE,"
-                                       " CAST(FIXTURE_CNT AS TEXT), CAST(FIXTURE_AMT AS TEXT), U_EMP_NO], '|', '') FROM DG050MS WHERE UPJANG_CODE = '1001'"
+                                       " CAST(FIXTURE_CNT AS TEXT), CAST(FIXTURE_AMT AS TEXT), U_EMP_NO], "
+                                       "'|', '') FROM DG050MS WHERE UPJANG_CODE = '1001'"
                                        " ORDER BY ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE"));
 }
 
@@ -57,8 +58,9 @@ private:
 private slots:
     void amountFollowsQuantity()
     {
-        TestDb::write(QStringLiteral("INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME, SALE_AMT)"
-                                     " VALUES ('1001', '12', '0099', '메모지', 0)"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME, SALE_AMT)"
+            " VALUES ('1001', '12', '0099', '메모지', 0)"));
         ModalScript script;
         TfrmDGI050 s;
         showActive(&s);
@@ -96,8 +98,11 @@ private slots:
         // the search lists the type's items by kind and code
         press(&s, Qt::Key_F8);
         search(s, QStringLiteral("DX"), QString());
-        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_TYPE", "FIXTURE_GUBUN_NAME", "FIXTURE_NAME", "SALE_AMT", "FIXTURE_CNT", "FIXTURE_AMT"}).join(u','),
-                 QStringLiteral("DX|린넨|대형타월|4000|3|12000,DX|린넨|소형타월|2000|4|8000,DX|소모품|메모지|0|2|700"));
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_TYPE", "FIXTURE_GUBUN_NAME", "FIXTURE_NAME", "SALE_AMT",
+                                       "FIXTURE_CNT", "FIXTURE_AMT"})
+                     .join(u','),
+                 QStringLiteral(
+                     "DX|린넨|대형타월|4000|3|12000,DX|린넨|소형타월|2000|4|8000,DX|소모품|메모지|0|2|700"));
         // a saved item keeps its key: type, kind and item
         QVERIFY(s.edtRoomType->isReadOnly());
         QVERIFY(s.edtFixtureCode->isReadOnly());
@@ -106,8 +111,9 @@ private slots:
 
     void repeatedItemRefused()
     {
-        TestDb::write(QStringLiteral("INSERT INTO DG050MS (UPJANG_CODE, ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_CNT,"
-                                     " FIXTURE_AMT) VALUES ('1001', 'TW', '11', '0001', 2, 8000)"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DG050MS (UPJANG_CODE, ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_CNT,"
+            " FIXTURE_AMT) VALUES ('1001', 'TW', '11', '0001', 2, 8000)"));
         ModalScript script;
         TfrmDGI050 s;
         showActive(&s);
@@ -129,10 +135,22 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no type") << "" << "" << "" << "객실유형을(를) 입력하여 주십시요.";
-        QTest::newRow("another place's type") << "H" << "" << "" << "객실유형이(가) 잘못 입력되었습니다.";
-        QTest::newRow("unknown kind") << "DX" << "99" << "" << "품목구분이(가) 잘못 입력되었습니다.";
-        QTest::newRow("unknown item") << "DX" << "11" << "0999" << "품목코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no type") << ""
+                                 << ""
+                                 << ""
+                                 << "객실유형을(를) 입력하여 주십시요.";
+        QTest::newRow("another place's type") << "H"
+                                              << ""
+                                              << ""
+                                              << "객실유형이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown kind") << "DX"
+                                      << "99"
+                                      << ""
+                                      << "품목구분이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown item") << "DX"
+                                      << "11"
+                                      << "0999"
+                                      << "품목코드이(가) 잘못 입력되었습니다.";
     }
     void searchRefusals()
     {
@@ -180,12 +198,36 @@ private slots:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("rows");
-        QTest::newRow("saved") << "DX" << "0001" << "2" << "2" << "" << 2;
-        QTest::newRow("changed") << "DX" << "0002" << "5" << "1" << "" << 1;
-        QTest::newRow("repeated") << "DX" << "0002" << "1" << "2" << "품목코드이(가) 중복입력되었습니다." << 1;
-        QTest::newRow("another place's type") << "H" << "0001" << "1" << "2" << "객실유형이(가) 잘못 입력되었습니다." << 1;
-        QTest::newRow("unknown item") << "DX" << "0999" << "1" << "2" << "품목코드이(가) 잘못 입력되었습니다." << 1;
-        QTest::newRow("negative quantity") << "DX" << "0001" << "-1" << "2" << "수량이(가) 잘못 입력되었습니다." << 1;
+        QTest::newRow("saved") << "DX"
+                               << "0001"
+                               << "2"
+                               << "2"
+                               << "" << 2;
+        QTest::newRow("changed") << "DX"
+                                 << "0002"
+                                 << "5"
+                                 << "1"
+                                 << "" << 1;
+        QTest::newRow("repeated") << "DX"
+                                  << "0002"
+                                  << "1"
+                                  << "2"
+                                  << "품목코드이(가) 중복입력되었습니다." << 1;
+        QTest::newRow("another place's type") << "H"
+                                              << "0001"
+                                              << "1"
+                                              << "2"
+                                              << "객실유형이(가) 잘못 입력되었습니다." << 1;
+        QTest::newRow("unknown item") << "DX"
+                                      << "0999"
+                                      << "1"
+                                      << "2"
+                                      << "품목코드이(가) 잘못 입력되었습니다." << 1;
+        QTest::newRow("negative quantity") << "DX"
+                                           << "0001"
+                                           << "-1"
+                                           << "2"
+                                           << "수량이(가) 잘못 입력되었습니다." << 1;
     }
     void procedureAsClient()
     {
@@ -195,14 +237,17 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QString, answer);
         QFETCH(int, rows);
-        TestDb::write(QStringLiteral("INSERT INTO DG050MS (UPJANG_CODE, ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_CNT,"
-                                     " FIXTURE_AMT) VALUES ('1001', 'DX', '11', '0002', 2, 4000)"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DG050MS (UPJANG_CODE, ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_CNT,"
+            " FIXTURE_AMT) VALUES ('1001', 'DX', '11', '0002', 2, 4000)"));
         auto c = TestDb::clientConnection(m_session->service());
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI050_01('1001', $1, '11', $2, $3, '1000', '90005', 'x', $4)"),
-                {type, code, cnt, edit}, &ds);
+        c->exec(
+            QStringLiteral(
+                "SELECT AERROR_MSG FROM PR_DGI050_01('1001', $1, '11', $2, $3, '1000', '90005', 'x', $4)"),
+            {type, code, cnt, edit}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(standards().size(), rows);
         if (QTest::currentDataTag() == QLatin1String("changed"))

@@ -42,13 +42,15 @@ QStringList board(const TRealGrid *g)
 
 QStringList history()
 {
-    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE, I_EMP_NO)"
-                                       " FROM DZ020MH WHERE UPJANG_CODE = '1003' ORDER BY ROOM_NO, SEQ_NO"));
+    return TestDb::rows(
+        QStringLiteral("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE, I_EMP_NO)"
+                       " FROM DZ020MH WHERE UPJANG_CODE = '1003' ORDER BY ROOM_NO, SEQ_NO"));
 }
 
 QString cleanOf(const QString &room)
 {
-    return TestDb::rows(QStringLiteral("SELECT CLEAN_STAT FROM DZ020MS WHERE ROOM_NO = '%1'").arg(room)).value(0);
+    return TestDb::rows(QStringLiteral("SELECT CLEAN_STAT FROM DZ020MS WHERE ROOM_NO = '%1'").arg(room))
+        .value(0);
 }
 
 void setCell(TRealGrid *g, int col, int row, const QString &text)
@@ -79,7 +81,8 @@ private:
     // 한빛호텔: every room vacant and clean but the first floor's four examples.
     void houseOf1003()
     {
-        TestDb::write(QStringLiteral("UPDATE DZ020MS SET ROOM_STAT = 'V', CLEAN_STAT = 'C' WHERE UPJANG_CODE = '1003'"));
+        TestDb::write(QStringLiteral(
+            "UPDATE DZ020MS SET ROOM_STAT = 'V', CLEAN_STAT = 'C' WHERE UPJANG_CODE = '1003'"));
         TestDb::write(QStringLiteral("UPDATE DZ020MS SET ROOM_STAT = V.S, CLEAN_STAT = V.C FROM (VALUES"
                                      " ('30101', 'V', 'D'), ('30102', 'P', 'D'), ('30103', 'F', 'D'),"
                                      " ('30104', 'F', 'C')) V(R, S, C) WHERE ROOM_NO = V.R"));
@@ -108,7 +111,8 @@ private slots:
         QCOMPARE(board(s.rgrGrid).mid(0, 5),
                  (QStringList{"30101|V|D|퇴실청소", "30102|P|D|퇴실청소", "30103|F|D|재실청소",
                               "30104|F|C|해당없음", "30105|V|C|해당없음"}));
-        QCOMPARE(named<TwCombo>(s, "cboComplex")->items(), (QStringList{"[전 체]", "선입실 미정비", "재실 미정비", "공실 미정비"}));
+        QCOMPARE(named<TwCombo>(s, "cboComplex")->items(),
+                 (QStringList{"[전 체]", "선입실 미정비", "재실 미정비", "공실 미정비"}));
         // a lower-case letter is stored in upper case; the kind stays as proposed
         setCell(s.rgrGrid, 3, 0, QStringLiteral("c"));
         // the stay-over room cleaned as a departure: the kind changed by hand
@@ -120,12 +124,14 @@ private slots:
         QCOMPARE(cleanOf("30101"), QStringLiteral("C"));
         QCOMPARE(cleanOf("30103"), QStringLiteral("C"));
         QCOMPARE(history(), (QStringList{"30101|V|C|퇴실청소|90001", "30103|F|C|퇴실청소|90001"}));
-        QCOMPARE(TestDb::rows("SELECT DISTINCT TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003')"
-                              " FROM DZ020MH WHERE UPJANG_CODE = '1003'"),
+        QCOMPARE(TestDb::rows(
+                     "SELECT DISTINCT TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003')"
+                     " FROM DZ020MH WHERE UPJANG_CODE = '1003'"),
                  QStringList{"t"});
         QCOMPARE(board(s.rgrGrid).mid(0, 3),
                  (QStringList{"30101|V|C|해당없음", "30102|P|D|퇴실청소", "30103|F|C|해당없음"}));
-        QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다.")); // past the board read again
+        QCOMPARE(s.stbMessage->panelText(1),
+                 QStringLiteral("자료를 저장했습니다.")); // past the board read again
         shoot(s, QStringLiteral("DGI010"));
 
         // "none" for every room when asked
@@ -142,8 +148,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown") << "X" << "청소상태코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("empty") << "" << "청소상태코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown") << "X"
+                                 << "청소상태코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("empty") << ""
+                               << "청소상태코드을(를) 입력하여 주십시요.";
     }
     // A clean status that is not a code stops the save before the password question.
     void refusals()
@@ -198,7 +206,8 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r객실번호이(가) 잘못 입력되었습니다. (30102)"));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r객실번호이(가) 잘못 입력되었습니다. (30102)"));
         QCOMPARE(cleanOf("30101"), QStringLiteral("D"));
         QCOMPARE(history(), QStringList{});
         QCOMPARE(board(s.rgrGrid).mid(0, 2), (QStringList{"30101|V|C|퇴실청소", "30102|P|C|퇴실청소"}));
@@ -215,13 +224,15 @@ private slots:
         setCell(s.rgrGrid, 3, 0, QStringLiteral("C"));
         setCell(s.rgrGrid, 3, 2, QStringLiteral("C")); // 30103, occupied: a stay-over cleaning
         // the check-out at the cashier, on its own workstation
-        TestDb::write(QStringLiteral("UPDATE DZ020MS SET ROOM_STAT = 'V', CLEAN_STAT = 'D' WHERE ROOM_NO = '30103'"));
+        TestDb::write(
+            QStringLiteral("UPDATE DZ020MS SET ROOM_STAT = 'V', CLEAN_STAT = 'D' WHERE ROOM_NO = '30103'"));
         expectOperatorPassword(script, QStringLiteral("admin01"));
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다."
-                                                    " 다시 조회하여 주십시요. (30103)"));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r다른 단말기에서 먼저 변경되었습니다."
+                                " 다시 조회하여 주십시요. (30103)"));
         QCOMPARE(cleanOf("30101"), QStringLiteral("D"));
         QCOMPARE(cleanOf("30103"), QStringLiteral("D"));
         QCOMPARE(history(), QStringList{});
@@ -242,11 +253,14 @@ private slots:
         const QString call = QStringLiteral(
             "SELECT R.AERROR_MSG FROM (SELECT FN_DZ030MS_CHECK('admin01') AS OP) P,"
             " LATERAL PR_DGI010_01(AUPJANG_CODE => '1003', AROOM_NO => '30103', ACLEAN_STAT => $1,"
-            " ACLEAN_TYPE => '재실청소', AU_EMP_NO => P.OP, AU_IP => 'x', AORI_ROOM_STAT => 'F', AORI_CLEAN_STAT => 'D') R");
+            " ACLEAN_TYPE => '재실청소', AU_EMP_NO => P.OP, AU_IP => 'x', AORI_ROOM_STAT => 'F', "
+            "AORI_CLEAN_STAT => 'D') R");
         bool waited = false;
-        const QString answer = TestDb::callBehind(m_session->service(), call, call, {QStringLiteral("C")}, &waited);
+        const QString answer =
+            TestDb::callBehind(m_session->service(), call, call, {QStringLiteral("C")}, &waited);
         QVERIFY(waited);
-        QCOMPARE(answer, QStringLiteral("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30103)"));
+        QCOMPARE(answer,
+                 QStringLiteral("다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30103)"));
         QCOMPARE(history(), QStringList{"30103|F|C|재실청소|90001"});
     }
 
@@ -265,11 +279,12 @@ private slots:
         QFETCH(int, rooms);
         QFETCH(int, roundTrips);
         // 한빛호텔 with a building of 110 rooms more, every room clean
-        TestDb::write(QStringLiteral("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT,"
-                                     " CLEAN_STAT, EXCLUSIVE_CODE)"
-                                     " SELECT '1003', '39' || F || LPAD(N::TEXT, 2, '0'), ROOM_TYPE, ROOM_VIEW, 'V',"
-                                     " 'C', EXCLUSIVE_CODE FROM DZ020MS, generate_series(0, 9) F,"
-                                     " generate_series(1, 11) N WHERE ROOM_NO = '30105'"));
+        TestDb::write(
+            QStringLiteral("INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT,"
+                           " CLEAN_STAT, EXCLUSIVE_CODE)"
+                           " SELECT '1003', '39' || F || LPAD(N::TEXT, 2, '0'), ROOM_TYPE, ROOM_VIEW, 'V',"
+                           " 'C', EXCLUSIVE_CODE FROM DZ020MS, generate_series(0, 9) F,"
+                           " generate_series(1, 11) N WHERE ROOM_NO = '30105'"));
         TestDb::write(QStringLiteral("UPDATE DZ020MS SET CLEAN_STAT = 'C' WHERE UPJANG_CODE = '1003'"));
         ModalScript script;
         TfrmDGI010 s;
@@ -299,10 +314,12 @@ private slots:
         // what the workstation sent, from the transaction's start to its commit
         QFile f(QString::fromLocal8Bit(path));
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QStringList sent = QString::fromUtf8(f.readAll()).split(u'\n').filter(QRegularExpression("^F\t"));
+        const QStringList sent =
+            QString::fromUtf8(f.readAll()).split(u'\n').filter(QRegularExpression("^F\t"));
         const auto at = [&](const QString &statement, qsizetype from) {
             for (qsizetype i = from; i < sent.size(); ++i)
-                if (sent[i].contains(QStringLiteral("\tParse\t")) && sent[i].contains(u'"' + statement + u'"'))
+                if (sent[i].contains(QStringLiteral("\tParse\t")) &&
+                    sent[i].contains(u'"' + statement + u'"'))
                     return i;
             return qsizetype(-1);
         };
@@ -315,7 +332,8 @@ private slots:
         for (qsizetype i = begin; i <= end && i < sent.size(); ++i) {
             syncs += sent[i].contains(QStringLiteral("\tSync")) ? 1 : 0;
             calls += sent[i].contains(QStringLiteral("\tExecute\t")) ? 1 : 0;
-            parsed += sent[i].contains(QStringLiteral("\tParse\t")) && sent[i].contains(QStringLiteral("PR_DGI010_01"));
+            parsed += sent[i].contains(QStringLiteral("\tParse\t")) &&
+                      sent[i].contains(QStringLiteral("PR_DGI010_01"));
         }
         QCOMPARE(parsed, 1);
         QCOMPARE(calls, rooms + 3); // and BEGIN, the transaction's id and COMMIT
@@ -331,20 +349,48 @@ private slots:
         QTest::addColumn<bool>("audit");
         QTest::addColumn<QString>("shown"); // room and clean status as the board showed them
         QTest::addColumn<QString>("answer");
-        QTest::newRow("saved") << "1003" << "30101" << "C" << "퇴실청소" << false << "V|D" << "";
-        QTest::newRow("another place's room") << "1001" << "30101" << "C" << "퇴실청소" << false << "V|D"
+        QTest::newRow("saved") << "1003"
+                               << "30101"
+                               << "C"
+                               << "퇴실청소" << false << "V|D"
+                               << "";
+        QTest::newRow("another place's room") << "1001"
+                                              << "30101"
+                                              << "C"
+                                              << "퇴실청소" << false << "V|D"
                                               << "객실번호이(가) 잘못 입력되었습니다. (30101)";
-        QTest::newRow("no such status") << "1003" << "30101" << "Z" << "퇴실청소" << false << "V|D"
+        QTest::newRow("no such status") << "1003"
+                                        << "30101"
+                                        << "Z"
+                                        << "퇴실청소" << false << "V|D"
                                         << "청소상태코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no such kind") << "1003" << "30101" << "C" << "대청소" << false << "V|D"
+        QTest::newRow("no such kind") << "1003"
+                                      << "30101"
+                                      << "C"
+                                      << "대청소" << false << "V|D"
                                       << "청소종류이(가) 잘못 입력되었습니다.";
-        QTest::newRow("night audit") << "1003" << "30101" << "C" << "퇴실청소" << true << "V|D" << kNightAudit;
-        QTest::newRow("checked out since") << "1003" << "30101" << "C" << "재실청소" << false << "F|D"
-                                           << "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30101)";
-        QTest::newRow("cleaned since") << "1003" << "30101" << "C" << "퇴실청소" << false << "V|C"
-                                       << "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30101)";
-        QTest::newRow("nothing shown") << "1003" << "30101" << "C" << "퇴실청소" << false << "|"
-                                       << "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30101)";
+        QTest::newRow("night audit") << "1003"
+                                     << "30101"
+                                     << "C"
+                                     << "퇴실청소" << true << "V|D" << kNightAudit;
+        QTest::newRow("checked out since")
+            << "1003"
+            << "30101"
+            << "C"
+            << "재실청소" << false << "F|D"
+            << "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30101)";
+        QTest::newRow("cleaned since")
+            << "1003"
+            << "30101"
+            << "C"
+            << "퇴실청소" << false << "V|C"
+            << "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30101)";
+        QTest::newRow("nothing shown")
+            << "1003"
+            << "30101"
+            << "C"
+            << "퇴실청소" << false << "|"
+            << "다른 단말기에서 먼저 변경되었습니다. 다시 조회하여 주십시요. (30101)";
     }
     // The server checks what the board checks, whoever calls.
     void procedureAsClient()
@@ -385,16 +431,16 @@ private slots:
         const QString log = s.PrintMaidLog(false);
         QCOMPARE(PdfText::pages(log), 4);
         const QString first = PdfText::words(PdfText::text(log, 1));
-        for (const char *word : {"객실 정비원 일지", "동 별 : [전 체], 층 별 : [전 체]층", "린넨 교체량", "훼이스 타올",
-                                 "고무 장갑", "30101", "30110", "1/ 4 DGP010"})
+        for (const char *word : {"객실 정비원 일지", "동 별 : [전 체], 층 별 : [전 체]층", "린넨 교체량",
+                                 "훼이스 타올", "고무 장갑", "30101", "30110", "1/ 4 DGP010"})
             QVERIFY2(first.contains(QString::fromUtf8(word)), word);
         QVERIFY(!first.contains(QStringLiteral("30201")));
         PdfText::shootFirstPage(log, QStringLiteral("DGP010"));
 
         const QString report = s.PrintRoomReport(false);
         const QString text = PdfText::words(PdfText::text(report));
-        for (const char *word : {"HOUSE KEEPER'S ROOM REPORT", "조회조건 : 영업장 : 한빛호텔, [전 체]", "F/O Variance",
-                                 "30410", "Inspection by(점검자)"})
+        for (const char *word : {"HOUSE KEEPER'S ROOM REPORT", "조회조건 : 영업장 : 한빛호텔, [전 체]",
+                                 "F/O Variance", "30410", "Inspection by(점검자)"})
             QVERIFY2(text.contains(QString::fromUtf8(word)), word);
         PdfText::shootFirstPage(report, QStringLiteral("DGP013"));
     }

@@ -73,9 +73,10 @@ QString boardStay(const QString &room)
 // The room's block rows: night, state, period, guest name, remarks.
 QStringList nightsOf(const QString &room)
 {
-    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', TASK_DATE, BLOCK_STAT, DATE_FROM, DATE_TO, GUEST_NAME,"
-                                       " REMARKS) FROM DA100MS WHERE ROOM_NO = '%1' ORDER BY TASK_DATE")
-                            .arg(room));
+    return TestDb::rows(
+        QStringLiteral("SELECT concat_ws('|', TASK_DATE, BLOCK_STAT, DATE_FROM, DATE_TO, GUEST_NAME,"
+                       " REMARKS) FROM DA100MS WHERE ROOM_NO = '%1' ORDER BY TASK_DATE")
+            .arg(room));
 }
 
 QString dashed(const QString &yyyymmdd)
@@ -109,11 +110,13 @@ private slots:
         const QString room = TestDb::freeRoom();
         QVERIFY(!room.isEmpty());
         setOnBoard(room, QStringLiteral("D"));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT CLEAN_STAT FROM DZ020MS WHERE ROOM_NO = '%1'").arg(room)),
-                 QStringList{"D"});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT CLEAN_STAT FROM DZ020MS WHERE ROOM_NO = '%1'").arg(room)),
+            QStringList{"D"});
 
         // the picker of the check-in offers clean vacant rooms: not this one
-        QString type = QStringLiteral("DX"), view, stat = QStringLiteral("V"), clean = QStringLiteral("C"), excl, chosen;
+        QString type = QStringLiteral("DX"), view, stat = QStringLiteral("V"), clean = QStringLiteral("C"),
+                excl, chosen;
         {
             ModalScript script;
             QStringList listed;
@@ -124,7 +127,8 @@ private slots:
                         listed << rooms.value(r, rooms.fieldIndex(QStringLiteral("ROOM_NO")));
                 })
                 .press(QStringLiteral("bbtClose"));
-            PickRoomByStatus(GetTaskDate(), room.left(2), room.mid(2, 1), type, view, stat, clean, excl, chosen);
+            PickRoomByStatus(GetTaskDate(), room.left(2), room.mid(2, 1), type, view, stat, clean, excl,
+                             chosen);
             QCOMPARE(script.pending(), 0);
             QVERIFY(!listed.isEmpty());
             QVERIFY(!listed.contains(room));
@@ -146,14 +150,16 @@ private slots:
         auto *wlbCleanStat = screen->findChild<TwLabel *>(QStringLiteral("wlbCleanStat"));
         QCOMPARE(wlbCleanStat->text(), QStringLiteral("D"));
         QVERIFY(wlbCleanStat->styleSheet().contains(QStringLiteral("red")));
-        QCOMPARE(screen->findChild<TwLabel *>(QStringLiteral("wlbCleanStatName"))->text(), QStringLiteral("미청소"));
+        QCOMPARE(screen->findChild<TwLabel *>(QStringLiteral("wlbCleanStatName"))->text(),
+                 QStringLiteral("미청소"));
         shoot(*screen, QStringLiteral("DAI010-dirty-room"));
         screen.reset();
 
         // made up: clean again for the front desk
         setOnBoard(room, QStringLiteral("C"));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT CLEAN_STAT FROM DZ020MS WHERE ROOM_NO = '%1'").arg(room)),
-                 QStringList{"C"});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT CLEAN_STAT FROM DZ020MS WHERE ROOM_NO = '%1'").arg(room)),
+            QStringList{"C"});
     }
 
     // A walk-in of two nights checked in on the front desk's screen: the board shows its
@@ -165,8 +171,9 @@ private slots:
         const QString in = GetTaskDate(), out = AddDays(in, 2);
         QCOMPARE(boardStay(room), room + QStringLiteral("||||"));
         checkInOnScreen(room);
-        QCOMPARE(nightsOf(room), (QStringList{in + "|F|" + in + "|" + AddDays(in, 1) + "|홍길동|홍길동",
-                                              AddDays(in, 1) + "|F|" + in + "|" + AddDays(in, 1) + "|홍길동|홍길동"}));
+        QCOMPARE(nightsOf(room),
+                 (QStringList{in + "|F|" + in + "|" + AddDays(in, 1) + "|홍길동|홍길동",
+                              AddDays(in, 1) + "|F|" + in + "|" + AddDays(in, 1) + "|홍길동|홍길동"}));
         QCOMPARE(boardStay(room), QStringList({room, dashed(in), "2", dashed(out), "홍길동"}).join(u'|'));
     }
 
@@ -185,8 +192,10 @@ private slots:
         TestDb::write(QStringLiteral("SELECT FN_DA100MS_STAY('1001', RSV_NO, ROOM_NO, $2, '90001', 'x')"
                                      "  FROM DA010MS WHERE ROOM_NO = $1 AND OUT_YN = 'N'"),
                       {room, yesterday});
-        QCOMPARE(nightsOf(room), QStringList{yesterday + "|F|" + yesterday + "|" + yesterday + "|홍길동|홍길동"});
-        QCOMPARE(boardStay(room), QStringList({room, dashed(yesterday), "1", dashed(today), "홍길동"}).join(u'|'));
+        QCOMPARE(nightsOf(room),
+                 QStringList{yesterday + "|F|" + yesterday + "|" + yesterday + "|홍길동|홍길동"});
+        QCOMPARE(boardStay(room),
+                 QStringList({room, dashed(yesterday), "1", dashed(today), "홍길동"}).join(u'|'));
     }
 
     // The stay checked out or its check-in cancelled (the procedures called by the
@@ -195,11 +204,15 @@ private slots:
     {
         QTest::addColumn<QString>("password"); // the operator confirmed for it
         QTest::addColumn<QString>("call");
-        QTest::newRow("check-out") << "cash03" << "PR_DCI010_01(ATASK_DATE => $2, AUPJANG_CODE => '1001', ARSV_NO => $1,"
-                                      " AMANAGE_NO => '1', AREMARKS => NULL, AU_EMP_NO => NULL, AU_IP => 'x')";
+        QTest::newRow("check-out")
+            << "cash03"
+            << "PR_DCI010_01(ATASK_DATE => $2, AUPJANG_CODE => '1001', ARSV_NO => $1,"
+               " AMANAGE_NO => '1', AREMARKS => NULL, AU_EMP_NO => NULL, AU_IP => 'x')";
         QTest::newRow("check-in cancelled")
-            << "front02" << "PR_DAI020_11(ATASK_DATE => $2, AUPJANG_CODE => '1001', ARSV_NO => $1, AMANAGE_NO => '1',"
-               " ATASK_REASON => '고객변심', AAREA_CODE => NULL, AACCEPT_MEMBER_NO => NULL, AU_EMP_NO => NULL,"
+            << "front02"
+            << "PR_DAI020_11(ATASK_DATE => $2, AUPJANG_CODE => '1001', ARSV_NO => $1, AMANAGE_NO => '1',"
+               " ATASK_REASON => '고객변심', AAREA_CODE => NULL, AACCEPT_MEMBER_NO => NULL, AU_EMP_NO => "
+               "NULL,"
                " AU_IP => 'x')";
     }
     void stayEndedLeavesNoNights()
@@ -211,12 +224,14 @@ private slots:
         checkInOnScreen(room);
         QCOMPARE(nightsOf(room).size(), 2);
         const QString rsvNo =
-            TestDb::rows(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE ROOM_NO = '%1' AND OUT_YN = 'N'").arg(room))
+            TestDb::rows(
+                QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE ROOM_NO = '%1' AND OUT_YN = 'N'").arg(room))
                 .value(0);
         // on the workstation's own session, with its operator confirmed
         QCOMPARE(ProveOperator(password), OperatorProof::Proven);
         DataSet answer;
-        frmZZD000->dbsDB.exec("SELECT COALESCE(AERROR_MSG, '') FROM " + call, {rsvNo, GetTaskDate()}, &answer);
+        frmZZD000->dbsDB.exec("SELECT COALESCE(AERROR_MSG, '') FROM " + call, {rsvNo, GetTaskDate()},
+                              &answer);
         QCOMPARE(answer.value(0, 0), QString());
         QCOMPARE(nightsOf(room), QStringList());
         QCOMPARE(boardStay(room), room + QStringLiteral("||||"));

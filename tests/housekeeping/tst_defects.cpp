@@ -31,10 +31,12 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QStringList defects()
 {
-    return TestDb::rows(QStringLiteral(
-        "SELECT concat_ws('|', ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE, BROKEN_GUBUN, BROKEN_STATE, I_EMP_NO,"
-        " TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003')) FROM DG030MS"
-        " WHERE ROOM_NO IN (SELECT ROOM_NO FROM DZ020MS WHERE UPJANG_CODE = '1003') ORDER BY ROOM_NO, SEQ_NO"));
+    return TestDb::rows(
+        QStringLiteral("SELECT concat_ws('|', ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE, BROKEN_GUBUN, "
+                       "BROKEN_STATE, I_EMP_NO,"
+                       " TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003')) FROM DG030MS"
+                       " WHERE ROOM_NO IN (SELECT ROOM_NO FROM DZ020MS WHERE UPJANG_CODE = '1003') ORDER BY "
+                       "ROOM_NO, SEQ_NO"));
 }
 
 QString dayAfter(const QString &d, int n)
@@ -73,10 +75,7 @@ private:
         named<TwEdit>(s, "edtDeptCode")->setFocus();
     }
 
-    void setUp() override
-    {
-        T = GetTaskDate();
-    }
+    void setUp() override { T = GetTaskDate(); }
 
 private slots:
     // F4 while the cursor is in a saved record's end date starts the new record without a
@@ -154,7 +153,8 @@ private slots:
         QCOMPARE(defects(), (QStringList{"30101|1" + tail, "30102|1" + tail, "30103|1" + tail}));
         // the list read again after the save leaves its completion standing
         QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
-        QCOMPARE(fieldRows(s.rgrGrid, {"FROM_ROOM", "DATE_FROM", "DATE_TO", "DEPT_NAME", "BROKEN_GUBUN_NAME", "BROKEN_STATE_NAME", "BROKEN_REMARKS"}),
+        QCOMPARE(fieldRows(s.rgrGrid, {"FROM_ROOM", "DATE_FROM", "DATE_TO", "DEPT_NAME", "BROKEN_GUBUN_NAME",
+                                       "BROKEN_STATE_NAME", "BROKEN_REMARKS"}),
                  (QStringList{"30101|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량",
                               "30102|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량",
                               "30103|" + T + "|" + dayAfter(T, 1) + "|시설팀|전기|접수|욕실 전등 불량"}));
@@ -172,15 +172,19 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::rows("SELECT concat_ws('|', ROOM_NO, BROKEN_STATE, REPAIE_REMARKS, U_EMP_NO) FROM DG030MS"
-                              " WHERE BROKEN_STATE = '3' AND ROOM_NO LIKE '30%'"),
-                 QStringList{"30101|3|전등 교체|90001"});
+        QCOMPARE(
+            TestDb::rows("SELECT concat_ws('|', ROOM_NO, BROKEN_STATE, REPAIE_REMARKS, U_EMP_NO) FROM DG030MS"
+                         " WHERE BROKEN_STATE = '3' AND ROOM_NO LIKE '30%'"),
+            QStringList{"30101|3|전등 교체|90001"});
         // done records: listed with the repair, read-only
         press(&s, Qt::Key_F8);
         typeInto(named<TwEdit>(s, "edtSBrokenState"), QStringLiteral("3"));
         press(&s, Qt::Key_F3);
-        const QStringList done = fieldRows(s.rgrGrid, {"FROM_ROOM", "BROKEN_STATE_NAME", "U_DATE", "U_EMP_NO", "REPAIE_REMARKS"});
-        const int row = int(done.indexOf("30101|처리완료|" + TestDb::rows("SELECT TO_CHAR(LOCALTIMESTAMP, 'YYYY-MM-DD')").value(0) + "|90001|전등 교체"));
+        const QStringList done =
+            fieldRows(s.rgrGrid, {"FROM_ROOM", "BROKEN_STATE_NAME", "U_DATE", "U_EMP_NO", "REPAIE_REMARKS"});
+        const int row = int(done.indexOf(
+            "30101|처리완료|" + TestDb::rows("SELECT TO_CHAR(LOCALTIMESTAMP, 'YYYY-MM-DD')").value(0) +
+            "|90001|전등 교체"));
         QVERIFY2(row >= 0, qPrintable(done.join(u',')));
         clickCell(s.rgrGrid, 1, row);
         QVERIFY(!named<TwEdit>(s, "edtBrokenState")->isEnabled());
@@ -191,15 +195,18 @@ private slots:
     // (the start date, fixed on a saved record, never copies itself over the end).
     void closingKeepsThePeriod()
     {
-        TestDb::write(QStringLiteral("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE,"
-                                     " BROKEN_GUBUN, BROKEN_STATE, BROKEN_REMARKS, I_EMP_NO, U_EMP_NO)"
-                                     " VALUES ($1, '30105', 1, $2, $3, '1200', '1', '1', '보일러 배관 교체', '90005', '90005')"),
-                      {T, dayAfter(T, 10), dayAfter(T, 11)});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE,"
+                " BROKEN_GUBUN, BROKEN_STATE, BROKEN_REMARKS, I_EMP_NO, U_EMP_NO)"
+                " VALUES ($1, '30105', 1, $2, $3, '1200', '1', '1', '보일러 배관 교체', '90005', '90005')"),
+            {T, dayAfter(T, 10), dayAfter(T, 11)});
         ModalScript script;
         TfrmDGI030 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(fieldRows(s.rgrGrid, {"FROM_ROOM", "DATE_FROM", "DATE_TO"}), QStringList{"30105|" + dayAfter(T, 10) + u'|' + dayAfter(T, 11)});
+        QCOMPARE(fieldRows(s.rgrGrid, {"FROM_ROOM", "DATE_FROM", "DATE_TO"}),
+                 QStringList{"30105|" + dayAfter(T, 10) + u'|' + dayAfter(T, 11)});
         QCOMPARE(named<TwMaskEdit>(s, "medBrokenTo")->value(), dayAfter(T, 11));
         QCOMPARE(named<TwLabel>(s, "wlbBrokenTo")->text(), GetDayOfWeekText(dayAfter(T, 11), true));
         typeInto(named<TwEdit>(s, "edtBrokenState"), QStringLiteral("3"));
@@ -207,7 +214,8 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::rows("SELECT concat_ws('|', DATE_FROM, DATE_TO, BROKEN_STATE) FROM DG030MS WHERE ROOM_NO = '30105'"),
+        QCOMPARE(TestDb::rows("SELECT concat_ws('|', DATE_FROM, DATE_TO, BROKEN_STATE) FROM DG030MS WHERE "
+                              "ROOM_NO = '30105'"),
                  QStringList{dayAfter(T, 10) + u'|' + dayAfter(T, 11) + QStringLiteral("|3")});
     }
 
@@ -216,10 +224,16 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("message");
-        QTest::newRow("rooms in reverse") << "30105" << "30101"
-                                          << "오류가 발생되었습니다.\r\r종료 객실번호가 시작 객실번호보다 앞의 번호입니다.";
-        QTest::newRow("another place's room") << "30101" << "40101" << "종료 객실번호이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no room") << "" << "" << "시작 객실번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("rooms in reverse")
+            << "30105"
+            << "30101"
+            << "오류가 발생되었습니다.\r\r종료 객실번호가 시작 객실번호보다 앞의 번호입니다.";
+        QTest::newRow("another place's room") << "30101"
+                                              << "40101"
+                                              << "종료 객실번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no room") << ""
+                                 << ""
+                                 << "시작 객실번호이(가) 잘못 입력되었습니다.";
     }
     // A refused defect writes nothing and leaves the typed row on the screen.
     void refusalsKeepTheRow()
@@ -252,8 +266,12 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("room"); // the saved defect listed
         QTest::addColumn<QString>("typed");
-        QTest::newRow("record without department or kind") << "1003" << "30105" << "30101";
-        QTest::newRow("the demo's defect") << "1001" << "60710" << "60201";
+        QTest::newRow("record without department or kind") << "1003"
+                                                           << "30105"
+                                                           << "30101";
+        QTest::newRow("the demo's defect") << "1001"
+                                           << "60710"
+                                           << "60201";
     }
     void addingLeavesSavedRecordsAlone()
     {
@@ -261,10 +279,11 @@ private slots:
         QFETCH(QString, room);
         QFETCH(QString, typed);
         if (place == u"1003")
-            TestDb::write(QStringLiteral("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO,"
-                                         " BROKEN_STATE, BROKEN_REMARKS, I_EMP_NO, U_EMP_NO)"
-                                         " VALUES ($1, '30105', 1, $1, $2, '1', '에어컨 교체', '90005', '90005')"),
-                          {T, dayAfter(T, 2)});
+            TestDb::write(
+                QStringLiteral("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO,"
+                               " BROKEN_STATE, BROKEN_REMARKS, I_EMP_NO, U_EMP_NO)"
+                               " VALUES ($1, '30105', 1, $1, $2, '1', '에어컨 교체', '90005', '90005')"),
+                {T, dayAfter(T, 2)});
         ModalScript script;
         TfrmDGI030 s;
         showActive(&s);
@@ -301,8 +320,9 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(),
-                 QStringLiteral("오류가 발생되었습니다.\r\r종료 객실번호가 시작 객실번호보다 앞의 번호입니다."));
+        QCOMPARE(
+            script.lastShown(),
+            QStringLiteral("오류가 발생되었습니다.\r\r종료 객실번호가 시작 객실번호보다 앞의 번호입니다."));
         QCOMPARE(defects(), QStringList{});
         QCOMPARE(s.rgrGrid->row(), 1);
         QCOMPARE(named<TwEdit>(s, "edtFromRoom")->text(), QStringLiteral("30105"));
@@ -332,14 +352,30 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("two rooms") << "1003" << "30101" << "30102" << "2" << "";
-        QTest::newRow("two buildings") << "1002" << "01101" << "02101" << "2"
+        QTest::newRow("two rooms") << "1003"
+                                   << "30101"
+                                   << "30102"
+                                   << "2"
+                                   << "";
+        QTest::newRow("two buildings") << "1002"
+                                       << "01101"
+                                       << "02101"
+                                       << "2"
                                        << "시작 객실과 종료 객실은 같은 동이어야 합니다.";
-        QTest::newRow("too many rooms") << "1001" << "60201" << "60710" << "2"
+        QTest::newRow("too many rooms") << "1001"
+                                        << "60201"
+                                        << "60710"
+                                        << "2"
                                         << "한번에 50개 객실까지 등록할 수 있습니다. (60개 객실)";
-        QTest::newRow("another place's rooms") << "1003" << "60201" << "60201" << "2"
+        QTest::newRow("another place's rooms") << "1003"
+                                               << "60201"
+                                               << "60201"
+                                               << "2"
                                                << "시작 객실번호이(가) 잘못 입력되었습니다.";
-        QTest::newRow("deleted") << "1003" << "30101" << "30101" << "3"
+        QTest::newRow("deleted") << "1003"
+                                 << "30101"
+                                 << "30101"
+                                 << "3"
                                  << "하자객실은 삭제할 수 없습니다. 처리상태를 처리완료로 변경하여 주십시요.";
     }
     // The server checks the range before it writes anything, whoever calls.
@@ -354,11 +390,12 @@ private slots:
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI030_01(AUPJANG_CODE => $1, ATASK_DATE => $2,"
-                               " ASEQ_NO => '1', AFROM_ROOM => $3, ATO_ROOM => $4, ADATE_TO => $2, ADATE_FROM => $2,"
-                               " ADEPT_CODE => '1200', ABROKEN_GUBUN => '1', ABROKEN_REMARKS => NULL,"
-                               " ABROKEN_STATE => '1', AREPAIE_REMARKS => NULL, AU_EMP_NO => '90005', AU_IP => 'x',"
-                               " AEDITSTATUS => $5)"),
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DGI030_01(AUPJANG_CODE => $1, ATASK_DATE => $2,"
+                    " ASEQ_NO => '1', AFROM_ROOM => $3, ATO_ROOM => $4, ADATE_TO => $2, ADATE_FROM => $2,"
+                    " ADEPT_CODE => '1200', ABROKEN_GUBUN => '1', ABROKEN_REMARKS => NULL,"
+                    " ABROKEN_STATE => '1', AREPAIE_REMARKS => NULL, AU_EMP_NO => '90005', AU_IP => 'x',"
+                    " AEDITSTATUS => $5)"),
                 {upjang, T, from, to, status}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(defects().size(), answer.isEmpty() ? 2 : 0);
@@ -390,7 +427,8 @@ private slots:
         typeDefect(s, QStringLiteral("30101"), QStringLiteral("30101"));
         typeInto(named<TwMaskEdit>(s, "medBrokenFrom"), dayAfter(T, from));
         named<TwMaskEdit>(s, "medBrokenTo")->setFocus();
-        QCOMPARE(named<TwMaskEdit>(s, "medBrokenTo")->value(), dayAfter(T, from)); // the end follows the start
+        QCOMPARE(named<TwMaskEdit>(s, "medBrokenTo")->value(),
+                 dayAfter(T, from)); // the end follows the start
         typeInto(named<TwMaskEdit>(s, "medBrokenTo"), dayAfter(T, to));
         named<TwEdit>(s, "edtDeptCode")->setFocus();
         expectOperatorPassword(script, QStringLiteral("admin01"));
@@ -399,13 +437,15 @@ private slots:
         QCOMPARE(TestDb::rows("SELECT DATE_FROM || '-' || DATE_TO FROM DG030MS WHERE ROOM_NO = '30101'"),
                  QStringList{dayAfter(T, from) + u'-' + dayAfter(T, to)});
         const QString type = TestDb::rows("SELECT ROOM_TYPE FROM DZ020MS WHERE ROOM_NO = '30101'").value(0);
-        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
+        TestDb::write(
+            QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         TestDb::write("SELECT PR_CXI021_02('1003', $1, $2)", {T, dayAfter(T, 2)});
         TestDb::write("SELECT PR_DBH030_01('1003', $1, $2, '90001', '127.0.0.1')", {T, dayAfter(T, 2)});
-        const QStringList counted = TestDb::rows(
-            QStringLiteral("SELECT SUM(DEFECT_CNT) FROM CX020MS WHERE UPJANG_CODE = '1003'"
-                           " AND ROOM_TYPE = '%1' AND USE_DATE BETWEEN '%2' AND '%3' GROUP BY USE_DATE ORDER BY USE_DATE")
-                .arg(type, T, dayAfter(T, 2)));
+        const QStringList counted =
+            TestDb::rows(QStringLiteral("SELECT SUM(DEFECT_CNT) FROM CX020MS WHERE UPJANG_CODE = '1003'"
+                                        " AND ROOM_TYPE = '%1' AND USE_DATE BETWEEN '%2' AND '%3' GROUP BY "
+                                        "USE_DATE ORDER BY USE_DATE")
+                             .arg(type, T, dayAfter(T, 2)));
         QCOMPARE(counted.join(u'|'), counts);
     }
 };

@@ -51,7 +51,9 @@ private slots:
         QVERIFY(grid);
         QStringList shown;
         for (const QString &row : gridRows(grid, {0, 9, 10, 11, 12}))
-            if (std::any_of(stays.begin(), stays.end(), [&](const QString &st) { return st.section(u'|', 0, 0) == row.section(u'|', 0, 0); }))
+            if (std::any_of(stays.begin(), stays.end(), [&](const QString &st) {
+                    return st.section(u'|', 0, 0) == row.section(u'|', 0, 0);
+                }))
                 shown << row;
         QCOMPARE(shown, stays);
         shoot(*w, QStringLiteral("demo-DGI010-inhouse"));
@@ -64,18 +66,25 @@ private slots:
         // what a housekeeper types before the search, as field=value
         QTest::addColumn<QStringList>("typed");
         // the place of each screen's demo topic
-        for (const char *id : {"DGI010", "DGI020", "DGI030", "DGI060", "DXI040", "DXI060", "DGS020", "DGS030",
-                               "DGS060", "DGS200", "DGS210", "DII010", "DII020", "DIS030", "DIS040", "DJI010",
-                               "DJS020", "DJS030"})
+        for (const char *id :
+             {"DGI010", "DGI020", "DGI030", "DGI060", "DXI040", "DXI060", "DGS020", "DGS030", "DGS060",
+              "DGS200", "DGS210", "DII010", "DII020", "DIS030", "DIS040", "DJI010", "DJS020", "DJS030"})
             QTest::newRow(id) << QString::fromLatin1(id) << QStringLiteral("1004") << QStringList();
-        for (const char *id : {"DGI040", "DGS040", "DGS050", "DGS220", "DHI010", "DHI020", "DHS030", "DHS040"})
+        for (const char *id :
+             {"DGI040", "DGS040", "DGS050", "DGS220", "DHI010", "DHI020", "DHS030", "DHS040"})
             QTest::newRow(id) << QString::fromLatin1(id) << QStringLiteral("1002") << QStringList();
-        QTest::newRow("DXI050") << "DXI050" << "1004" << QStringList{"edtFixtureGubun=11"};
-        QTest::newRow("DGI050") << "DGI050" << "1002" << QStringList{"edtSRoomType=H"};
-        QTest::newRow("DHS050") << "DHS050" << "1002" << QStringList{"edtFixtureGubun=11"};
-        QTest::newRow("DHI030") << "DHI030" << "1002" << QStringList{"edtRoomNo=01101", "edtMaid=0001"};
-        QTest::newRow("DII030") << "DII030" << "1004" << QStringList{"edtAcceptGubun=1", "edtEmpNo=90005"};
-        QTest::newRow("DJI020") << "DJI020" << "1004" << QStringList{"edtAcceptGubun=1"};
+        QTest::newRow("DXI050") << "DXI050"
+                                << "1004" << QStringList{"edtFixtureGubun=11"};
+        QTest::newRow("DGI050") << "DGI050"
+                                << "1002" << QStringList{"edtSRoomType=H"};
+        QTest::newRow("DHS050") << "DHS050"
+                                << "1002" << QStringList{"edtFixtureGubun=11"};
+        QTest::newRow("DHI030") << "DHI030"
+                                << "1002" << QStringList{"edtRoomNo=01101", "edtMaid=0001"};
+        QTest::newRow("DII030") << "DII030"
+                                << "1004" << QStringList{"edtAcceptGubun=1", "edtEmpNo=90005"};
+        QTest::newRow("DJI020") << "DJI020"
+                                << "1004" << QStringList{"edtAcceptGubun=1"};
     }
     void screensShowTheDemo()
     {

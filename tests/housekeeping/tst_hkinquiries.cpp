@@ -73,17 +73,18 @@ private:
 private slots:
     void lostAndFound()
     {
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DG040MS (UPJANG_CODE, TASK_DATE, SEQ_NO, LF_GUBUN, LF_AREA, LF_NAME, LF_ITEM,"
-                          " LF_ITEM_DETAIL_NAME, LF_SAVE_AREA, LF_STAT, RECEIVE_DATE, DELIVERY_EMP_NO, RECEIVE_NAME,"
-                          " RECEIVE_TEL) VALUES"
-                          " ('1001', $1, 1, 'F', '60201', '갑', '01', '자켓', '01', '1', NULL, NULL, NULL, NULL),"
-                          " ('1001', $1, 2, 'F', '60202', '을', '02', '반지', '02', '2', $1, '90005', '을',"
-                          "  '010-2222-1111'),"
-                          " ('1001', $1, 3, 'L', '로비', '병', '03', '노트북', '03', '1', NULL, NULL, NULL, NULL),"
-                          " ('1002', $1, 1, 'F', '01101', '정', '01', '모자', '01', '1', NULL, NULL, NULL, NULL)"
-                          " ON CONFLICT DO NOTHING"), // another place's article of the day (the demo's, if it has one)
-                      {T});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DG040MS (UPJANG_CODE, TASK_DATE, SEQ_NO, LF_GUBUN, LF_AREA, LF_NAME, LF_ITEM,"
+                " LF_ITEM_DETAIL_NAME, LF_SAVE_AREA, LF_STAT, RECEIVE_DATE, DELIVERY_EMP_NO, RECEIVE_NAME,"
+                " RECEIVE_TEL) VALUES"
+                " ('1001', $1, 1, 'F', '60201', '갑', '01', '자켓', '01', '1', NULL, NULL, NULL, NULL),"
+                " ('1001', $1, 2, 'F', '60202', '을', '02', '반지', '02', '2', $1, '90005', '을',"
+                "  '010-2222-1111'),"
+                " ('1001', $1, 3, 'L', '로비', '병', '03', '노트북', '03', '1', NULL, NULL, NULL, NULL),"
+                " ('1002', $1, 1, 'F', '01101', '정', '01', '모자', '01', '1', NULL, NULL, NULL, NULL)"
+                " ON CONFLICT DO NOTHING"), // another place's article of the day (the demo's, if it has one)
+            {T});
         ModalScript script;
         TfrmDGS040 s;
         showActive(&s);
@@ -94,10 +95,11 @@ private slots:
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->rowCount(), 1);
         const QString text = printed(s);
-        for (const QString &part : {QStringLiteral("습득물/분실물 현황"),
-                                    QStringLiteral("조회조건 : 보관장소 : , 습득/분실 : 습득물, 품목코드 : , 현재상태 : 인계완료"),
-                                    QStringLiteral("60202"), QStringLiteral("***-****-1111"), QStringLiteral("건 수 : 1"),
-                                    QStringLiteral("투입일자 : "), QStringLiteral("DGP040")})
+        for (const QString &part :
+             {QStringLiteral("습득물/분실물 현황"),
+              QStringLiteral("조회조건 : 보관장소 : , 습득/분실 : 습득물, 품목코드 : , 현재상태 : 인계완료"),
+              QStringLiteral("60202"), QStringLiteral("***-****-1111"), QStringLiteral("건 수 : 1"),
+              QStringLiteral("투입일자 : "), QStringLiteral("DGP040")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         QVERIFY(!text.contains(QStringLiteral("010-2222-1111")));
         shoot(s, QStringLiteral("DGS040"));
@@ -105,20 +107,23 @@ private slots:
 
     void amenityStandards()
     {
-        TestDb::write(QStringLiteral("INSERT INTO DG050MS (UPJANG_CODE, ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_CNT,"
-                                     " FIXTURE_AMT) VALUES ('1001', 'DX', '11', '0001', 2, 8000),"
-                                     " ('1001', 'DX', '12', '0002', 3, 3600), ('1001', 'TW', '11', '0001', 1, 4000)"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DG050MS (UPJANG_CODE, ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_CNT,"
+            " FIXTURE_AMT) VALUES ('1001', 'DX', '11', '0001', 2, 8000),"
+            " ('1001', 'DX', '12', '0002', 3, 3600), ('1001', 'TW', '11', '0001', 1, 4000)"));
         ModalScript script;
         TfrmDGS050 s;
         showActive(&s);
         typeInto(s.Control<TwEdit>(QStringLiteral("edtRoomType")), QStringLiteral("dx"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(listed(s.rgrGrid, {0, 2, 4, 6, 7}), (QStringList{"DX|린넨|대형타월|2|8000", "DX|소모품|샴푸|3|3600"}));
+        QCOMPARE(listed(s.rgrGrid, {0, 2, 4, 6, 7}),
+                 (QStringList{"DX|린넨|대형타월|2|8000", "DX|소모품|샴푸|3|3600"}));
         QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"FIXTURE_AMT")), QStringLiteral("11,600"));
         const QString text = printed(s);
-        for (const QString &part : {QStringLiteral("객실비치품 기준현황"), QStringLiteral("대형타월"), QStringLiteral("11,600"),
-                                    QStringLiteral("조회조건 : 객실유형 : DX, 품목구분 : , 픔목코드 : "),
-                                    QStringLiteral("건 수 : 2"), QStringLiteral("DGP050")})
+        for (const QString &part :
+             {QStringLiteral("객실비치품 기준현황"), QStringLiteral("대형타월"), QStringLiteral("11,600"),
+              QStringLiteral("조회조건 : 객실유형 : DX, 품목구분 : , 픔목코드 : "),
+              QStringLiteral("건 수 : 2"), QStringLiteral("DGP050")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         // no dates on the panel, none printed
         QVERIFY2(!text.contains(QStringLiteral("조회기간")), qPrintable(text));
@@ -128,12 +133,14 @@ private slots:
     // A make-up across midnight lasts to its end on the next day; the building filter.
     void makeUpLog()
     {
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME,"
-                          " ROOM_STAT, REMARKS) SELECT '1001', $1, MAID_NO, V.ROOM, 1, V.S, V.E, 'V', V.R"
-                          "  FROM (SELECT MIN(MAID_NO) AS MAID_NO FROM DZ040MS WHERE UPJANG_CODE = '1001') M,"
-                          "       (VALUES ('60201', '2340', '0020', '늦은 퇴실'), ('60305', '0930', '1015', 'C')) V(ROOM, S, E, R)"),
-                      {T});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME,"
+                " ROOM_STAT, REMARKS) SELECT '1001', $1, MAID_NO, V.ROOM, 1, V.S, V.E, 'V', V.R"
+                "  FROM (SELECT MIN(MAID_NO) AS MAID_NO FROM DZ040MS WHERE UPJANG_CODE = '1001') M,"
+                "       (VALUES ('60201', '2340', '0020', '늦은 퇴실'), ('60305', '0930', '1015', 'C')) "
+                "V(ROOM, S, E, R)"),
+            {T});
         ModalScript script;
         TfrmDGS020 s;
         showActive(&s);
@@ -144,24 +151,28 @@ private slots:
         QCOMPARE(rooms, (QStringList{"60201|40", "60305|45"}));
         const QString text = printed(s);
         // the summary: the count and the average minutes (40 and 45 make 43, rounded)
-        for (const QString &part : {QStringLiteral("객실정비내역현황"), QStringLiteral("영업일자 : "), QStringLiteral("건 수 : 2 43"),
-                                    QStringLiteral("DGP020")})
+        for (const QString &part : {QStringLiteral("객실정비내역현황"), QStringLiteral("영업일자 : "),
+                                    QStringLiteral("건 수 : 2 43"), QStringLiteral("DGP020")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
 
         // another place: its buildings, its maids by the same number, its records (in place
         // of the demo's morning there)
-        TestDb::write(QStringLiteral("DELETE FROM DG020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE <= $1"), {T});
-        TestDb::write(QStringLiteral("INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME,"
-                                     " END_TIME, ROOM_STAT, REMARKS) VALUES ('1002', $1, '0001', '01101', 1, '0900', '0930',"
-                                     " 'V', NULL), ('1002', $1, '0002', '01102', 1, '1000', '1010', 'F', NULL)"),
+        TestDb::write(QStringLiteral("DELETE FROM DG020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE <= $1"),
                       {T});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME,"
+                " END_TIME, ROOM_STAT, REMARKS) VALUES ('1002', $1, '0001', '01101', 1, '0900', '0930',"
+                " 'V', NULL), ('1002', $1, '0002', '01102', 1, '1000', '1010', 'F', NULL)"),
+            {T});
         auto *dong = s.Control<TwCombo>(QStringLiteral("cboDong"));
         QVERIFY(!dong->values().contains(QStringLiteral("01")));
         typeInto(s.Control<TwEdit>(QStringLiteral("edtUpjang")), QStringLiteral("1002"));
         typeInto(s.Control<TwEdit>(QStringLiteral("edtMaidNo")), QStringLiteral("0001"));
         typeInto(s.Control<TwEdit>(QStringLiteral("edtRoomStat")), QStringLiteral("v"));
         QVERIFY(dong->values().contains(QStringLiteral("01")));
-        QCOMPARE(s.Control<QLabel>(QStringLiteral("wlbUpjang"))->text(), GetUpjangName(QStringLiteral("1002"), false));
+        QCOMPARE(s.Control<QLabel>(QStringLiteral("wlbUpjang"))->text(),
+                 GetUpjangName(QStringLiteral("1002"), false));
         press(&s, Qt::Key_F3);
         QCOMPARE(script.shown(), QStringList{});
         QCOMPARE(listed(s.rgrGrid, {3, 8}), QStringList{"01101|30"});
@@ -180,9 +191,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        const auto row = [](const char *name, const char *screen, const char *field, const char *value, const char *message) {
-            QTest::newRow(name) << QString::fromLatin1(screen) << QString::fromLatin1(field) << QString::fromUtf8(value)
-                                << QString::fromUtf8(message);
+        const auto row = [](const char *name, const char *screen, const char *field, const char *value,
+                            const char *message) {
+            QTest::newRow(name) << QString::fromLatin1(screen) << QString::fromLatin1(field)
+                                << QString::fromUtf8(value) << QString::fromUtf8(message);
         };
         row("DGS020 no place", "DGS020", "edtUpjang", "", "영업장코드을(를) 입력하여 주십시요.");
         row("DGS020 place", "DGS020", "edtUpjang", "9999", "영업장코드이(가) 잘못 입력되었습니다.");
@@ -198,7 +210,8 @@ private slots:
         row("DGS050 room type", "DGS050", "edtRoomType", "YA", "객실유형이(가) 잘못 입력되었습니다.");
         row("DGS050 kind", "DGS050", "edtFixtureGubun", "99", "품목구분이(가) 잘못 입력되었습니다.");
         row("DGS050 item", "DGS050", "edtFixtureCode", "0009", "품목코드이(가) 잘못 입력되었습니다.");
-        row("DGS060 room", "DGS060", "edtRoomNo", "01101", "객실번호가 잘못 입력되었습니다.|객실번호이(가) 잘못 입력되었습니다.");
+        row("DGS060 room", "DGS060", "edtRoomNo", "01101",
+            "객실번호가 잘못 입력되었습니다.|객실번호이(가) 잘못 입력되었습니다.");
         row("DGS060 job", "DGS060", "edtJobGubun", "99", "작업구분이(가) 잘못 입력되었습니다.");
     }
     void codesRefused()
@@ -233,17 +246,19 @@ private slots:
     {
         TestDb::write(QStringLiteral("DELETE FROM DG030MS"));
         TestDb::write(QStringLiteral("DELETE FROM DG060MS"));
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE, BROKEN_GUBUN,"
-                          " BROKEN_STATE, BROKEN_REMARKS, REPAIE_REMARKS) VALUES"
-                          " ($1, '60201', 1, $1, $1, '1200', '1', '1', '누수', '교체'),"
-                          " ($1, '60202', 1, $1, $1, '1200', '2', '3', '조명', '수리완료'),"
-                          " ($1, '30101', 1, $1, $1, '1200', '1', '1', '다른 영업장', NULL)"),
+        TestDb::write(QStringLiteral("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, "
+                                     "DEPT_CODE, BROKEN_GUBUN,"
+                                     " BROKEN_STATE, BROKEN_REMARKS, REPAIE_REMARKS) VALUES"
+                                     " ($1, '60201', 1, $1, $1, '1200', '1', '1', '누수', '교체'),"
+                                     " ($1, '60202', 1, $1, $1, '1200', '2', '3', '조명', '수리완료'),"
+                                     " ($1, '30101', 1, $1, $1, '1200', '1', '1', '다른 영업장', NULL)"),
                       {T});
-        TestDb::write(QStringLiteral("INSERT INTO DG060MS (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, JOB_GUBUN, TASK_FROM, TASK_TO,"
-                          " JOB_AMT) VALUES ('1001', $1, '60201', 1, '01', $1, $1, 150000),"
-                          " ('1001', $1, '60202', 1, '03', $1, $1, 1250000)"),
-                      {T});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DG060MS (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, JOB_GUBUN, TASK_FROM, TASK_TO,"
+                " JOB_AMT) VALUES ('1001', $1, '60201', 1, '01', $1, $1, 150000),"
+                " ('1001', $1, '60202', 1, '03', $1, $1, 1250000)"),
+            {T});
         ModalScript script;
         TfrmDGS030 d;
         showActive(&d);
@@ -254,13 +269,15 @@ private slots:
         press(&d, Qt::Key_F3);
         QCOMPARE(listed(d.rgrGrid, {0, 8, 14}), (QStringList{"60201|접수|", "60202|처리완료|수리완료"}));
         const QString text = printed(d);
-        QVERIFY2(text.contains(QStringLiteral("하자객실현황")) && !text.contains(QStringLiteral("조회기간")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("하자객실현황")) && !text.contains(QStringLiteral("조회기간")),
+                 qPrintable(text));
 
         TfrmDGS060 h;
         showActive(&h);
         QCOMPARE(QStringList{h.medDateFrom->value() + u'|' + h.medDateTo->value()},
                  TestDb::rows(QStringLiteral("SELECT ITEM1 || '|' || ITEM2 FROM ZX010MS WHERE HEAD = 'C0018'"
-                                             " AND '%1' BETWEEN ITEM1 AND ITEM2").arg(T)));
+                                             " AND '%1' BETWEEN ITEM1 AND ITEM2")
+                                  .arg(T)));
         press(&h, Qt::Key_F3);
         QCOMPARE(h.rgrGrid->footerText(h.ColumnOf(u"JOB_AMT")), QStringLiteral("1,400,000"));
         // a room of another place is refused on leaving the field, which is emptied
@@ -284,14 +301,15 @@ private slots:
     {
         m_session.reset();
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT, REMARKS)"
-            " VALUES ('1002', '20200101', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
-            "        ('1002', '20200101', '0901', '01102', 1, '1000', '1030', 'V', 'C')"));
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
-            " VALUES ('1002', '20200103', '01202', 1, 'P', 'V', 'C', '퇴실청소'),"
-            "        ('1002', '20200103', '01203', 1, 'D', 'V', 'C', '해당없음')"));
+        TestDb::write(
+            QStringLiteral("INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, "
+                           "START_TIME, END_TIME, ROOM_STAT, REMARKS)"
+                           " VALUES ('1002', '20200101', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
+                           "        ('1002', '20200101', '0901', '01102', 1, '1000', '1030', 'V', 'C')"));
+        TestDb::write(QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
+                                     "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+                                     " VALUES ('1002', '20200103', '01202', 1, 'P', 'V', 'C', '퇴실청소'),"
+                                     "        ('1002', '20200103', '01203', 1, 'D', 'V', 'C', '해당없음')"));
         ScreenRegistry registry;
         registerHousekeepingScreens(registry);
         std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DGS210")));
@@ -300,8 +318,9 @@ private slots:
         QCOMPARE(full->windowTitle(), QStringLiteral("객실 청소상태 집계 현황조회"));
         ModalScript script;
         showActive(full);
-        QCOMPARE(full->medDateTo->value(), QDate::fromString(GetTaskDate(), QStringLiteral("yyyyMMdd")).addDays(-1)
-                                              .toString(QStringLiteral("yyyyMMdd")));
+        QCOMPARE(full->medDateTo->value(), QDate::fromString(GetTaskDate(), QStringLiteral("yyyyMMdd"))
+                                               .addDays(-1)
+                                               .toString(QStringLiteral("yyyyMMdd")));
         const auto run = [](TInquiryPage &s) {
             typeInto(s.medDateFrom, QStringLiteral("20200101"));
             typeInto(s.medDateTo, QStringLiteral("20200103"));
@@ -324,7 +343,8 @@ private slots:
         TfrmDGS200 reduced;
         showActive(&reduced);
         run(reduced);
-        QCOMPARE(listed(reduced.rgrGrid, cols(reduced, false)), (QStringList{"20200101|1|1|1|1", "20200103|1|0|0|0"}));
+        QCOMPARE(listed(reduced.rgrGrid, cols(reduced, false)),
+                 (QStringList{"20200101|1|1|1|1", "20200103|1|0|0|0"}));
     }
 
     // One day per building of the site's groups: the buildings' names over their columns,
@@ -332,14 +352,15 @@ private slots:
     // village's total over the whole hotel, the three hotels by place; printed headings.
     void perBuilding()
     {
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT, REMARKS)"
-            " VALUES ('1002', '20200105', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
-            "        ('1002', '20200105', '0901', '01102', 1, '1000', '1030', 'V', 'c')"));
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
-            " VALUES ('1002', '20200105', '07101', 1, 'H', 'V', 'C', '퇴실청소'),"
-            "        ('1003', '20200105', '30101', 1, 'NA', 'F', 'C', '재실청소')"));
+        TestDb::write(
+            QStringLiteral("INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, "
+                           "START_TIME, END_TIME, ROOM_STAT, REMARKS)"
+                           " VALUES ('1002', '20200105', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
+                           "        ('1002', '20200105', '0901', '01102', 1, '1000', '1030', 'V', 'c')"));
+        TestDb::write(QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
+                                     "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+                                     " VALUES ('1002', '20200105', '07101', 1, 'H', 'V', 'C', '퇴실청소'),"
+                                     "        ('1003', '20200105', '30101', 1, 'NA', 'F', 'C', '재실청소')"));
         ModalScript script;
         TfrmDGS220 s;
         showActive(&s);
@@ -354,7 +375,8 @@ private slots:
                 c << s.ColumnOf(f);
             return c;
         };
-        const QList<int> cols = fields({u"ROOM_TYPE", u"OUT_CLEAN_1", u"IN_CLEAN_1", u"OUT_CLEAN_TOTAL", u"IN_CLEAN_TOTAL"});
+        const QList<int> cols =
+            fields({u"ROOM_TYPE", u"OUT_CLEAN_1", u"IN_CLEAN_1", u"OUT_CLEAN_TOTAL", u"IN_CLEAN_TOTAL"});
 
         group->setValue(QStringLiteral("1"));
         press(&s, Qt::Key_F3);
@@ -380,8 +402,8 @@ private slots:
         };
         printedHeads({QStringLiteral("영 업 장 : 가족 누리마을"), QStringLiteral("영업일자 : 2020년 01월"),
                       QStringLiteral("영업일자"), QStringLiteral("객실타입"), QStringLiteral("누리마을 1동"),
-                      QStringLiteral("누리마을 6동"), QStringLiteral("퇴실청소 재실청소"), QStringLiteral("1_H"),
-                      QStringLiteral("total"), QStringLiteral("건 수 : 2")});
+                      QStringLiteral("누리마을 6동"), QStringLiteral("퇴실청소 재실청소"),
+                      QStringLiteral("1_H"), QStringLiteral("total"), QStringLiteral("건 수 : 2")});
         QVERIFY(!s.LastPrintFile.isEmpty());
         QVERIFY(!PdfText::words(PdfText::text(s.LastPrintFile)).contains(QStringLiteral("여울마을")));
 
@@ -392,7 +414,8 @@ private slots:
                                            u"IN_CLEAN_TOTAL"})),
                  (QStringList{"1_H|1|0|1|1", "2_S|0|0|1|0", "total|1|0|2|1"}));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_7")).group(), QStringLiteral("여울마을 13동"));
-        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_TOTAL")).group(), QStringLiteral("가족호텔 전체 합계"));
+        QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_TOTAL")).group(),
+                 QStringLiteral("가족호텔 전체 합계"));
         printedHeads({QStringLiteral("영 업 장 : 가족 여울마을"), QStringLiteral("여울마을 7동"),
                       QStringLiteral("여울마을 13동"), QStringLiteral("가족호텔 전체 합계")});
 
@@ -402,8 +425,8 @@ private slots:
                  (QStringList{"1003|NA|1|1", "|total|1|1"}));
         QCOMPARE(s.rgrGrid->footerText(s.ColumnOf(u"UPJANG_CODE")), QStringLiteral("1"));
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_1")).group(), QStringLiteral("아펜호텔"));
-        printedHeads({QStringLiteral("영 업 장 : 한빛/유스/아펜"), QStringLiteral("아펜호텔"), QStringLiteral("계"),
-                      QStringLiteral("건 수 : 1")});
+        printedHeads({QStringLiteral("영 업 장 : 한빛/유스/아펜"), QStringLiteral("아펜호텔"),
+                      QStringLiteral("계"), QStringLiteral("건 수 : 1")});
     }
 
     // A group of more buildings than any before: each has its columns, drawn from the
@@ -414,10 +437,10 @@ private slots:
             "INSERT INTO DZ021MS (UPJANG_CODE, DONG_GUBUN, DONG_NAME, VILLAGE_GUBUN, EXIST_ROOM)"
             " VALUES ('1002', '14', '여울마을 14동', '02', 'Y'), ('1002', '15', '여울마을 15동', '02', 'Y'),"
             "        ('1002', '16', '여울마을 16동', '02', 'Y')"));
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
-            " VALUES ('1002', '20200105', '16101', 1, 'H', 'V', 'C', '퇴실청소'),"
-            "        ('1002', '20200105', '07101', 1, 'H', 'F', 'C', '재실청소')"));
+        TestDb::write(QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
+                                     "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+                                     " VALUES ('1002', '20200105', '16101', 1, 'H', 'V', 'C', '퇴실청소'),"
+                                     "        ('1002', '20200105', '07101', 1, 'H', 'F', 'C', '재실청소')"));
         ModalScript script;
         TfrmDGS220 s;
         showActive(&s);
@@ -428,7 +451,8 @@ private slots:
         QCOMPARE(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_10")).group(), QStringLiteral("여울마을 16동"));
         QVERIFY(s.rgrGrid->column(s.ColumnOf(u"OUT_CLEAN_10")).visible());
         QList<int> cols;
-        for (const char16_t *f : {u"ROOM_TYPE", u"IN_CLEAN_1", u"OUT_CLEAN_10", u"OUT_CLEAN_TOTAL", u"IN_CLEAN_TOTAL"})
+        for (const char16_t *f :
+             {u"ROOM_TYPE", u"IN_CLEAN_1", u"OUT_CLEAN_10", u"OUT_CLEAN_TOTAL", u"IN_CLEAN_TOTAL"})
             cols << s.ColumnOf(f);
         QCOMPARE(listed(s.rgrGrid, cols), (QStringList{"1_H|1|1|1|1", "total|1|1|1|1"}));
         const QString text = printed(s);

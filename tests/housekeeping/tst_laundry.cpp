@@ -29,15 +29,17 @@ namespace {
 
 const QString kError = QStringLiteral("TfrmDZP911");
 const QString kQuestion = QStringLiteral("TfrmDZP912");
-const QString kKindChange = QStringLiteral("저장하지 않은 수량이 있습니다.\r\r다른 품목구분을 조회하시겠습니까?");
+const QString kKindChange =
+    QStringLiteral("저장하지 않은 수량이 있습니다.\r\r다른 품목구분을 조회하시겠습니까?");
 
 QStringList moves(const QString &upjang = QStringLiteral("1001"))
 {
-    return TestDb::rows(QStringLiteral(
-                            "SELECT concat_ws('|', TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO,"
-                            " FIXTURE_CNT, LAUNDRY_AMT, REMARKS, I_EMP_NO) FROM DJ010MS WHERE UPJANG_CODE = '%1'"
-                            " ORDER BY TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO")
-                            .arg(upjang));
+    return TestDb::rows(
+        QStringLiteral(
+            "SELECT concat_ws('|', TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO,"
+            " FIXTURE_CNT, LAUNDRY_AMT, REMARKS, I_EMP_NO) FROM DJ010MS WHERE UPJANG_CODE = '%1'"
+            " ORDER BY TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO")
+            .arg(upjang));
 }
 
 } // namespace
@@ -52,7 +54,8 @@ public:
 private:
     QString T;
 
-    void typeMove(TfrmDJI010 &s, const QString &inout, const QString &kind, const QString &item, const QString &cnt)
+    void typeMove(TfrmDJI010 &s, const QString &inout, const QString &kind, const QString &item,
+                  const QString &cnt)
     {
         press(&s, Qt::Key_F4);
         typeInto(s.edtAcceptGubun, inout);
@@ -67,19 +70,19 @@ private:
     {
         // a towel at 3,000 and an item without a price, last in the list
         TestDb::classFixture([](const QString &) {
-            TestDb::write(QStringLiteral(
-                "INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, PRIORITY, USE_YN)"
-                " VALUES ('1001', '11', '0009', '시험수건', 3000, '99', 'Y'), ('1001', '11', '0008', '무상품목', 0, '98', 'Y')"));
+            TestDb::write(QStringLiteral("INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, "
+                                         "FIXTURE_NAME, SALE_AMT, PRIORITY, USE_YN)"
+                                         " VALUES ('1001', '11', '0009', '시험수건', 3000, '99', 'Y'), "
+                                         "('1001', '11', '0008', '무상품목', 0, '98', 'Y')"));
         });
     }
-    void setUp() override
-    {
-        T = GetTaskDate();
-    }
+    void setUp() override { T = GetTaskDate(); }
 
     QString dayBefore(int days) const
     {
-        return QDate::fromString(T, QStringLiteral("yyyyMMdd")).addDays(-days).toString(QStringLiteral("yyyyMMdd"));
+        return QDate::fromString(T, QStringLiteral("yyyyMMdd"))
+            .addDays(-days)
+            .toString(QStringLiteral("yyyyMMdd"));
     }
 
     // `cnt` of an item of 아펜호텔's building sent to the laundry on `day`, without an amount.
@@ -119,11 +122,13 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(moves(), QStringList{T + "|60|1|11|0009|1|4|10000|90005"});
-        QCOMPARE(fieldRows(s.rgrGrid, {"DONG_NAME", "ACCEPT_GUBUN_NAME", "FIXTURE_GUBUN_NAME", "FIXTURE_NAME", "SALE_AMT", "FIXTURE_CNT", "LAUNDRY_AMT"}),
+        QCOMPARE(fieldRows(s.rgrGrid, {"DONG_NAME", "ACCEPT_GUBUN_NAME", "FIXTURE_GUBUN_NAME", "FIXTURE_NAME",
+                                       "SALE_AMT", "FIXTURE_CNT", "LAUNDRY_AMT"}),
                  QStringList{"아펜호텔|의뢰|린넨|시험수건|3000|4|10000"});
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("1"));
         QCOMPARE(s.rgrGrid->footerText(12), QStringLiteral("10,000"));
-        QCOMPARE(s.stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다.")); // past the list read again
+        QCOMPARE(s.stbMessage->panelText(1),
+                 QStringLiteral("자료를 저장했습니다.")); // past the list read again
         shoot(s, QStringLiteral("DJI010"));
     }
 
@@ -142,7 +147,8 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(moves(), (QStringList{dayBefore(1) + "|60|1|11|0008|1|2|0", T + "|60|2|11|0008|1|2|700|90005"}));
+        QCOMPARE(moves(),
+                 (QStringList{dayBefore(1) + "|60|1|11|0008|1|2|0", T + "|60|2|11|0008|1|2|700|90005"}));
     }
 
     // What is collected from the laundry is never more than was sent: 3 towels sent
@@ -161,8 +167,9 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r회수수량이 의뢰수량보다 많을 수 없습니다."
-                                                    "\r\r미회수 수량 : 3"));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r회수수량이 의뢰수량보다 많을 수 없습니다."
+                                "\r\r미회수 수량 : 3"));
         QCOMPARE(moves(), QStringList{dayBefore(1) + "|60|1|11|0009|1|3|0"});
     }
 
@@ -173,11 +180,13 @@ private slots:
     void laundryOutAsClient()
     {
         sent(dayBefore(1), QStringLiteral("0009"), 3);
-        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("house05"));
-        const QString write = QStringLiteral("SELECT AERROR_MSG FROM PR_DJI010_01($1, '1001', '11', '0009', $2,"
-                                             " NULLIF($3, ''), $4, '0', '60', NULL, NULL, 'x', $5)");
-        const auto answer = [&](const QString &day, const QString &kind, const QString &seq, const QString &cnt,
-                                const QString &status) {
+        auto c =
+            TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("house05"));
+        const QString write =
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DJI010_01($1, '1001', '11', '0009', $2,"
+                           " NULLIF($3, ''), $4, '0', '60', NULL, NULL, 'x', $5)");
+        const auto answer = [&](const QString &day, const QString &kind, const QString &seq,
+                                const QString &cnt, const QString &status) {
             DataSet ds;
             c->exec(write, {day, kind, seq, cnt, status}, &ds);
             return ds.value(0, 0);
@@ -185,15 +194,19 @@ private slots:
         const QString refused = QStringLiteral("회수수량이 의뢰수량보다 많을 수 없습니다.\r\r미회수 수량 : ");
         QCOMPARE(answer(T, "2", "", "4", "2"), refused + "3");
         QCOMPARE(answer(T, "2", "", "2", "2"), QString());
-        QCOMPARE(answer(dayBefore(1), "1", "1", "1", "1"), refused + "1"); // the request lowered under the 2 back
+        QCOMPARE(answer(dayBefore(1), "1", "1", "1", "1"),
+                 refused + "1"); // the request lowered under the 2 back
         QCOMPARE(answer(dayBefore(1), "1", "1", "3", "3"), refused + "1"); // or deleted
         QCOMPARE(answer(T, "2", "1", "4", "1"), refused + "1");            // the collection raised beyond
-        QCOMPARE(moves(), (QStringList{dayBefore(1) + "|60|1|11|0009|1|3|0", T + "|60|2|11|0009|1|2|0|90005"}));
+        QCOMPARE(moves(),
+                 (QStringList{dayBefore(1) + "|60|1|11|0009|1|3|0", T + "|60|2|11|0009|1|2|0|90005"}));
 
-        const QString last = QStringLiteral("SELECT AERROR_MSG FROM PR_DJI010_01($1, '1001', '11', '0009', '2', NULL,"
-                                            " '1', '0', '60', NULL, NULL, 'x', '2')");
+        const QString last =
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DJI010_01($1, '1001', '11', '0009', '2', NULL,"
+                           " '1', '0', '60', NULL, NULL, 'x', '2')");
         bool waited = false;
-        QCOMPARE(TestDb::callBehind(TestDb::tcpService(m_session->service()), last, last, {T}, &waited), refused + "0");
+        QCOMPARE(TestDb::callBehind(TestDb::tcpService(m_session->service()), last, last, {T}, &waited),
+                 refused + "0");
         QVERIFY(waited);
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT SUM(FIXTURE_CNT) FROM DJ010MS WHERE UPJANG_CODE = '1001'"
                                              " AND ACCEPT_GUBUN = '2'")),
@@ -207,13 +220,41 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("cnt");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no kind") << "1" << "" << "0009" << "1" << "품목구분을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown kind") << "1" << "99" << "0009" << "1" << "품목구분이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no item") << "1" << "11" << "" << "1" << "품목코드을(를) 입력하여 주십시요.";
-        QTest::newRow("item of another kind") << "1" << "12" << "0009" << "1" << "품목코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no movement") << "" << "11" << "0009" << "1" << "수불구분을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown movement") << "7" << "11" << "0009" << "1" << "수불구분을(를) 입력하여 주십시요.";
-        QTest::newRow("no quantity") << "1" << "11" << "0009" << "" << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no kind") << "1"
+                                 << ""
+                                 << "0009"
+                                 << "1"
+                                 << "품목구분을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown kind") << "1"
+                                      << "99"
+                                      << "0009"
+                                      << "1"
+                                      << "품목구분이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no item") << "1"
+                                 << "11"
+                                 << ""
+                                 << "1"
+                                 << "품목코드을(를) 입력하여 주십시요.";
+        QTest::newRow("item of another kind") << "1"
+                                              << "12"
+                                              << "0009"
+                                              << "1"
+                                              << "품목코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no movement") << ""
+                                     << "11"
+                                     << "0009"
+                                     << "1"
+                                     << "수불구분을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown movement") << "7"
+                                          << "11"
+                                          << "0009"
+                                          << "1"
+                                          << "수불구분을(를) 입력하여 주십시요.";
+        QTest::newRow("no quantity") << "1"
+                                     << "11"
+                                     << "0009"
+                                     << ""
+                                     << "수량이(가) 잘못 입력되었습니다.";
     }
     void rowRefused()
     {
@@ -240,12 +281,24 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown place") << "edtUpjang" << "9999" << "영업장코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no start") << "medDateFrom" << "" << "영업일자을(를) 입력하여 주십시요.";
-        QTest::newRow("no such day") << "medDateTo" << "20261332" << "영업일자이(가) 잘못 입력되었습니다.";
-        QTest::newRow("movement") << "edtSAcceptGubun" << "7" << "수불구분을(를) 입력하여 주십시요.";
-        QTest::newRow("kind") << "edtSFixtureGubun" << "99" << "품목구분을(를) 입력하여 주십시요.";
-        QTest::newRow("item") << "edtSFixtureCode" << "0009" << "품목코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown place") << "edtUpjang"
+                                       << "9999"
+                                       << "영업장코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no start") << "medDateFrom"
+                                  << ""
+                                  << "영업일자을(를) 입력하여 주십시요.";
+        QTest::newRow("no such day") << "medDateTo"
+                                     << "20261332"
+                                     << "영업일자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("movement") << "edtSAcceptGubun"
+                                  << "7"
+                                  << "수불구분을(를) 입력하여 주십시요.";
+        QTest::newRow("kind") << "edtSFixtureGubun"
+                              << "99"
+                              << "품목구분을(를) 입력하여 주십시요.";
+        QTest::newRow("item") << "edtSFixtureCode"
+                              << "0009"
+                              << "품목코드을(를) 입력하여 주십시요.";
     }
     void searchRefused()
     {
@@ -277,13 +330,37 @@ private slots:
         QTest::addColumn<QString>("cnt");
         QTest::addColumn<QString>("amt");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("saved") << "house05" << "60" << "2" << "6000" << "";
-        QTest::newRow("amount only") << "house05" << "60" << "0" << "5000" << "";
-        QTest::newRow("neither") << "house05" << "60" << "0" << "0" << "수량이(가) 잘못 입력되었습니다.";
-        QTest::newRow("negative amount") << "house05" << "60" << "1" << "-5" << "금액이(가) 잘못 입력되었습니다.";
-        QTest::newRow("another place's building") << "house05" << "01" << "1" << "0" << "동별이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no right") << "front02" << "60" << "1" << "0"
-                                  << "이수진님은 '세탁물관리(린넨/유니폼)[DJI010]' 프로그램의 권한이 없습니다.";
+        QTest::newRow("saved") << "house05"
+                               << "60"
+                               << "2"
+                               << "6000"
+                               << "";
+        QTest::newRow("amount only") << "house05"
+                                     << "60"
+                                     << "0"
+                                     << "5000"
+                                     << "";
+        QTest::newRow("neither") << "house05"
+                                 << "60"
+                                 << "0"
+                                 << "0"
+                                 << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("negative amount") << "house05"
+                                         << "60"
+                                         << "1"
+                                         << "-5"
+                                         << "금액이(가) 잘못 입력되었습니다.";
+        QTest::newRow("another place's building") << "house05"
+                                                  << "01"
+                                                  << "1"
+                                                  << "0"
+                                                  << "동별이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no right")
+            << "front02"
+            << "60"
+            << "1"
+            << "0"
+            << "이수진님은 '세탁물관리(린넨/유니폼)[DJI010]' 프로그램의 권한이 없습니다.";
     }
     void procedureAsClient()
     {
@@ -295,9 +372,11 @@ private slots:
         auto c = TestDb::clientConnection(m_session->service());
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DJI010_01($1, '1001', '11', '0009', '1', NULL, $2, $3, $4, NULL,"
-                               " NULL, 'x', '2')"),
-                {T, cnt, amt, dong}, &ds);
+        c->exec(
+            QStringLiteral(
+                "SELECT AERROR_MSG FROM PR_DJI010_01($1, '1001', '11', '0009', '1', NULL, $2, $3, $4, NULL,"
+                " NULL, 'x', '2')"),
+            {T, cnt, amt, dong}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(moves(), answer.isEmpty() ? QStringList{T + "|60|1|11|0009|1|" + cnt + "|" + amt + "|90005"}
                                            : QStringList{});
@@ -314,8 +393,9 @@ private slots:
         typeInto(s.edtAcceptGubun, QStringLiteral("1"));
         press(&s, Qt::Key_F3);
         QCOMPARE(gridRows(s.rgrFixtureGubun), (QStringList{"11|린넨", "15|유니폼"}));
-        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "SALE_AMT", "FIXTURE_CNT", "LAUNDRY_AMT"}),
-                 (QStringList{"0001|4000|0|0", "0002|2000|0|0", "0003|9000|0|0", "0008|0|0|0", "0009|3000|0|0"}));
+        QCOMPARE(
+            fieldRows(s.rgrGrid, {"FIXTURE_CODE", "SALE_AMT", "FIXTURE_CNT", "LAUNDRY_AMT"}),
+            (QStringList{"0001|4000|0|0", "0002|2000|0|0", "0003|9000|0|0", "0008|0|0|0", "0009|3000|0|0"}));
         editCell(s.rgrGrid, 5, 1, QStringLiteral("3"));
         editCell(s.rgrGrid, 6, 1, QStringLiteral("100"));
         QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CNT", "LAUNDRY_AMT"}).value(1), QStringLiteral("3|6000"));
@@ -323,8 +403,10 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(moves(), (QStringList{T + "|60|1|11|0002|1|3|6000|90005", T + "|60|1|11|0008|1|0|5000|90005"}));
-        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "TODAY_CNT", "TODAY_AMT"}).mid(1, 3), (QStringList{"0002|3|6000", "0003|0|0", "0008|0|5000"}));
+        QCOMPARE(moves(),
+                 (QStringList{T + "|60|1|11|0002|1|3|6000|90005", T + "|60|1|11|0008|1|0|5000|90005"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "TODAY_CNT", "TODAY_AMT"}).mid(1, 3),
+                 (QStringList{"0002|3|6000", "0003|0|0", "0008|0|5000"}));
         shoot(s, QStringLiteral("DJI020"));
     }
 
@@ -361,7 +443,8 @@ private slots:
         script.answer(QStringLiteral("bbtYes"), kQuestion);
         clickCell(s.rgrFixtureGubun, 0, 1);
         QCOMPARE(script.shown(), QStringList{kKindChange});
-        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "FIXTURE_NAME"}), (QStringList{"0001|하계근무복", "0002|동계근무복"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "FIXTURE_NAME"}),
+                 (QStringList{"0001|하계근무복", "0002|동계근무복"}));
         script.clear();
 
         QCOMPARE(moves(), QStringList{});
@@ -373,11 +456,14 @@ private slots:
         m_session.reset();
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         T = GetTaskDate();
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DJ010MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE,"
-                          " SEQ_NO, FIXTURE_CNT, LAUNDRY_AMT) VALUES ('1002', $1, '01', '1', '11', '0001', 1, 6, 24000),"
-                          " ('1002', $1, '01', '1', '11', '0001', 2, 4, 16000), ('1002', $1, '01', '2', '11', '0001', 1, 7, 500),"
-                          " ('1002', $1, '02', '1', '11', '0002', 1, 5, 10000), ('1002', '20000101', '01', '1', '11', '0001', 1, 9, 9)"),
+        TestDb::write(QStringLiteral("INSERT INTO DJ010MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, "
+                                     "FIXTURE_GUBUN, FIXTURE_CODE,"
+                                     " SEQ_NO, FIXTURE_CNT, LAUNDRY_AMT) VALUES ('1002', $1, '01', '1', "
+                                     "'11', '0001', 1, 6, 24000),"
+                                     " ('1002', $1, '01', '1', '11', '0001', 2, 4, 16000), ('1002', $1, "
+                                     "'01', '2', '11', '0001', 1, 7, 500),"
+                                     " ('1002', $1, '02', '1', '11', '0002', 1, 5, 10000), ('1002', "
+                                     "'20000101', '01', '1', '11', '0001', 1, 9, 9)"),
                       {T});
         ModalScript script;
         TfrmDJS030 s;
@@ -393,12 +479,14 @@ private slots:
         press(&s, Qt::Key_F11);
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
         for (const QString &part :
-             {QStringLiteral("세탁물수불현황"), QStringLiteral("조회조건 : 동  별 : [전 체], 품목구분 : , 품목코드 : "),
+             {QStringLiteral("세탁물수불현황"),
+              QStringLiteral("조회조건 : 동  별 : [전 체], 품목구분 : , 품목코드 : "),
               QStringLiteral("정렬순서 : 동명, 품목구분"),
               QStringLiteral("동명 품목구분명 품목명 단    가 의뢰수량 금    액 회수수량 잔여수량"),
               QStringLiteral("누리마을 1동 린넨 대형타월 4,000 10 40,000 7 3"), QStringLiteral("건 수 : 2"),
               QStringLiteral("15 50,000 7 8")})
-            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DJP030"));
     }
 
@@ -408,10 +496,12 @@ private slots:
         m_session.reset();
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         T = GetTaskDate();
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DJ010MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE,"
-                          " SEQ_NO, FIXTURE_CNT, LAUNDRY_AMT, REMARKS) VALUES ('1002', $1, '01', '1', '11', '0001', 1, 6, 24000, '오전'),"
-                          " ('1002', $1, '01', '2', '11', '0001', 1, 5, 0, NULL), ('1002', $1, '02', '1', '11', '0002', 1, 5, 10000, NULL)"),
+        TestDb::write(QStringLiteral("INSERT INTO DJ010MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, "
+                                     "FIXTURE_GUBUN, FIXTURE_CODE,"
+                                     " SEQ_NO, FIXTURE_CNT, LAUNDRY_AMT, REMARKS) VALUES ('1002', $1, '01', "
+                                     "'1', '11', '0001', 1, 6, 24000, '오전'),"
+                                     " ('1002', $1, '01', '2', '11', '0001', 1, 5, 0, NULL), ('1002', $1, "
+                                     "'02', '1', '11', '0002', 1, 5, 10000, NULL)"),
                       {T});
         ModalScript script;
         TfrmDJS020 s;
@@ -428,9 +518,10 @@ private slots:
               QStringLiteral("조회조건 : 동  별 : 누리마을 1동, 품목구분 : , 품목코드 : , 수불구분 : "),
               QStringLiteral("정렬순서 : 영업일자, 동코드"),
               QStringLiteral("영업일자 동명 품목구분명 품목명 수불구분 단   가 수   량 금  액 참고사항"),
-              QStringLiteral("누리마을 1동 린넨 대형타월 의뢰 4,000 6 24,000 오전"), QStringLiteral("건 수 : 2"),
-              QStringLiteral("11 24,000")})
-            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+              QStringLiteral("누리마을 1동 린넨 대형타월 의뢰 4,000 6 24,000 오전"),
+              QStringLiteral("건 수 : 2"), QStringLiteral("11 24,000")})
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DJP020"));
     }
 
@@ -441,11 +532,21 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no place") << "edtUpjang" << "" << "영업장코드을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown place") << "edtUpjang" << "9999" << "영업장코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("movement") << "edtSAcceptGubun" << "7" << "수불구분을(를) 입력하여 주십시요.";
-        QTest::newRow("kind") << "edtSFixtureGubun" << "99" << "품목구분을(를) 입력하여 주십시요.";
-        QTest::newRow("item of no kind") << "edtSFixtureCode" << "0001" << "품목코드을(를) 입력하여 주십시요.";
+        QTest::newRow("no place") << "edtUpjang"
+                                  << ""
+                                  << "영업장코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown place") << "edtUpjang"
+                                       << "9999"
+                                       << "영업장코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("movement") << "edtSAcceptGubun"
+                                  << "7"
+                                  << "수불구분을(를) 입력하여 주십시요.";
+        QTest::newRow("kind") << "edtSFixtureGubun"
+                              << "99"
+                              << "품목구분을(를) 입력하여 주십시요.";
+        QTest::newRow("item of no kind") << "edtSFixtureCode"
+                                         << "0001"
+                                         << "품목코드을(를) 입력하여 주십시요.";
     }
     void movementsInquiryRefused()
     {

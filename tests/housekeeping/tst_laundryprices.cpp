@@ -24,10 +24,11 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QStringList prices(const QString &upjang)
 {
-    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, SALE_AMT,"
-                                       " NET_AMT, VAT_AMT, SVC_AMT, PRIORITY, USE_YN) FROM DZ060MS"
-                                       " WHERE UPJANG_CODE = '%1' ORDER BY 1")
-                            .arg(upjang));
+    return TestDb::rows(
+        QStringLiteral("SELECT concat_ws('|', LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, SALE_AMT,"
+                       " NET_AMT, VAT_AMT, SVC_AMT, PRIORITY, USE_YN) FROM DZ060MS"
+                       " WHERE UPJANG_CODE = '%1' ORDER BY 1")
+            .arg(upjang));
 }
 
 } // namespace
@@ -73,10 +74,14 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(prices(QStringLiteral("1001")), QStringList{"01|01|0003|12100|10000|1100|1000|99|Y"});
-        QCOMPARE(fieldRows(s.rgrGrid, {"LAUN_SVC_GUBUN", "LAUN_SVC_GUBUN_NAME", "LAUN_SVC_MENU", "LANU_SVC_MENU_NAME", "SALE_AMT", "NET_AMT", "VAT_AMT"}), QStringList{"01|드라이|0003|정장|12100|10000|1100"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"LAUN_SVC_GUBUN", "LAUN_SVC_GUBUN_NAME", "LAUN_SVC_MENU",
+                                       "LANU_SVC_MENU_NAME", "SALE_AMT", "NET_AMT", "VAT_AMT"}),
+                 QStringList{"01|드라이|0003|정장|12100|10000|1100"});
         // the key of a saved row is read-only
-        QVERIFY(named<TwEdit>(s, "edtLaunSVCGubun")->isReadOnly() || !named<TwEdit>(s, "edtLaunSVCGubun")->isEnabled());
-        QVERIFY(named<TwEdit>(s, "edtLaunSVCMenu")->isReadOnly() || !named<TwEdit>(s, "edtLaunSVCMenu")->isEnabled());
+        QVERIFY(named<TwEdit>(s, "edtLaunSVCGubun")->isReadOnly() ||
+                !named<TwEdit>(s, "edtLaunSVCGubun")->isEnabled());
+        QVERIFY(named<TwEdit>(s, "edtLaunSVCMenu")->isReadOnly() ||
+                !named<TwEdit>(s, "edtLaunSVCMenu")->isEnabled());
         shoot(s, QStringLiteral("DXI060"));
 
         // a new price on the saved row
@@ -96,11 +101,26 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("sale");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no kind") << "" << "0001" << "1000" << "세탁종류을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown kind") << "77" << "0001" << "1000" << "세탁종류이(가) 잘못 입력되었습니다.";
-        QTest::newRow("unknown item") << "01" << "0099" << "1000" << "품목구분이(가) 잘못 입력되었습니다.";
-        QTest::newRow("negative price") << "01" << "0001" << "-100" << "판매금액이(가) 잘못 입력되었습니다.";
-        QTest::newRow("kind and item twice") << "01" << "0001" << "1000" << "품목구분이(가) 중복입력되었습니다.";
+        QTest::newRow("no kind") << ""
+                                 << "0001"
+                                 << "1000"
+                                 << "세탁종류을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown kind") << "77"
+                                      << "0001"
+                                      << "1000"
+                                      << "세탁종류이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown item") << "01"
+                                      << "0099"
+                                      << "1000"
+                                      << "품목구분이(가) 잘못 입력되었습니다.";
+        QTest::newRow("negative price") << "01"
+                                        << "0001"
+                                        << "-100"
+                                        << "판매금액이(가) 잘못 입력되었습니다.";
+        QTest::newRow("kind and item twice") << "01"
+                                             << "0001"
+                                             << "1000"
+                                             << "품목구분이(가) 중복입력되었습니다.";
     }
     // A refused row writes nothing and stays as typed.
     void refusals()
@@ -162,11 +182,21 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("amounts");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("a price") << "01" << "0002" << "7700,6364,700,636" << "";
-        QTest::newRow("unknown kind") << "77" << "0002" << "7700,6364,700,636"
+        QTest::newRow("a price") << "01"
+                                 << "0002"
+                                 << "7700,6364,700,636"
+                                 << "";
+        QTest::newRow("unknown kind") << "77"
+                                      << "0002"
+                                      << "7700,6364,700,636"
                                       << "세탁종류이(가) 잘못 입력되었습니다. (77)";
-        QTest::newRow("negative") << "01" << "0002" << "-1,0,0,0" << "판매금액이(가) 잘못 입력되었습니다. (-1)";
-        QTest::newRow("split off") << "01" << "0002" << "7700,7000,700,636"
+        QTest::newRow("negative") << "01"
+                                  << "0002"
+                                  << "-1,0,0,0"
+                                  << "판매금액이(가) 잘못 입력되었습니다. (-1)";
+        QTest::newRow("split off") << "01"
+                                   << "0002"
+                                   << "7700,7000,700,636"
                                    << "공급가와 부가세의 합계가 판매금액과 다릅니다."
                                       " (판매금액 7700, 공급가 7000, 부가세 700, 봉사료 636)";
     }
@@ -182,10 +212,11 @@ private slots:
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI060_01(AUPJANG_CODE => '1001', ALAUN_SVC_GUBUN => $1,"
-                               " ACUSTOMER_GUBUN => '01', ALAUN_SVC_MENU => $2, ASALE_AMT => $3, ANET_AMT => $4,"
-                               " AVAT_AMT => $5, ASVC_AMT => $6, APRIORITY => '99', AUSE_YN => 'Y',"
-                               " AU_EMP_NO => '90005', AU_IP => 'x', AEDITSTATUS => '2')"),
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DXI060_01(AUPJANG_CODE => '1001', ALAUN_SVC_GUBUN => $1,"
+                    " ACUSTOMER_GUBUN => '01', ALAUN_SVC_MENU => $2, ASALE_AMT => $3, ANET_AMT => $4,"
+                    " AVAT_AMT => $5, ASVC_AMT => $6, APRIORITY => '99', AUSE_YN => 'Y',"
+                    " AU_EMP_NO => '90005', AU_IP => 'x', AEDITSTATUS => '2')"),
                 {gubun, menu, a[0], a[1], a[2], a[3]}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(prices(QStringLiteral("1001")).size(), answer.isEmpty() ? 1 : 0);

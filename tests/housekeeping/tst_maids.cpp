@@ -36,10 +36,11 @@ QString averageAge(const QString &upjang)
 
 QStringList maids(const QString &upjang)
 {
-    return TestDb::adminRows(QStringLiteral("SELECT concat_ws('|', MAID_NO, MAID_NAME, MAID_GUBUN, IPSA_DATE,"
-                                       " FN_ZA010MS_06(ID_NO), ID_NO LIKE 'ENC2:%', FN_ZA010MS_06(TEL_NO), REMARKS)"
-                                       " FROM DZ040MS WHERE UPJANG_CODE = '%1' ORDER BY MAID_NO")
-                            .arg(upjang));
+    return TestDb::adminRows(
+        QStringLiteral("SELECT concat_ws('|', MAID_NO, MAID_NAME, MAID_GUBUN, IPSA_DATE,"
+                       " FN_ZA010MS_06(ID_NO), ID_NO LIKE 'ENC2:%', FN_ZA010MS_06(TEL_NO), REMARKS)"
+                       " FROM DZ040MS WHERE UPJANG_CODE = '%1' ORDER BY MAID_NO")
+            .arg(upjang));
 }
 
 } // namespace
@@ -100,8 +101,9 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QVERIFY(maids(QStringLiteral("1002")).contains(
-            QStringLiteral("0901|오영자|09|20100301|6502032000009|t|010-2000-0909|재계약")));
+        QVERIFY(
+            maids(QStringLiteral("1002"))
+                .contains(QStringLiteral("0901|오영자|09|20100301|6502032000009|t|010-2000-0909|재계약")));
 
         // a new maid
         press(&s, Qt::Key_F4);
@@ -116,9 +118,10 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QVERIFY(maids(QStringLiteral("1002")).contains(
-            QStringLiteral("0902|한미숙|02|20240301|8501012000001|t|010-3000-0001")));
-        QVERIFY(fieldRows(s.rgrGrid, {"MAID_NAME", "ID_NO"}).contains(QStringLiteral("한미숙|8501012******")));
+        QVERIFY(maids(QStringLiteral("1002"))
+                    .contains(QStringLiteral("0902|한미숙|02|20240301|8501012000001|t|010-3000-0001")));
+        QVERIFY(
+            fieldRows(s.rgrGrid, {"MAID_NAME", "ID_NO"}).contains(QStringLiteral("한미숙|8501012******")));
         QCOMPARE(s.rgrGrid->footerText(6), averageAge(QStringLiteral("1002"))); // the new maid counts
         shoot(s, QStringLiteral("DXI040"));
     }
@@ -154,9 +157,18 @@ private slots:
         QTest::addColumn<QString>("gubun");
         QTest::addColumn<QString>("ipsa");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "" << "01" << "20240301" << "메이드성명을(를) 입력하여 주십시요.";
-        QTest::newRow("bad date") << "한미숙" << "01" << "20240231" << "입사일자이(가) 잘못 입력되었습니다.";
-        QTest::newRow("unknown kind") << "한미숙" << "77" << "20240301" << "메이드코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no name") << ""
+                                 << "01"
+                                 << "20240301"
+                                 << "메이드성명을(를) 입력하여 주십시요.";
+        QTest::newRow("bad date") << "한미숙"
+                                  << "01"
+                                  << "20240231"
+                                  << "입사일자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown kind") << "한미숙"
+                                      << "77"
+                                      << "20240301"
+                                      << "메이드코드이(가) 잘못 입력되었습니다.";
     }
     void refusals()
     {
@@ -185,15 +197,20 @@ private slots:
     {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("no records") << "" << "";
+        QTest::newRow("no records") << ""
+                                    << "";
         QTest::newRow("a make-up record")
-            << "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT)"
+            << "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, "
+               "ROOM_STAT)"
                " VALUES ('1002', '20260101', '0901', '01101', 1, '0900', '0930', 'V')"
-            << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. (0901)";
+            << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. "
+               "(0901)";
         QTest::newRow("stock put in")
-            << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
+            << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
+               "FIXTURE_CNT,"
                " MAID_NO) VALUES ('1002', '20260101', '01101', '11', '0001', 1, 2, '0901')"
-            << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. (0901)";
+            << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. "
+               "(0901)";
     }
     // A maid whom records name stays: the lists that join the master would lose her
     // records while the summaries count them (the master has no use flag to retire her).
@@ -246,10 +263,18 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("gubun");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("a maid") << "850101-2000001" << "01" << "";
-        QTest::newRow("short number") << "85010120" << "01" << "주민등록번호이(가) 잘못 입력되었습니다.";
-        QTest::newRow("masked new") << "8501012******" << "01" << "주민등록번호이(가) 잘못 입력되었습니다.";
-        QTest::newRow("unknown kind") << "" << "77" << "메이드구분이(가) 잘못 입력되었습니다. (77)";
+        QTest::newRow("a maid") << "850101-2000001"
+                                << "01"
+                                << "";
+        QTest::newRow("short number") << "85010120"
+                                      << "01"
+                                      << "주민등록번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("masked new") << "8501012******"
+                                    << "01"
+                                    << "주민등록번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown kind") << ""
+                                      << "77"
+                                      << "메이드구분이(가) 잘못 입력되었습니다. (77)";
     }
     void procedureAsClient()
     {
@@ -261,11 +286,12 @@ private slots:
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI040_01(AUPJANG_CODE => '1002', AMAID_NO => NULL,"
-                               " AMAID_NAME => '한미숙', AID_NO => $1, ATEL_NO => NULL, AIPSA_DATE => '20240301',"
-                               " AMAID_GUBUN => $2, AREMARKS => NULL, AU_EMP_NO => '90005', AU_IP => 'x',"
-                               " AEDITSTATUS => '2')"),
-                {id, gubun}, &ds);
+        c->exec(
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DXI040_01(AUPJANG_CODE => '1002', AMAID_NO => NULL,"
+                           " AMAID_NAME => '한미숙', AID_NO => $1, ATEL_NO => NULL, AIPSA_DATE => '20240301',"
+                           " AMAID_GUBUN => $2, AREMARKS => NULL, AU_EMP_NO => '90005', AU_IP => 'x',"
+                           " AEDITSTATUS => '2')"),
+            {id, gubun}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(maids(QStringLiteral("1002")).size(), before + (answer.isEmpty() ? 1 : 0));
         // the client reads no clear number

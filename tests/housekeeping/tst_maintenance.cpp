@@ -26,8 +26,9 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QStringList makeUps()
 {
-    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT,"
-                                       " REMARKS, I_EMP_NO) FROM DG020MS WHERE UPJANG_CODE = '1001' ORDER BY MAID_NO, ROOM_NO, SEQ_NO"));
+    return TestDb::rows(QStringLiteral(
+        "SELECT concat_ws('|', MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT,"
+        " REMARKS, I_EMP_NO) FROM DG020MS WHERE UPJANG_CODE = '1001' ORDER BY MAID_NO, ROOM_NO, SEQ_NO"));
 }
 
 // Maid, room, start, end, minutes, room state name and remarks of the listed rows.
@@ -50,15 +51,15 @@ private:
 
     void makeUp(const QString &maid, const QString &room, const QString &from, const QString &to)
     {
-        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
-        TestDb::write(QStringLiteral("SELECT PR_DGI020_01($1, '1001', $2, $3, NULL, $4, $5, 'V', '정비', '90001', 'x', '2')"),
-                      {T, maid, room, from, to});
+        TestDb::write(
+            QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
+        TestDb::write(
+            QStringLiteral(
+                "SELECT PR_DGI020_01($1, '1001', $2, $3, NULL, $4, $5, 'V', '정비', '90001', 'x', '2')"),
+            {T, maid, room, from, to});
     }
 
-    void setUp() override
-    {
-        T = GetTaskDate();
-    }
+    void setUp() override { T = GetTaskDate(); }
 
 private slots:
     // 23:00 to 01:00 is two hours in the panel and in the list alike.
@@ -93,19 +94,24 @@ private slots:
     // never sent to the log's procedure, never deleted here.
     void boardHistoryIsReadOnly()
     {
-        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
+        TestDb::write(
+            QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         for (const char *kind : {"재실청소", "해당없음"})
-            TestDb::write(QStringLiteral("SELECT PR_DGI010_01('1001', ROOM_NO, 'C', $2, '90001', 'x', ROOM_STAT, CLEAN_STAT)"
-                                         " FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_NO = $1"),
-                          {QString::fromUtf8(kind) == QStringLiteral("재실청소") ? QStringLiteral("60203")
-                                                                               : QStringLiteral("60204"),
-                           QString::fromUtf8(kind)});
-        makeUp(QStringLiteral("0002"), QStringLiteral("60205"), QStringLiteral("1000"), QStringLiteral("1030"));
+            TestDb::write(
+                QStringLiteral(
+                    "SELECT PR_DGI010_01('1001', ROOM_NO, 'C', $2, '90001', 'x', ROOM_STAT, CLEAN_STAT)"
+                    " FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_NO = $1"),
+                {QString::fromUtf8(kind) == QStringLiteral("재실청소") ? QStringLiteral("60203")
+                                                                       : QStringLiteral("60204"),
+                 QString::fromUtf8(kind)});
+        makeUp(QStringLiteral("0002"), QStringLiteral("60205"), QStringLiteral("1000"),
+               QStringLiteral("1030"));
         ModalScript script;
         TfrmDGI020 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        QCOMPARE(listed(s.rgrGrid), (QStringList{"90001|60203|0000|0000|0|" + cell(s.rgrGrid, 0, u"ROOM_STAT_NAME") + "|재실청소",
+        QCOMPARE(listed(s.rgrGrid), (QStringList{"90001|60203|0000|0000|0|" +
+                                                     cell(s.rgrGrid, 0, u"ROOM_STAT_NAME") + "|재실청소",
                                                  "0002|60205|1000|1030|30|공실|정비"}));
         clickCell(s.rgrGrid, 4, 0);
         QVERIFY(!s.medFromTime->isEnabled());
@@ -114,7 +120,8 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F9);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DZ020MH WHERE UPJANG_CODE = '1001'").value(0), QStringLiteral("2"));
+        QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM DZ020MH WHERE UPJANG_CODE = '1001'").value(0),
+                 QStringLiteral("2"));
         clickCell(s.rgrGrid, 4, 1);
         QVERIFY(s.bbtCopy->isEnabled());
     }
@@ -126,16 +133,19 @@ private slots:
         QTest::newRow("the third only") << QStringList{"", "", "0003"} << "";
         QTest::newRow("two") << QStringList{"0002", "0003", ""} << "";
         QTest::newRow("none") << QStringList{"", "", ""} << "동료 메이드를 입력하여 주십시요";
-        QTest::newRow("unknown") << QStringList{"", "0099", ""} << "동료메이드2의 메이드 번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown") << QStringList{"", "0099", ""}
+                                 << "동료메이드2의 메이드 번호이(가) 잘못 입력되었습니다.";
         QTest::newRow("twice") << QStringList{"0002", "", "0002"} << "동료 메이드가 중복입력되었습니다.";
-        QTest::newRow("herself") << QStringList{"0001", "", ""} << "원본 메이드는 동료 메이드로 입력할 수 없습니다.";
+        QTest::newRow("herself") << QStringList{"0001", "", ""}
+                                 << "원본 메이드는 동료 메이드로 입력할 수 없습니다.";
     }
     // The record copied to the colleagues given; repeats and the maid herself refused.
     void copyToColleagues()
     {
         QFETCH(QStringList, colleagues);
         QFETCH(QString, refusal);
-        makeUp(QStringLiteral("0001"), QStringLiteral("60206"), QStringLiteral("0900"), QStringLiteral("0940"));
+        makeUp(QStringLiteral("0001"), QStringLiteral("60206"), QStringLiteral("0900"),
+               QStringLiteral("0940"));
         ModalScript script;
         TfrmDGI020 s;
         showActive(&s);
@@ -182,8 +192,10 @@ private slots:
         QTest::addColumn<QStringList>("colleagues");
         QTest::addColumn<QString>("copiedBefore");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("twice") << QStringList{"0002", "0002", ""} << "" << "동료 메이드가 중복입력되었습니다. (0002)";
-        QTest::newRow("herself") << QStringList{"", "0001", ""} << "" << "원본 메이드는 동료 메이드로 입력할 수 없습니다. (0001)";
+        QTest::newRow("twice") << QStringList{"0002", "0002", ""} << ""
+                               << "동료 메이드가 중복입력되었습니다. (0002)";
+        QTest::newRow("herself") << QStringList{"", "0001", ""} << ""
+                                 << "원본 메이드는 동료 메이드로 입력할 수 없습니다. (0001)";
         QTest::newRow("another place's maid") << QStringList{"0012", "", ""} << ""
                                               << "동료 메이드 번호이(가) 잘못 입력되었습니다. (0012)";
         // the same copy again would count the colleague's work twice in the summaries
@@ -196,17 +208,21 @@ private slots:
         QFETCH(QStringList, colleagues);
         QFETCH(QString, copiedBefore);
         QFETCH(QString, answer);
-        makeUp(QStringLiteral("0001"), QStringLiteral("60206"), QStringLiteral("0900"), QStringLiteral("0940"));
+        makeUp(QStringLiteral("0001"), QStringLiteral("60206"), QStringLiteral("0900"),
+               QStringLiteral("0940"));
         if (!copiedBefore.isEmpty())
-            TestDb::write(QStringLiteral("SELECT PR_DGH020_01($1, '1001', '0001', '60206', '1', $2, NULL, NULL, NULL,"
-                                         " '90001', 'x')"),
-                          {T, copiedBefore});
+            TestDb::write(
+                QStringLiteral("SELECT PR_DGH020_01($1, '1001', '0001', '60206', '1', $2, NULL, NULL, NULL,"
+                               " '90001', 'x')"),
+                {T, copiedBefore});
         auto c = TestDb::clientConnection(m_session->service());
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         try {
-            c->exec(QStringLiteral("SELECT PR_DGH020_01($1, '1001', '0001', '60206', '1', $2, $3, $4, NULL, '90001', 'x')"),
-                    {T, colleagues[0], colleagues[1], colleagues[2]});
+            c->exec(
+                QStringLiteral(
+                    "SELECT PR_DGH020_01($1, '1001', '0001', '60206', '1', $2, $3, $4, NULL, '90001', 'x')"),
+                {T, colleagues[0], colleagues[1], colleagues[2]});
             QFAIL("copied");
         } catch (const EDatabaseError &e) {
             QCOMPARE(e.message().section(u'\n', 0, 0).remove(QStringLiteral("ERROR:")).trimmed(), answer);
@@ -237,8 +253,9 @@ private slots:
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI020_01($1, '1001', '0001', '60201', NULL, '0900', '0930',"
-                               " 'V', NULL, '90001', 'x', '2')"),
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DGI020_01($1, '1001', '0001', '60201', NULL, '0900', '0930',"
+                    " 'V', NULL, '90001', 'x', '2')"),
                 {T}, &ds);
         QCOMPARE(ds.value(0, 0), kNightAudit);
     }

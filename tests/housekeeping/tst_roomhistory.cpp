@@ -26,8 +26,9 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QStringList works()
 {
-    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', TASK_DATE, ROOM_NO, SEQ_NO, JOB_GUBUN, TASK_FROM, TASK_TO,"
-                                       " JOB_AMT, I_EMP_NO) FROM DG060MS WHERE UPJANG_CODE = '1001' ORDER BY TASK_DATE, ROOM_NO, SEQ_NO"));
+    return TestDb::rows(QStringLiteral(
+        "SELECT concat_ws('|', TASK_DATE, ROOM_NO, SEQ_NO, JOB_GUBUN, TASK_FROM, TASK_TO,"
+        " JOB_AMT, I_EMP_NO) FROM DG060MS WHERE UPJANG_CODE = '1001' ORDER BY TASK_DATE, ROOM_NO, SEQ_NO"));
 }
 
 QString dayAfter(const QString &d, int n)
@@ -58,10 +59,7 @@ private:
         s.edtTaskGubun->setFocus();
     }
 
-    void setUp() override
-    {
-        T = GetTaskDate();
-    }
+    void setUp() override { T = GetTaskDate(); }
 
 private slots:
     // The screen stays open over the date change: a new work takes the new business date.
@@ -70,7 +68,8 @@ private slots:
         ModalScript script;
         TfrmDGI060 s;
         showActive(&s);
-        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"), {dayAfter(T, 1)});
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"),
+                      {dayAfter(T, 1)});
         const QString day = dayAfter(T, 1);
         typeInto(s.medToDate, day);
         press(&s, Qt::Key_F3);
@@ -88,8 +87,10 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(works(), QStringList{day + "|60201|1|03|" + day + "|" + dayAfter(day, 3) + "|1250000|90001"});
-        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "ROOM_TYPE", "JOB_GUBUN_NAME", "JOB_AMT"}), QStringList{"60201|TW|설비교체|1250000"});
+        QCOMPARE(works(),
+                 QStringList{day + "|60201|1|03|" + day + "|" + dayAfter(day, 3) + "|1250000|90001"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"ROOM_NO", "ROOM_TYPE", "JOB_GUBUN_NAME", "JOB_AMT"}),
+                 QStringList{"60201|TW|설비교체|1250000"});
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("1"));
         shoot(s, QStringLiteral("DGI060"));
     }
@@ -144,12 +145,26 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("saved") << "60203" << "20991231" << "5000" << "";
-        QTest::newRow("another place's room") << "30101" << "20991231" << "5000" << "객실번호이(가) 잘못 입력되었습니다.";
-        QTest::newRow("end before start") << "60203" << "20000101" << "5000"
+        QTest::newRow("saved") << "60203"
+                               << "20991231"
+                               << "5000"
+                               << "";
+        QTest::newRow("another place's room") << "30101"
+                                              << "20991231"
+                                              << "5000"
+                                              << "객실번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("end before start") << "60203"
+                                          << "20000101"
+                                          << "5000"
                                           << "종료 작업기간이 시작 작업기간보다 이전의 일자입니다.";
-        QTest::newRow("no such day") << "60203" << "20990231" << "5000" << "종료 작업기간이(가) 잘못 입력되었습니다.";
-        QTest::newRow("negative cost") << "60203" << "20991231" << "-1" << "공사금액이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no such day") << "60203"
+                                     << "20990231"
+                                     << "5000"
+                                     << "종료 작업기간이(가) 잘못 입력되었습니다.";
+        QTest::newRow("negative cost") << "60203"
+                                       << "20991231"
+                                       << "-1"
+                                       << "공사금액이(가) 잘못 입력되었습니다.";
     }
     void procedureAsClient()
     {
@@ -161,9 +176,10 @@ private slots:
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DGI060_01($1, '1001', $2, NULL, '02', $1, $3, $4, NULL,"
-                               " '90005', 'x', '2')"),
-                {T, room, to, amount}, &ds);
+        c->exec(
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DGI060_01($1, '1001', $2, NULL, '02', $1, $3, $4, NULL,"
+                           " '90005', 'x', '2')"),
+            {T, room, to, amount}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(works().size(), answer.isEmpty() ? 1 : 0);
     }

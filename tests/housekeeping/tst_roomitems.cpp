@@ -25,10 +25,11 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QStringList items(const QString &kind, const QString &more = {})
 {
-    return TestDb::rows(QStringLiteral("SELECT concat_ws('|', FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT,"
-                                       " SVC_AMT, PRIORITY, JAJAE_CD, USE_YN) FROM DZ050MS"
-                                       " WHERE UPJANG_CODE = '1001' AND FIXTURE_GUBUN = '%1'%2 ORDER BY FIXTURE_CODE")
-                            .arg(kind, more));
+    return TestDb::rows(
+        QStringLiteral("SELECT concat_ws('|', FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, NET_AMT, VAT_AMT,"
+                       " SVC_AMT, PRIORITY, JAJAE_CD, USE_YN) FROM DZ050MS"
+                       " WHERE UPJANG_CODE = '1001' AND FIXTURE_GUBUN = '%1'%2 ORDER BY FIXTURE_CODE")
+            .arg(kind, more));
 }
 
 } // namespace
@@ -130,7 +131,8 @@ private slots:
         QCOMPARE(script.pending(), 0);
         QString expected = before.value(0);
         expected.replace(QStringLiteral("|4000|"), QStringLiteral("|4500|"));
-        QCOMPARE(items(QStringLiteral("11"), QStringLiteral(" AND FIXTURE_CODE = '0001'")), QStringList{expected});
+        QCOMPARE(items(QStringLiteral("11"), QStringLiteral(" AND FIXTURE_CODE = '0001'")),
+                 QStringList{expected});
     }
 
     void refusals_data()
@@ -138,8 +140,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("sale");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "" << "1000" << "품목코드명이(가) 잘못 입력되었습니다.";
-        QTest::newRow("negative price") << "땅콩" << "-1" << "판매단가이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no name") << ""
+                                 << "1000"
+                                 << "품목코드명이(가) 잘못 입력되었습니다.";
+        QTest::newRow("negative price") << "땅콩"
+                                        << "-1"
+                                        << "판매단가이(가) 잘못 입력되었습니다.";
     }
     void refusals()
     {
@@ -181,13 +187,15 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::newRow("no records") << "" << QStringList{};
         QTest::newRow("put into a room")
-            << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
+            << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
+               "FIXTURE_CNT,"
                " MAID_NO) VALUES ('1001', '20260101', '60201', '11', '0003', 1, 2, '0001')"
             << QStringList{"0003|침대시트|N"};
-        QTest::newRow("lost")
-            << "INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, DONG_GUBUN,"
-               " FIXTURE_CNT, INSERT_EMP_NO) VALUES ('1001', '20260101', '02', '11', '0003', 1, '60', 1, '90003')"
-            << QStringList{"0003|침대시트|N"};
+        QTest::newRow("lost") << "INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, "
+                                 "FIXTURE_CODE, SEQ_NO, DONG_GUBUN,"
+                                 " FIXTURE_CNT, INSERT_EMP_NO) VALUES ('1001', '20260101', '02', '11', "
+                                 "'0003', 1, '60', 1, '90003')"
+                              << QStringList{"0003|침대시트|N"};
     }
     // An item that records name is kept in the master, out of use, when deleted: the
     // lists that join the master keep its records and no picker offers it any more.
@@ -207,11 +215,14 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT concat_ws('|', FIXTURE_CODE, FIXTURE_NAME, USE_YN) FROM DZ050MS"
-                                             " WHERE UPJANG_CODE = '1001' AND FIXTURE_GUBUN = '11'"
-                                             " AND FIXTURE_CODE = '0003'")),
+        QCOMPARE(TestDb::rows(
+                     QStringLiteral("SELECT concat_ws('|', FIXTURE_CODE, FIXTURE_NAME, USE_YN) FROM DZ050MS"
+                                    " WHERE UPJANG_CODE = '1001' AND FIXTURE_GUBUN = '11'"
+                                    " AND FIXTURE_CODE = '0003'")),
                  after);
-        QCOMPARE(fieldRows(s.rgrGrid, {"FIXTURE_CODE", "FIXTURE_NAME", "USE_YN"}).filter(QStringLiteral("0003|")), after);
+        QCOMPARE(
+            fieldRows(s.rgrGrid, {"FIXTURE_CODE", "FIXTURE_NAME", "USE_YN"}).filter(QStringLiteral("0003|")),
+            after);
     }
 
     void procedureAsClient_data()
@@ -219,13 +230,22 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("amounts");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("minibar") << "16" << "6050,5000,550,500" << "";
-        QTest::newRow("linen unsplit") << "11" << "4000,0,0,0" << "";
-        QTest::newRow("split off") << "16" << "6050,6000,550,500"
+        QTest::newRow("minibar") << "16"
+                                 << "6050,5000,550,500"
+                                 << "";
+        QTest::newRow("linen unsplit") << "11"
+                                       << "4000,0,0,0"
+                                       << "";
+        QTest::newRow("split off") << "16"
+                                   << "6050,6000,550,500"
                                    << "공급가와 부가세의 합계가 판매단가와 다릅니다."
                                       " (판매단가 6050, 공급가 6000, 부가세 550, 봉사료 500)";
-        QTest::newRow("unknown kind") << "99" << "1,0,0,0" << "품목구분이(가) 잘못 입력되었습니다. (99)";
-        QTest::newRow("negative") << "11" << "-5,0,0,0" << "판매단가이(가) 잘못 입력되었습니다. (-5)";
+        QTest::newRow("unknown kind") << "99"
+                                      << "1,0,0,0"
+                                      << "품목구분이(가) 잘못 입력되었습니다. (99)";
+        QTest::newRow("negative") << "11"
+                                  << "-5,0,0,0"
+                                  << "판매단가이(가) 잘못 입력되었습니다. (-5)";
     }
     void procedureAsClient()
     {
@@ -238,10 +258,11 @@ private slots:
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI050_01(AUPJANG_CODE => '1001', AFIXTURE_GUBUN => $1,"
-                               " AFIXTURE_CODE => NULL, AFIXTURE_NAME => '땅콩', ASALE_AMT => $2, ANET_AMT => $3,"
-                               " AVAT_AMT => $4, ASVC_AMT => $5, APRIORITY => '99', AJAJAE_CD => NULL, AUSE_YN => 'Y',"
-                               " AU_EMP_NO => '90005', AU_IP => 'x', AEDITSTATUS => '2')"),
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DXI050_01(AUPJANG_CODE => '1001', AFIXTURE_GUBUN => $1,"
+                    " AFIXTURE_CODE => NULL, AFIXTURE_NAME => '땅콩', ASALE_AMT => $2, ANET_AMT => $3,"
+                    " AVAT_AMT => $4, ASVC_AMT => $5, APRIORITY => '99', AJAJAE_CD => NULL, AUSE_YN => 'Y',"
+                    " AU_EMP_NO => '90005', AU_IP => 'x', AEDITSTATUS => '2')"),
                 {kind, a[0], a[1], a[2], a[3]}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(items(kind).size(), before + (answer.isEmpty() ? 1 : 0));

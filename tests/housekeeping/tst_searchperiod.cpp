@@ -53,7 +53,8 @@ private:
         ModalScript script;
         Screen s;
         showActive(&s);
-        const QString name = s.objectName() == u"frmDGI020" ? QStringLiteral("medSDate") : QStringLiteral("medDate");
+        const QString name =
+            s.objectName() == u"frmDGI020" ? QStringLiteral("medSDate") : QStringLiteral("medDate");
         if (!place.isEmpty())
             setSearchField(named<QLineEdit>(s, QStringLiteral("edtUpjang")), place);
         named<TwMaskEdit>(s, name + QStringLiteral("From"))->setValue(from);
@@ -80,9 +81,10 @@ private:
     static QString dated(const QString &word)
     {
         const QString t = GetTaskDate();
-        return word == u"today" ? t : word == u"first" ? t.left(6) + QStringLiteral("01")
-                                  : word == u"before" ? AddDays(t, -1)
-                                                      : word;
+        return word == u"today"    ? t
+               : word == u"first"  ? t.left(6) + QStringLiteral("01")
+               : word == u"before" ? AddDays(t, -1)
+                                   : word;
     }
 
 private slots:
@@ -98,34 +100,98 @@ private slots:
         QTest::addColumn<int>("rows");
         const int moves = -2;
 
-        QTest::newRow("inquiry: the place first") << "DJS020" << "9999" << "" << "today"
-                                                  << "영업장코드이(가) 잘못 입력되었습니다." << "edtUpjang" << 0;
-        QTest::newRow("inquiry: start blank") << "DJS020" << "" << "" << "today" << "시작일자가 잘못 입력되었습니다."
+        QTest::newRow("inquiry: the place first") << "DJS020"
+                                                  << "9999"
+                                                  << ""
+                                                  << "today"
+                                                  << "영업장코드이(가) 잘못 입력되었습니다."
+                                                  << "edtUpjang" << 0;
+        QTest::newRow("inquiry: start blank") << "DJS020"
+                                              << ""
+                                              << ""
+                                              << "today"
+                                              << "시작일자가 잘못 입력되었습니다."
                                               << "medDateFrom" << 0;
-        QTest::newRow("inquiry: no such end") << "DJS020" << "" << "first" << "20260231"
-                                              << "종료일자가 잘못 입력되었습니다." << "medDateTo" << 0;
-        QTest::newRow("inquiry: end before start") << "DJS020" << "" << "today" << "before"
-                                                   << "조회 종료일자가 시작일자 이전으로 입력되었습니다." << "medDateTo" << 0;
-        QTest::newRow("inquiry: searched") << "DJS020" << "" << "first" << "today" << "" << "" << moves;
+        QTest::newRow("inquiry: no such end") << "DJS020"
+                                              << ""
+                                              << "first"
+                                              << "20260231"
+                                              << "종료일자가 잘못 입력되었습니다."
+                                              << "medDateTo" << 0;
+        QTest::newRow("inquiry: end before start") << "DJS020"
+                                                   << ""
+                                                   << "today"
+                                                   << "before"
+                                                   << "조회 종료일자가 시작일자 이전으로 입력되었습니다."
+                                                   << "medDateTo" << 0;
+        QTest::newRow("inquiry: searched") << "DJS020"
+                                           << ""
+                                           << "first"
+                                           << "today"
+                                           << ""
+                                           << "" << moves;
 
-        QTest::newRow("range: the place first") << "DGI020" << "9999" << "" << "today"
-                                                << "영업장코드이(가) 잘못 입력되었습니다." << "edtUpjang" << 0;
-        QTest::newRow("range: start blank") << "DGI020" << "" << "" << "today" << "청소일자을(를) 입력하여 주십시요."
+        QTest::newRow("range: the place first") << "DGI020"
+                                                << "9999"
+                                                << ""
+                                                << "today"
+                                                << "영업장코드이(가) 잘못 입력되었습니다."
+                                                << "edtUpjang" << 0;
+        QTest::newRow("range: start blank") << "DGI020"
+                                            << ""
+                                            << ""
+                                            << "today"
+                                            << "청소일자을(를) 입력하여 주십시요."
                                             << "medSDateFrom" << 0;
-        QTest::newRow("range: no such end") << "DGI020" << "" << "first" << "20261332"
-                                            << "청소일자이(가) 잘못 입력되었습니다." << "medSDateTo" << 0;
-        QTest::newRow("range: end before start, nothing found") << "DGI020" << "" << "today" << "before" << "" << "" << 0;
-        QTest::newRow("range: searched") << "DGI020" << "" << "first" << "today" << "" << "" << -1;
+        QTest::newRow("range: no such end") << "DGI020"
+                                            << ""
+                                            << "first"
+                                            << "20261332"
+                                            << "청소일자이(가) 잘못 입력되었습니다."
+                                            << "medSDateTo" << 0;
+        QTest::newRow("range: end before start, nothing found") << "DGI020"
+                                                                << ""
+                                                                << "today"
+                                                                << "before"
+                                                                << ""
+                                                                << "" << 0;
+        QTest::newRow("range: searched") << "DGI020"
+                                         << ""
+                                         << "first"
+                                         << "today"
+                                         << ""
+                                         << "" << -1;
 
-        QTest::newRow("stock: the place first") << "DJI010" << "9999" << "" << "today"
-                                                << "영업장코드이(가) 잘못 입력되었습니다." << "edtUpjang" << 0;
-        QTest::newRow("stock: start blank") << "DJI010" << "" << "" << "today" << "영업일자을(를) 입력하여 주십시요."
+        QTest::newRow("stock: the place first") << "DJI010"
+                                                << "9999"
+                                                << ""
+                                                << "today"
+                                                << "영업장코드이(가) 잘못 입력되었습니다."
+                                                << "edtUpjang" << 0;
+        QTest::newRow("stock: start blank") << "DJI010"
+                                            << ""
+                                            << ""
+                                            << "today"
+                                            << "영업일자을(를) 입력하여 주십시요."
                                             << "medDateFrom" << 0;
-        QTest::newRow("stock: no such end") << "DJI010" << "" << "first" << "20260231"
-                                            << "영업일자이(가) 잘못 입력되었습니다." << "medDateTo" << 0;
-        QTest::newRow("stock: end before start") << "DJI010" << "" << "today" << "before"
-                                                 << "영업일자 종료일자가 시작일자 이전으로 입력되었습니다." << "medDateTo" << 0;
-        QTest::newRow("stock: searched") << "DJI010" << "" << "first" << "today" << "" << "" << moves;
+        QTest::newRow("stock: no such end") << "DJI010"
+                                            << ""
+                                            << "first"
+                                            << "20260231"
+                                            << "영업일자이(가) 잘못 입력되었습니다."
+                                            << "medDateTo" << 0;
+        QTest::newRow("stock: end before start") << "DJI010"
+                                                 << ""
+                                                 << "today"
+                                                 << "before"
+                                                 << "영업일자 종료일자가 시작일자 이전으로 입력되었습니다."
+                                                 << "medDateTo" << 0;
+        QTest::newRow("stock: searched") << "DJI010"
+                                         << ""
+                                         << "first"
+                                         << "today"
+                                         << ""
+                                         << "" << moves;
     }
     void refusals()
     {

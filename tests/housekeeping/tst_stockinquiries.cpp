@@ -43,8 +43,9 @@ void pictureOf(const QString &pdf, const QString &name)
     const QString shots = qEnvironmentVariable("ROOM_SHOT_DIR");
     if (!shots.isEmpty())
         QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
-                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, shots + u'/' + name});
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                           QStringLiteral("1"), pdf, shots + u'/' + name});
 }
 
 // The listed rows, the given columns of each joined by "|".
@@ -85,37 +86,38 @@ private:
         TestDb::classFixture([](const QString &) {
             // this month at 아펜호텔: four rooms of two floors, three maids
             TestDb::write(QStringLiteral(
-                "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
-                " MAID_NO) SELECT '1001', P.TASK_DATE, V.ROOM, V.GUBUN, V.CODE, 1, V.CNT, V.MAID FROM DZ010MS P,"
+                "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
+                "FIXTURE_CNT,"
+                " MAID_NO) SELECT '1001', P.TASK_DATE, V.ROOM, V.GUBUN, V.CODE, 1, V.CNT, V.MAID FROM "
+                "DZ010MS P,"
                 " (VALUES ('60201', '11', '0001', 2, '0001'), ('60301', '11', '0002', 3, '0002'),"
                 "         ('60302', '12', '0001', 1, '0001'), ('60701', '12', '0002', 4, '0003'))"
                 " AS V (ROOM, GUBUN, CODE, CNT, MAID) WHERE P.UPJANG_CODE = '1001'"));
             // January 2024 for the matrix: two records of one item on the 5th, the last
             // day of the window (4 February) and one past it
-            TestDb::write(QStringLiteral(
-                "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
-                " MAID_NO) VALUES ('1001', '20240105', '60201', '11', '0001', 1, 2, '0001'),"
-                " ('1001', '20240105', '60201', '11', '0001', 2, 3, '0002'),"
-                " ('1001', '20240204', '60202', '11', '0002', 1, 1, '0001'),"
-                " ('1001', '20240205', '60202', '11', '0002', 1, 9, '0001')"));
-            TestDb::write(QStringLiteral(
-                "INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO,"
-                " DONG_GUBUN, FIXTURE_CNT, INSERT_EMP_NO) VALUES"
-                " ('1001', '20240104', '01', '11', '0001', 1, '60', 8, '90005'),"
-                " ('1001', '20240105', '01', '11', '0001', 1, '60', 1, '90005'),"
-                " ('1001', '20240105', '02', '11', '0001', 1, '60', 2, '90005'),"
-                " ('1001', '20240110', '03', '11', '0002', 1, '60', 6, '90005'),"
-                " ('1001', '20240120', '01', '11', '0003', 1, '60', 4, '90005'),"
-                " ('1001', '20240204', '02', '11', '0002', 1, '60', 7, '90005')"));
+            TestDb::write(
+                QStringLiteral("INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, "
+                               "FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
+                               " MAID_NO) VALUES ('1001', '20240105', '60201', '11', '0001', 1, 2, '0001'),"
+                               " ('1001', '20240105', '60201', '11', '0001', 2, 3, '0002'),"
+                               " ('1001', '20240204', '60202', '11', '0002', 1, 1, '0001'),"
+                               " ('1001', '20240205', '60202', '11', '0002', 1, 9, '0001')"));
+            TestDb::write(QStringLiteral("INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, "
+                                         "FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO,"
+                                         " DONG_GUBUN, FIXTURE_CNT, INSERT_EMP_NO) VALUES"
+                                         " ('1001', '20240104', '01', '11', '0001', 1, '60', 8, '90005'),"
+                                         " ('1001', '20240105', '01', '11', '0001', 1, '60', 1, '90005'),"
+                                         " ('1001', '20240105', '02', '11', '0001', 1, '60', 2, '90005'),"
+                                         " ('1001', '20240110', '03', '11', '0002', 1, '60', 6, '90005'),"
+                                         " ('1001', '20240120', '01', '11', '0003', 1, '60', 4, '90005'),"
+                                         " ('1001', '20240204', '02', '11', '0002', 1, '60', 7, '90005')"));
             // an item out of use is still a line of the matrix
-            TestDb::write(QStringLiteral("INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME,"
-                                         " USE_YN) VALUES ('1001', '11', '0009', '구형타월', 'N')"));
+            TestDb::write(
+                QStringLiteral("INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME,"
+                               " USE_YN) VALUES ('1001', '11', '0009', '구형타월', 'N')"));
         });
     }
-    void setUp() override
-    {
-        T = GetTaskDate();
-    }
+    void setUp() override { T = GetTaskDate(); }
 
 private slots:
     void itemsPutIn_data()
@@ -126,20 +128,34 @@ private slots:
         QTest::addColumn<QString>("maid");
         QTest::addColumn<QStringList>("listed"); // room|kind name|item|count|maid name
         QTest::addColumn<QString>("message");
-        QTest::newRow("all") << "1001" << "" << "" << ""
+        QTest::newRow("all") << "1001"
+                             << ""
+                             << ""
+                             << ""
                              << QStringList{"60201|린넨|대형타월|2|김순자", "60301|린넨|소형타월|3|이말순",
                                             "60302|소모품|칫솔세트|1|김순자", "60701|소모품|샴푸|4|박영희"}
                              << "";
-        QTest::newRow("rooms beginning 603") << "1001" << "603" << "" << ""
-                                             << QStringList{"60301|린넨|소형타월|3|이말순", "60302|소모품|칫솔세트|1|김순자"}
-                                             << "";
-        QTest::newRow("kind and maid") << "1001" << "" << "12" << "0001"
-                                       << QStringList{"60302|소모품|칫솔세트|1|김순자"} << "";
-        QTest::newRow("unknown maid") << "1001" << "" << "" << "0099" << QStringList{}
-                                      << "메이드번호이(가) 잘못 입력되었습니다.";
-        QTest::newRow("unknown kind") << "1001" << "" << "88" << "" << QStringList{}
-                                      << "품목구분이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no place finds nothing") << "" << "" << "" << "" << QStringList{} << "검색된 결과가 없습니다.";
+        QTest::newRow("rooms beginning 603")
+            << "1001"
+            << "603"
+            << ""
+            << "" << QStringList{"60301|린넨|소형타월|3|이말순", "60302|소모품|칫솔세트|1|김순자"} << "";
+        QTest::newRow("kind and maid") << "1001"
+                                       << ""
+                                       << "12"
+                                       << "0001" << QStringList{"60302|소모품|칫솔세트|1|김순자"} << "";
+        QTest::newRow("unknown maid") << "1001"
+                                      << ""
+                                      << ""
+                                      << "0099" << QStringList{} << "메이드번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown kind") << "1001"
+                                      << ""
+                                      << "88"
+                                      << "" << QStringList{} << "품목구분이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no place finds nothing") << ""
+                                                << ""
+                                                << ""
+                                                << "" << QStringList{} << "검색된 결과가 없습니다.";
     }
     void itemsPutIn()
     {
@@ -187,13 +203,14 @@ private slots:
         QCOMPARE(script.shown(), QStringList());
         QCOMPARE(s.rgrGrid->rowCount(), 2);
         const QString text = pdfText(s.LastPrintFile);
-        verifyContains(text, {QStringLiteral("저장품 객실투입현황"),
-                              QStringLiteral("조회조건 : 객실번호 : 603, 품목분류 : , 품목코드 : , 메이드 :"),
-                              QStringLiteral("투입일자 : %1 ~ %2").arg(DateWithDay(T.left(6) + QStringLiteral("01")),
-                                                                     DateWithDay(T)),
-                              QStringLiteral("정렬순서 : 객실번호, 품목구분코드"),
-                              QStringLiteral("투입일자 객실번호 객실유형 품목구분명 품목명 수량 메이드번호 메이드명"),
-                              QStringLiteral("60301"), QStringLiteral("칫솔세트"), QStringLiteral("건 수 : 2")});
+        verifyContains(
+            text, {QStringLiteral("저장품 객실투입현황"),
+                   QStringLiteral("조회조건 : 객실번호 : 603, 품목분류 : , 품목코드 : , 메이드 :"),
+                   QStringLiteral("투입일자 : %1 ~ %2")
+                       .arg(DateWithDay(T.left(6) + QStringLiteral("01")), DateWithDay(T)),
+                   QStringLiteral("정렬순서 : 객실번호, 품목구분코드"),
+                   QStringLiteral("투입일자 객실번호 객실유형 품목구분명 품목명 수량 메이드번호 메이드명"),
+                   QStringLiteral("60301"), QStringLiteral("칫솔세트"), QStringLiteral("건 수 : 2")});
         QVERIFY(!text.contains(QStringLiteral("60701")));
         pictureOf(s.LastPrintFile, QStringLiteral("DHP030"));
         shoot(s, QStringLiteral("DHS030"));
@@ -215,9 +232,10 @@ private slots:
         typeInto(s.medDateTo, taskDate1002);
         QCOMPARE(s.cboDong->itemText(0), QStringLiteral("[전 체]"));
         const auto counted = [&](const QString &dong) {
-            return TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DH020MS WHERE UPJANG_CODE = '1002'"
-                                               " AND TASK_DATE BETWEEN '%1' AND '%2' AND DONG_GUBUN LIKE '%3%'")
-                                    .arg(from, taskDate1002, dong))
+            return TestDb::rows(
+                       QStringLiteral("SELECT COUNT(*) FROM DH020MS WHERE UPJANG_CODE = '1002'"
+                                      " AND TASK_DATE BETWEEN '%1' AND '%2' AND DONG_GUBUN LIKE '%3%'")
+                           .arg(from, taskDate1002, dong))
                 .value(0)
                 .toInt();
         };
@@ -236,11 +254,12 @@ private slots:
         typeInto(s.edtLossGubun, QStringLiteral("02"));
         press(&s, Qt::Key_F11);
         const QString text = pdfText(s.LastPrintFile);
-        verifyContains(text, {QStringLiteral("저장품 파손/분실/폐기 현황"),
-                              QStringLiteral("조회조건 : 동별 : %1, 처리구분 : 분실, 품목구분 : , 품목코드 :")
-                                  .arg(s.cboDong->currentText()),
-                              QStringLiteral("처리일자 동명 처리구분명 품목구분명 품목명 수량 담당자명 참고사항"),
-                              QStringLiteral("수영장 반출 후 미반납")});
+        verifyContains(text,
+                       {QStringLiteral("저장품 파손/분실/폐기 현황"),
+                        QStringLiteral("조회조건 : 동별 : %1, 처리구분 : 분실, 품목구분 : , 품목코드 :")
+                            .arg(s.cboDong->currentText()),
+                        QStringLiteral("처리일자 동명 처리구분명 품목구분명 품목명 수량 담당자명 참고사항"),
+                        QStringLiteral("수영장 반출 후 미반납")});
         pictureOf(s.LastPrintFile, QStringLiteral("DHP040"));
         shoot(s, QStringLiteral("DHS040"));
     }
@@ -268,8 +287,9 @@ private slots:
         typeInto(losses.edtFixtureCode, QStringLiteral("0002"));
         press(&losses, Qt::Key_F3);
         QCOMPARE(listedRows(losses.rgrGrid, {0, 8, 9}), QStringList{"20240110|소형타월|6"});
-        QCOMPARE(losses.ConditionLine(),
-                 QStringLiteral("조회조건 : 동별 : [전 체], 처리구분 : , 품목구분 : 린넨, 품목코드 : 소형타월"));
+        QCOMPARE(
+            losses.ConditionLine(),
+            QStringLiteral("조회조건 : 동별 : [전 체], 처리구분 : , 품목구분 : 린넨, 품목코드 : 소형타월"));
         QCOMPARE(script.shown(), QStringList());
     }
 
@@ -280,10 +300,11 @@ private slots:
     {
         QTest::addColumn<QString>("store");
         QTest::addColumn<QStringList>("cells"); // code|D00|D05|D15|D30 of each item
-        QTest::newRow("put into rooms") << "객실투입"
-                                        << QStringList{"0001|5|0|0|0", "0002|0|0|0|1", "0003|0|0|0|0", "0009|0|0|0|0"};
-        QTest::newRow("damage and loss") << "파손/분실/폐기"
-                                         << QStringList{"0001|3|0|0|0", "0002|0|6|0|7", "0003|0|0|4|0", "0009|0|0|0|0"};
+        QTest::newRow("put into rooms")
+            << "객실투입" << QStringList{"0001|5|0|0|0", "0002|0|0|0|1", "0003|0|0|0|0", "0009|0|0|0|0"};
+        QTest::newRow("damage and loss")
+            << "파손/분실/폐기"
+            << QStringList{"0001|3|0|0|0", "0002|0|6|0|7", "0003|0|0|4|0", "0009|0|0|0|0"};
     }
     void stockMatrix()
     {
@@ -342,11 +363,12 @@ private slots:
         press(&s, Qt::Key_F11);
         QCOMPARE(script.shown(), QStringList());
         const QString text = pdfText(s.LastPrintFile);
-        verifyContains(text, {QStringLiteral("저장품 현황"),
-                              QStringLiteral("조회조건 : 동별 : [전 체], 품목구분 : 린넨, 저장구분 : 객실투입"),
-                              QStringLiteral("영업일자 : 2024-01-05[FRI] ~ 2024-01-19[FRI]"),
-                              QStringLiteral("항목 단가 01/05 01/06"), QStringLiteral("01/18 01/19"),
-                              QStringLiteral("대형타월 4,000 5"), QStringLiteral("건 수 : 4")});
+        verifyContains(text,
+                       {QStringLiteral("저장품 현황"),
+                        QStringLiteral("조회조건 : 동별 : [전 체], 품목구분 : 린넨, 저장구분 : 객실투입"),
+                        QStringLiteral("영업일자 : 2024-01-05[FRI] ~ 2024-01-19[FRI]"),
+                        QStringLiteral("항목 단가 01/05 01/06"), QStringLiteral("01/18 01/19"),
+                        QStringLiteral("대형타월 4,000 5"), QStringLiteral("건 수 : 4")});
         QVERIFY(!text.contains(QStringLiteral("01/20")));
         pictureOf(s.LastPrintFile, QStringLiteral("DHP050"));
     }
@@ -355,10 +377,14 @@ private slots:
     {
         QTest::addColumn<QString>("taskDate");
         QTest::addColumn<QString>("start");
-        QTest::newRow("15th") << "20241215" << "20241116";
-        QTest::newRow("16th") << "20241216" << "20241216";
-        QTest::newRow("January 1st") << "20240101" << "20231216";
-        QTest::newRow("31st") << "20240131" << "20240116";
+        QTest::newRow("15th") << "20241215"
+                              << "20241116";
+        QTest::newRow("16th") << "20241216"
+                              << "20241216";
+        QTest::newRow("January 1st") << "20240101"
+                                     << "20231216";
+        QTest::newRow("31st") << "20240131"
+                              << "20240116";
     }
     void matrixStart()
     {

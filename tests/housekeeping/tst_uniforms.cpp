@@ -31,7 +31,8 @@ const QString kError = QStringLiteral("TfrmDZP911");
 QStringList moves()
 {
     return TestDb::rows(QStringLiteral(
-        "SELECT concat_ws('|', TASK_DATE, RECEIVE_EMP_NO, UNIFORM_CODE, UNIFORM_INOUT, SEQ_NO, UNIFORM_CNT, REMARKS,"
+        "SELECT concat_ws('|', TASK_DATE, RECEIVE_EMP_NO, UNIFORM_CODE, UNIFORM_INOUT, SEQ_NO, UNIFORM_CNT, "
+        "REMARKS,"
         " I_EMP_NO) FROM DI010MS WHERE UPJANG_CODE = '1001' ORDER BY TASK_DATE, RECEIVE_EMP_NO, UNIFORM_CODE,"
         " UNIFORM_INOUT, SEQ_NO"));
 }
@@ -43,11 +44,13 @@ QStringList disposals()
         " FROM DI020MS WHERE UPJANG_CODE = '1001' ORDER BY TASK_DATE, DONG_GUBUN, UNIFORM_CODE, SEQ_NO"));
 }
 
-void writeMove(const QString &day, const QString &emp, const QString &uniform, const QString &inout, int seq, int cnt)
+void writeMove(const QString &day, const QString &emp, const QString &uniform, const QString &inout, int seq,
+               int cnt)
 {
-    TestDb::write(QStringLiteral("INSERT INTO DI010MS (UPJANG_CODE, TASK_DATE, RECEIVE_EMP_NO, UNIFORM_CODE,"
-                                 " UNIFORM_INOUT, SEQ_NO, UNIFORM_CNT) VALUES ('1001', $1, $2, $3, $4, $5, $6)"),
-                  {day, emp, uniform, inout, QString::number(seq), QString::number(cnt)});
+    TestDb::write(
+        QStringLiteral("INSERT INTO DI010MS (UPJANG_CODE, TASK_DATE, RECEIVE_EMP_NO, UNIFORM_CODE,"
+                       " UNIFORM_INOUT, SEQ_NO, UNIFORM_CNT) VALUES ('1001', $1, $2, $3, $4, $5, $6)"),
+        {day, emp, uniform, inout, QString::number(seq), QString::number(cnt)});
 }
 
 QString dayBefore(const QString &d, int n)
@@ -73,7 +76,8 @@ private:
     QString T;
 
     // A new movement typed into the panel, the quantity left last.
-    void typeMove(TfrmDII010 &s, const QString &emp, const QString &uniform, const QString &inout, const QString &cnt)
+    void typeMove(TfrmDII010 &s, const QString &emp, const QString &uniform, const QString &inout,
+                  const QString &cnt)
     {
         press(&s, Qt::Key_F4);
         typeInto(s.edtEmpNo, emp);
@@ -83,10 +87,7 @@ private:
         s.mmoRemarks->setFocus();
     }
 
-    void setUp() override
-    {
-        T = GetTaskDate();
-    }
+    void setUp() override { T = GetTaskDate(); }
 
 private slots:
     // An issue saved by the operator who gave the password; the list shows it with its
@@ -98,7 +99,8 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("0"));
-        typeMove(s, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), QStringLiteral("2"));
+        typeMove(s, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"),
+                 QStringLiteral("2"));
         typeInto(s.mmoRemarks, QStringLiteral("입사 지급"));
         s.nedCnt->setFocus();
         QCOMPARE(s.findChild<TwLabel *>(QStringLiteral("wlbEmpName"))->text(), QStringLiteral("이수진"));
@@ -106,7 +108,9 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(moves(), QStringList{T + "|90002|0001|1|1|2|입사 지급|90005"});
-        QCOMPARE(fieldRows(s.rgrGrid, {"RECEIVE_EMP_NO", "RECEIVE_EMP_NAME", "FIXTURE_NAME", "UNIFORM_INOUT_NAME", "UNIFORM_CNT", "REMARKS"}), QStringList{"90002|이수진|하계근무복|불출|2|입사 지급"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"RECEIVE_EMP_NO", "RECEIVE_EMP_NAME", "FIXTURE_NAME",
+                                       "UNIFORM_INOUT_NAME", "UNIFORM_CNT", "REMARKS"}),
+                 QStringList{"90002|이수진|하계근무복|불출|2|입사 지급"});
         QCOMPARE(s.rgrGrid->footerText(0), QStringLiteral("1"));
         QCOMPARE(s.rgrGrid->footerText(8), QStringLiteral("2"));
         shoot(s, QStringLiteral("DII010"));
@@ -133,14 +137,42 @@ private slots:
         QTest::addColumn<QString>("inout");
         QTest::addColumn<QString>("cnt");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no kind") << "90002" << "0001" << "" << "1" << "수불여부을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown kind") << "90002" << "0001" << "7" << "1" << "수불여부이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no employee") << "" << "0001" << "1" << "1" << "사원번호을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown employee") << "99999" << "0001" << "1" << "1" << "사원번호이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no uniform") << "90002" << "" << "1" << "1" << "유니폼코드을(를) 입력하여 주십시요.";
+        QTest::newRow("no kind") << "90002"
+                                 << "0001"
+                                 << ""
+                                 << "1"
+                                 << "수불여부을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown kind") << "90002"
+                                      << "0001"
+                                      << "7"
+                                      << "1"
+                                      << "수불여부이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no employee") << ""
+                                     << "0001"
+                                     << "1"
+                                     << "1"
+                                     << "사원번호을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown employee") << "99999"
+                                          << "0001"
+                                          << "1"
+                                          << "1"
+                                          << "사원번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no uniform") << "90002"
+                                    << ""
+                                    << "1"
+                                    << "1"
+                                    << "유니폼코드을(를) 입력하여 주십시요.";
         // a linen item is no uniform
-        QTest::newRow("not a uniform") << "90002" << "0003" << "1" << "1" << "유니폼코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no quantity") << "90002" << "0001" << "1" << "0" << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("not a uniform") << "90002"
+                                       << "0003"
+                                       << "1"
+                                       << "1"
+                                       << "유니폼코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no quantity") << "90002"
+                                     << "0001"
+                                     << "1"
+                                     << "0"
+                                     << "수량이(가) 잘못 입력되었습니다.";
     }
     void rowRefused()
     {
@@ -167,13 +199,27 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no place") << "edtUpjang" << "" << "영업장코드을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown place") << "edtUpjang" << "9999" << "영업장코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no start") << "medDateFrom" << "" << "투입일자을(를) 입력하여 주십시요.";
-        QTest::newRow("no such day") << "medDateTo" << "20260231" << "투입일자이(가) 잘못 입력되었습니다.";
-        QTest::newRow("kind") << "edtSAcceptGubun" << "7" << "수불여부을(를) 입력하여 주십시요.";
-        QTest::newRow("employee") << "edtSEmpNo" << "99999" << "사원번호을(를) 입력하여 주십시요.";
-        QTest::newRow("uniform") << "edtSUniform" << "0009" << "유니폼코드을(를) 입력하여 주십시요.";
+        QTest::newRow("no place") << "edtUpjang"
+                                  << ""
+                                  << "영업장코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown place") << "edtUpjang"
+                                       << "9999"
+                                       << "영업장코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no start") << "medDateFrom"
+                                  << ""
+                                  << "투입일자을(를) 입력하여 주십시요.";
+        QTest::newRow("no such day") << "medDateTo"
+                                     << "20260231"
+                                     << "투입일자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("kind") << "edtSAcceptGubun"
+                              << "7"
+                              << "수불여부을(를) 입력하여 주십시요.";
+        QTest::newRow("employee") << "edtSEmpNo"
+                                  << "99999"
+                                  << "사원번호을(를) 입력하여 주십시요.";
+        QTest::newRow("uniform") << "edtSUniform"
+                                 << "0009"
+                                 << "유니폼코드을(를) 입력하여 주십시요.";
     }
     void searchRefused()
     {
@@ -195,13 +241,15 @@ private slots:
         typeInto(s.edtSEmpNo, QStringLiteral("90002"));
         typeInto(s.edtSUniform, QStringLiteral("0001"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(fieldRows(s.rgrGrid, {"RECEIVE_EMP_NO", "UNIFORM_CODE", "UNIFORM_INOUT", "UNIFORM_CNT"}), QStringList{"90002|0001|1|2"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"RECEIVE_EMP_NO", "UNIFORM_CODE", "UNIFORM_INOUT", "UNIFORM_CNT"}),
+                 QStringList{"90002|0001|1|2"});
         press(&s, Qt::Key_F8);
         QCOMPARE(s.edtSEmpNo->text(), QString());
         QCOMPARE(s.findChild<TwLabel *>(QStringLiteral("wlbSEmpName"))->text(), QString());
         typeInto(s.edtSAcceptGubun, QStringLiteral("2"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(fieldRows(s.rgrGrid, {"RECEIVE_EMP_NO", "UNIFORM_CODE", "UNIFORM_INOUT", "UNIFORM_CNT"}), QStringList{"90003|0001|2|1"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"RECEIVE_EMP_NO", "UNIFORM_CODE", "UNIFORM_INOUT", "UNIFORM_CNT"}),
+                 QStringList{"90003|0001|2|1"});
     }
 
     // A change to a row another workstation deleted meanwhile: told in the system's words,
@@ -220,7 +268,8 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r유니폼 수불 자료가 없습니다."));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r유니폼 수불 자료가 없습니다."));
         QCOMPARE(moves(), QStringList{});
         QVERIFY(s.bbtSearch->isEnabled());
         QCOMPARE(s.rgrGrid->rowCount(), 0);
@@ -232,7 +281,8 @@ private slots:
         TfrmDII010 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        typeMove(s, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), QStringLiteral("1"));
+        typeMove(s, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"),
+                 QStringLiteral("1"));
         startAudit();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
@@ -249,14 +299,41 @@ private slots:
         QTest::addColumn<QString>("uniform");
         QTest::addColumn<QString>("cnt");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("saved") << "house05" << "90002" << "0002" << "3" << "";
-        QTest::newRow("nobody proven") << "" << "90002" << "0002" << "3" << "비밀번호를 다시 확인하여 주십시요.";
-        QTest::newRow("no right") << "front02" << "90002" << "0002" << "3"
+        QTest::newRow("saved") << "house05"
+                               << "90002"
+                               << "0002"
+                               << "3"
+                               << "";
+        QTest::newRow("nobody proven") << ""
+                                       << "90002"
+                                       << "0002"
+                                       << "3"
+                                       << "비밀번호를 다시 확인하여 주십시요.";
+        QTest::newRow("no right") << "front02"
+                                  << "90002"
+                                  << "0002"
+                                  << "3"
                                   << "이수진님은 '유니폼 수불관리[DII010]' 프로그램의 권한이 없습니다.";
-        QTest::newRow("unknown employee") << "house05" << "99999" << "0002" << "3" << "사원번호이(가) 잘못 입력되었습니다.";
-        QTest::newRow("not a uniform") << "house05" << "90002" << "0001x" << "3" << "유니폼코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no quantity") << "house05" << "90002" << "0002" << "0" << "수량이(가) 잘못 입력되었습니다.";
-        QTest::newRow("negative") << "house05" << "90002" << "0002" << "-2" << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("unknown employee") << "house05"
+                                          << "99999"
+                                          << "0002"
+                                          << "3"
+                                          << "사원번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("not a uniform") << "house05"
+                                       << "90002"
+                                       << "0001x"
+                                       << "3"
+                                       << "유니폼코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no quantity") << "house05"
+                                     << "90002"
+                                     << "0002"
+                                     << "0"
+                                     << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("negative") << "house05"
+                                  << "90002"
+                                  << "0002"
+                                  << "-2"
+                                  << "수량이(가) 잘못 입력되었습니다.";
     }
     void issueProcedureAsClient()
     {
@@ -269,21 +346,24 @@ private slots:
         if (!password.isEmpty())
             c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', $2, $3, '1', NULL, $4, 'x', NULL, '1.2.3.4', '2')"),
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', $2, $3, '1', NULL, $4, 'x', "
+                               "NULL, '1.2.3.4', '2')"),
                 {T, emp, uniform, cnt}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         if (answer.isEmpty()) {
             QCOMPARE(moves(), QStringList{T + "|90002|0002|1|1|3|x|90005"});
             // the address is the connection's, not the one the caller named
-            QVERIFY(TestDb::rows(QStringLiteral("SELECT I_IP FROM DI010MS")).value(0) != QStringLiteral("1.2.3.4"));
+            QVERIFY(TestDb::rows(QStringLiteral("SELECT I_IP FROM DI010MS")).value(0) !=
+                    QStringLiteral("1.2.3.4"));
         } else {
             QCOMPARE(moves(), QStringList{});
         }
         // under the audit the lock refuses the rest; a session refused for itself (nobody
         // proven, no right) is refused so before the lock
         startAudit();
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', '90002', '0002', '1', NULL, '1', NULL,"
-                               " NULL, 'x', '2')"),
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', '90002', '0002', '1', NULL, '1', NULL,"
+                    " NULL, 'x', '2')"),
                 {T}, &ds);
         const bool sessionRefused = password.isEmpty() || answer.contains(QStringLiteral("권한이 없습니다"));
         QCOMPARE(ds.value(0, 0), sessionRefused ? answer : kNightAudit);
@@ -294,19 +374,22 @@ private slots:
     // in the system's words and nothing is written.
     void returnBeyondWhatIsOutRefused()
     {
-        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1, 3);
+        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1,
+                  3);
         writeMove(T, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("2"), 1, 2);
         ModalScript script;
         TfrmDII010 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
-        typeMove(s, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("2"), QStringLiteral("2"));
+        typeMove(s, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("2"),
+                 QStringLiteral("2"));
         expectOperatorPassword(script, QStringLiteral("house05"));
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r회수수량이 불출수량보다 많을 수 없습니다."
-                                                    "\r\r미회수 수량 : 1"));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r회수수량이 불출수량보다 많을 수 없습니다."
+                                "\r\r미회수 수량 : 1"));
         QCOMPARE(moves(), (QStringList{dayBefore(T, 1) + "|90002|0001|1|1|3", T + "|90002|0001|2|1|2"}));
     }
 
@@ -322,13 +405,27 @@ private slots:
         QTest::addColumn<QString>("seq");
         QTest::addColumn<QString>("cnt");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("return of what is out") << "2" << 0 << "2" << "" << "1" << false;
-        QTest::newRow("return beyond") << "2" << 0 << "2" << "" << "2" << true;
-        QTest::newRow("return raised beyond") << "1" << 0 << "2" << "1" << "4" << true;
-        QTest::newRow("return deleted") << "3" << 0 << "2" << "1" << "2" << false;
-        QTest::newRow("issue lowered to what came back") << "1" << 1 << "1" << "1" << "2" << false;
-        QTest::newRow("issue lowered under it") << "1" << 1 << "1" << "1" << "1" << true;
-        QTest::newRow("issue deleted") << "3" << 1 << "1" << "1" << "3" << true;
+        QTest::newRow("return of what is out") << "2" << 0 << "2"
+                                               << ""
+                                               << "1" << false;
+        QTest::newRow("return beyond") << "2" << 0 << "2"
+                                       << ""
+                                       << "2" << true;
+        QTest::newRow("return raised beyond") << "1" << 0 << "2"
+                                              << "1"
+                                              << "4" << true;
+        QTest::newRow("return deleted") << "3" << 0 << "2"
+                                        << "1"
+                                        << "2" << false;
+        QTest::newRow("issue lowered to what came back") << "1" << 1 << "1"
+                                                         << "1"
+                                                         << "2" << false;
+        QTest::newRow("issue lowered under it") << "1" << 1 << "1"
+                                                << "1"
+                                                << "1" << true;
+        QTest::newRow("issue deleted") << "3" << 1 << "1"
+                                       << "1"
+                                       << "3" << true;
     }
     void uniformHoldingAsClient()
     {
@@ -338,16 +435,20 @@ private slots:
         QFETCH(QString, seq);
         QFETCH(QString, cnt);
         QFETCH(bool, refused);
-        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1, 3);
+        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1,
+                  3);
         writeMove(T, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("2"), 1, 2);
         const QStringList before = moves();
-        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("house05"));
+        auto c =
+            TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("house05"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', '90002', '0001', $2, NULLIF($3, ''), $4,"
-                               " NULL, NULL, 'x', $5)"),
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', '90002', '0001', $2, NULLIF($3, ''), $4,"
+                    " NULL, NULL, 'x', $5)"),
                 {dayBefore(T, day), inout, seq, cnt, status}, &ds);
-        QCOMPARE(ds.value(0, 0), refused ? QStringLiteral("회수수량이 불출수량보다 많을 수 없습니다.\r\r미회수 수량 : 1")
-                                         : QString());
+        QCOMPARE(ds.value(0, 0),
+                 refused ? QStringLiteral("회수수량이 불출수량보다 많을 수 없습니다.\r\r미회수 수량 : 1")
+                         : QString());
         if (refused)
             QCOMPARE(moves(), before);
         else
@@ -358,16 +459,19 @@ private slots:
     // first, then reads its return and is refused; one return is stored.
     void oneUniformReturnedTwiceAtOnce()
     {
-        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1, 1);
-        const QString giveBack = QStringLiteral("SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', '90002', '0001', '2',"
-                                                " NULL, '1', NULL, NULL, 'x', '2')");
+        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1,
+                  1);
+        const QString giveBack =
+            QStringLiteral("SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', '90002', '0001', '2',"
+                           " NULL, '1', NULL, NULL, 'x', '2')");
         bool waited = false;
         const QString answer =
             TestDb::callBehind(TestDb::tcpService(m_session->service()), giveBack, giveBack, {T}, &waited);
         QVERIFY(waited);
         QCOMPARE(answer, QStringLiteral("회수수량이 불출수량보다 많을 수 없습니다.\r\r미회수 수량 : 0"));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*), SUM(UNIFORM_CNT) FROM DI010MS WHERE UPJANG_CODE = '1001'"
-                                             " AND UNIFORM_INOUT = '2'")),
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT COUNT(*), SUM(UNIFORM_CNT) FROM DI010MS WHERE UPJANG_CODE = '1001'"
+                     " AND UNIFORM_INOUT = '2'")),
                  QStringList{"1|1"});
     }
 
@@ -393,7 +497,8 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(disposals(), QStringList{T + "|60|0002|1|2|변색|90005"});
-        QCOMPARE(fieldRows(s.rgrGrid, {"DONG_NAME", "UNIFORM_CODE", "FIXTURE_NAME", "UNIFORM_CNT"}), QStringList{"아펜호텔|0002|동계근무복|2"});
+        QCOMPARE(fieldRows(s.rgrGrid, {"DONG_NAME", "UNIFORM_CODE", "FIXTURE_NAME", "UNIFORM_CNT"}),
+                 QStringList{"아펜호텔|0002|동계근무복|2"});
         QVERIFY(!s.cboSDong->isEnabled());
         QCOMPARE(s.cboSDong->value(), QStringLiteral("60"));
         shoot(s, QStringLiteral("DII020"));
@@ -416,9 +521,15 @@ private slots:
         QTest::addColumn<QString>("uniform");
         QTest::addColumn<QString>("cnt");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no uniform") << "" << "1" << "유니폼코드을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown uniform") << "0009" << "1" << "유니폼코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no quantity") << "0001" << "0" << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no uniform") << ""
+                                    << "1"
+                                    << "유니폼코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown uniform") << "0009"
+                                         << "1"
+                                         << "유니폼코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no quantity") << "0001"
+                                     << "0"
+                                     << "수량이(가) 잘못 입력되었습니다.";
     }
     void disposalRefused()
     {
@@ -444,9 +555,15 @@ private slots:
         QTest::addColumn<QString>("dong");
         QTest::addColumn<QString>("cnt");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("saved") << "60" << "1" << "";
-        QTest::newRow("another place's building") << "01" << "1" << "동별이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no quantity") << "60" << "0" << "수량이(가) 잘못 입력되었습니다.";
+        QTest::newRow("saved") << "60"
+                               << "1"
+                               << "";
+        QTest::newRow("another place's building") << "01"
+                                                  << "1"
+                                                  << "동별이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no quantity") << "60"
+                                     << "0"
+                                     << "수량이(가) 잘못 입력되었습니다.";
     }
     void disposalProcedureAsClient()
     {
@@ -456,7 +573,8 @@ private slots:
         auto c = TestDb::clientConnection(m_session->service());
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DII020_01($1, '1001', '0001', NULL, $2, NULL, $3, NULL, 'x', '2')"),
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DII020_01($1, '1001', '0001', NULL, $2, NULL, $3, "
+                               "NULL, 'x', '2')"),
                 {T, cnt, dong}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(disposals().size(), answer.isEmpty() ? 1 : 0);
@@ -468,7 +586,8 @@ private slots:
     {
         writeMove(T, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1, 2);
         writeMove(T, QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("2"), 1, 1);
-        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1, 9);
+        writeMove(dayBefore(T, 1), QStringLiteral("90002"), QStringLiteral("0001"), QStringLiteral("1"), 1,
+                  9);
         ModalScript script;
         TfrmDII030 s;
         showActive(&s);
@@ -476,14 +595,16 @@ private slots:
         typeInto(s.edtAcceptGubun, QStringLiteral("1"));
         typeInto(s.edtEmpNo, QStringLiteral("90002"));
         press(&s, Qt::Key_F3);
-        QCOMPARE(gridRows(s.rgrGrid), (QStringList{"0001|하계근무복|35000|2|1|0", "0002|동계근무복|52000|0|0|0"}));
+        QCOMPARE(gridRows(s.rgrGrid),
+                 (QStringList{"0001|하계근무복|35000|2|1|0", "0002|동계근무복|52000|0|0|0"}));
         editCell(s.rgrGrid, 5, 0, QStringLiteral("3"));
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(moves(), (QStringList{dayBefore(T, 1) + "|90002|0001|1|1|9", T + "|90002|0001|1|1|2",
                                        T + "|90002|0001|1|2|3|90005", T + "|90002|0001|2|1|1"}));
-        QCOMPARE(fieldRows(s.rgrGrid, {"UNIFORM_CODE", "OUT_CNT", "IN_CNT", "UNIFORM_CNT"}), (QStringList{"0001|5|1|0", "0002|0|0|0"}));
+        QCOMPARE(fieldRows(s.rgrGrid, {"UNIFORM_CODE", "OUT_CNT", "IN_CNT", "UNIFORM_CNT"}),
+                 (QStringList{"0001|5|1|0", "0002|0|0|0"}));
         shoot(s, QStringLiteral("DII030"));
     }
 
@@ -511,11 +632,13 @@ private slots:
         editCell(s.rgrGrid, 5, 0, QStringLiteral("0"));
         editCell(s.rgrGrid, 5, 1, QStringLiteral("1"));
         // the one he gives back was issued to him yesterday
-        writeMove(dayBefore(T, 1), QStringLiteral("90003"), QStringLiteral("0002"), QStringLiteral("1"), 1, 1);
+        writeMove(dayBefore(T, 1), QStringLiteral("90003"), QStringLiteral("0002"), QStringLiteral("1"), 1,
+                  1);
         expectOperatorPassword(script, QStringLiteral("house05"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(moves(), (QStringList{dayBefore(T, 1) + "|90003|0002|1|1|1", T + "|90003|0002|2|1|1|90005"}));
+        QCOMPARE(moves(),
+                 (QStringList{dayBefore(T, 1) + "|90003|0002|1|1|1", T + "|90003|0002|2|1|1|90005"}));
     }
 
     // The server refuses what the screen could not see (the employee left meanwhile): the
@@ -535,7 +658,8 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r사원번호이(가) 잘못 입력되었습니다."));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r사원번호이(가) 잘못 입력되었습니다."));
         QCOMPARE(moves(), QStringList{});
         QVERIFY(s.bbtSave->isEnabled());
         QCOMPARE(fieldRows(s.rgrGrid, {"UNIFORM_CNT"}), (QStringList{"2", "1"}));
@@ -546,10 +670,18 @@ private slots:
         QTest::addColumn<QString>("inout");
         QTest::addColumn<QString>("emp");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no kind") << "" << "90002" << "수불여부을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown kind") << "5" << "90002" << "수불여부이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no employee") << "1" << "" << "사원번호을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown employee") << "1" << "99999" << "사원번호이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no kind") << ""
+                                 << "90002"
+                                 << "수불여부을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown kind") << "5"
+                                      << "90002"
+                                      << "수불여부이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no employee") << "1"
+                                     << ""
+                                     << "사원번호을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown employee") << "1"
+                                          << "99999"
+                                          << "사원번호이(가) 잘못 입력되었습니다.";
     }
     void bulkSearchRefused()
     {
@@ -593,12 +725,15 @@ private slots:
         press(&s, Qt::Key_F11);
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
         for (const QString &part :
-             {QStringLiteral("유니폼 수불현황"), QStringLiteral("영업일자 : %1 ~ %2").arg(withDay(T.left(6) + "01"), withDay(T)),
+             {QStringLiteral("유니폼 수불현황"),
+              QStringLiteral("영업일자 : %1 ~ %2").arg(withDay(T.left(6) + "01"), withDay(T)),
               QStringLiteral("조회조건 : 사원번호: 이수진, 유니폼 : 하계근무복, 수불여부 : 불출"),
               QStringLiteral("정렬순서 : 영업일자, 영업일자"),
               QStringLiteral("영업일자 성명 유니폼코드 유니폼명 수불여부 수량 참고사항"),
-              QStringLiteral("이수진 0001 하계근무복 불출 3"), QStringLiteral("건 수 : 2"), QStringLiteral("5")})
-            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+              QStringLiteral("이수진 0001 하계근무복 불출 3"), QStringLiteral("건 수 : 2"),
+              QStringLiteral("5")})
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text));
         QVERIFY(!text.contains(QStringLiteral("세탁물")));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DIP030"));
     }
@@ -610,13 +745,27 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no place") << "edtUpjang" << "" << "영업장코드을(를) 입력하여 주십시요.";
-        QTest::newRow("unknown place") << "edtUpjang" << "9999" << "영업장코드이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no start") << "medDateFrom" << "" << "투입일자을(를) 입력하여 주십시요.";
-        QTest::newRow("no such day") << "medDateTo" << "20260231" << "투입일자이(가) 잘못 입력되었습니다.";
-        QTest::newRow("employee") << "edtSEmpNo" << "99999" << "사원번호을(를) 입력하여 주십시요.";
-        QTest::newRow("uniform") << "edtSUniform" << "0009" << "유니폼코드을(를) 입력하여 주십시요.";
-        QTest::newRow("kind") << "edtSAcceptGubun" << "7" << "수불여부을(를) 입력하여 주십시요.";
+        QTest::newRow("no place") << "edtUpjang"
+                                  << ""
+                                  << "영업장코드을(를) 입력하여 주십시요.";
+        QTest::newRow("unknown place") << "edtUpjang"
+                                       << "9999"
+                                       << "영업장코드이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no start") << "medDateFrom"
+                                  << ""
+                                  << "투입일자을(를) 입력하여 주십시요.";
+        QTest::newRow("no such day") << "medDateTo"
+                                     << "20260231"
+                                     << "투입일자이(가) 잘못 입력되었습니다.";
+        QTest::newRow("employee") << "edtSEmpNo"
+                                  << "99999"
+                                  << "사원번호을(를) 입력하여 주십시요.";
+        QTest::newRow("uniform") << "edtSUniform"
+                                 << "0009"
+                                 << "유니폼코드을(를) 입력하여 주십시요.";
+        QTest::newRow("kind") << "edtSAcceptGubun"
+                              << "7"
+                              << "수불여부을(를) 입력하여 주십시요.";
     }
     void movementsInquiryRefused()
     {
@@ -643,16 +792,18 @@ private slots:
     {
         TestDb::write(QStringLiteral("INSERT INTO DZ021MS (UPJANG_CODE, DONG_GUBUN, DONG_NAME, EXIST_ROOM)"
                                      " VALUES ('1003', '60', '한빛별관', 'Y') ON CONFLICT DO NOTHING"));
-        TestDb::write(QStringLiteral("INSERT INTO DI020MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, UNIFORM_CODE, SEQ_NO,"
-                                     " UNIFORM_CNT, REMARKS) VALUES ('1001', $1, '60', '0001', 1, 2, '변색'),"
-                                     " ('1001', $1, '60', '0002', 1, 1, NULL)"),
-                      {T});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DI020MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, UNIFORM_CODE, SEQ_NO,"
+                           " UNIFORM_CNT, REMARKS) VALUES ('1001', $1, '60', '0001', 1, 2, '변색'),"
+                           " ('1001', $1, '60', '0002', 1, 1, NULL)"),
+            {T});
         ModalScript script;
         TfrmDIS040 s;
         showActive(&s);
         QVERIFY(!s.Control<TwCombo>(QStringLiteral("cboSDong"))->isEnabled());
         press(&s, Qt::Key_F3);
-        QCOMPARE(listed(s, {"DONG_NAME", "UNIFORM_CODE", "UNIFORM_CNT"}), (QStringList{"아펜호텔|0001|2", "아펜호텔|0002|1"}));
+        QCOMPARE(listed(s, {"DONG_NAME", "UNIFORM_CODE", "UNIFORM_CNT"}),
+                 (QStringList{"아펜호텔|0001|2", "아펜호텔|0002|1"}));
         press(&s, Qt::Key_F11);
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
         for (const QString &part :
@@ -660,7 +811,8 @@ private slots:
               QStringLiteral("정렬순서 : 폐기일자, 폐기일자"),
               QStringLiteral("폐기일자 동명 유니폼코드 유니폼명 폐기수량 참고사항"),
               QStringLiteral("아펜호텔 0001 하계근무복 2 변색"), QStringLiteral("건 수 : 2")})
-            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DIP040"));
     }
 };

@@ -39,11 +39,12 @@ const QString kCannot = QStringLiteral("\r\r영업일자 변경을 진행할 수
 // The night audit of the date at 1001 has got as far as the flags given ('Y' or NULL).
 void auditFlags(const QString &date, const QString &start, const QString &posted, const QString &closed)
 {
-    TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW)"
-                                 " VALUES ($1, '1001', NULLIF($2, ''), NULLIF($3, ''), NULLIF($4, ''))"
-                                 " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = EXCLUDED.NA_START,"
-                                 " NA_1_SW = EXCLUDED.NA_1_SW, NA_2_SW = EXCLUDED.NA_2_SW, NA_END = NULL"),
-                  {date, start, posted, closed});
+    TestDb::write(
+        QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW)"
+                       " VALUES ($1, '1001', NULLIF($2, ''), NULLIF($3, ''), NULLIF($4, ''))"
+                       " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = EXCLUDED.NA_START,"
+                       " NA_1_SW = EXCLUDED.NA_1_SW, NA_2_SW = EXCLUDED.NA_2_SW, NA_END = NULL"),
+        {date, start, posted, closed});
 }
 
 QString storedDate()
@@ -61,13 +62,14 @@ QStringList endMark(const QString &date)
 // The telephone charge lines of 1001 and the calls recorded as charged.
 QStringList phoneCharges()
 {
-    return TestDb::rows(QStringLiteral("SELECT A.RSV_NO, A.TASK_DATE, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.REMARKS,"
-                                       " B.CALLER, B.STARTTIME FROM DC020MS A"
-                                       " LEFT JOIN DF021MS B ON B.CHARGE_UPJANG_CODE = A.UPJANG_CODE"
-                                       " AND B.RSV_NO = A.RSV_NO AND B.MANAGE_NO = A.MANAGE_NO"
-                                       " AND B.TASK_DATE = A.TASK_DATE AND B.SEQ_NO = A.SEQ_NO"
-                                       " WHERE A.UPJANG_CODE = '1001' AND A.MENU_CODE = 'D1002'"
-                                       " ORDER BY A.RSV_NO, A.SEQ_NO"));
+    return TestDb::rows(
+        QStringLiteral("SELECT A.RSV_NO, A.TASK_DATE, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.REMARKS,"
+                       " B.CALLER, B.STARTTIME FROM DC020MS A"
+                       " LEFT JOIN DF021MS B ON B.CHARGE_UPJANG_CODE = A.UPJANG_CODE"
+                       " AND B.RSV_NO = A.RSV_NO AND B.MANAGE_NO = A.MANAGE_NO"
+                       " AND B.TASK_DATE = A.TASK_DATE AND B.SEQ_NO = A.SEQ_NO"
+                       " WHERE A.UPJANG_CODE = '1001' AND A.MENU_CODE = 'D1002'"
+                       " ORDER BY A.RSV_NO, A.SEQ_NO"));
 }
 
 QStringList roomStates()
@@ -78,7 +80,9 @@ QStringList roomStates()
 
 QString day(const QString &date8)
 {
-    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(1).toString(QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd"))
+        .addDays(1)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 } // namespace
@@ -180,7 +184,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("accounting closed") << "" << true << "영업회계 마감이 완료되었습니다." + kCannot;
         QTest::newRow("not started") << "" << false << "마감작업 시작표시가 확정되지 않았습니다." + kCannot;
-        QTest::newRow("charges not posted") << "Y" << false << "객실료 발생작업이 완료되지 않았습니다." + kCannot;
+        QTest::newRow("charges not posted")
+            << "Y" << false << "객실료 발생작업이 완료되지 않았습니다." + kCannot;
         QTest::newRow("day not closed") << "YY" << false << "일마감작업이 완료되지 않았습니다." + kCannot;
     }
     void refusals()
@@ -189,9 +194,11 @@ private slots:
         QFETCH(bool, accountingClosed);
         QFETCH(QString, message);
         if (!flags.isEmpty())
-            auditFlags(m_date, QStringLiteral("Y"), flags.size() > 1 ? QStringLiteral("Y") : QString(), QString());
+            auditFlags(m_date, QStringLiteral("Y"), flags.size() > 1 ? QStringLiteral("Y") : QString(),
+                       QString());
         if (accountingClosed)
-            TestDb::write(QStringLiteral("INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ($1, 'Y')"), {m_date});
+            TestDb::write(QStringLiteral("INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ($1, 'Y')"),
+                          {m_date});
         auto s = openScreen();
         ModalScript script;
         script.answer(QStringLiteral("bbtOk"), kError);
@@ -212,20 +219,25 @@ private slots:
     void fullChange()
     {
         auditFlags(m_date, QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("Y"));
-        TestDb::write(QStringLiteral("UPDATE DA010MS SET CHECKOUT_DATE = $1 WHERE ROOM_NO = '60201' AND OUT_YN = 'N'"),
-                      {m_next});
-        TestDb::write(QStringLiteral("INSERT INTO DF020MS (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO, AREANAME,"
-                                     " AMOUNT) VALUES ('01', $1, '460201', '231500', '0212345678', '서울', 1100),"
-                                     " ('01', $1, '460201', '233000', '0511234567', NULL, 0),"
-                                     " ('01', $1, '460999', '233000', '0511234567', NULL, 700)"),
-                      {m_date});
-        TestDb::write(QStringLiteral("UPDATE DZ020MS SET ROOM_STAT = 'T', CLEAN_STAT = 'D' WHERE ROOM_NO = '60506'"));
+        TestDb::write(
+            QStringLiteral("UPDATE DA010MS SET CHECKOUT_DATE = $1 WHERE ROOM_NO = '60201' AND OUT_YN = 'N'"),
+            {m_next});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DF020MS (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO, AREANAME,"
+                           " AMOUNT) VALUES ('01', $1, '460201', '231500', '0212345678', '서울', 1100),"
+                           " ('01', $1, '460201', '233000', '0511234567', NULL, 0),"
+                           " ('01', $1, '460999', '233000', '0511234567', NULL, 700)"),
+            {m_date});
+        TestDb::write(
+            QStringLiteral("UPDATE DZ020MS SET ROOM_STAT = 'T', CLEAN_STAT = 'D' WHERE ROOM_NO = '60506'"));
         TestDb::write(QStringLiteral("DELETE FROM CX020MS WHERE UPJANG_CODE = '1001'"));
         auto c = client();
-        QCOMPARE(first(*c, QStringLiteral("SELECT AERROR_MSG FROM PR_DAI050_01($1, '1001', NULL, '60301', $1, $1, 'N',"
-                                          " '', '90001', '1', '2')"),
-                       {m_date}),
-                 kNightAudit);
+        QCOMPARE(
+            first(*c,
+                  QStringLiteral("SELECT AERROR_MSG FROM PR_DAI050_01($1, '1001', NULL, '60301', $1, $1, 'N',"
+                                 " '', '90001', '1', '2')"),
+                  {m_date}),
+            kNightAudit);
 
         auto s = openScreen();
         QCOMPARE(s->medCurrentDate->value(), m_date);
@@ -239,9 +251,12 @@ private slots:
         const QString rsv = TestDb::rows(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE ROOM_NO = '60201'"
                                                         " AND OUT_YN = 'N'"))
                                 .value(0);
-        const QString when = QDate::fromString(m_date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
-        QCOMPARE(phoneCharges(), QStringList{QStringLiteral("%1|%2|1100|1000|100|%3 23:15 서울|460201|231500")
-                                                 .arg(rsv, m_next, when)});
+        const QString when =
+            QDate::fromString(m_date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(
+            phoneCharges(),
+            QStringList{
+                QStringLiteral("%1|%2|1100|1000|100|%3 23:15 서울|460201|231500").arg(rsv, m_next, when)});
         // due out tomorrow, the others in house; all wait for their cleaning, and the room
         // left today is vacant again
         QCOMPARE(roomStates(), (QStringList{"60201|E|D", "60302|F|D", "60506|V|D"}));
@@ -249,10 +264,11 @@ private slots:
                                              " FROM CX020MS WHERE UPJANG_CODE = '1001'")),
                  QStringList{QStringLiteral("%1|%2|92").arg(m_date, day(AddDays(m_date, 90)))});
         QVERIFY(!IsNightAuditRunning(QStringLiteral("1001"), GetTaskDate()));
-        QVERIFY(first(*c, QStringLiteral("SELECT AERROR_MSG FROM PR_DAI050_01($1, '1001', NULL, '60301', $1, $1, 'N',"
-                                         " '', '90001', '1', '2')"),
-                      {m_next})
-                != kNightAudit);
+        QVERIFY(
+            first(*c,
+                  QStringLiteral("SELECT AERROR_MSG FROM PR_DAI050_01($1, '1001', NULL, '60301', $1, $1, 'N',"
+                                 " '', '90001', '1', '2')"),
+                  {m_next}) != kNightAudit);
 
         // a second press finds the new date unaudited; the server refuses the old one
         auto again = openScreen();
@@ -293,9 +309,18 @@ private slots:
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("weekday");
         QTest::addColumn<QString>("enterIn"); // the date field Enter is pressed in; "" F2
-        QTest::newRow("year end") << "20261231" << "20270101" << "FRI" << "";
-        QTest::newRow("month end") << "20270228" << "20270301" << "MON" << "medCurrentDate";
-        QTest::newRow("leap day") << "20280228" << "20280229" << "TUE" << "medNextDate";
+        QTest::newRow("year end") << "20261231"
+                                  << "20270101"
+                                  << "FRI"
+                                  << "";
+        QTest::newRow("month end") << "20270228"
+                                   << "20270301"
+                                   << "MON"
+                                   << "medCurrentDate";
+        QTest::newRow("leap day") << "20280228"
+                                  << "20280229"
+                                  << "TUE"
+                                  << "medNextDate";
     }
     void calendarEnds()
     {
@@ -303,7 +328,8 @@ private slots:
         QFETCH(QString, next);
         QFETCH(QString, weekday);
         QFETCH(QString, enterIn);
-        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"), {current});
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"),
+                      {current});
         auditFlags(current, QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("Y"));
         auto s = openScreen();
         QCOMPARE(s->medNextDate->value(), next);
@@ -318,25 +344,29 @@ private slots:
     void failureRollsBackAll()
     {
         auditFlags(m_date, QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("Y"));
-        TestDb::write(QStringLiteral("INSERT INTO DF020MS (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO, AMOUNT)"
-                                     " VALUES ('01', $1, '460201', '231500', '0212345678', 1100)"),
-                      {m_date});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DF020MS (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO, AMOUNT)"
+                           " VALUES ('01', $1, '460201', '231500', '0212345678', 1100)"),
+            {m_date});
         // the date itself cannot be written: the fourth step fails after three have run
-        TestDb::write(QStringLiteral("CREATE FUNCTION TEST_REFUSE_DATE() RETURNS TRIGGER LANGUAGE plpgsql AS $$ BEGIN"
-                                     " RAISE EXCEPTION '영업일자를 기록할 수 없습니다.'; END; $$"));
+        TestDb::write(
+            QStringLiteral("CREATE FUNCTION TEST_REFUSE_DATE() RETURNS TRIGGER LANGUAGE plpgsql AS $$ BEGIN"
+                           " RAISE EXCEPTION '영업일자를 기록할 수 없습니다.'; END; $$"));
         TestDb::write(QStringLiteral("CREATE TRIGGER TEST_REFUSE_DATE BEFORE UPDATE ON DZ010MS FOR EACH ROW"
                                      " EXECUTE FUNCTION TEST_REFUSE_DATE()"));
         const QStringList rooms = roomStates();
-        const QStringList forecast = TestDb::rows(QStringLiteral("SELECT USE_DATE, ROOM_TYPE, STAY_CNT, U_DATE"
-                                                                 " FROM CX020MS WHERE UPJANG_CODE = '1001'"
-                                                                 " ORDER BY 1, 2"));
+        const QStringList forecast =
+            TestDb::rows(QStringLiteral("SELECT USE_DATE, ROOM_TYPE, STAY_CNT, U_DATE"
+                                        " FROM CX020MS WHERE UPJANG_CODE = '1001'"
+                                        " ORDER BY 1, 2"));
         auto s = openScreen();
         ModalScript script;
         expectOperatorPassword(script, kPassword);
         script.answer(QStringLiteral("bbtOk"), kError);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r영업일자를 기록할 수 없습니다."));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r영업일자를 기록할 수 없습니다."));
         QVERIFY(!s->panTask->isVisible());
         QCOMPARE(storedDate(), m_date);
         QCOMPARE(endMark(m_date), QStringList{"-"});
@@ -353,9 +383,10 @@ private slots:
     void twoWorkstationsAtOnce()
     {
         auditFlags(m_date, QStringLiteral("Y"), QStringLiteral("Y"), QStringLiteral("Y"));
-        TestDb::write(QStringLiteral("INSERT INTO DF020MS (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO, AMOUNT)"
-                                     " VALUES ('01', $1, '460201', '231500', '0212345678', 1100)"),
-                      {m_date});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DF020MS (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO, AMOUNT)"
+                           " VALUES ('01', $1, '460201', '231500', '0212345678', 1100)"),
+            {m_date});
         auto a = client();
         auto b = client();
         // the first holds the place's row with every step done, not yet committed
@@ -374,10 +405,9 @@ private slots:
             [&] { a->exec(QStringLiteral("ROLLBACK")); });
         // the second waits for the place's row
         QTRY_VERIFY_WITH_TIMEOUT(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity"
-                                                                   " WHERE wait_event_type = 'Lock'"
-                                                                   " AND query LIKE '%PR_DEI030_01%'"),
-                                                    m_session->service())
-                                     == QLatin1String("1"),
+                                                                  " WHERE wait_event_type = 'Lock'"
+                                                                  " AND query LIKE '%PR_DEI030_01%'"),
+                                                   m_session->service()) == QLatin1String("1"),
                                  60000);
         a->exec(QStringLiteral("COMMIT"));
         tb.join();

@@ -22,7 +22,9 @@ class TestDemoDay : public ScreenCase
 
 public:
     TestDemoDay()
-        : ScreenCase({.bring = CaseSetup::ClassSession, .place = {QStringLiteral("1001")}, .services = true,
+        : ScreenCase({.bring = CaseSetup::ClassSession,
+                      .place = {QStringLiteral("1001")},
+                      .services = true,
                       .noPrinters = true})
     {}
 
@@ -30,8 +32,9 @@ private slots:
     // The audit of the whole demo's books, every place and every date: nothing.
     void booksAgreeFromTheFirstNight()
     {
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT concat_ws(' ', KIND, KEY, DETAIL) FROM test_books_audit(NULL, NULL)"
-                                             " ORDER BY KIND, KEY")),
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT concat_ws(' ', KIND, KEY, DETAIL) FROM test_books_audit(NULL, NULL)"
+                     " ORDER BY KIND, KEY")),
                  QStringList());
     }
 
@@ -42,10 +45,11 @@ private slots:
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT RSV_NO || '-' || MANAGE_NO FROM DA010MS"
                                              " WHERE NULLIF(TRIM(CHECKIN_TYPE), '') IS NULL ORDER BY 1")),
                  QStringList());
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT S.RSV_NO || '-' || S.MANAGE_NO FROM DA010MS S"
-                                             " WHERE S.CHECKIN_TYPE <> '3'"
-                                             "   AND NOT EXISTS (SELECT 1 FROM CA010MS C WHERE C.RSV_NO = S.RSV_NO)"
-                                             " ORDER BY 1")),
+        QCOMPARE(TestDb::rows(
+                     QStringLiteral("SELECT S.RSV_NO || '-' || S.MANAGE_NO FROM DA010MS S"
+                                    " WHERE S.CHECKIN_TYPE <> '3'"
+                                    "   AND NOT EXISTS (SELECT 1 FROM CA010MS C WHERE C.RSV_NO = S.RSV_NO)"
+                                    " ORDER BY 1")),
                  QStringList());
         QCOMPARE(TestDb::rows(QStringLiteral(
                      "SELECT C.RSV_NO FROM CA010MS C"
@@ -54,10 +58,10 @@ private slots:
                      " ORDER BY 1")),
                  QStringList());
         // the house has walk-ins too, and they stay without one
-        QVERIFY(TestDb::rows(QStringLiteral("SELECT 1 FROM DA010MS S WHERE S.CHECKIN_TYPE = '3'"
-                                            " AND NOT EXISTS (SELECT 1 FROM CA010MS C WHERE C.RSV_NO = S.RSV_NO)"))
-                    .size()
-                > 0);
+        QVERIFY(TestDb::rows(
+                    QStringLiteral("SELECT 1 FROM DA010MS S WHERE S.CHECKIN_TYPE = '3'"
+                                   " AND NOT EXISTS (SELECT 1 FROM CA010MS C WHERE C.RSV_NO = S.RSV_NO)"))
+                    .size() > 0);
     }
 
     // The complimentary and house-use list of the last closed month at 아펜호텔 lists every
@@ -67,10 +71,11 @@ private slots:
         const QString night = AddDays(GetTaskDate(), -1);
         const QString from = night.left(6) + QStringLiteral("01");
         const QStringList booked = TestDb::rows(
-            QStringLiteral("SELECT S.GUEST_NAME || '|' || S.ROOM_NO FROM DA010MS S"
-                           " WHERE S.UPJANG_CODE = '1001' AND S.GUEST_TYPE IN ('900', '910') AND S.OUT_YN <> 'C'"
-                           "   AND S.CHECKIN_TYPE <> '3' AND S.CHECKIN_DATE BETWEEN '%1' AND '%2'"
-                           " ORDER BY 1")
+            QStringLiteral(
+                "SELECT S.GUEST_NAME || '|' || S.ROOM_NO FROM DA010MS S"
+                " WHERE S.UPJANG_CODE = '1001' AND S.GUEST_TYPE IN ('900', '910') AND S.OUT_YN <> 'C'"
+                "   AND S.CHECKIN_TYPE <> '3' AND S.CHECKIN_DATE BETWEEN '%1' AND '%2'"
+                " ORDER BY 1")
                 .arg(from, night));
         TfrmDDS032 s;
         showActive(&s);
@@ -80,8 +85,8 @@ private slots:
         press(&s, Qt::Key_F3);
         QStringList listed;
         for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
-            listed << s.rgrGrid->cellValue(s.ColumnOf(QStringLiteral("GUEST_NAME")), r) + u'|'
-                          + s.rgrGrid->cellValue(s.ColumnOf(QStringLiteral("ROOM_NO")), r);
+            listed << s.rgrGrid->cellValue(s.ColumnOf(QStringLiteral("GUEST_NAME")), r) + u'|' +
+                          s.rgrGrid->cellValue(s.ColumnOf(QStringLiteral("ROOM_NO")), r);
         for (const QString &stay : booked)
             QVERIFY2(listed.contains(stay), qPrintable(stay));
         // the month's first nights may fall on any weekday: there are such stays in it

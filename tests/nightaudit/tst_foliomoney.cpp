@@ -55,7 +55,9 @@ const QString kH = QStringLiteral("9900510004");
 
 QString shifted(const QString &date8, int days)
 {
-    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd"))
+        .addDays(days)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 // A procedure called on the workstation's connection, as the client's role; its error
@@ -68,35 +70,38 @@ QString call(const QString &sql, const std::vector<QString> &params = {})
 }
 
 // A charge of 아펜호텔's other-charge menu posted ('2') under `seq`, or deleted ('3').
-QString charge(const QString &rsv, const QString &day, const QString &seq, const QString &menu, const QString &amount,
-               const QString &edit = QStringLiteral("2"))
+QString charge(const QString &rsv, const QString &day, const QString &seq, const QString &menu,
+               const QString &amount, const QString &edit = QStringLiteral("2"))
 {
-    return call(QStringLiteral(
-                    "SELECT AERROR_MSG FROM PR_DCI020_01(AUPJANG_CODE => '1001', ARSV_NO => $1, AMANAGE_NO => '1',"
-                    " ATASK_DATE => $2, ASEQ_NO => $3, AMENU_CODE => $4, AMENU_ITEM1 => '0', AMENU_ITEM2 => '1',"
-                    " AMENU_ITEM3 => '0', AMENU_ITEM4 => '0', AMENU_ITEM5 => '0', AUNIT_AMT => $5, AMENU_CNT => '1',"
-                    " ACALC_TAX_YN => 'N', AHALIN_RATE => '0', ASALE_AMT => $5, ANET_AMT => $5, AVAT_AMT => '0',"
-                    " ASVC_AMT => '0', AAUTO_RAISE_YN => 'N', ADONG_GUBUN => '60', AREMARKS => NULL,"
-                    " AU_EMP_NO => '90001', AU_IP => 'x', AEDITSTATUS => $6)"),
-                {rsv, day, seq, menu, amount, edit});
+    return call(
+        QStringLiteral(
+            "SELECT AERROR_MSG FROM PR_DCI020_01(AUPJANG_CODE => '1001', ARSV_NO => $1, AMANAGE_NO => '1',"
+            " ATASK_DATE => $2, ASEQ_NO => $3, AMENU_CODE => $4, AMENU_ITEM1 => '0', AMENU_ITEM2 => '1',"
+            " AMENU_ITEM3 => '0', AMENU_ITEM4 => '0', AMENU_ITEM5 => '0', AUNIT_AMT => $5, AMENU_CNT => '1',"
+            " ACALC_TAX_YN => 'N', AHALIN_RATE => '0', ASALE_AMT => $5, ANET_AMT => $5, AVAT_AMT => '0',"
+            " ASVC_AMT => '0', AAUTO_RAISE_YN => 'N', ADONG_GUBUN => '60', AREMARKS => NULL,"
+            " AU_EMP_NO => '90001', AU_IP => 'x', AEDITSTATUS => $6)"),
+        {rsv, day, seq, menu, amount, edit});
 }
 
 // A restaurant bill of 3001 posted to the room ('2'), or the post of `seq` deleted ('3').
 QString outletBill(const QString &rsv, const QString &day, const QString &amount, const QString &edit,
                    const QString &seq = {})
 {
-    return call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH022_01(AUPJANG_CODE => '1001', ARSV_NO => $1,"
-                               " AMANAGE_NO => '1', ATASK_DATE => $2, ASEQ_NO => NULLIF($3, ''),"
-                               " AFNB_UPJANG_CODE => '3001', ASALE_AMT => NULLIF($4, ''), AU_EMP_NO => '90001',"
-                               " AU_IP => 'x', AEDITSTATUS => $5)"),
-                {rsv, day, seq, amount, edit});
+    return call(
+        QStringLiteral("SELECT AERROR_MSG FROM PR_DCH022_01(AUPJANG_CODE => '1001', ARSV_NO => $1,"
+                       " AMANAGE_NO => '1', ATASK_DATE => $2, ASEQ_NO => NULLIF($3, ''),"
+                       " AFNB_UPJANG_CODE => '3001', ASALE_AMT => NULLIF($4, ''), AU_EMP_NO => '90001',"
+                       " AU_IP => 'x', AEDITSTATUS => $5)"),
+        {rsv, day, seq, amount, edit});
 }
 
 // The line a move wrote on the receiving folio.
 QString receivedSeq(const QString &table, const QString &rsv)
 {
     return TestDb::rows(QStringLiteral("SELECT SEQ_NO FROM %1 WHERE UPJANG_CODE = '1001' AND RSV_NO = '%2'"
-                                       " AND ITEM_STAT = 'XR'").arg(table, rsv))
+                                       " AND ITEM_STAT = 'XR'")
+                            .arg(table, rsv))
         .value(0);
 }
 
@@ -123,33 +128,39 @@ private:
     void seedStays()
     {
         for (const char *t : {"DA010MS", "DA030MS", "DC020MS", "DC030MS", "DC040MS", "DD010MH"})
-            TestDb::write(QStringLiteral("DELETE FROM %1 WHERE %2 = '1001'")
-                              .arg(QLatin1String(t), QLatin1String(qstrcmp(t, "DD010MH") ? "UPJANG_CODE"
-                                                                                         : "FROM_UPJANG_CODE")));
-        TestDb::write(QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,"
-                                     " MENU_ITEM4, MENU_ITEM5, MENU_NAME, MENU_SHORT_NAME, TYPE_CODE_1, SET_MENU1)"
-                                     " VALUES ('1001', 'D1007', '0', '1', '0', '0', '0', '미니바(상세)', '미니바',"
-                                     " 'D3', 'Y') ON CONFLICT DO NOTHING"));
+            TestDb::write(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = '1001'")
+                    .arg(QLatin1String(t),
+                         QLatin1String(qstrcmp(t, "DD010MH") ? "UPJANG_CODE" : "FROM_UPJANG_CODE")));
+        TestDb::write(
+            QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,"
+                           " MENU_ITEM4, MENU_ITEM5, MENU_NAME, MENU_SHORT_NAME, TYPE_CODE_1, SET_MENU1)"
+                           " VALUES ('1001', 'D1007', '0', '1', '0', '0', '0', '미니바(상세)', '미니바',"
+                           " 'D3', 'Y') ON CONFLICT DO NOTHING"));
         const QString t = shifted(m_day, 1);
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
-                          " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT) VALUES"
-                          " ('1001', $1, 1, '60201', '가손님', 'DX', $4, $5, 'N', '201', 1),"
-                          " ('1001', $2, 1, '60202', '나손님', 'DX', $4, $5, 'N', '201', 1),"
-                          " ('1001', $3, 1, '60203', '다손님', 'DX', $4, $5, 'N', '201', 1)"),
-                      {kA, kB, kC, m_day, t});
-        const QString hDay = m_hDay = TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'"))
-                                 .value(0);
-        m_hRoom = TestDb::rows(QStringLiteral("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1002'"
-                                              " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.UPJANG_CODE = '1002'"
-                                              " AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N')"
-                                              " ORDER BY R.ROOM_NO LIMIT 1"))
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+                " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT) VALUES"
+                " ('1001', $1, 1, '60201', '가손님', 'DX', $4, $5, 'N', '201', 1),"
+                " ('1001', $2, 1, '60202', '나손님', 'DX', $4, $5, 'N', '201', 1),"
+                " ('1001', $3, 1, '60203', '다손님', 'DX', $4, $5, 'N', '201', 1)"),
+            {kA, kB, kC, m_day, t});
+        const QString hDay = m_hDay =
+            TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
+        m_hRoom = TestDb::rows(
+                      QStringLiteral("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1002'"
+                                     " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.UPJANG_CODE = '1002'"
+                                     " AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N')"
+                                     " ORDER BY R.ROOM_NO LIMIT 1"))
                       .value(0);
         QVERIFY(!m_hRoom.isEmpty());
-        TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
-                                     " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT)"
-                                     " VALUES ('1002', $1, 1, $2, '라손님', 'H', $3, $4, 'N', '201', 1)"),
-                      {kH, m_hRoom, hDay, shifted(hDay, 1)});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+                " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT)"
+                " VALUES ('1002', $1, 1, $2, '라손님', 'H', $3, $4, 'N', '201', 1)"),
+            {kH, m_hRoom, hDay, shifted(hDay, 1)});
     }
 
     // The day's work, each step through its procedure.
@@ -163,46 +174,55 @@ private:
         QCOMPARE(charge(kC, d, "1", "D3002", "50000"), QString());
         QCOMPARE(charge(kA, d, "3", {}, {}, "3"), QString());
         // the minibar moved to B and deleted there
-        QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', $2, '1', $1, '2', '1001', $3, '1',"
-                                     " '이동', '90001', 'x')"),
+        QCOMPARE(call(QStringLiteral(
+                          "SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', $2, '1', $1, '2', '1001', $3, '1',"
+                          " '이동', '90001', 'x')"),
                       {d, kA, kB}),
                  QString());
         QCOMPARE(charge(kB, d, receivedSeq("DC020MS", kB), {}, {}, "3"), QString());
         // the restaurant bills; the first moved to B and deleted there
         QCOMPARE(outletBill(kA, d, "9000", "2"), QString());
         QCOMPARE(outletBill(kA, d, "4000", "2"), QString());
-        const QString bill = TestDb::rows(QStringLiteral("SELECT SEQ_NO FROM DC040MS WHERE UPJANG_CODE = '1001'"
-                                                         " AND RSV_NO = '%1' AND DEFERED_AMT = 9000").arg(kA))
-                                 .value(0);
-        QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_02($1, '1001', $2, '1', $1, $4, '1001', $3, '1',"
-                                     " '3001', '이동', '90001', 'x')"),
+        const QString bill =
+            TestDb::rows(QStringLiteral("SELECT SEQ_NO FROM DC040MS WHERE UPJANG_CODE = '1001'"
+                                        " AND RSV_NO = '%1' AND DEFERED_AMT = 9000")
+                             .arg(kA))
+                .value(0);
+        QCOMPARE(call(QStringLiteral(
+                          "SELECT AERROR_MSG FROM PR_DCI030_02($1, '1001', $2, '1', $1, $4, '1001', $3, '1',"
+                          " '3001', '이동', '90001', 'x')"),
                       {d, kA, kB, bill}),
                  QString());
         QCOMPARE(outletBill(kB, d, {}, "3", receivedSeq("DC040MS", kB)), QString());
         // B's deposit
-        QCOMPARE(call(QStringLiteral(
-                          "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => $1, AMANAGE_NO => '1',"
-                          " ATASK_DATE => $2, ASEQ_NO => NULL, ARAISE_GUBUN => '21', APAY_CODE => '110',"
-                          " APAY_AMT => '30000', AITEM_STAT => 'N', ADONG_GUBUN => '60', AREFERENCE => NULL,"
-                          " ASEQ_NO1 => '0', AREMARKS => NULL, ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL,"
-                          " ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
-                          " AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
-                          " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL, AU_EMP_NO => '90001', AU_IP => 'x',"
-                          " AEDITSTATUS => '2', ACLIENT_KEY => $3)"),
-                      {kB, d, QUuid::createUuid().toString(QUuid::WithoutBraces)}),
-                 QString());
+        QCOMPARE(
+            call(QStringLiteral(
+                     "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => $1, AMANAGE_NO "
+                     "=> '1',"
+                     " ATASK_DATE => $2, ASEQ_NO => NULL, ARAISE_GUBUN => '21', APAY_CODE => '110',"
+                     " APAY_AMT => '30000', AITEM_STAT => 'N', ADONG_GUBUN => '60', AREFERENCE => NULL,"
+                     " ASEQ_NO1 => '0', AREMARKS => NULL, ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL,"
+                     " ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
+                     " AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
+                     " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL, AU_EMP_NO => '90001', AU_IP => 'x',"
+                     " AEDITSTATUS => '2', ACLIENT_KEY => $3)"),
+                 {kB, d, QUuid::createUuid().toString(QUuid::WithoutBraces)}),
+            QString());
         // 20,000 of C's balance to H at 가족호텔
-        QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH030_02($1, '60', '1001', $2, '1', '1002', $3, '1',"
-                                     " '20000', '이체', '90001', 'x')"),
+        QCOMPARE(call(QStringLiteral(
+                          "SELECT AERROR_MSG FROM PR_DCH030_02($1, '60', '1001', $2, '1', '1002', $3, '1',"
+                          " '20000', '이체', '90001', 'x')"),
                       {d, kC, kH}),
                  QString());
         // 5,000 more sent to H by mistake and undone whole: H sends it back
-        QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH030_02($1, '60', '1001', $2, '1', '1002', $3, '1',"
-                                     " '5000', '이체', '90001', 'x')"),
+        QCOMPARE(call(QStringLiteral(
+                          "SELECT AERROR_MSG FROM PR_DCH030_02($1, '60', '1001', $2, '1', '1002', $3, '1',"
+                          " '5000', '이체', '90001', 'x')"),
                       {d, kC, kH}),
                  QString());
-        QCOMPARE(call(QStringLiteral("SELECT AERROR_MSG FROM PR_DCH030_02($1, '00', '1002', $2, '1', '1001', $3, '1',"
-                                     " '5000', '반환', '90001', 'x')"),
+        QCOMPARE(call(QStringLiteral(
+                          "SELECT AERROR_MSG FROM PR_DCH030_02($1, '00', '1002', $2, '1', '1001', $3, '1',"
+                          " '5000', '반환', '90001', 'x')"),
                       {m_hDay, kH, kC}),
                  QString());
     }
@@ -210,7 +230,8 @@ private:
     // The real day close through its screen, the audit started and the room charges posted.
     void closeTheDay()
     {
-        TestDb::write(QStringLiteral("DELETE FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = $1"), {m_day});
+        TestDb::write(QStringLiteral("DELETE FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = $1"),
+                      {m_day});
         TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW)"
                                      " VALUES ($1, '1001', 'Y', 'Y')"),
                       {m_day});
@@ -247,9 +268,10 @@ private slots:
     // The settlement's balance of each stay, before and after the close.
     void settlementBalances()
     {
-        const QString sql = QStringLiteral("SELECT FN_DCI010_BALANCE(UPJANG_CODE, RSV_NO, MANAGE_NO) FROM DA010MS"
-                                           " WHERE RSV_NO IN ('%1', '%2', '%3', '%4') ORDER BY RSV_NO")
-                                .arg(kA, kB, kC, kH);
+        const QString sql =
+            QStringLiteral("SELECT FN_DCI010_BALANCE(UPJANG_CODE, RSV_NO, MANAGE_NO) FROM DA010MS"
+                           " WHERE RSV_NO IN ('%1', '%2', '%3', '%4') ORDER BY RSV_NO")
+                .arg(kA, kB, kC, kH);
         QCOMPARE(TestDb::rows(sql), (QStringList{"12000", "-24000", "30000", "20000"}));
     }
 
@@ -273,16 +295,22 @@ private slots:
     void dayClose()
     {
         closeTheDay();
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT MENU_CODE, GUESTS, SALE_AMT FROM DE050MS WHERE UPJANG_CODE = '1001'"
-                                             " AND TASK_DATE = '%1' ORDER BY MENU_CODE").arg(m_day)),
-                 QStringList{"D3002|3|64000"});
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT RELATIVE_UPJANG_CODE, SALE_AMT FROM DE051MS WHERE UPJANG_CODE = '1001'"
-                                             " AND TASK_DATE = '%1' ORDER BY 1").arg(m_day)),
-                 (QStringList{"1002|5000", "3001|4000"}));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, AMT FROM KE020MS"
-                                             " WHERE UPJANG_CODE = '1001' AND SALE_DATE = '%1' ORDER BY 1, 2, 3")
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                                  "SELECT MENU_CODE, GUESTS, SALE_AMT FROM DE050MS WHERE UPJANG_CODE = '1001'"
+                                  " AND TASK_DATE = '%1' ORDER BY MENU_CODE")
                                   .arg(m_day)),
-                 (QStringList{"1| |D3002|64000", "2|11|900|25000", "2|21|110|30000"}));
+                 QStringList{"D3002|3|64000"});
+        QCOMPARE(
+            TestDb::rows(
+                QStringLiteral("SELECT RELATIVE_UPJANG_CODE, SALE_AMT FROM DE051MS WHERE UPJANG_CODE = '1001'"
+                               " AND TASK_DATE = '%1' ORDER BY 1")
+                    .arg(m_day)),
+            (QStringList{"1002|5000", "3001|4000"}));
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, AMT FROM KE020MS"
+                                        " WHERE UPJANG_CODE = '1001' AND SALE_DATE = '%1' ORDER BY 1, 2, 3")
+                             .arg(m_day)),
+            (QStringList{"1| |D3002|64000", "2|11|900|25000", "2|21|110|30000"}));
     }
 
     // The sales lists count each charge once where it was first posted, and a charge
@@ -352,8 +380,9 @@ private slots:
         search(s, m_day, m_day);
         QStringList rows = rowsOf(s, {"ROOM_NO", "TRANS_AMT", "TO_ROOM", "TO_GUEST_NAME"});
         rows.sort();
-        QCOMPARE(rows, (QStringList{"60201|7,000|60202|나손님", "60201|9,000|60202|나손님",
-                                    "60203|20,000|" + m_hRoom + "|라손님", "60203|5,000|" + m_hRoom + "|라손님"}));
+        QCOMPARE(rows,
+                 (QStringList{"60201|7,000|60202|나손님", "60201|9,000|60202|나손님",
+                              "60203|20,000|" + m_hRoom + "|라손님", "60203|5,000|" + m_hRoom + "|라손님"}));
         QCOMPARE(footer(s, "TRANS_AMT"), QStringLiteral("41,000"));
         shoot(s, QStringLiteral("DDS090-day"));
     }
@@ -368,7 +397,8 @@ private slots:
         typeInto(s.medDateFrom, m_day);
         press(&s, Qt::Key_F3);
         QCOMPARE(rowsOf(s, {"ROOM_NO", "MAECHUL", "ROOM_CHARGE", "CREDIT", "BALANCE"}),
-                 (QStringList{"60201|8,000|4,000|0|12,000", "60202|6,000|0|0|6,000", "60203|50,000|5,000|25,000|30,000"}));
+                 (QStringList{"60201|8,000|4,000|0|12,000", "60202|6,000|0|0|6,000",
+                              "60203|50,000|5,000|25,000|30,000"}));
         QCOMPARE(footer(s, "BALANCE"), QStringLiteral("48,000"));
         TfrmDDS171 d;
         showActive(&d);
@@ -392,11 +422,14 @@ private slots:
         const QString own = CurUpjangCode;
         CurUpjangCode = place;
         auto restore = qScopeGuard([own] { CurUpjangCode = own; });
-        QStringList settled = TestDb::rows(QStringLiteral(
-            "SELECT A.RSV_NO || '|' || A.MANAGE_NO || '|'"
-            "       || TO_CHAR(FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO), 'FM999,999,999,990')"
-            "  FROM DA010MS A JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO"
-            " WHERE A.UPJANG_CODE = '%1' AND A.OUT_YN = 'N'").arg(place));
+        QStringList settled = TestDb::rows(
+            QStringLiteral(
+                "SELECT A.RSV_NO || '|' || A.MANAGE_NO || '|'"
+                "       || TO_CHAR(FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO), "
+                "'FM999,999,999,990')"
+                "  FROM DA010MS A JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO"
+                " WHERE A.UPJANG_CODE = '%1' AND A.OUT_YN = 'N'")
+                .arg(place));
         settled.sort();
         QVERIFY(!settled.isEmpty() || place != QLatin1String("1004"));
         ModalScript script;

@@ -38,14 +38,16 @@ namespace {
 
 QString shifted(const QString &date8, int days)
 {
-    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd"))
+        .addDays(days)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 void picture(const QString &pdf, const QString &name)
 {
     QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
-                       QStringLiteral("3"), pdf,
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                       QStringLiteral("-l"), QStringLiteral("3"), pdf,
                        QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(name)});
 }
 
@@ -75,15 +77,20 @@ private:
     // DE040MS of the place over a range by sales group as the screen lists it.
     QStringList incomeRows(const QString &place, const QString &from, const QString &to, const QString &sale)
     {
-        return TestDb::rows(QStringLiteral(
-            "SELECT Z.DETAIL_NAME,"
-            " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '1'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE WEEK_GUBUN = '1'), 0),"
-            " NVL(SUM(%4) FILTER (WHERE WEEK_GUBUN = '1'), 0),"
-            " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '2'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE WEEK_GUBUN = '2'), 0),"
-            " NVL(SUM(%4) FILTER (WHERE WEEK_GUBUN = '2'), 0), SUM(ROOMS), SUM(RACK_RATE), SUM(%4)"
-            " FROM DE040MS S JOIN ZX010MS Z ON Z.HEAD = 'DA012' AND Z.DETAIL = S.GUBUN"
-            " WHERE S.UPJANG_CODE = '%1' AND S.TASK_DATE BETWEEN '%2' AND '%3' GROUP BY Z.DETAIL, Z.DETAIL_NAME"
-            " ORDER BY Z.DETAIL").arg(place, from, to, sale));
+        return TestDb::rows(
+            QStringLiteral(
+                "SELECT Z.DETAIL_NAME,"
+                " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '1'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE "
+                "WEEK_GUBUN = '1'), 0),"
+                " NVL(SUM(%4) FILTER (WHERE WEEK_GUBUN = '1'), 0),"
+                " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '2'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE "
+                "WEEK_GUBUN = '2'), 0),"
+                " NVL(SUM(%4) FILTER (WHERE WEEK_GUBUN = '2'), 0), SUM(ROOMS), SUM(RACK_RATE), SUM(%4)"
+                " FROM DE040MS S JOIN ZX010MS Z ON Z.HEAD = 'DA012' AND Z.DETAIL = S.GUBUN"
+                " WHERE S.UPJANG_CODE = '%1' AND S.TASK_DATE BETWEEN '%2' AND '%3' GROUP BY Z.DETAIL, "
+                "Z.DETAIL_NAME"
+                " ORDER BY Z.DETAIL")
+                .arg(place, from, to, sale));
     }
 
 private slots:
@@ -94,8 +101,10 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("sale");
-        QTest::newRow("DES050") << "DES050" << "NET_AMT";
-        QTest::newRow("DES051") << "DES051" << "NET_AMT + SVC_AMT";
+        QTest::newRow("DES050") << "DES050"
+                                << "NET_AMT";
+        QTest::newRow("DES051") << "DES051"
+                                << "NET_AMT + SVC_AMT";
     }
     void roomSalesIncome()
     {
@@ -117,20 +126,26 @@ private slots:
         const QStringList expected = incomeRows(QStringLiteral("1002"), from, to, sale);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(cells(s->rgrGrid, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), expected);
-        const QString total = TestDb::rows(QStringLiteral(
-            "SELECT TO_CHAR(SUM(%1), 'FM999,999,999,999') FROM DE040MS WHERE UPJANG_CODE = '1002'"
-            " AND TASK_DATE BETWEEN '%2' AND '%3'").arg(sale, from, to)).first();
+        const QString total =
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT TO_CHAR(SUM(%1), 'FM999,999,999,999') FROM DE040MS WHERE UPJANG_CODE = '1002'"
+                    " AND TASK_DATE BETWEEN '%2' AND '%3'")
+                    .arg(sale, from, to))
+                .first();
         QCOMPARE(s->rgrGrid->footerText(9), total);
         shoot(*s, id);
 
         press(s, Qt::Key_F11);
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
         const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
-        for (const QString &part : {QStringLiteral("FAMILY HOTEL Room Sales Income Report"), QStringLiteral("WEEKDAY"),
-                                    QStringLiteral("WEEKEND"), QStringLiteral("LAST YEAR"), total,
-                                    id == QLatin1String("DES050") ? QStringLiteral("DEP212") : QStringLiteral("DEP211")})
+        for (const QString &part :
+             {QStringLiteral("FAMILY HOTEL Room Sales Income Report"), QStringLiteral("WEEKDAY"),
+              QStringLiteral("WEEKEND"), QStringLiteral("LAST YEAR"), total,
+              id == QLatin1String("DES050") ? QStringLiteral("DEP212") : QStringLiteral("DEP211")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
-        picture(s->LastPrintFile, id == QLatin1String("DES050") ? QStringLiteral("DEP212") : QStringLiteral("DEP211"));
+        picture(s->LastPrintFile,
+                id == QLatin1String("DES050") ? QStringLiteral("DEP212") : QStringLiteral("DEP211"));
     }
 
     // DES060 of a closed date at the family hotel: the grand total last (key rooms of the
@@ -151,13 +166,14 @@ private slots:
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         const QString day = shifted(GetTaskDate(), -10);
         if (guestType != QLatin1String("-"))
-            TestDb::write(QStringLiteral(
-                              "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
-                              " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE)"
-                              " SELECT '1002', '9900790001', 1, R.ROOM_NO, '유형없음', R.ROOM_TYPE, $1, $2, 'Y',"
-                              " NULLIF($3, ''), 2, '3' FROM DZ020MS R WHERE R.UPJANG_CODE = '1002'"
-                              " ORDER BY R.ROOM_NO LIMIT 1"),
-                          {shifted(day, -1), shifted(day, 1), guestType});
+            TestDb::write(
+                QStringLiteral(
+                    "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+                    " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE)"
+                    " SELECT '1002', '9900790001', 1, R.ROOM_NO, '유형없음', R.ROOM_TYPE, $1, $2, 'Y',"
+                    " NULLIF($3, ''), 2, '3' FROM DZ020MS R WHERE R.UPJANG_CODE = '1002'"
+                    " ORDER BY R.ROOM_NO LIMIT 1"),
+                {shifted(day, -1), shifted(day, 1), guestType});
         ScreenRegistry registry;
         registerNightAuditScreens(registry);
         std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DES060")));
@@ -168,19 +184,30 @@ private slots:
         s->medDateFrom->setValue(day);
         press(s, Qt::Key_F3);
         QVERIFY(s->rgrGrid->rowCount() > 2);
-        const QStringList keys = TestDb::rows(QStringLiteral(
-            "SELECT COUNT(*) FILTER (WHERE EXCLUSIVE_CODE IN ('01', '02')) || '|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE"
-            " = '02') || '|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE = '01') FROM DZ020MS WHERE UPJANG_CODE = '1002'"))
-                                     .first().split(u'|');
+        const QStringList keys =
+            TestDb::rows(QStringLiteral("SELECT COUNT(*) FILTER (WHERE EXCLUSIVE_CODE IN ('01', '02')) || "
+                                        "'|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE"
+                                        " = '02') || '|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE = '01') "
+                                        "FROM DZ020MS WHERE UPJANG_CODE = '1002'"))
+                .first()
+                .split(u'|');
         // every stay of the night: full and master members, the others sold, house use
-        const QStringList occupied = TestDb::rows(QStringLiteral(
-            "SELECT COUNT(*) FILTER (WHERE M.EXCLUSIVE_CODE IN ('F', 'M')) || '|' || COUNT(*) FILTER (WHERE NVL("
-            "M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND NVL(A.GUEST_TYPE, ' ') <> '910') || '|' || COUNT(*) FILTER"
-            " (WHERE NVL(M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND A.GUEST_TYPE = '910') || '|' || COUNT(*)"
-            " FROM DA010MS A LEFT JOIN BB010MS M ON M.MEMBER_NO = NVL(A.MEMBER_NO, '9900000001')"
-            " WHERE A.UPJANG_CODE = '1002' AND A.OUT_YN IN ('Y', 'N') AND A.MANAGE_NO > 0"
-            " AND ((A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1') OR (A.CHECKIN_DATE = '%1' AND A.CHECKOUT_DATE = '%1'))")
-                                              .arg(day)).first().split(u'|');
+        const QStringList occupied =
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT COUNT(*) FILTER (WHERE M.EXCLUSIVE_CODE IN ('F', 'M')) || '|' || COUNT(*) FILTER "
+                    "(WHERE NVL("
+                    "M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND NVL(A.GUEST_TYPE, ' ') <> '910') || '|' || "
+                    "COUNT(*) FILTER"
+                    " (WHERE NVL(M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND A.GUEST_TYPE = '910') || '|' "
+                    "|| COUNT(*)"
+                    " FROM DA010MS A LEFT JOIN BB010MS M ON M.MEMBER_NO = NVL(A.MEMBER_NO, '9900000001')"
+                    " WHERE A.UPJANG_CODE = '1002' AND A.OUT_YN IN ('Y', 'N') AND A.MANAGE_NO > 0"
+                    " AND ((A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1') OR (A.CHECKIN_DATE = '%1' AND "
+                    "A.CHECKOUT_DATE = '%1'))")
+                    .arg(day))
+                .first()
+                .split(u'|');
         QVERIFY(occupied[3].toInt() > 0);
         const QStringList names = cells(s->rgrGrid, {0, 1, 2});
         QCOMPARE(names.last(), QStringLiteral("Grand Total|Grand Total|Total"));
@@ -193,17 +220,19 @@ private slots:
         const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
         // the grand total's line as printed: its counts in the columns' order, an empty one blank
         QStringList total{QStringLiteral("Grand Total Grand Total Total")};
-        for (const QString &v : {keys[0], keys[1], occupied[0], keys[2], occupied[1], occupied[2], occupied[3]})
+        for (const QString &v :
+             {keys[0], keys[1], occupied[0], keys[2], occupied[1], occupied[2], occupied[3]})
             if (v.toInt() != 0)
                 total << QLocale(QLocale::English).toString(v.toInt());
-        for (const QString &part : {QStringLiteral("Hotel Occupied Rooms Status"), total.join(u' '),
-                                    QStringLiteral("DEP060")})
+        for (const QString &part :
+             {QStringLiteral("Hotel Occupied Rooms Status"), total.join(u' '), QStringLiteral("DEP060")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
         // no summary band: the rows and the total rows are not counted together
         QVERIFY2(!text.contains(QStringLiteral("건 수")), qPrintable(text.left(3000)));
         // the buildings without a house-use room (and every other empty count) print no "0"
         QVERIFY(cells(s->rgrGrid, {8}).contains(QStringLiteral("0")));
-        QVERIFY2(!QRegularExpression(QStringLiteral("(^| )0( |$)")).match(text).hasMatch(), qPrintable(text.left(3000)));
+        QVERIFY2(!QRegularExpression(QStringLiteral("(^| )0( |$)")).match(text).hasMatch(),
+                 qPrintable(text.left(3000)));
         picture(s->LastPrintFile, QStringLiteral("DEP060"));
     }
 
@@ -223,12 +252,17 @@ private slots:
         showActive(s);
         s->medDateFrom->setValue(day);
         press(s, Qt::Key_F3);
-        const QStringList stays = TestDb::rows(QStringLiteral(
-            "SELECT COUNT(*) || '|' || SUM(N) FROM (SELECT COUNT(*) AS N FROM DA010MS WHERE CHECKIN_DATE <= '%1'"
-            " AND CHECKOUT_DATE > '%1' AND MANAGE_NO > 0 AND OUT_YN <> 'C' AND GUEST_TYPE IN ('900', '910')"
-            " GROUP BY GUEST_TYPE, UPJANG_CODE, GUEST_NAME, REPLACE(NVL(REMARKS, ''), '비예약입실', ''),"
-            " CHECKIN_DATE, CHECKOUT_DATE) G").arg(day));
-        const int lines = cells(s->rgrGrid, {0}).count(QStringLiteral("COMP")) + cells(s->rgrGrid, {0}).count(QStringLiteral("H/U"));
+        const QStringList stays = TestDb::rows(
+            QStringLiteral(
+                "SELECT COUNT(*) || '|' || SUM(N) FROM (SELECT COUNT(*) AS N FROM DA010MS WHERE CHECKIN_DATE "
+                "<= '%1'"
+                " AND CHECKOUT_DATE > '%1' AND MANAGE_NO > 0 AND OUT_YN <> 'C' AND GUEST_TYPE IN ('900', "
+                "'910')"
+                " GROUP BY GUEST_TYPE, UPJANG_CODE, GUEST_NAME, REPLACE(NVL(REMARKS, ''), '비예약입실', ''),"
+                " CHECKIN_DATE, CHECKOUT_DATE) G")
+                .arg(day));
+        const int lines = cells(s->rgrGrid, {0}).count(QStringLiteral("COMP")) +
+                          cells(s->rgrGrid, {0}).count(QStringLiteral("H/U"));
         int rooms = 0;
         for (const QString &r : cells(s->rgrGrid, {0, 3}))
             if (r.startsWith(QLatin1String("COMP|")) || r.startsWith(QLatin1String("H/U|")))
@@ -242,17 +276,26 @@ private slots:
         QCOMPARE(s->LastReports, (QStringList{"DEP071", "DEP072", "DEP073"}));
         picture(s->LastPrintFile, QStringLiteral("DEP070"));
         const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
-        const QString total = TestDb::rows(QStringLiteral("SELECT %1").arg(s->rgrGrid->footerText(3).remove(u',').isEmpty()
-                                                                           ? QStringLiteral("0")
-                                                                           : s->rgrGrid->footerText(3).remove(u','))).first();
+        const QString total = TestDb::rows(QStringLiteral("SELECT %1")
+                                               .arg(s->rgrGrid->footerText(3).remove(u',').isEmpty()
+                                                        ? QStringLiteral("0")
+                                                        : s->rgrGrid->footerText(3).remove(u',')))
+                                  .first();
         // the family hotel's day and month to date, zeros blank
-        const QStringList hotel = TestDb::rows(QStringLiteral(
-            "SELECT SUM(NOSHOW_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(CANCEL_CNT) FILTER (WHERE TASK_DATE = '%2'),"
-            " SUM(COMP_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(HOUSEUSE_CNT) FILTER (WHERE TASK_DATE = '%2'),"
-            " SUM(BROKEN_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(INVENTORY_CNT) FILTER (WHERE TASK_DATE = '%2'),"
-            " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(COMP_CNT), SUM(HOUSEUSE_CNT), SUM(BROKEN_CNT), SUM(INVENTORY_CNT)"
-            " FROM DE020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE BETWEEN '%1' AND '%2'")
-                                                  .arg(day.left(6) + QStringLiteral("01"), day)).first().split(u'|');
+        const QStringList hotel =
+            TestDb::rows(
+                QStringLiteral("SELECT SUM(NOSHOW_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(CANCEL_CNT) "
+                               "FILTER (WHERE TASK_DATE = '%2'),"
+                               " SUM(COMP_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(HOUSEUSE_CNT) FILTER "
+                               "(WHERE TASK_DATE = '%2'),"
+                               " SUM(BROKEN_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(INVENTORY_CNT) FILTER "
+                               "(WHERE TASK_DATE = '%2'),"
+                               " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(COMP_CNT), SUM(HOUSEUSE_CNT), "
+                               "SUM(BROKEN_CNT), SUM(INVENTORY_CNT)"
+                               " FROM DE020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE BETWEEN '%1' AND '%2'")
+                    .arg(day.left(6) + QStringLiteral("01"), day))
+                .first()
+                .split(u'|');
         QStringList hotelLine{QStringLiteral("FAMILY HOTEL")};
         for (const QString &v : hotel)
             if (v.toInt() != 0)
@@ -317,11 +360,16 @@ private slots:
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         const QString day = shifted(GetTaskDate(), -5);
-        const QString lastYear = QDate::fromString(day, QStringLiteral("yyyyMMdd")).addYears(-1).toString(QStringLiteral("yyyyMMdd"));
-        TestDb::adminExec(QStringLiteral(
-            "INSERT INTO DE060MS (TASK_DATE, GUBUN1, GUBUN2, DAESO_CODE, GUESTS, NET_AMT) VALUES"
-            " ('%1', '10', '10', '1', 40, 400000), ('%1', '10', '10', '2', 10, 50000), ('%1', '10', '20', '1', 5, 75000),"
-            " ('%1', '20', '30', '1', 3, 0), ('%2', '10', '10', '1', 20, 180000)").arg(day, lastYear),
+        const QString lastYear = QDate::fromString(day, QStringLiteral("yyyyMMdd"))
+                                     .addYears(-1)
+                                     .toString(QStringLiteral("yyyyMMdd"));
+        TestDb::adminExec(
+            QStringLiteral(
+                "INSERT INTO DE060MS (TASK_DATE, GUBUN1, GUBUN2, DAESO_CODE, GUESTS, NET_AMT) VALUES"
+                " ('%1', '10', '10', '1', 40, 400000), ('%1', '10', '10', '2', 10, 50000), ('%1', '10', "
+                "'20', '1', 5, 75000),"
+                " ('%1', '20', '30', '1', 3, 0), ('%2', '10', '10', '1', 20, 180000)")
+                .arg(day, lastYear),
             m_session->service());
         ScreenRegistry registry;
         registerNightAuditScreens(registry);
@@ -335,19 +383,20 @@ private slots:
         // lines, division 10's total, no total for division 20, the grand total; each
         // division, subdivision and adult or child by its name (codes printed before: the
         // three code heads were not seeded)
-        QCOMPARE(cells(s->rgrGrid, {0, 1, 2, 3, 4, 5, 6, 7, 8}),
-                 (QStringList{"SAUNA|GENERAL|ADULT|40|20|400000|180000|10000|9000",
-                              "SAUNA|GENERAL|CHILD|10|0|50000|0|5000|0", "SAUNA|MEMBER|ADULT|5|0|75000|0|15000|0",
-                              "SAUNA|Total|Sub Tot|55|20|525000|180000|9545|9000", "SPA|PACKAGE|ADULT|3|0|0|0|0|0",
-                              "GRAND TOTAL|||58|20|525000|180000|9052|9000"}));
+        QCOMPARE(
+            cells(s->rgrGrid, {0, 1, 2, 3, 4, 5, 6, 7, 8}),
+            (QStringList{"SAUNA|GENERAL|ADULT|40|20|400000|180000|10000|9000",
+                         "SAUNA|GENERAL|CHILD|10|0|50000|0|5000|0", "SAUNA|MEMBER|ADULT|5|0|75000|0|15000|0",
+                         "SAUNA|Total|Sub Tot|55|20|525000|180000|9545|9000", "SPA|PACKAGE|ADULT|3|0|0|0|0|0",
+                         "GRAND TOTAL|||58|20|525000|180000|9052|9000"}));
         shoot(*s, QStringLiteral("DES090"));
         press(s, Qt::Key_F11);
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
         const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
-        for (const QString &part : {QStringLiteral("DAILY SAUNA REPORT"), QStringLiteral("GRAND TOTAL 58 20 525,000 180,000"),
-                                    QStringLiteral("SAUNA GENERAL ADULT 40 20 400,000 180,000"),
-                                    QStringLiteral("SPA PACKAGE"),
-                                    QStringLiteral("DEP090")})
+        for (const QString &part :
+             {QStringLiteral("DAILY SAUNA REPORT"), QStringLiteral("GRAND TOTAL 58 20 525,000 180,000"),
+              QStringLiteral("SAUNA GENERAL ADULT 40 20 400,000 180,000"), QStringLiteral("SPA PACKAGE"),
+              QStringLiteral("DEP090")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text.left(3000)));
         picture(s->LastPrintFile, QStringLiteral("DEP090"));
     }
@@ -371,9 +420,10 @@ private slots:
         const QString month = today.left(6);
         // a day to come with rooms on the book and none available
         const QString closed = month + QStringLiteral("%1").arg(d.daysInMonth(), 2, 10, QLatin1Char('0'));
-        TestDb::write(QStringLiteral(
-            "INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, STAY_CNT, IN_PLAN_CNT)"
-            " VALUES ('1098', '%1', 'ZZ', '01', 0, 2, 1)").arg(closed));
+        TestDb::write(QStringLiteral("INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, "
+                                     "USE_CNT, STAY_CNT, IN_PLAN_CNT)"
+                                     " VALUES ('1098', '%1', 'ZZ', '01', 0, 2, 1)")
+                          .arg(closed));
         ScreenRegistry registry;
         registerNightAuditScreens(registry);
         std::unique_ptr<QWidget> w(registry.create(id));
@@ -385,22 +435,28 @@ private slots:
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
         QCOMPARE(s->SecondDate, d.addMonths(1).toString(QStringLiteral("yyyyMMdd")));
 
-        const int day1 = s->ColumnOf(u"DATE_01"), code = s->ColumnOf(u"UPJANG_CODE"), no = s->ColumnOf(u"ROWNO");
+        const int day1 = s->ColumnOf(u"DATE_01"), code = s->ColumnOf(u"UPJANG_CODE"),
+                  no = s->ColumnOf(u"ROWNO");
         const auto cell = [&](TCustomRealGrid *g, const QString &place, int rowNo, int day) {
             for (int r = 0; r < g->rowCount(); ++r)
                 if (g->cellValue(code, r) == place && g->cellValue(no, r).toInt() == rowNo)
                     return g->cellValue(day1 + day - 1, r);
             return QStringLiteral("<none>");
         };
-        const auto grouped = [](const QString &n) { return QLocale(QLocale::English).toString(n.toLongLong()); };
+        const auto grouped = [](const QString &n) {
+            return QLocale(QLocale::English).toString(n.toLongLong());
+        };
         // the day before the business date, closed
-        const QString y = TestDb::rows(QStringLiteral(
-            "SELECT NVL(MAX(TASK_DATE), '') FROM DE020MS WHERE TASK_DATE LIKE '%1%' AND TASK_DATE < '%2'")
-                                           .arg(month, today)).value(0);
+        const QString y = TestDb::rows(QStringLiteral("SELECT NVL(MAX(TASK_DATE), '') FROM DE020MS WHERE "
+                                                      "TASK_DATE LIKE '%1%' AND TASK_DATE < '%2'")
+                                           .arg(month, today))
+                              .value(0);
         if (!y.isEmpty()) {
-            const QStringList act = TestDb::rows(QStringLiteral(
-                "SELECT UPJANG_CODE, SUM(STAY_CNT), SUM(CHECKIN_CNT) FROM DE020MS WHERE TASK_DATE = '%1'"
-                " GROUP BY UPJANG_CODE ORDER BY 1").arg(y));
+            const QStringList act = TestDb::rows(
+                QStringLiteral(
+                    "SELECT UPJANG_CODE, SUM(STAY_CNT), SUM(CHECKIN_CNT) FROM DE020MS WHERE TASK_DATE = '%1'"
+                    " GROUP BY UPJANG_CODE ORDER BY 1")
+                    .arg(y));
             QVERIFY(!act.isEmpty());
             for (const QString &r : act) {
                 const QStringList f = r.split(u'|');
@@ -409,11 +465,14 @@ private slots:
             }
         }
         // the business date from the forecast, per room type first
-        const QStringList fc = TestDb::rows(QStringLiteral(
-            "SELECT P, SUM(B) FROM (SELECT UPJANG_CODE AS P, ROOM_TYPE, SUM(STAY_CNT) +"
-            " CASE WHEN UPJANG_CODE = '1001' THEN MAX(PLAN_STAY_CNT + 0) + MAX(IN_PLAN_CNT + 0) - MAX(OUT_PLAN_CNT + 0)"
-            " ELSE SUM(PLAN_STAY_CNT + IN_PLAN_CNT - OUT_PLAN_CNT) END AS B FROM CX020MS WHERE USE_DATE = '%1'"
-            " GROUP BY 1, 2) X GROUP BY P ORDER BY P").arg(today));
+        const QStringList fc = TestDb::rows(
+            QStringLiteral("SELECT P, SUM(B) FROM (SELECT UPJANG_CODE AS P, ROOM_TYPE, SUM(STAY_CNT) +"
+                           " CASE WHEN UPJANG_CODE = '1001' THEN MAX(PLAN_STAY_CNT + 0) + MAX(IN_PLAN_CNT + "
+                           "0) - MAX(OUT_PLAN_CNT + 0)"
+                           " ELSE SUM(PLAN_STAY_CNT + IN_PLAN_CNT - OUT_PLAN_CNT) END AS B FROM CX020MS "
+                           "WHERE USE_DATE = '%1'"
+                           " GROUP BY 1, 2) X GROUP BY P ORDER BY P")
+                .arg(today));
         long long total = 0;
         for (const QString &r : fc) {
             const QStringList f = r.split(u'|');
@@ -425,24 +484,31 @@ private slots:
         // 가족호텔's days to come have their forecast: the day after the business date
         if (d.addDays(1).month() == d.month()) {
             const QString after = d.addDays(1).toString(QStringLiteral("yyyyMMdd"));
-            const QString book = TestDb::rows(QStringLiteral(
-                "SELECT SUM(STAY_CNT + PLAN_STAY_CNT + IN_PLAN_CNT - OUT_PLAN_CNT) FROM CX020MS"
-                " WHERE UPJANG_CODE = '1002' AND USE_DATE = '%1'").arg(after)).value(0);
+            const QString book =
+                TestDb::rows(
+                    QStringLiteral(
+                        "SELECT SUM(STAY_CNT + PLAN_STAY_CNT + IN_PLAN_CNT - OUT_PLAN_CNT) FROM CX020MS"
+                        " WHERE UPJANG_CODE = '1002' AND USE_DATE = '%1'")
+                        .arg(after))
+                    .value(0);
             QVERIFY2(!book.isEmpty(), qPrintable(after));
             QCOMPARE(cell(s->rgrGrid, QStringLiteral("1002"), 1, d.day() + 1), grouped(book));
         }
         // the next month: no revenue without rooms on the book
         for (int day = 1; day <= 28; ++day)
             if (!cell(s->rgrGrid1, QStringLiteral("1002"), 2, day).remove(u',').remove(u'0').isEmpty())
-                QVERIFY2(!cell(s->rgrGrid1, QStringLiteral("1002"), 1, day).remove(u'0').isEmpty(), qPrintable(QString::number(day)));
+                QVERIFY2(!cell(s->rgrGrid1, QStringLiteral("1002"), 1, day).remove(u'0').isEmpty(),
+                         qPrintable(QString::number(day)));
         // rooms on the book and none available: no occupancy, no failure
         QCOMPARE(cell(s->rgrGrid, QStringLiteral("1098"), 4, d.daysInMonth()), QString());
         QVERIFY(cell(s->rgrGrid, QStringLiteral("1098"), 1, d.daysInMonth()) != QLatin1String("<none>"));
         // the next month: every day from the forecast
         const QString next = s->SecondDate.left(6) + QStringLiteral("01");
-        const QStringList fc2 = TestDb::rows(QStringLiteral(
-            "SELECT UPJANG_CODE, SUM(IN_PLAN_CNT) FROM CX020MS WHERE USE_DATE = '%1' AND UPJANG_CODE <> '1001'"
-            " GROUP BY 1 ORDER BY 1").arg(next));
+        const QStringList fc2 =
+            TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, SUM(IN_PLAN_CNT) FROM CX020MS WHERE USE_DATE = "
+                                        "'%1' AND UPJANG_CODE <> '1001'"
+                                        " GROUP BY 1 ORDER BY 1")
+                             .arg(next));
         for (const QString &r : fc2) {
             const QStringList f = r.split(u'|');
             QCOMPARE(cell(s->rgrGrid1, f[0], 5, 1), grouped(f[1]));
@@ -546,20 +612,25 @@ private slots:
                       closed = day.addDays(-1).toString(QStringLiteral("yyyyMMdd")),
                       toCome = day.addDays(1).toString(QStringLiteral("yyyyMMdd"));
         TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"), {d});
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW, NA_END)"
-                                     " VALUES ($1, '1001', 'Y', 'Y', 'Y', 'Y') ON CONFLICT (TASK_DATE, UPJANG_CODE)"
-                                     " DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y', NA_2_SW = 'Y', NA_END = 'Y'"),
-                      {closed});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW, NA_2_SW, NA_END)"
+                           " VALUES ($1, '1001', 'Y', 'Y', 'Y', 'Y') ON CONFLICT (TASK_DATE, UPJANG_CODE)"
+                           " DO UPDATE SET NA_START = 'Y', NA_1_SW = 'Y', NA_2_SW = 'Y', NA_END = 'Y'"),
+            {closed});
         for (const char *t : {"DE020MS", "DE030MS"})
-            TestDb::write(QStringLiteral("DELETE FROM %1 WHERE UPJANG_CODE = '1001' AND TASK_DATE = $1").arg(QLatin1String(t)),
+            TestDb::write(QStringLiteral("DELETE FROM %1 WHERE UPJANG_CODE = '1001' AND TASK_DATE = $1")
+                              .arg(QLatin1String(t)),
                           {closed});
-        TestDb::write(QStringLiteral("INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT,"
-                                     " STAY_CNT) VALUES ($1, '1001', 'DX', '01', 60, 3)"),
-                      {closed});
-        TestDb::write(QStringLiteral("INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE,"
-                                     " GUEST_TYPE, MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS, NET_AMT, SVC_AMT, VAT_AMT)"
-                                     " VALUES ($1, '1001', '60', 'DX', '01', '402', '01', 'KR', 3, 6, 600000, 60000, 66000)"),
-                      {closed});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT,"
+                           " STAY_CNT) VALUES ($1, '1001', 'DX', '01', 60, 3)"),
+            {closed});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE,"
+                " GUEST_TYPE, MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS, NET_AMT, SVC_AMT, VAT_AMT)"
+                " VALUES ($1, '1001', '60', 'DX', '01', '402', '01', 'KR', 3, 6, 600000, 60000, 66000)"),
+            {closed});
 
         TfrmDES080 s;
         ModalScript script;
@@ -569,7 +640,8 @@ private slots:
         const int day1 = s.ColumnOf(u"DATE_01"), code = s.ColumnOf(u"UPJANG_CODE"), no = s.ColumnOf(u"ROWNO");
         const auto forecast = [&](int rowNo, const QString &date8) {
             for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
-                if (s.rgrGrid->cellValue(code, r) == QLatin1String("1001") && s.rgrGrid->cellValue(no, r).toInt() == rowNo)
+                if (s.rgrGrid->cellValue(code, r) == QLatin1String("1001") &&
+                    s.rgrGrid->cellValue(no, r).toInt() == rowNo)
                     return s.rgrGrid->cellValue(day1 + date8.right(2).toInt() - 1, r).remove(u',');
             return QStringLiteral("<none>");
         };
@@ -578,8 +650,8 @@ private slots:
         const TClientDataSet *grid = rooms.Section(QStringLiteral("SEGMENT1"));
         const auto report = [&](int rowNo, const QString &date8) {
             for (int r = 0; grid && r < grid->recordCount(); ++r)
-                if (grid->value(r, grid->fieldIndex(u"SEG")) == QLatin1String("ZZ")
-                    && grid->value(r, grid->fieldIndex(u"ROWNO")).toInt() == rowNo)
+                if (grid->value(r, grid->fieldIndex(u"SEG")) == QLatin1String("ZZ") &&
+                    grid->value(r, grid->fieldIndex(u"ROWNO")).toInt() == rowNo)
                     return grid->value(r, grid->fieldIndex(QStringLiteral("D_") + date8.right(2)));
             return QStringLiteral("<none>");
         };
@@ -589,32 +661,49 @@ private slots:
         QCOMPARE(report(1, closed).toDouble(), 3.0);
         QCOMPARE(report(2, closed).toDouble(), 600.0);
         // a night to come, each by its own count
-        const QString fromRates = TestDb::rows(QStringLiteral(
-            "SELECT COALESCE(SUM(ROUND((R.UNIT_AMT - NVL(P.FNB_AMT, 0)) / 1.21)), 0) FROM CA010MS C"
-            " JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE = '%1' AND R.USE_DATE >= C.CHECKIN_DATE"
-            " AND R.USE_DATE < C.CHECKOUT_DATE LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE"
-            " AND P.SEASON_CODE = R.MENU_ITEM1 AND P.GUEST_TYPE = R.MENU_ITEM2"
-            " WHERE C.UPJANG_CODE = '1001' AND C.STATUS_CODE IN ('R', 'U')").arg(toCome)).value(0);
+        const QString fromRates =
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT COALESCE(SUM(ROUND((R.UNIT_AMT - NVL(P.FNB_AMT, 0)) / 1.21)), 0) FROM CA010MS C"
+                    " JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE = '%1' AND R.USE_DATE >= "
+                    "C.CHECKIN_DATE"
+                    " AND R.USE_DATE < C.CHECKOUT_DATE LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE"
+                    " AND P.SEASON_CODE = R.MENU_ITEM1 AND P.GUEST_TYPE = R.MENU_ITEM2"
+                    " WHERE C.UPJANG_CODE = '1001' AND C.STATUS_CODE IN ('R', 'U')")
+                    .arg(toCome))
+                .value(0);
         QCOMPARE(forecast(2, toCome), fromRates);
-        const QString fromBook = TestDb::rows(QStringLiteral(
-            "SELECT ROUND((COALESCE((SELECT SUM((C.ROOM_CNT - C.CHECKIN_ROOM_CNT) * ROUND((NVL(T.UNIT_AMT, 0)"
-            " - NVL(M.FNB_AMT, 0)) / 1.21)) FROM CA010MS C LEFT JOIN CA011DT T ON T.RSV_NO = C.RSV_NO AND T.USE_DATE = '%1'"
-            " LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
-            " AND M.GUEST_TYPE = T.MENU_ITEM2 WHERE C.UPJANG_CODE = '1001' AND C.STATUS_CODE IN ('R', 'U')"
-            " AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT AND C.CHECKIN_DATE <= '%1' AND C.CHECKOUT_DATE > '%1'), 0)"
-            " + COALESCE((SELECT SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21)) FROM DA010MS A"
-            " LEFT JOIN DA030MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO"
-            " AND T.USE_DATE = '%1' WHERE A.UPJANG_CODE = '1001' AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
-            " AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1'), 0)) / 1000.0)").arg(toCome)).value(0);
+        const QString fromBook =
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT ROUND((COALESCE((SELECT SUM((C.ROOM_CNT - C.CHECKIN_ROOM_CNT) * "
+                    "ROUND((NVL(T.UNIT_AMT, 0)"
+                    " - NVL(M.FNB_AMT, 0)) / 1.21)) FROM CA010MS C LEFT JOIN CA011DT T ON T.RSV_NO = "
+                    "C.RSV_NO AND T.USE_DATE = '%1'"
+                    " LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
+                    " AND M.GUEST_TYPE = T.MENU_ITEM2 WHERE C.UPJANG_CODE = '1001' AND C.STATUS_CODE IN "
+                    "('R', 'U')"
+                    " AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT AND C.CHECKIN_DATE <= '%1' AND C.CHECKOUT_DATE > "
+                    "'%1'), 0)"
+                    " + COALESCE((SELECT SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21)) FROM "
+                    "DA010MS A"
+                    " LEFT JOIN DA030MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND "
+                    "T.MANAGE_NO = A.MANAGE_NO"
+                    " AND T.USE_DATE = '%1' WHERE A.UPJANG_CODE = '1001' AND A.OUT_YN = 'N' AND A.MANAGE_NO "
+                    "> 0"
+                    " AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1'), 0)) / 1000.0)")
+                    .arg(toCome))
+                .value(0);
         QCOMPARE(report(2, toCome).toDouble(), fromBook.toDouble());
         QVERIFY(fromBook.toDouble() * 1000 != fromRates.toDouble());
         // each page says how it counts the nights to come
         const QString forecastNote = QStringLiteral(
             "* FROM THE BUSINESS DATE : RMS ON THE BOOK OF THE ROOM INVENTORY FORECAST, EXPECTED REV OF THE"
-            " RESERVATIONS' DAILY RATES (ONE A RESERVATION; STAYS IN HOUSE NOT COUNTED), NET OF MEALS, SVC AND TAX");
-        const QString reportNote = QStringLiteral(
-            "* MARKET SEGMENT FROM THE BUSINESS DATE : RESERVATIONS TO ARRIVE (ROOMS X DAILY RATE) AND STAYS IN"
-            " HOUSE (NIGHTLY RATE), REV NET OF MEALS, SVC AND TAX");
+            " RESERVATIONS' DAILY RATES (ONE A RESERVATION; STAYS IN HOUSE NOT COUNTED), NET OF MEALS, SVC "
+            "AND TAX");
+        const QString reportNote = QStringLiteral("* MARKET SEGMENT FROM THE BUSINESS DATE : RESERVATIONS TO "
+                                                  "ARRIVE (ROOMS X DAILY RATE) AND STAYS IN"
+                                                  " HOUSE (NIGHTLY RATE), REV NET OF MEALS, SVC AND TAX");
         QVERIFY(s.lblForecastNote->isVisible());
         QVERIFY(s.lblForecastNote->text().startsWith(forecastNote));
         shoot(s, QStringLiteral("DES080-notes"));
@@ -622,10 +711,13 @@ private slots:
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
         const QString printed = PdfText::words(PdfText::text(s.LastPrintFile));
         QVERIFY2(printed.contains(PdfText::words(forecastNote)), qPrintable(printed.right(2000)));
-        QVERIFY(printed.contains(PdfText::words(QStringLiteral("* DAILY ROOMS REPORT : RESERVATIONS TO ARRIVE"))));
+        QVERIFY(printed.contains(
+            PdfText::words(QStringLiteral("* DAILY ROOMS REPORT : RESERVATIONS TO ARRIVE"))));
         QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), s.LastPrintFile,
-                           QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("DEP080-notes"))});
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                           s.LastPrintFile,
+                           QDir(qEnvironmentVariable("ROOM_SHOT_DIR", QDir::tempPath()))
+                               .filePath(QStringLiteral("DEP080-notes"))});
         const auto *note = rooms.findChild<TQRLabel *>(QStringLiteral("hrlNote1"));
         QVERIFY(note);
         QCOMPARE(note->caption(), reportNote);
@@ -633,7 +725,8 @@ private slots:
         // are the rooms for sale
         const auto *base = rooms.findChild<TQRLabel *>(QStringLiteral("hrlNote3"));
         QVERIFY(base);
-        QVERIFY2(base->caption().startsWith(QStringLiteral("* OCCUPANCY % : RMS ON THE BOOK OVER ALL ROOMS OF THE HOUSE")),
+        QVERIFY2(base->caption().startsWith(
+                     QStringLiteral("* OCCUPANCY % : RMS ON THE BOOK OVER ALL ROOMS OF THE HOUSE")),
                  qPrintable(base->caption()));
         QCOMPARE(report(4, closed).toDouble(), 5.0);
     }
@@ -646,23 +739,33 @@ private slots:
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
         const QString month = GetTaskDate().left(6);
         const QString d = month + QStringLiteral("15"), open = month + QStringLiteral("14");
-        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = CASE UPJANG_CODE WHEN '1002' THEN $2 ELSE $1 END"
-                                     " WHERE UPJANG_CODE IN ('1001', '1002', '1003', '1004')"),
-                      {d, open});
-        TestDb::write(QStringLiteral("UPDATE DE010MS SET NA_2_SW = 'N', NA_END = 'N' WHERE UPJANG_CODE = '1002'"
-                                     " AND TASK_DATE = $1"), {open});
+        TestDb::write(
+            QStringLiteral("UPDATE DZ010MS SET TASK_DATE = CASE UPJANG_CODE WHEN '1002' THEN $2 ELSE $1 END"
+                           " WHERE UPJANG_CODE IN ('1001', '1002', '1003', '1004')"),
+            {d, open});
+        TestDb::write(
+            QStringLiteral("UPDATE DE010MS SET NA_2_SW = 'N', NA_END = 'N' WHERE UPJANG_CODE = '1002'"
+                           " AND TASK_DATE = $1"),
+            {open});
         for (const char *t : {"DE020MS", "DE030MS"})
-            TestDb::write(QStringLiteral("DELETE FROM %1 WHERE UPJANG_CODE = '1002' AND TASK_DATE = $1").arg(QLatin1String(t)),
+            TestDb::write(QStringLiteral("DELETE FROM %1 WHERE UPJANG_CODE = '1002' AND TASK_DATE = $1")
+                              .arg(QLatin1String(t)),
                           {open});
-        TestDb::write(QStringLiteral("DELETE FROM CX020MS WHERE UPJANG_CODE = '1002' AND USE_DATE = $1"), {open});
-        TestDb::write(QStringLiteral("INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT,"
-                                     " STAY_CNT, PLAN_STAY_CNT, IN_PLAN_CNT, OUT_PLAN_CNT) VALUES ('1002', $1, 'H', '01', 78,"
-                                     " 4, 1, 3, 1)"),
+        TestDb::write(QStringLiteral("DELETE FROM CX020MS WHERE UPJANG_CODE = '1002' AND USE_DATE = $1"),
                       {open});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT,"
+                " STAY_CNT, PLAN_STAY_CNT, IN_PLAN_CNT, OUT_PLAN_CNT) VALUES ('1002', $1, 'H', '01', 78,"
+                " 4, 1, 3, 1)"),
+            {open});
         // the closed places' rooms of the 14th, as their day close counted them
-        const int closedRooms = TestDb::rows(QStringLiteral("SELECT NVL(SUM(STAY_CNT), 0) FROM DE020MS WHERE TASK_DATE = '%1'"
-                                                            " AND UPJANG_CODE IN ('1001', '1003', '1004')").arg(open))
-                                    .value(0).toInt();
+        const int closedRooms =
+            TestDb::rows(QStringLiteral("SELECT NVL(SUM(STAY_CNT), 0) FROM DE020MS WHERE TASK_DATE = '%1'"
+                                        " AND UPJANG_CODE IN ('1001', '1003', '1004')")
+                             .arg(open))
+                .value(0)
+                .toInt();
         TfrmDES080 s;
         ModalScript script;
         showActive(&s);
@@ -675,7 +778,8 @@ private slots:
                     return s.rgrGrid->cellValue(day, r).remove(u',');
             return QStringLiteral("<none>");
         };
-        QCOMPARE(shown(QStringLiteral("1002"), 1), QStringLiteral("7")); // 4 in house + 1 staying on + 3 in - 1 out
+        QCOMPARE(shown(QStringLiteral("1002"), 1),
+                 QStringLiteral("7")); // 4 in house + 1 staying on + 3 in - 1 out
         QCOMPARE(shown(QStringLiteral("1002"), 5), QStringLiteral("3"));
         QCOMPARE(shown(QStringLiteral("9999"), 1), QString::number(closedRooms + 7));
     }
@@ -701,8 +805,11 @@ private slots:
     void weekendDayOnly()
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
-        const QString day = TestDb::rows(QStringLiteral(
-            "SELECT MIN(TASK_DATE) FROM DE040MS WHERE UPJANG_CODE = '1002' AND WEEK_GUBUN = '2'")).first();
+        const QString day =
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT MIN(TASK_DATE) FROM DE040MS WHERE UPJANG_CODE = '1002' AND WEEK_GUBUN = '2'"))
+                .first();
         QVERIFY(!day.isEmpty());
         ModalScript script;
         TfrmDES050 s;

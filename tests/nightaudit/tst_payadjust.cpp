@@ -42,7 +42,9 @@ const QString kInfo = QStringLiteral("TfrmDZP910");
 
 QString shifted(const QString &date8, int days)
 {
-    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd"))
+        .addDays(days)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 // 조정객 left 아펜호텔 yesterday and paid 50,000 cash and 30,000 by card; 재실객 is in house
@@ -52,29 +54,31 @@ void paidYesterday(const QString &today)
 {
     const QString y = shifted(today, -1);
     TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = $1"), {y});
-    TestDb::write(QStringLiteral(
-                      "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
-                      " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT) VALUES"
-                      " ('1001', '9900600001', 1, '60605', '조정객', 'DX', $1, $2, 'Y', '01', 2),"
-                      " ('1001', '9900600002', 1, '60606', '재실객', 'DX', $3, $4, 'N', '01', 1)"),
+    TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, "
+                                 "ROOM_TYPE, CHECKIN_DATE,"
+                                 " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT) VALUES"
+                                 " ('1001', '9900600001', 1, '60605', '조정객', 'DX', $1, $2, 'Y', '01', 2),"
+                                 " ('1001', '9900600002', 1, '60606', '재실객', 'DX', $3, $4, 'N', '01', 1)"),
                   {shifted(today, -3), y, shifted(today, -2), shifted(today, 1)});
-    TestDb::write(QStringLiteral(
-                      "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
-                      " PAY_AMT, SEQ_NO1, REFERENCE, DONG_GUBUN, ITEM_STAT, U_EMP_NO) VALUES"
-                      " ('1001', '9900600001', 1, $1, 1, '30', '110', 50000, 0, NULL, '60', 'N', '90002'),"
-                      " ('1001', '9900600001', 1, $1, 2, '30', '120', 30000, 0, '4518-****-****-1234', '60', 'N',"
-                      " '90002'),"
-                      " ('1001', '9900600002', 1, $1, 1, '30', '110', 20000, 0, NULL, '60', 'N', '90002'),"
-                      " ('1001', '9900600002', 1, $1, 2, '21', '110', 40000, 0, NULL, '60', 'N', '90002')"),
-                  {y});
+    TestDb::write(
+        QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
+            " PAY_AMT, SEQ_NO1, REFERENCE, DONG_GUBUN, ITEM_STAT, U_EMP_NO) VALUES"
+            " ('1001', '9900600001', 1, $1, 1, '30', '110', 50000, 0, NULL, '60', 'N', '90002'),"
+            " ('1001', '9900600001', 1, $1, 2, '30', '120', 30000, 0, '4518-****-****-1234', '60', 'N',"
+            " '90002'),"
+            " ('1001', '9900600002', 1, $1, 1, '30', '110', 20000, 0, NULL, '60', 'N', '90002'),"
+            " ('1001', '9900600002', 1, $1, 2, '21', '110', 40000, 0, NULL, '60', 'N', '90002')"),
+        {y});
 }
 
 QStringList lines(const QString &rsvNo)
 {
-    return TestDb::rows(QStringLiteral("SELECT SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, ITEM_STAT, NVL(REFERENCE, '-'),"
-                                       " SEQ_NO1, NVL(REMARKS, '-'), FIRST_SEQ_NO, U_EMP_NO FROM DC030MS"
-                                       " WHERE UPJANG_CODE = '1001' AND RSV_NO = '%1' ORDER BY TASK_DATE, SEQ_NO")
-                            .arg(rsvNo));
+    return TestDb::rows(
+        QStringLiteral("SELECT SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, ITEM_STAT, NVL(REFERENCE, '-'),"
+                       " SEQ_NO1, NVL(REMARKS, '-'), FIRST_SEQ_NO, U_EMP_NO FROM DC030MS"
+                       " WHERE UPJANG_CODE = '1001' AND RSV_NO = '%1' ORDER BY TASK_DATE, SEQ_NO")
+            .arg(rsvNo));
 }
 
 QStringList sent(const QString &date)
@@ -157,14 +161,15 @@ private:
     // a new line ('2') by APAY_CODE; $5 the employee number the call names.
     static QString adjustCall()
     {
-        return QStringLiteral("SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => '9900600001',"
-                              " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
-                              " APAY_CODE => $2, APAY_AMT => '50000', AITEM_STAT => NULL, ADONG_GUBUN => '60',"
-                              " AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => '[입금조정]', ACO_UPJANG_CODE => NULL,"
-                              " ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
-                              " AFIRST_UPJANG_CODE => '1001', AFIRST_RSV_NO => '9900600001', AFIRST_MANAGE_NO => '1',"
-                              " AFIRST_TASK_DATE => $3, AFIRST_SEQ_NO => NULLIF($4, ''), AU_EMP_NO => $5, AU_IP => 'x',"
-                              " AEDITSTATUS => $6, ACLIENT_KEY => $7)");
+        return QStringLiteral(
+            "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => '9900600001',"
+            " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
+            " APAY_CODE => $2, APAY_AMT => '50000', AITEM_STAT => NULL, ADONG_GUBUN => '60',"
+            " AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => '[입금조정]', ACO_UPJANG_CODE => NULL,"
+            " ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
+            " AFIRST_UPJANG_CODE => '1001', AFIRST_RSV_NO => '9900600001', AFIRST_MANAGE_NO => '1',"
+            " AFIRST_TASK_DATE => $3, AFIRST_SEQ_NO => NULLIF($4, ''), AU_EMP_NO => $5, AU_IP => 'x',"
+            " AEDITSTATUS => $6, ACLIENT_KEY => $7)");
     }
 
     void setUp() override
@@ -176,8 +181,9 @@ private:
     {
         // every case starts from yesterday's payments: written once for the class
         TestDb::classFixture([](const QString &) {
-            paidYesterday(TestDb::adminRows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"))
-                              .value(0));
+            paidYesterday(
+                TestDb::adminRows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"))
+                    .value(0));
         });
     }
 
@@ -188,12 +194,14 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("message");
-        QTest::newRow("audit not ended") << "UPDATE DE010MS SET NA_END = NULL WHERE UPJANG_CODE = '1001'"
-                                            " AND TASK_DATE = $1"
-                                         << "아펜호텔의 마감이 완료되지 않았습니다.\r\r해당일자의 입금조정작업을 진행할 수 없습니다.";
-        QTest::newRow("accounting closed since") << "INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ($1, 'Y')"
-                                                 << "입력 영업일자 ~ 현 영업일자 사이에 영업회계마감이 완료된 일자가 존재합니다."
-                                                    "\r\r먼저 영업회계 마감을 취소하여 주십시요.";
+        QTest::newRow("audit not ended")
+            << "UPDATE DE010MS SET NA_END = NULL WHERE UPJANG_CODE = '1001'"
+               " AND TASK_DATE = $1"
+            << "아펜호텔의 마감이 완료되지 않았습니다.\r\r해당일자의 입금조정작업을 진행할 수 없습니다.";
+        QTest::newRow("accounting closed since")
+            << "INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ($1, 'Y')"
+            << "입력 영업일자 ~ 현 영업일자 사이에 영업회계마감이 완료된 일자가 존재합니다."
+               "\r\r먼저 영업회계 마감을 취소하여 주십시요.";
     }
     void closeChecks()
     {
@@ -228,9 +236,10 @@ private slots:
         auto s = openScreen();
         search(*s);
         const auto col = [&s](QStringView field) { return GridColumn(*s->rgrGrid, field); };
-        QCOMPARE(gridRows(s->rgrGrid, {col(u"TEMP_RSV_NO"), col(u"ROOM_NO"), col(u"GUEST_NAME"), col(u"PAY_NAME"),
-                                       col(u"PAY_AMT"), col(u"EMP_NAME"), col(u"OUT_YN")}),
-                 (QStringList{"600001-1|60605|조정객|현금|50000|이수진|Y", "600001-1|60605|조정객|신용카드|30000|이수진|Y",
+        QCOMPARE(gridRows(s->rgrGrid, {col(u"TEMP_RSV_NO"), col(u"ROOM_NO"), col(u"GUEST_NAME"),
+                                       col(u"PAY_NAME"), col(u"PAY_AMT"), col(u"EMP_NAME"), col(u"OUT_YN")}),
+                 (QStringList{"600001-1|60605|조정객|현금|50000|이수진|Y",
+                              "600001-1|60605|조정객|신용카드|30000|이수진|Y",
                               "600002-1|60606|재실객|현금|20000|이수진|N"}));
         QVERIFY(s->IsAdjustable());
         clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 1);
@@ -250,15 +259,18 @@ private slots:
     {
         // the day close's transfer as the night auditor confirmed on the session
         TestDb::adminExec(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90004')"), m_session->service());
-        TestDb::adminExec(QStringLiteral("SELECT * FROM PR_DEI020_06('1001', '%1', '90004', 'x')").arg(m_yesterday),
-                          m_session->service());
-        TestDb::write(QStringLiteral("INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, ACCT_GUBUN, ITEM_CODE, AMT) VALUES"
-                                     " ($1, '1001', '2', '110', 777)"),
-                      {shifted(m_today, -2)});
+        TestDb::adminExec(
+            QStringLiteral("SELECT * FROM PR_DEI020_06('1001', '%1', '90004', 'x')").arg(m_yesterday),
+            m_session->service());
+        TestDb::write(
+            QStringLiteral("INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, ACCT_GUBUN, ITEM_CODE, AMT) VALUES"
+                           " ($1, '1001', '2', '110', 777)"),
+            {shifted(m_today, -2)});
         const auto twoDaysAgo = [&] {
-            return TestDb::rows(QStringLiteral("SELECT ITEM_CODE, AMT FROM KE020MS WHERE UPJANG_CODE = '1001'"
-                                               " AND SALE_DATE = '%1' ORDER BY ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, AMT")
-                                    .arg(shifted(m_today, -2)));
+            return TestDb::rows(
+                QStringLiteral("SELECT ITEM_CODE, AMT FROM KE020MS WHERE UPJANG_CODE = '1001'"
+                               " AND SALE_DATE = '%1' ORDER BY ACCT_GUBUN, RAISE_GUBUN, ITEM_CODE, AMT")
+                    .arg(shifted(m_today, -2)));
         };
         const QStringList closedBefore = twoDaysAgo();
         QVERIFY(closedBefore.contains(QStringLiteral("110|777")));
@@ -269,33 +281,38 @@ private slots:
         clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 0);
         {
             ModalScript script;
-            script.expect(QStringLiteral("frmDEH110")).run([](QDialog &d) {
-                auto &popup = static_cast<TfrmDEH110 &>(d);
-                QCOMPARE(popup.wlbRoomNo->text(), QStringLiteral("60605"));
-                QCOMPARE(popup.wlbPayCode->text(), QStringLiteral("110"));
-                QCOMPARE(popup.nlbNewAmt->text(), QStringLiteral("50,000"));
-                QVERIFY(!popup.edtMemberNo->isVisible());
-                fillPopup(d, QStringLiteral("170"), QStringLiteral("5120000101"), QStringLiteral("결제수단 착오"),
-                          QStringLiteral("재무팀 확인 요청"));
-                QCOMPARE(popup.lblMemberNo->text(), QStringLiteral("회 원 번 호"));
-                QCOMPARE(popup.wlbNewPayName->text(), QStringLiteral("외상"));
-                shoot(d, QStringLiteral("DEH110-credit"));
-            }).press(QStringLiteral("bbtOK"));
+            script.expect(QStringLiteral("frmDEH110"))
+                .run([](QDialog &d) {
+                    auto &popup = static_cast<TfrmDEH110 &>(d);
+                    QCOMPARE(popup.wlbRoomNo->text(), QStringLiteral("60605"));
+                    QCOMPARE(popup.wlbPayCode->text(), QStringLiteral("110"));
+                    QCOMPARE(popup.nlbNewAmt->text(), QStringLiteral("50,000"));
+                    QVERIFY(!popup.edtMemberNo->isVisible());
+                    fillPopup(d, QStringLiteral("170"), QStringLiteral("5120000101"),
+                              QStringLiteral("결제수단 착오"), QStringLiteral("재무팀 확인 요청"));
+                    QCOMPARE(popup.lblMemberNo->text(), QStringLiteral("회 원 번 호"));
+                    QCOMPARE(popup.wlbNewPayName->text(), QStringLiteral("외상"));
+                    shoot(d, QStringLiteral("DEH110-credit"));
+                })
+                .press(QStringLiteral("bbtOK"));
             expectOperatorPassword(script, kNightAuditor);
             press(s.get(), Qt::Key_F2);
             QCOMPARE(script.pending(), 0);
             // a customer allowed credit: nothing to tell (the server refuses one who is not)
-            QVERIFY(!script.shown().contains(QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요")));
+            QVERIFY(!script.shown().contains(
+                QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요")));
             QVERIFY(!script.dialogs().contains(kError));
         }
-        QCOMPARE(lines(QStringLiteral("9900600001")),
-                 (QStringList{"1|30|110|50000|D|-|0|-|1|90004", "2|30|120|30000|N|4518-****-****-1234|0|-|2|90002",
-                              "3|30|110|-50000|D|-|0|[입금조정]결제수단 착오|1|90004",
-                              "4|30|170|50000|N|5120000101|0|[600001-1] 재무팀 확인 요청|4|90004"}));
+        QCOMPARE(
+            lines(QStringLiteral("9900600001")),
+            (QStringList{"1|30|110|50000|D|-|0|-|1|90004", "2|30|120|30000|N|4518-****-****-1234|0|-|2|90002",
+                         "3|30|110|-50000|D|-|0|[입금조정]결제수단 착오|1|90004",
+                         "4|30|170|50000|N|5120000101|0|[600001-1] 재무팀 확인 요청|4|90004"}));
         // the list shows the payment by its new means
-        QCOMPARE(gridRows(s->rgrGrid, {GridColumn(*s->rgrGrid, u"ROOM_NO"), GridColumn(*s->rgrGrid, u"PAY_CODE"),
-                                       GridColumn(*s->rgrGrid, u"PAY_AMT")}),
-                 (QStringList{"60605|120|30000", "60605|170|50000", "60606|110|20000"}));
+        QCOMPARE(
+            gridRows(s->rgrGrid, {GridColumn(*s->rgrGrid, u"ROOM_NO"), GridColumn(*s->rgrGrid, u"PAY_CODE"),
+                                  GridColumn(*s->rgrGrid, u"PAY_AMT")}),
+            (QStringList{"60605|120|30000", "60605|170|50000", "60606|110|20000"}));
 
         clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 1);
         {
@@ -317,19 +334,22 @@ private slots:
     // for the event and the payment's date, and the new line names the event.
     void toGroupDeferred()
     {
-        TestDb::write(QStringLiteral("INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ,"
-                                     " PAY_AMT) VALUES ('5110000001', $1, '1001', '01', '150', 4, 1000)"),
-                      {m_yesterday});
+        TestDb::write(
+            QStringLiteral("INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ,"
+                           " PAY_AMT) VALUES ('5110000001', $1, '1001', '01', '150', 4, 1000)"),
+            {m_yesterday});
         auto s = openScreen();
         search(*s);
         clickCell(s->rgrGrid, GridColumn(*s->rgrGrid, u"ROOM_NO"), 2);
         ModalScript script;
-        script.expect(QStringLiteral("frmDEH110")).run([](QDialog &d) {
-            fillPopup(d, QStringLiteral("150"), QStringLiteral("5110000001"), QStringLiteral("단체 후불 누락"),
-                      QStringLiteral("세미나 행사비"));
-            auto &popup = static_cast<TfrmDEH110 &>(d);
-            QCOMPARE(popup.lblMemberNo->text(), QStringLiteral("연 회 번 호"));
-        }).press(QStringLiteral("bbtOK"));
+        script.expect(QStringLiteral("frmDEH110"))
+            .run([](QDialog &d) {
+                fillPopup(d, QStringLiteral("150"), QStringLiteral("5110000001"),
+                          QStringLiteral("단체 후불 누락"), QStringLiteral("세미나 행사비"));
+                auto &popup = static_cast<TfrmDEH110 &>(d);
+                QCOMPARE(popup.lblMemberNo->text(), QStringLiteral("연 회 번 호"));
+            })
+            .press(QStringLiteral("bbtOK"));
         expectOperatorPassword(script, kNightAuditor);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
@@ -350,22 +370,57 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("field");
-        QTest::newRow("card") << "120" << "" << "사유" << "" << "입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r * 현    금"
-                                                              "\r * 단체후불\r * 외    상\r * Refund 1\r * Refund 2"
+        QTest::newRow("card") << "120"
+                              << ""
+                              << "사유"
+                              << ""
+                              << "입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r * 현    금"
+                                 "\r * 단체후불\r * 외    상\r * Refund 1\r * Refund 2"
                               << "edtPayCode";
-        QTest::newRow("no reason") << "310" << "" << "" << "" << "조정사유을(를) 입력하여 주십시요." << "mmoDeleteRemarks";
-        QTest::newRow("no banquet") << "150" << "" << "사유" << "" << "연회번호을(를) 입력하여 주십시요." << "edtMemberNo";
-        QTest::newRow("unknown banquet") << "150" << "5119999999" << "사유" << ""
-                                         << "연회번호이(가) 잘못 입력되었습니다." << "edtMemberNo";
-        QTest::newRow("no member") << "170" << "" << "사유" << "" << "회원번호을(를) 입력하여 주십시요." << "edtMemberNo";
+        QTest::newRow("no reason") << "310"
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "조정사유을(를) 입력하여 주십시요."
+                                   << "mmoDeleteRemarks";
+        QTest::newRow("no banquet") << "150"
+                                    << ""
+                                    << "사유"
+                                    << ""
+                                    << "연회번호을(를) 입력하여 주십시요."
+                                    << "edtMemberNo";
+        QTest::newRow("unknown banquet") << "150"
+                                         << "5119999999"
+                                         << "사유"
+                                         << ""
+                                         << "연회번호이(가) 잘못 입력되었습니다."
+                                         << "edtMemberNo";
+        QTest::newRow("no member") << "170"
+                                   << ""
+                                   << "사유"
+                                   << ""
+                                   << "회원번호을(를) 입력하여 주십시요."
+                                   << "edtMemberNo";
         // the server takes no credit line naming a customer not allowed credit
-        QTest::newRow("customer not allowed credit") << "170" << "5120000102" << "사유" << "참고"
-                                                     << "외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"
-                                                     << "edtMemberNo";
-        QTest::newRow("credit without note") << "170" << "5120000101" << "사유" << ""
-                                             << "조정참고사항을(를) 입력하여 주십시요." << "mmoRemarks";
-        QTest::newRow("refund 2 without note") << "320" << "" << "사유" << ""
-                                               << "조정참고사항을(를) 입력하여 주십시요." << "mmoRemarks";
+        QTest::newRow("customer not allowed credit")
+            << "170"
+            << "5120000102"
+            << "사유"
+            << "참고"
+            << "외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"
+            << "edtMemberNo";
+        QTest::newRow("credit without note") << "170"
+                                             << "5120000101"
+                                             << "사유"
+                                             << ""
+                                             << "조정참고사항을(를) 입력하여 주십시요."
+                                             << "mmoRemarks";
+        QTest::newRow("refund 2 without note") << "320"
+                                               << ""
+                                               << "사유"
+                                               << ""
+                                               << "조정참고사항을(를) 입력하여 주십시요."
+                                               << "mmoRemarks";
     }
     void popupChecks()
     {
@@ -440,15 +495,33 @@ private slots:
         QTest::addColumn<bool>("auditEnded");
         QTest::addColumn<QString>("message");
         QTest::newRow("deposit deletion of yesterday's line")
-            << "today" << "3" << "110" << "1" << "90004" << true << "전일자에 입금된 항목은 입금삭제가 불가능합니다.";
-        QTest::newRow("operator without the right") << "yesterday" << "3" << "110" << "1" << "90002" << true
-                                                    << "입금조정 권한이 없습니다.";
-        QTest::newRow("audit of the date not ended") << "yesterday" << "3" << "110" << "1" << "90004" << false
-                                                     << "해당일자의 마감이 완료되지 않았습니다.";
-        QTest::newRow("card payment") << "yesterday" << "3" << "120" << "2" << "90004" << true
-                                      << "입금조정을 할 수 없는 입금내역입니다.";
-        QTest::newRow("new line without its reversal") << "yesterday" << "2" << "170" << "" << "90004" << true
-                                                       << "입금조정을 할 수 없는 입금내역입니다.";
+            << "today"
+            << "3"
+            << "110"
+            << "1"
+            << "90004" << true << "전일자에 입금된 항목은 입금삭제가 불가능합니다.";
+        QTest::newRow("operator without the right") << "yesterday"
+                                                    << "3"
+                                                    << "110"
+                                                    << "1"
+                                                    << "90002" << true << "입금조정 권한이 없습니다.";
+        QTest::newRow("audit of the date not ended")
+            << "yesterday"
+            << "3"
+            << "110"
+            << "1"
+            << "90004" << false << "해당일자의 마감이 완료되지 않았습니다.";
+        QTest::newRow("card payment") << "yesterday"
+                                      << "3"
+                                      << "120"
+                                      << "2"
+                                      << "90004" << true << "입금조정을 할 수 없는 입금내역입니다.";
+        QTest::newRow("new line without its reversal")
+            << "yesterday"
+            << "2"
+            << "170"
+            << ""
+            << "90004" << true << "입금조정을 할 수 없는 입금내역입니다.";
     }
     void serverRefusals()
     {
@@ -466,8 +539,8 @@ private slots:
         const QStringList before = lines(QStringLiteral("9900600001"));
         const QString answer = callAsClient(
             adjustCall(),
-            {date == QLatin1String("today") ? m_today : m_yesterday, payCode, m_yesterday, firstSeq, empNo, editStatus,
-             QUuid::createUuid().toString(QUuid::WithoutBraces)},
+            {date == QLatin1String("today") ? m_today : m_yesterday, payCode, m_yesterday, firstSeq, empNo,
+             editStatus, QUuid::createUuid().toString(QUuid::WithoutBraces)},
             empNo == QLatin1String("90004") ? QStringLiteral("night04") : QStringLiteral("front02"));
         QCOMPARE(answer, message);
         QCOMPARE(lines(QStringLiteral("9900600001")), before);
@@ -480,13 +553,15 @@ private slots:
     void adjustmentByTheProvenOperatorOnly()
     {
         const QStringList before = lines(QStringLiteral("9900600001"));
-        const auto call = [&](Connection &c, const QString &status, const QString &payCode, const QString &empNo,
-                              const QString &reference = QString()) {
+        const auto call = [&](Connection &c, const QString &status, const QString &payCode,
+                              const QString &empNo, const QString &reference = QString()) {
             DataSet ds;
             // the new line names the reference given
-            c.exec(adjustCall().replace(QStringLiteral("AREFERENCE => NULL"), QStringLiteral("AREFERENCE => NULLIF($8, '')")),
-                   {m_yesterday, payCode, m_yesterday, status == QLatin1String("3") ? QStringLiteral("1") : QString(),
-                    empNo, status, QUuid::createUuid().toString(QUuid::WithoutBraces), reference},
+            c.exec(adjustCall().replace(QStringLiteral("AREFERENCE => NULL"),
+                                        QStringLiteral("AREFERENCE => NULLIF($8, '')")),
+                   {m_yesterday, payCode, m_yesterday,
+                    status == QLatin1String("3") ? QStringLiteral("1") : QString(), empNo, status,
+                    QUuid::createUuid().toString(QUuid::WithoutBraces), reference},
                    &ds);
             return ds.field(0).asString();
         };
@@ -526,19 +601,22 @@ private slots:
             QCOMPARE(call(auditor, QStringLiteral("3"), QStringLiteral("110"), QString()), QString());
             // the new means stands on what it names: credit on a customer allowed credit, group
             // billing on a group event
-            QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("170"), QString(), QStringLiteral("5120000102")),
+            QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("170"), QString(),
+                          QStringLiteral("5120000102")),
                      QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
             QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("150"), QString()),
                      QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다."));
-            QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("150"), QString(), QStringLiteral("5110000001")),
+            QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("150"), QString(),
+                          QStringLiteral("5110000001")),
                      QString());
             tx.commit();
         }
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, ITEM_STAT, U_EMP_NO FROM DC030MS"
-                                             " WHERE RSV_NO = '9900600001' AND TASK_DATE = '%1' AND SEQ_NO > 2"
-                                             " ORDER BY SEQ_NO")
-                                  .arg(m_yesterday)),
-                 (QStringList{"110|-50000|D|90004", "150|50000|N|90004"}));
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, ITEM_STAT, U_EMP_NO FROM DC030MS"
+                                        " WHERE RSV_NO = '9900600001' AND TASK_DATE = '%1' AND SEQ_NO > 2"
+                                        " ORDER BY SEQ_NO")
+                             .arg(m_yesterday)),
+            (QStringList{"110|-50000|D|90004", "150|50000|N|90004"}));
     }
 
     // A payment adjustment (or the accounting transfer it sends again) and the night
@@ -573,8 +651,8 @@ private slots:
         // the new line (each drawing its sequence); then (or alone) closed dates sent to
         // accounting again. The answer is a procedure's refusal, or the server's
         // error.
-        const auto adjustment = [&](Connection &c, const QString &rsvNo, const QString &amount, std::latch &go,
-                                    int gap) {
+        const auto adjustment = [&](Connection &c, const QString &rsvNo, const QString &amount,
+                                    std::latch &go, int gap) {
             const int owner = 0;
             try {
                 Transaction tx(c, &owner);
@@ -583,12 +661,13 @@ private slots:
                 if (adjust) {
                     for (const char *status : {"3", "2"}) {
                         QString call = adjustCall();
-                        call.replace(QStringLiteral("9900600001"), rsvNo).replace(QStringLiteral("'50000'"),
-                                                                                   u'\'' + amount + u'\'');
+                        call.replace(QStringLiteral("9900600001"), rsvNo)
+                            .replace(QStringLiteral("'50000'"), u'\'' + amount + u'\'');
                         c.exec(call,
                                {m_yesterday, *status == '3' ? QStringLiteral("110") : QStringLiteral("320"),
                                 m_yesterday, *status == '3' ? QStringLiteral("1") : QString(), QString(),
-                                QString::fromLatin1(status), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                QString::fromLatin1(status),
+                                QUuid::createUuid().toString(QUuid::WithoutBraces)},
                                &ds);
                         if (const QString refusal = ds.field(0).asString(); !refusal.isEmpty())
                             return refusal;
@@ -597,8 +676,8 @@ private slots:
                 }
                 if (transfer) {
                     for (const QString &date : {m_yesterday, shifted(m_today, -2)}) {
-                        c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_06('1001', $1, NULL, 'x')"), {date},
-                               &ds);
+                        c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_06('1001', $1, NULL, 'x')"),
+                               {date}, &ds);
                         if (const QString refusal = ds.field(0).asString(); !refusal.isEmpty())
                             return refusal;
                         pause(gap);
@@ -617,8 +696,9 @@ private slots:
             try {
                 Transaction tx(starter, &owner);
                 DataSet ds;
-                starter.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, NULL, 'x', '2')"),
-                             {m_today}, &ds);
+                starter.exec(
+                    QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, NULL, 'x', '2')"),
+                    {m_today}, &ds);
                 if (const QString refusal = ds.field(0).asString(); !refusal.isEmpty())
                     return refusal;
                 tx.commit();
@@ -631,14 +711,16 @@ private slots:
         const auto adjusted = [&](const QString &rsvNo, const QString &amount, const QString &answer) {
             if (!answer.isEmpty()) {
                 QCOMPARE(answer, kNightAudit);
-                QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE RSV_NO = '%1' AND SEQ_NO > 2")
-                                          .arg(rsvNo)),
+                QCOMPARE(TestDb::rows(
+                             QStringLiteral("SELECT COUNT(*) FROM DC030MS WHERE RSV_NO = '%1' AND SEQ_NO > 2")
+                                 .arg(rsvNo)),
                          QStringList{"0"});
             } else if (adjust) {
-                QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE || ':' || PAY_AMT || ':' || ITEM_STAT FROM"
-                                                     " DC030MS WHERE RSV_NO = '%1' AND SEQ_NO > 2 ORDER BY SEQ_NO")
-                                          .arg(rsvNo)),
-                         (QStringList{"110:-" + amount + ":D", "320:" + amount + ":N"}));
+                QCOMPARE(
+                    TestDb::rows(QStringLiteral("SELECT PAY_CODE || ':' || PAY_AMT || ':' || ITEM_STAT FROM"
+                                                " DC030MS WHERE RSV_NO = '%1' AND SEQ_NO > 2 ORDER BY SEQ_NO")
+                                     .arg(rsvNo)),
+                    (QStringList{"110:-" + amount + ":D", "320:" + amount + ":N"}));
             }
         };
         int waited = 0, refused = 0;
@@ -676,7 +758,8 @@ private slots:
                           {m_today});
             QCOMPARE(lines(QStringLiteral("9900600001")) + lines(QStringLiteral("9900600002")), before);
         }
-        qInfo("the start waited for the adjustment %d times; the adjustment met the audit %d times", waited, refused);
+        qInfo("the start waited for the adjustment %d times; the adjustment met the audit %d times", waited,
+              refused);
     }
 
     // The narrowest order, made to happen: two workstations have written at the place
@@ -694,12 +777,13 @@ private slots:
         const auto write = [&](Connection &c, const QString &rsvNo, const QString &amount) {
             DataSet ds;
             QString call = adjustCall();
-            call.replace(QStringLiteral("9900600001"), rsvNo).replace(QStringLiteral("'50000'"), u'\'' + amount + u'\'');
+            call.replace(QStringLiteral("9900600001"), rsvNo)
+                .replace(QStringLiteral("'50000'"), u'\'' + amount + u'\'');
             for (const char *status : {"3", "2"}) {
                 c.exec(call,
-                       {m_yesterday, *status == '3' ? QStringLiteral("110") : QStringLiteral("320"), m_yesterday,
-                        *status == '3' ? QStringLiteral("1") : QString(), QString(), QString::fromLatin1(status),
-                        QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                       {m_yesterday, *status == '3' ? QStringLiteral("110") : QStringLiteral("320"),
+                        m_yesterday, *status == '3' ? QStringLiteral("1") : QString(), QString(),
+                        QString::fromLatin1(status), QUuid::createUuid().toString(QUuid::WithoutBraces)},
                        &ds);
                 QCOMPARE(ds.field(0).asString(), QString());
             }
@@ -713,22 +797,28 @@ private slots:
         }();
         QString started = QStringLiteral("?"), sentB = QStringLiteral("?");
         // should a check fail while it waits, both writers let go and the start ends
-        RaceThread ts([&] {
-            try {
-                Transaction tx(starter, &owner);
-                DataSet ds;
-                starter.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, NULL, 'x', '2')"),
-                             {m_today}, &ds);
-                started = ds.field(0).asString();
-                tx.commit();
-            } catch (const EAppError &e) {
-                started = e.message();
-            }
-        }, [&] { ta.rollback(); tb.rollback(); });
+        RaceThread ts(
+            [&] {
+                try {
+                    Transaction tx(starter, &owner);
+                    DataSet ds;
+                    starter.exec(
+                        QStringLiteral("SELECT AERROR_MSG FROM PR_DEI010_11('1001', $1, NULL, 'x', '2')"),
+                        {m_today}, &ds);
+                    started = ds.field(0).asString();
+                    tx.commit();
+                } catch (const EAppError &e) {
+                    started = e.message();
+                }
+            },
+            [&] {
+                ta.rollback();
+                tb.rollback();
+            });
         const auto waiting = [&](const QString &pid) {
             for (int i = 0; i < 500; ++i) {
-                if (TestDb::rows(QStringLiteral("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1").arg(pid))
-                    == QStringList{"Lock"})
+                if (TestDb::rows(QStringLiteral("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1")
+                                     .arg(pid)) == QStringList{"Lock"})
                     return true;
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
@@ -737,18 +827,21 @@ private slots:
         QVERIFY(waiting(starterPid));
         const auto send = [&](Connection &c) {
             DataSet ds;
-            c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_06('1001', $1, NULL, 'x')"), {m_yesterday}, &ds);
+            c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_06('1001', $1, NULL, 'x')"),
+                   {m_yesterday}, &ds);
             return ds.field(0).asString();
         };
         QCOMPARE(send(a), QString());
-        RaceThread tsb([&] {
-            try {
-                sentB = send(b);
-                tb.commit();
-            } catch (const EAppError &e) {
-                sentB = e.message();
-            }
-        }, [&] { ta.rollback(); });
+        RaceThread tsb(
+            [&] {
+                try {
+                    sentB = send(b);
+                    tb.commit();
+                } catch (const EAppError &e) {
+                    sentB = e.message();
+                }
+            },
+            [&] { ta.rollback(); });
         std::this_thread::sleep_for(std::chrono::milliseconds(300)); // b queues behind a
         ta.commit();
         tsb.join();

@@ -54,15 +54,16 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("form");
-        for (const char *id : {"DDS090", "DDS100", "DDS110", "DDS120", "DDS130", "DDS131", "DDS140", "DDS150", "DDS160",
-                               "DDS170", "DDS171", "DDS180", "DDS190"})
+        for (const char *id : {"DDS090", "DDS100", "DDS110", "DDS120", "DDS130", "DDS131", "DDS140", "DDS150",
+                               "DDS160", "DDS170", "DDS171", "DDS180", "DDS190"})
             QTest::newRow(id) << QString::fromLatin1(id) << QStringLiteral("frm") + QLatin1String(id);
     }
     void menuOpensEachScreen()
     {
         QFETCH(QString, id);
         QFETCH(QString, form);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM ZA050MS WHERE PROGRAM_ID = '%1'").arg(id)).value(0),
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM ZA050MS WHERE PROGRAM_ID = '%1'").arg(id))
+                     .value(0),
                  QStringLiteral("1"));
         ScreenRegistry registry;
         registerNightAuditScreens(registry);
@@ -83,53 +84,85 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("sumField");
         QTest::addColumn<QString>("sum");
-        const QString today = TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
+        const QString today =
+            TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
         // the history is dated by the business date on which the lines moved
-        QTest::newRow("DDS090 transfers") << "DDS090" << today << today
-                                          << QStringList{"ROOM_NO", "TRANS_AMT", "TO_ROOM", "TO_GUEST_NAME"}
-                                          << QStringList{"03102|6,000|04101|다섯", "03102|-4,000|04101|다섯"}
-                                          << "TRANS_AMT" << "2,000";
-        QTest::newRow("DDS110 cash") << "DDS110" << "20250610" << "20250613" << QStringList{"ROOM_NO", "PAY_AMT", "U_TIME"}
-                                     << QStringList{"03101|100,000|10:01:00"} << "PAY_AMT" << "100,000";
-        QTest::newRow("DDS120 card, POS 01 only") << "DDS120" << "20250610" << "20250612"
-                                                  << QStringList{"ROOM_NO", "CARD_NO", "AGREE_NO", "PAY_AMT"}
-                                                  << QStringList{"03101|5310-****-****-0001|12345678|50,000"} << "PAY_AMT"
-                                                  << "50,000";
-        QTest::newRow("DDS130 locker") << "DDS130" << "20250610" << "20250612" << QStringList{"REFERENCE", "PAY_AMT"}
-                                       << QStringList{"L-77|10,000"} << "PAY_AMT" << "10,000";
-        QTest::newRow("DDS131 group") << "DDS131" << "20250610" << "20250612"
-                                      << QStringList{"REFERENCE", "EVENT_NAME", "PAY_AMT"}
-                                      << QStringList{"0001000100|김회원|20,000"} << "PAY_AMT" << "20,000";
-        QTest::newRow("DDS140 credit, deleted left out") << "DDS140" << "20250610" << "20250612"
-                                                         << QStringList{"SHOWN_RSV_NO", "PAY_AMT"}
-                                                         << QStringList{"9900097006|8,000"} << "PAY_AMT" << "8,000";
-        QTest::newRow("DDS150 voucher") << "DDS150" << "20250610" << "20250612" << QStringList{"PUB_NO", "PAY_AMT"}
-                                        << QStringList{"V-0001|15,000"} << "PAY_AMT" << "15,000";
-        QTest::newRow("DDS160 room deferred") << "DDS160" << "20250610" << "20250612"
-                                              << QStringList{"ROOM_NO", "RAISE_UPJANG_NAME", "DEFERED_AMT"}
-                                              << QStringList{"03102|레스토랑 라온|12,000", "04101|아펜 다이닝|3,000"}
-                                              << "DEFERED_AMT" << "15,000";
+        QTest::newRow("DDS090 transfers")
+            << "DDS090" << today << today << QStringList{"ROOM_NO", "TRANS_AMT", "TO_ROOM", "TO_GUEST_NAME"}
+            << QStringList{"03102|6,000|04101|다섯", "03102|-4,000|04101|다섯"} << "TRANS_AMT"
+            << "2,000";
+        QTest::newRow("DDS110 cash") << "DDS110"
+                                     << "20250610"
+                                     << "20250613" << QStringList{"ROOM_NO", "PAY_AMT", "U_TIME"}
+                                     << QStringList{"03101|100,000|10:01:00"} << "PAY_AMT"
+                                     << "100,000";
+        QTest::newRow("DDS120 card, POS 01 only")
+            << "DDS120"
+            << "20250610"
+            << "20250612" << QStringList{"ROOM_NO", "CARD_NO", "AGREE_NO", "PAY_AMT"}
+            << QStringList{"03101|5310-****-****-0001|12345678|50,000"} << "PAY_AMT"
+            << "50,000";
+        QTest::newRow("DDS130 locker")
+            << "DDS130"
+            << "20250610"
+            << "20250612" << QStringList{"REFERENCE", "PAY_AMT"} << QStringList{"L-77|10,000"} << "PAY_AMT"
+            << "10,000";
+        QTest::newRow("DDS131 group") << "DDS131"
+                                      << "20250610"
+                                      << "20250612" << QStringList{"REFERENCE", "EVENT_NAME", "PAY_AMT"}
+                                      << QStringList{"0001000100|김회원|20,000"} << "PAY_AMT"
+                                      << "20,000";
+        QTest::newRow("DDS140 credit, deleted left out")
+            << "DDS140"
+            << "20250610"
+            << "20250612" << QStringList{"SHOWN_RSV_NO", "PAY_AMT"} << QStringList{"9900097006|8,000"}
+            << "PAY_AMT"
+            << "8,000";
+        QTest::newRow("DDS150 voucher")
+            << "DDS150"
+            << "20250610"
+            << "20250612" << QStringList{"PUB_NO", "PAY_AMT"} << QStringList{"V-0001|15,000"} << "PAY_AMT"
+            << "15,000";
+        QTest::newRow("DDS160 room deferred")
+            << "DDS160"
+            << "20250610"
+            << "20250612" << QStringList{"ROOM_NO", "RAISE_UPJANG_NAME", "DEFERED_AMT"}
+            << QStringList{"03102|레스토랑 라온|12,000", "04101|아펜 다이닝|3,000"} << "DEFERED_AMT"
+            << "15,000";
         // leaving that day: not in house; arriving that day: in house
-        QTest::newRow("DDS170 balances") << "DDS170" << "20250612" << "20250612"
-                                         << QStringList{"TEMP_MANAGE_NO", "ROOM_NO", "MAECHUL", "ROOM_CHARGE", "CREDIT",
-                                                        "BALANCE"}
-                                         << QStringList{"97007-1|03102|90,000|12,000|0|102,000", "97008-1|04101|6,000|3,000|0|9,000"}
-                                         << "BALANCE" << "111,000";
+        QTest::newRow("DDS170 balances")
+            << "DDS170"
+            << "20250612"
+            << "20250612"
+            << QStringList{"TEMP_MANAGE_NO", "ROOM_NO", "MAECHUL", "ROOM_CHARGE", "CREDIT", "BALANCE"}
+            << QStringList{"97007-1|03102|90,000|12,000|0|102,000", "97008-1|04101|6,000|3,000|0|9,000"}
+            << "BALANCE"
+            << "111,000";
         // deposits shown, not subtracted
-        QTest::newRow("DDS171 receivables") << "DDS171" << "20250612" << "20250612"
-                                            << QStringList{"ROOM_NO", "DEPOSIT_RSV", "DEPOSIT_ROOM", "DEPOSIT_SUM", "MAECHUL",
-                                                           "DEFER", "TRANSFER_NET", "MAECHUL_SUM", "CO_SUM", "TOTAL_SUM"}
-                                            << QStringList{"03102|20,000|50,000|70,000|90,000|12,000|0|102,000|0|102,000",
-                                                           "04101|0|0|0|0|3,000|6,000|9,000|0|9,000"}
-                                            << "TOTAL_SUM" << "111,000";
-        QTest::newRow("DDS180 cash flow") << "DDS180" << "20250610" << "20250612"
-                                          << QStringList{"TASK_DATE", "DONG_NAME", "U_EMP_NAME", "ROOM_NO", "GUEST_NAME",
-                                                         "TEMP_RSV_NO", "OUT_YN", "DEPOSIT_CASH", "DEPOSIT_CARD", "CO_CASH",
-                                                         "CO_CARD", "CO_TRUST", "CO_REFUND1", "CO_TOTAL", "TOTAL"}
-                                          << QStringList{"2025-06-10|누리마을 3동|이수진|03101|하나둘|97006-1|Y|30,000|0|0|0|0|0|0|30,000",
-                                                         "2025-06-12|누리마을 3동|이수진|03101|하나둘|97006-1|Y|0|0|100,000|57,000|8,000|-1,000|209,000|209,000",
-                                                         "2025-06-11|누리마을 3동|이수진|03102|셋넷|97007-1|N|0|50,000|0|0|0|0|0|50,000"}
-                                          << "TOTAL" << "289,000";
+        QTest::newRow("DDS171 receivables")
+            << "DDS171"
+            << "20250612"
+            << "20250612"
+            << QStringList{"ROOM_NO", "DEPOSIT_RSV",  "DEPOSIT_ROOM", "DEPOSIT_SUM", "MAECHUL",
+                           "DEFER",   "TRANSFER_NET", "MAECHUL_SUM",  "CO_SUM",      "TOTAL_SUM"}
+            << QStringList{"03102|20,000|50,000|70,000|90,000|12,000|0|102,000|0|102,000",
+                           "04101|0|0|0|0|3,000|6,000|9,000|0|9,000"}
+            << "TOTAL_SUM"
+            << "111,000";
+        QTest::newRow("DDS180 cash flow")
+            << "DDS180"
+            << "20250610"
+            << "20250612"
+            << QStringList{"TASK_DATE",   "DONG_NAME", "U_EMP_NAME",   "ROOM_NO",      "GUEST_NAME",
+                           "TEMP_RSV_NO", "OUT_YN",    "DEPOSIT_CASH", "DEPOSIT_CARD", "CO_CASH",
+                           "CO_CARD",     "CO_TRUST",  "CO_REFUND1",   "CO_TOTAL",     "TOTAL"}
+            << QStringList{"2025-06-10|누리마을 3동|이수진|03101|하나둘|97006-1|Y|30,000|0|0|0|0|0|0|30,000",
+                           "2025-06-12|누리마을 "
+                           "3동|이수진|03101|하나둘|97006-1|Y|0|0|100,000|57,000|8,000|-1,000|209,000|209,"
+                           "000",
+                           "2025-06-11|누리마을 3동|이수진|03102|셋넷|97007-1|N|0|50,000|0|0|0|0|0|50,000"}
+            << "TOTAL"
+            << "289,000";
     }
     void payments()
     {
@@ -156,7 +189,8 @@ private slots:
         shoot(*s, id);
         press(s, Qt::Key_F11);
         const QString text = PdfText::words(PdfText::text(s->LastPrintFile));
-        QVERIFY2(text.contains(sum) && text.contains(QStringLiteral("건 수 : %1").arg(rows.size())), qPrintable(text));
+        QVERIFY2(text.contains(sum) && text.contains(QStringLiteral("건 수 : %1").arg(rows.size())),
+                 qPrintable(text));
         PdfText::shootFirstPage(s->LastPrintFile, QStringLiteral("DDP") + id.mid(3));
     }
 
@@ -167,18 +201,21 @@ private slots:
     {
         const QString today =
             TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
-                          " PAY_AMT, SEQ_NO1, DONG_GUBUN, ITEM_STAT, U_EMP_NO) VALUES"
-                          " ('1002', '9900097007', 1, $1, 901, '30', '120', 30000, 7001, '03', 'N', '90002'),"
-                          " ('1002', '9900097007', 1, $1, 902, '30', '120', 12000, 7002, '03', 'N', '90002')"),
-                      {today});
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, CARD_COMPANY_CODE,"
-                          " CARD_COMPANY_NAME, TRACK_TWO, AGREE_NO, SALE_AMT) VALUES"
-                          " ($1, '1002', '01', 7001, 'Y', '02', NULL, '9410-****-****-0001', '22345678', 30000),"
-                          " ($1, '1002', '01', 7002, 'Y', '77', '현대', '9410-****-****-0002', '22345679', 12000)"),
-                      {today});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, "
+                "PAY_CODE,"
+                " PAY_AMT, SEQ_NO1, DONG_GUBUN, ITEM_STAT, U_EMP_NO) VALUES"
+                " ('1002', '9900097007', 1, $1, 901, '30', '120', 30000, 7001, '03', 'N', '90002'),"
+                " ('1002', '9900097007', 1, $1, 902, '30', '120', 12000, 7002, '03', 'N', '90002')"),
+            {today});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, CARD_COMPANY_CODE,"
+                " CARD_COMPANY_NAME, TRACK_TWO, AGREE_NO, SALE_AMT) VALUES"
+                " ($1, '1002', '01', 7001, 'Y', '02', NULL, '9410-****-****-0001', '22345678', 30000),"
+                " ($1, '1002', '01', 7002, 'Y', '77', '현대', '9410-****-****-0002', '22345679', 12000)"),
+            {today});
         ModalScript script;
         TfrmDDS120 s;
         showActive(&s);
@@ -195,7 +232,8 @@ private slots:
         shoot(s, QStringLiteral("DDS120-companies"));
         press(&s, Qt::Key_F11);
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
-        for (const QString &part : {QStringLiteral("조회조건 : 카드사 : 국민"), QStringLiteral("국민 9410-****-****-0001")})
+        for (const QString &part :
+             {QStringLiteral("조회조건 : 카드사 : 국민"), QStringLiteral("국민 9410-****-****-0001")})
             QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + " not in:\n" + text));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP120-companies"));
     }
@@ -222,7 +260,8 @@ private slots:
         QCOMPARE(rowsOf(s, {"ROOM_NO", "PAY_AMT"}), QStringList{"03102|50,000"});
         shoot(s, QStringLiteral("DDS100"));
         press(&s, Qt::Key_F11);
-        QVERIFY(PdfText::words(PdfText::text(s.LastPrintFile)).contains(QStringLiteral("조회조건 : 입금구분 : ")));
+        QVERIFY(PdfText::words(PdfText::text(s.LastPrintFile))
+                    .contains(QStringLiteral("조회조건 : 입금구분 : ")));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP100"));
         typeInto(s.medCoDateFrom, QStringLiteral("20250612"));
         typeInto(s.medCoDateTo, QStringLiteral("20250601"));
@@ -258,23 +297,30 @@ private slots:
             LaserPrinterName = PdfPrinterName;
             QVERIFY(QFile::exists(s.LastPrintFile));
             const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
-            QVERIFY2(text.contains(QStringLiteral("담당자명 : 90002[")) && text.contains(QStringLiteral("담당자별 자금수지"))
-                         && text.contains(QStringLiteral("영업일자 : 2025-06-12[")) && text.contains(QStringLiteral("PRINT DATE :")),
+            QVERIFY2(text.contains(QStringLiteral("담당자명 : 90002[")) &&
+                         text.contains(QStringLiteral("담당자별 자금수지")) &&
+                         text.contains(QStringLiteral("영업일자 : 2025-06-12[")) &&
+                         text.contains(QStringLiteral("PRINT DATE :")),
                      qPrintable(text));
             // a line per kind and pay code with the clerk's sum of that day, in every place
-            const QStringList sums = TestDb::rows(QStringLiteral(
-                "SELECT FN_GET_CODE_NAME('DC003', RAISE_GUBUN) || ' ' || FN_GET_CODE_NAME('Z0016', PAY_CODE) || ' '"
-                "       || TO_CHAR(SUM(PAY_AMT), 'FM999,999,990') FROM DC030MS"
-                " WHERE TASK_DATE = '20250612' AND U_EMP_NO = '90002' AND RAISE_GUBUN IN ('21', '30') AND ITEM_STAT <> 'D'"
-                " GROUP BY RAISE_GUBUN, PAY_CODE ORDER BY RAISE_GUBUN, PAY_CODE"));
+            const QStringList sums = TestDb::rows(
+                QStringLiteral("SELECT FN_GET_CODE_NAME('DC003', RAISE_GUBUN) || ' ' || "
+                               "FN_GET_CODE_NAME('Z0016', PAY_CODE) || ' '"
+                               "       || TO_CHAR(SUM(PAY_AMT), 'FM999,999,990') FROM DC030MS"
+                               " WHERE TASK_DATE = '20250612' AND U_EMP_NO = '90002' AND RAISE_GUBUN IN "
+                               "('21', '30') AND ITEM_STAT <> 'D'"
+                               " GROUP BY RAISE_GUBUN, PAY_CODE ORDER BY RAISE_GUBUN, PAY_CODE"));
             QVERIFY(sums.size() > 2);
             const QString summary = text.mid(text.indexOf(QStringLiteral("[ 항목별 집계 ]")));
-            QVERIFY2(summary.size() > 1 && summary.contains(sums.join(u' ')), qPrintable(summary + u'\n' + sums.join(u'\n')));
+            QVERIFY2(summary.size() > 1 && summary.contains(sums.join(u' ')),
+                     qPrintable(summary + u'\n' + sums.join(u'\n')));
             // on the receipt roll, 105.8 mm wide and cut at 200 mm
-            const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
-                                                     .match(PdfText::tool(QStringLiteral("pdfinfo"), {s.LastPrintFile}));
+            const QRegularExpressionMatch size =
+                QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                    .match(PdfText::tool(QStringLiteral("pdfinfo"), {s.LastPrintFile}));
             QVERIFY(size.hasMatch());
-            QVERIFY2(qAbs(size.captured(1).toDouble() - 105.8 / 25.4 * 72) < 1 && qAbs(size.captured(2).toDouble() - 200 / 25.4 * 72) < 1,
+            QVERIFY2(qAbs(size.captured(1).toDouble() - 105.8 / 25.4 * 72) < 1 &&
+                         qAbs(size.captured(2).toDouble() - 200 / 25.4 * 72) < 1,
                      qPrintable(size.captured(0)));
             PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP190"));
         }
@@ -287,14 +333,14 @@ private slots:
         search(s, QStringLiteral("20250610"), QStringLiteral("20250612"));
         press(&s, Qt::Key_F10);
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
-        QVERIFY2(text.contains(QStringLiteral("일일자금수지")) && text.contains(QStringLiteral("289,000")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("일일자금수지")) && text.contains(QStringLiteral("289,000")),
+                 qPrintable(text));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP181"));
         // the building list names when it was printed
         press(&s, Qt::Key_F11);
         QVERIFY(PdfText::words(PdfText::text(s.LastPrintFile)).contains(QStringLiteral("PRINT DATE :")));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP180"));
     }
-
 };
 
 QTEST_MAIN(TestPaymentInquiries)

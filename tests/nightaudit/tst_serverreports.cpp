@@ -70,16 +70,26 @@ private slots:
         const QString placed = QStringLiteral("/rv  AUPJANG_CODE[%2] ATASK_DATE[%1] /reditmode");
         const QString placedSearch = QStringLiteral("/rv  AUPJANG_CODE[%2]ATASK_DATE[%1] /reditmode");
         const QString dated = QStringLiteral("/rv  ATASK_DATE[%1] /reditmode");
-        QTest::newRow("DES510") << "DES510" << "Room_Segement(Des510).mrd" << placed << placedSearch;
-        QTest::newRow("DES520") << "DES520" << "Room_Segement(Des520).mrd" << placed << placedSearch;
-        QTest::newRow("DES530") << "DES530" << "sales_daily_report_income.mrd" << placed << placedSearch;
-        QTest::newRow("DES610") << "DES610" << "Room_Segement(Des610).mrd" << placed << placedSearch;
-        QTest::newRow("DES620") << "DES620" << "Room_Segement(Des620).mrd" << placed << placedSearch;
-        QTest::newRow("DES710") << "DES710" << "VIP(Des710).mrd" << dated << dated;
-        QTest::newRow("DES810") << "DES810" << "DAY_TRAVEL(Des810).mrd" << dated << dated;
-        QTest::newRow("DES820") << "DES820" << "3DAY_TRAVEL(Des820).mrd" << dated << dated;
-        QTest::newRow("DES830") << "DES830" << "DailyRoomsReport(Des830).mrd"
-                                << "/rv   ASALE_DATE[%1]ATASK_DATE[%1] /reditmode" << "";
+        QTest::newRow("DES510") << "DES510"
+                                << "Room_Segement(Des510).mrd" << placed << placedSearch;
+        QTest::newRow("DES520") << "DES520"
+                                << "Room_Segement(Des520).mrd" << placed << placedSearch;
+        QTest::newRow("DES530") << "DES530"
+                                << "sales_daily_report_income.mrd" << placed << placedSearch;
+        QTest::newRow("DES610") << "DES610"
+                                << "Room_Segement(Des610).mrd" << placed << placedSearch;
+        QTest::newRow("DES620") << "DES620"
+                                << "Room_Segement(Des620).mrd" << placed << placedSearch;
+        QTest::newRow("DES710") << "DES710"
+                                << "VIP(Des710).mrd" << dated << dated;
+        QTest::newRow("DES810") << "DES810"
+                                << "DAY_TRAVEL(Des810).mrd" << dated << dated;
+        QTest::newRow("DES820") << "DES820"
+                                << "3DAY_TRAVEL(Des820).mrd" << dated << dated;
+        QTest::newRow("DES830") << "DES830"
+                                << "DailyRoomsReport(Des830).mrd"
+                                << "/rv   ASALE_DATE[%1]ATASK_DATE[%1] /reditmode"
+                                << "";
     }
     void windowsSendTheirStrings()
     {
@@ -164,20 +174,22 @@ private slots:
     {
         const QString night = AddDays(GetTaskDate(), -1);
         TestDb::write(QStringLiteral("DELETE FROM DE030MS WHERE TASK_DATE = $1"), {night});
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, GUEST_TYPE, MARKET_SEGMENT, ROOMS,"
-                          " GUESTS, NET_AMT, SVC_AMT, VAT_AMT) VALUES"
-                          " ($1, '1001', 'DX', '402', '01', 2, 4, 363636, 0, 36364),"
-                          " ($1, '1001', 'TW', '402', '01', 1, 2, 181818, 0, 18182),"
-                          " ($1, '1001', 'DX', '201', '02', 1, 1, 200000, 0, 0),"
-                          " ($1, '1001', 'TW', '201', ' ', 1, 1, 100000, 0, 0),"
-                          " ($1, '1002', 'H', '402', '01', 9, 9, 900000, 0, 90000)"),
-                      {night});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, GUEST_TYPE, MARKET_SEGMENT, ROOMS,"
+                " GUESTS, NET_AMT, SVC_AMT, VAT_AMT) VALUES"
+                " ($1, '1001', 'DX', '402', '01', 2, 4, 363636, 0, 36364),"
+                " ($1, '1001', 'TW', '402', '01', 1, 2, 181818, 0, 18182),"
+                " ($1, '1001', 'DX', '201', '02', 1, 1, 200000, 0, 0),"
+                " ($1, '1001', 'TW', '201', ' ', 1, 1, 100000, 0, 0),"
+                " ($1, '1002', 'H', '402', '01', 9, 9, 900000, 0, 90000)"),
+            {night});
         const QStringList expected = TestDb::rows(
-            QStringLiteral("SELECT MARKET_SEGMENT, SUM(ROOMS), SUM(GUESTS), TO_CHAR(SUM(NET_AMT + SVC_AMT + VAT_AMT),"
-                           " 'FM999,999,999'), TO_CHAR(ROUND(SUM(NET_AMT + SVC_AMT + VAT_AMT) / SUM(ROOMS)),"
-                           " 'FM999,999,999') FROM DE030MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
-                           " GROUP BY 1 ORDER BY 1")
+            QStringLiteral(
+                "SELECT MARKET_SEGMENT, SUM(ROOMS), SUM(GUESTS), TO_CHAR(SUM(NET_AMT + SVC_AMT + VAT_AMT),"
+                " 'FM999,999,999'), TO_CHAR(ROUND(SUM(NET_AMT + SVC_AMT + VAT_AMT) / SUM(ROOMS)),"
+                " 'FM999,999,999') FROM DE030MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+                " GROUP BY 1 ORDER BY 1")
                 .arg(night));
         QCOMPARE(expected.size(), 3);
         auto w = open(QStringLiteral("DES510"));
@@ -185,12 +197,15 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("ROOM SEGMENT (시장구분별)")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("영업장 : 1001 아펜호텔")));
         // one date, no range: the place is no end date
-        QVERIFY2(text.contains(QStringLiteral("영업일자 : %1-%2-%3").arg(night.left(4), night.mid(4, 2), night.mid(6, 2))),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(
+                QStringLiteral("영업일자 : %1-%2-%3").arg(night.left(4), night.mid(4, 2), night.mid(6, 2))),
+            qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral(" ~ ")), qPrintable(text));
         for (const QString &row : expected) {
             const QStringList f = row.split(u'|');
-            QVERIFY2(text.contains(f.at(0)) && text.contains(f.at(1) + u' ' + f.at(2) + u' ' + f.at(3) + u' ' + f.at(4)),
+            QVERIFY2(text.contains(f.at(0)) &&
+                         text.contains(f.at(1) + u' ' + f.at(2) + u' ' + f.at(3) + u' ' + f.at(4)),
                      qPrintable(row + u'\n' + text));
         }
         // a stay without a segment is unnamed, not the code head's own row
@@ -208,13 +223,16 @@ private slots:
     void dailyRoomsFigures()
     {
         const QString night = AddDays(GetTaskDate(), -4);
-        const QStringList expected = TestDb::rows(QStringLiteral(
-            "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT), SUM(R.BROKEN_CNT), SUM(R.INVENTORY_CNT),"
-            " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT), SUM(R.EMPTY_CNT),"
-            " SUM(R.CHECKIN_CNT), SUM(R.CHECKOUT_CNT),"
-            " TO_CHAR(ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), 1), 'FM990.0')"
-            " FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE WHERE R.TASK_DATE = '%1'"
-            " GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE").arg(night));
+        const QStringList expected = TestDb::rows(
+            QStringLiteral(
+                "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT), SUM(R.BROKEN_CNT), SUM(R.INVENTORY_CNT),"
+                " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT), SUM(R.EMPTY_CNT),"
+                " SUM(R.CHECKIN_CNT), SUM(R.CHECKOUT_CNT),"
+                " TO_CHAR(ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), "
+                "1), 'FM990.0')"
+                " FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE WHERE R.TASK_DATE = '%1'"
+                " GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE")
+                .arg(night));
         QVERIFY(!expected.isEmpty());
         auto w = open(QStringLiteral("DES830"));
         w->medSaleDate->setValue(night);
@@ -231,16 +249,26 @@ private slots:
         startAudit(QStringLiteral("1001"), true);
         TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')"));
         TestDb::write(QStringLiteral("SELECT PR_DEI020_02($1, '1001', NULL, NULL)"), {today});
-        const QString house = TestDb::rows(QStringLiteral(
-            "SELECT (SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001') || '|' ||"
-            " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM DG030MS G"
-            "  WHERE G.ROOM_NO = R.ROOM_NO AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND G.DATE_TO >= '%1')) || '|' ||"
-            " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM DA070MS H"
-            "  WHERE H.UPJANG_CODE = R.UPJANG_CODE AND H.ROOM_NO = R.ROOM_NO AND H.CANCEL_YN = 'N' AND H.DATE_FROM <= '%1'"
-            "  AND H.DATE_TO > '%1') AND NOT EXISTS (SELECT 1 FROM DG030MS G WHERE G.ROOM_NO = R.ROOM_NO"
-            "  AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND G.DATE_TO >= '%1')) || '|' ||"
-            " (SELECT COUNT(*) FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y')"
-            "  AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1')").arg(today)).value(0);
+        const QString house =
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT (SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001') || '|' ||"
+                    " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM "
+                    "DG030MS G"
+                    "  WHERE G.ROOM_NO = R.ROOM_NO AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND "
+                    "G.DATE_TO >= '%1')) || '|' ||"
+                    " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM "
+                    "DA070MS H"
+                    "  WHERE H.UPJANG_CODE = R.UPJANG_CODE AND H.ROOM_NO = R.ROOM_NO AND H.CANCEL_YN = 'N' "
+                    "AND H.DATE_FROM <= '%1'"
+                    "  AND H.DATE_TO > '%1') AND NOT EXISTS (SELECT 1 FROM DG030MS G WHERE G.ROOM_NO = "
+                    "R.ROOM_NO"
+                    "  AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND G.DATE_TO >= '%1')) || '|' ||"
+                    " (SELECT COUNT(*) FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND "
+                    "A.OUT_YN IN ('N', 'Y')"
+                    "  AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1')")
+                    .arg(today))
+                .value(0);
         const QStringList f = house.split(u'|');
         const int rooms = f[0].toInt(), broken = f[1].toInt(), held = f[2].toInt(), stays = f[3].toInt();
         QVERIFY2(broken > 0 && held > 0 && stays > 0, qPrintable(house));
@@ -248,18 +276,24 @@ private slots:
         w->medSaleDate->setValue(today);
         w->BitBtn1Click();
         const QString closed = printed(*w, QStringLiteral("DES830-today"));
-        const QString wanted = QStringLiteral("아펜호텔 %1 %2 %3 %4 %5").arg(rooms).arg(broken).arg(held).arg(sale).arg(stays);
+        const QString wanted =
+            QStringLiteral("아펜호텔 %1 %2 %3 %4 %5").arg(rooms).arg(broken).arg(held).arg(sale).arg(stays);
         QVERIFY2(closed.contains(wanted), qPrintable(wanted + u'\n' + closed));
-        QVERIFY2(closed.contains(QString::number(qRound(stays * 1000.0 / sale) / 10.0, 'f', 1)), qPrintable(closed));
-        // the places whose night is not closed are named, not left out without a word
-        const QStringList open = TestDb::rows(QStringLiteral(
-            "SELECT J.UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = '10' AND NOT EXISTS (SELECT 1 FROM DE010MS E"
-            " WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1' AND E.NA_2_SW = 'Y') ORDER BY J.UPJANG_CODE")
-                                                  .arg(today));
-        QVERIFY(open.contains(QStringLiteral("가족호텔")));
-        QVERIFY2(closed.contains(QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", "))),
+        QVERIFY2(closed.contains(QString::number(qRound(stays * 1000.0 / sale) / 10.0, 'f', 1)),
                  qPrintable(closed));
-        QVERIFY2(!text.contains(QStringLiteral("일마감 미완료")), qPrintable(text)); // the demo's closed night
+        // the places whose night is not closed are named, not left out without a word
+        const QStringList open =
+            TestDb::rows(QStringLiteral("SELECT J.UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = '10' AND "
+                                        "NOT EXISTS (SELECT 1 FROM DE010MS E"
+                                        " WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1' AND "
+                                        "E.NA_2_SW = 'Y') ORDER BY J.UPJANG_CODE")
+                             .arg(today));
+        QVERIFY(open.contains(QStringLiteral("가족호텔")));
+        QVERIFY2(
+            closed.contains(QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", "))),
+            qPrintable(closed));
+        QVERIFY2(!text.contains(QStringLiteral("일마감 미완료")),
+                 qPrintable(text)); // the demo's closed night
     }
 
     // The demo's closed nights carry what the day close writes: every room place has its
@@ -268,16 +302,19 @@ private slots:
     void everyClosedNightHasItsFigures()
     {
         const QStringList bare = TestDb::rows(QStringLiteral(
-            "SELECT E.TASK_DATE || ' ' || E.UPJANG_CODE FROM DE010MS E JOIN JA010MS J ON J.UPJANG_CODE = E.UPJANG_CODE"
+            "SELECT E.TASK_DATE || ' ' || E.UPJANG_CODE FROM DE010MS E JOIN JA010MS J ON J.UPJANG_CODE = "
+            "E.UPJANG_CODE"
             " AND J.UPJANG_TYPE = '10' WHERE E.NA_END = 'Y' AND NOT EXISTS (SELECT 1 FROM DE020MS R"
             " WHERE R.TASK_DATE = E.TASK_DATE AND R.UPJANG_CODE = E.UPJANG_CODE) ORDER BY 1"));
         QVERIFY2(bare.isEmpty(), qPrintable(bare.join(u'\n')));
         const QString night = AddDays(GetTaskDate(), -1);
-        const QStringList expected = TestDb::rows(QStringLiteral(
-            "SELECT J.UPJANG_NAME, SUM(R.ROOM_CNT), SUM(R.BROKEN_CNT), SUM(R.INVENTORY_CNT),"
-            " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT)"
-            " FROM JA010MS J LEFT JOIN DE020MS R ON R.UPJANG_CODE = J.UPJANG_CODE AND R.TASK_DATE = '%1'"
-            " WHERE J.UPJANG_TYPE = '10' GROUP BY J.UPJANG_CODE, J.UPJANG_NAME ORDER BY J.UPJANG_CODE").arg(night));
+        const QStringList expected = TestDb::rows(
+            QStringLiteral(
+                "SELECT J.UPJANG_NAME, SUM(R.ROOM_CNT), SUM(R.BROKEN_CNT), SUM(R.INVENTORY_CNT),"
+                " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT)"
+                " FROM JA010MS J LEFT JOIN DE020MS R ON R.UPJANG_CODE = J.UPJANG_CODE AND R.TASK_DATE = '%1'"
+                " WHERE J.UPJANG_TYPE = '10' GROUP BY J.UPJANG_CODE, J.UPJANG_NAME ORDER BY J.UPJANG_CODE")
+                .arg(night));
         QCOMPARE(expected.size(), 4);
         auto w = open(QStringLiteral("DES830"));
         const QString text = printed(*w, QStringLiteral("DES830-last-closed"));

@@ -52,13 +52,14 @@ struct Sheet
         {
             QPdfWriter writer(pdf);
             writer.setResolution(96);
-            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            writer.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
             report.print(writer);
         }
         const QString png = dir + u'/' + name;
-        if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                            QStringLiteral("96"), QStringLiteral("-singlefile"), pdf,
-                                                            png}) != 0)
+        if (QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                               QStringLiteral("-singlefile"), pdf, png}) != 0)
             return {};
         return QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     }
@@ -132,7 +133,8 @@ private slots:
         QList<int> asked;
         shaded.detail->OnBackground = [&](const TQRContext &ctx) {
             asked << ctx.record;
-            return shaded.data.value(ctx.record, 1) == QLatin1String("Y") ? QColor(Qt::yellow) : QColor(Qt::white);
+            return shaded.data.value(ctx.record, 1) == QLatin1String("Y") ? QColor(Qt::yellow)
+                                                                          : QColor(Qt::white);
         };
         const QImage page = shaded.render(m_dir.path(), QStringLiteral("shaded"));
         QCOMPARE(asked, (QList<int>{0, 1, 2}));
@@ -221,19 +223,21 @@ private slots:
             << QStringList{"approval crosses box"} << 0.0;
         // the paper takes a size in points as it is, the screen in whole pixels (7 points
         // in 9): a text its screen pixels fit is too wide for its cell on paper
-        const double screenWide = QFontMetricsF(ReportFont(QStringLiteral("굴림"), 7)).horizontalAdvance(approval);
+        const double screenWide =
+            QFontMetricsF(ReportFont(QStringLiteral("굴림"), 7)).horizontalAdvance(approval);
         QTest::newRow("a text in points wider on paper than on the screen")
-            << QList<Placing>{{"approval", 0, 2, screenWide + 1, left, false, approval, false, 7}} << 30.0 << QRectF()
-            << QStringList{"approval does not fit"} << 0.0;
+            << QList<Placing>{{"approval", 0, 2, screenWide + 1, left, false, approval, false, 7}} << 30.0
+            << QRectF() << QStringList{"approval does not fit"} << 0.0;
         QTest::newRow("the same text in the screen's pixels")
-            << QList<Placing>{{"approval", 0, 2, screenWide + 1, left, false, approval, false, 0, 9}} << 30.0 << QRectF()
-            << QStringList{} << 0.0;
+            << QList<Placing>{{"approval", 0, 2, screenWide + 1, left, false, approval, false, 0, 9}} << 30.0
+            << QRectF() << QStringList{} << 0.0;
         // within the report's margins (10 mm) but not within what the printer prints
         QTest::newRow("a text above the printable area's top")
             << QList<Placing>{{"date", 40, 2, 0, left, true, date}} << 30.0 << QRectF()
             << QStringList{"date does not fit"} << 12.0;
-        QTest::newRow("a text within a printer's edge") << QList<Placing>{{"date", 40, 2, 0, left, true, date}} << 30.0
-                                                        << QRectF() << QStringList{} << 5.0;
+        QTest::newRow("a text within a printer's edge")
+            << QList<Placing>{{"date", 40, 2, 0, left, true, date}} << 30.0 << QRectF() << QStringList{}
+            << 5.0;
         QTest::newRow("a text beyond the printable area's side")
             << QList<Placing>{{"date", 2, 40, 0, left, true, date}} << 60.0 << QRectF()
             << QStringList{"date does not fit"} << 12.0;

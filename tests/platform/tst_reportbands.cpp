@@ -64,7 +64,8 @@ QStringList printPages(TQuickRep &report, const QString &pdf, int *pageCount = n
     {
         QPdfWriter writer(pdf);
         writer.setResolution(96);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         const int n = report.print(writer);
         if (pageCount)
             *pageCount = n;
@@ -83,9 +84,10 @@ void shoot(const QString &pdf, const QString &name)
 {
     const QString dir = qEnvironmentVariable("ROOM_SHOT_DIR");
     if (!dir.isEmpty())
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
-                                                        QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                        QStringLiteral("2"), pdf, dir + u'/' + name});
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                           QStringLiteral("2"), pdf, dir + u'/' + name});
 }
 
 } // namespace
@@ -119,7 +121,9 @@ private slots:
         QFETCH(bool, newPage);
         TClientDataSet data;
         fill(data, {"DONG", "ROOM_NO", "AMT", "TOTAL_YN"},
-             {{"A동", "101", "1000", "N"}, {"A동", "102", "2001", "N"}, {"B동", "201", "500", "N"},
+             {{"A동", "101", "1000", "N"},
+              {"A동", "102", "2001", "N"},
+              {"B동", "201", "500", "N"},
               {"", "", "3501", "Y"}});
         TQuickRep report(nullptr);
         report.setDataSet(&data);
@@ -146,7 +150,8 @@ private slots:
         int pages = 0;
         const QStringList texts = printPages(report, pdf(QStringLiteral("groups")), &pages);
         const QString all = texts.join(u' ');
-        QVERIFY2(all.contains(QStringLiteral("동 : A동 101 1000 102 2001 소계 2 3,001 1,501")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("동 : A동 101 1000 102 2001 소계 2 3,001 1,501")),
+                 qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("동 : B동 201 500 소계 1 500 500")), qPrintable(all));
         // the statement's total row prints as a group of its own, but adds to no sum
         QVERIFY2(all.contains(QStringLiteral("3501 소계 0 0 0 합계 3,501 1,167")), qPrintable(all));
@@ -155,7 +160,8 @@ private slots:
             QVERIFY(texts[0].contains(QStringLiteral("A동")) && !texts[0].contains(QStringLiteral("B동")));
             QVERIFY(texts[1].startsWith(QStringLiteral("동 : B동")));
         }
-        shoot(pdf(QStringLiteral("groups")), newPage ? QStringLiteral("report-groups-pages") : QStringLiteral("report-groups"));
+        shoot(pdf(QStringLiteral("groups")),
+              newPage ? QStringLiteral("report-groups-pages") : QStringLiteral("report-groups"));
     }
 
     // Under each line its rooms, so many to a line, and its remark on a line of its own
@@ -163,13 +169,19 @@ private slots:
     void subDetailAndRemarks()
     {
         TClientDataSet data;
-        fill(data, {"GROUP_NAME", "REMARKS"}, {{"단체A", "늦은 도착"}, {"단체B", ""}, {"단체C", "조식 포함"}});
+        fill(data, {"GROUP_NAME", "REMARKS"},
+             {{"단체A", "늦은 도착"}, {"단체B", ""}, {"단체C", "조식 포함"}});
         TClientDataSet heading;
         fill(heading, {"PLACE_NAME", "ROOMS"}, {{"아펜호텔", "33"}});
-        const QHash<QString, QStringList> rooms{
-            {"단체A", [] { QStringList r; for (int i = 1; i <= 30; ++i) r << QString::number(60100 + i); return r; }()},
-            {"단체B", {"60301", "60302"}},
-            {"단체C", {"60401"}}};
+        const QHash<QString, QStringList> rooms{{"단체A",
+                                                 [] {
+                                                     QStringList r;
+                                                     for (int i = 1; i <= 30; ++i)
+                                                         r << QString::number(60100 + i);
+                                                     return r;
+                                                 }()},
+                                                {"단체B", {"60301", "60302"}},
+                                                {"단체C", {"60401"}}};
 
         TQuickRep report(nullptr);
         report.setDataSet(&data);
@@ -197,8 +209,9 @@ private slots:
         QStringList first25, rest;
         for (int i = 1; i <= 30; ++i)
             (i <= 25 ? first25 : rest) << QString::number(60100 + i);
-        const QString expected = QStringLiteral("아펜호텔 33 단체A ") + first25.join(u' ') + u' ' + rest.join(u' ') +
-                                 QStringLiteral(" 비고 : 늦은 도착 단체B 60301 60302 단체C 60401 비고 : 조식 포함");
+        const QString expected =
+            QStringLiteral("아펜호텔 33 단체A ") + first25.join(u' ') + u' ' + rest.join(u' ') +
+            QStringLiteral(" 비고 : 늦은 도착 단체B 60301 60302 단체C 60401 비고 : 조식 포함");
         QVERIFY2(page.contains(expected), qPrintable(page));
         // two lines for thirty rooms, one for the others
         QCOMPARE(items->lineCount(0), 2);

@@ -56,14 +56,46 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("typing");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("grouped") << ",0" << "1234567" << "1234567" << "1,234,567" << "1,234,567";
-        QTest::newRow("fraction kept, shown rounded") << ",0" << "12.7" << "12.7" << "12.7" << "13";
-        QTest::newRow("negative") << ",0" << "-5000" << "-5000" << "-5,000" << "-5,000";
-        QTest::newRow("letters refused") << ",0" << "12a3b" << "123" << "123" << "123";
-        QTest::newRow("empty is zero") << ",0" << "" << "0" << "" << "0";
-        QTest::newRow("two decimals") << "#,##0.00" << "1234.5" << "1234.5" << "1,234.5" << "1,234.50";
-        QTest::newRow("separators typed") << ",0" << "1,2,34,5" << "12345" << "12,345" << "12,345";
-        QTest::newRow("no grouping") << "0" << "98765" << "98765" << "98765" << "98765";
+        QTest::newRow("grouped") << ",0"
+                                 << "1234567"
+                                 << "1234567"
+                                 << "1,234,567"
+                                 << "1,234,567";
+        QTest::newRow("fraction kept, shown rounded") << ",0"
+                                                      << "12.7"
+                                                      << "12.7"
+                                                      << "12.7"
+                                                      << "13";
+        QTest::newRow("negative") << ",0"
+                                  << "-5000"
+                                  << "-5000"
+                                  << "-5,000"
+                                  << "-5,000";
+        QTest::newRow("letters refused") << ",0"
+                                         << "12a3b"
+                                         << "123"
+                                         << "123"
+                                         << "123";
+        QTest::newRow("empty is zero") << ",0"
+                                       << ""
+                                       << "0"
+                                       << ""
+                                       << "0";
+        QTest::newRow("two decimals") << "#,##0.00"
+                                      << "1234.5"
+                                      << "1234.5"
+                                      << "1,234.5"
+                                      << "1,234.50";
+        QTest::newRow("separators typed") << ",0"
+                                          << "1,2,34,5"
+                                          << "12345"
+                                          << "12,345"
+                                          << "12,345";
+        QTest::newRow("no grouping") << "0"
+                                     << "98765"
+                                     << "98765"
+                                     << "98765"
+                                     << "98765";
     }
     void numEditTypedValue()
     {

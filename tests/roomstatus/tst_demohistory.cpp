@@ -20,7 +20,9 @@ class TestDemoHistory : public ScreenCase
 
 public:
     TestDemoHistory()
-        : ScreenCase({.bring = CaseSetup::ClassSession, .place = {QStringLiteral("1001")}, .services = true,
+        : ScreenCase({.bring = CaseSetup::ClassSession,
+                      .place = {QStringLiteral("1001")},
+                      .services = true,
                       .noPrinters = true})
     {}
 
@@ -37,7 +39,8 @@ private slots:
     {
         QFETCH(QString, guest);
         const QStringList stay = TestDb::rows(
-            QStringLiteral("SELECT concat_ws('|', CAST(CAST(SUBSTR(RSV_NO, 3, 8) AS NUMERIC) AS TEXT) || '-' || MANAGE_NO,"
+            QStringLiteral("SELECT concat_ws('|', CAST(CAST(SUBSTR(RSV_NO, 3, 8) AS NUMERIC) AS TEXT) || '-' "
+                           "|| MANAGE_NO,"
                            " CHECKIN_DATE) FROM DA010MS WHERE UPJANG_CODE = '1001' AND GUEST_NAME = '%1'"
                            " AND OUT_YN = 'N'")
                 .arg(guest));
@@ -53,8 +56,8 @@ private slots:
         QCOMPARE(script.shown(), QStringList());
         QStringList listed;
         for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
-            listed << s.rgrGrid->cellValue(s.ColumnOf(QStringLiteral("TEMP_RSV_NO")), r) + u'|'
-                          + s.rgrGrid->cellValue(s.ColumnOf(QStringLiteral("CHECKIN_DATE")), r);
+            listed << s.rgrGrid->cellValue(s.ColumnOf(QStringLiteral("TEMP_RSV_NO")), r) + u'|' +
+                          s.rgrGrid->cellValue(s.ColumnOf(QStringLiteral("CHECKIN_DATE")), r);
         QCOMPARE(listed, stay);
     }
 };

@@ -224,10 +224,7 @@ class TestKeyCards : public ScreenCase
     Q_OBJECT
 
 public:
-    TestKeyCards()
-        : ScreenCase(CaseSetup{.noDatabase = {"timeRule", "todayOrLater"}})
-    {
-    }
+    TestKeyCards() : ScreenCase(CaseSetup{.noDatabase = {"timeRule", "todayOrLater"}}) {}
 
 private:
     void setUpClass() override
@@ -347,19 +344,17 @@ private slots:
         ModalScript script;
         bool heldInFlight = false, freeAfter = false;
         expectIssueFromRow(script, 0);
-        script.expect("frmDBP041RF")
-            .press("btnEncode")
-            .run([&](QDialog &d) {
-                auto &rf = static_cast<TfrmDBP041RF &>(d);
-                heldInFlight = !rf.btnEncode->isEnabled();
-                shoot(d, QStringLiteral("keys-rf-in-flight"));
-                rf.Edit2->setText(QStringLiteral("3"));
-                rf.cboCmd->setCurrentIndex(rf.cboCmd->findText(QStringLiteral("분실")));
-                rf.btnEncode->click();
-                QTest::keyClick(rf.btnEncode, Qt::Key_Space);
-                QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 15000);
-                freeAfter = rf.btnEncode->isEnabled();
-            });
+        script.expect("frmDBP041RF").press("btnEncode").run([&](QDialog &d) {
+            auto &rf = static_cast<TfrmDBP041RF &>(d);
+            heldInFlight = !rf.btnEncode->isEnabled();
+            shoot(d, QStringLiteral("keys-rf-in-flight"));
+            rf.Edit2->setText(QStringLiteral("3"));
+            rf.cboCmd->setCurrentIndex(rf.cboCmd->findText(QStringLiteral("분실")));
+            rf.btnEncode->click();
+            QTest::keyClick(rf.btnEncode, Qt::Key_Space);
+            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 15000);
+            freeAfter = rf.btnEncode->isEnabled();
+        });
         script.answer("bbtNo", kAsk);
         OpenKeyCardDispatcher(kRsv);
         QCOMPARE(script.pending(), 0);
@@ -367,7 +362,8 @@ private slots:
         QVERIFY(heldInFlight);
         QVERIFY(freeAfter);
         QCOMPARE(server.received().filter(QStringLiteral("recv 4 ")).size(), 1);
-        QCOMPARE(logRows().mid(1), QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001"});
+        QCOMPARE(logRows().mid(1),
+                 QStringList{"1001|" + kRsv + "|1|1201|신규|추가발급|1|" + kRsv + "|90001"});
     }
 
     // Each error code is shown, also the same one twice; a further card goes out with
@@ -688,7 +684,8 @@ private slots:
         QVERIFY(journal.open(QIODevice::ReadOnly));
         const QString line = QString::fromUtf8(journal.readAll()).trimmed();
         // issued today by the hotel's calendar
-        const QString hotelToday = QDate::fromString(OtherZone::hotelNow().left(8), "yyyyMMdd").toString("yyyy-MM-dd");
+        const QString hotelToday =
+            QDate::fromString(OtherZone::hotelNow().left(8), "yyyyMMdd").toString("yyyy-MM-dd");
         QVERIFY2(line.startsWith("305|" + hotelToday + "|"), qPrintable(line));
         QVERIFY2(
             line.endsWith("|" + QDate::currentDate().addDays(2).toString("yyyy-MM-dd") + "|13:00|1|Make new"),
@@ -901,17 +898,30 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("moment"); // "date time"; " " for refused
-        QTest::newRow("passed today") << QTime(10, 30) << "2026-03-10" << "09:00" << "2026-03-10 10:35";
-        QTest::newRow("later today") << QTime(10, 30) << "2026-03-10" << "11:00" << "2026-03-10 11:00";
-        QTest::newRow("tomorrow") << QTime(10, 30) << "2026-03-11" << "09:00" << "2026-03-11 09:00";
-        QTest::newRow("passed, five minutes before midnight") << QTime(23, 57) << "2026-03-10" << "14:00"
-                                                               << "2026-03-11 00:02";
-        QTest::newRow("passed, the last minute") << QTime(23, 59, 59) << "2026-03-10" << "23:59"
-                                                  << "2026-03-11 00:04";
-        QTest::newRow("this minute, its first second") << QTime(10, 30) << "2026-03-10" << "10:30"
-                                                        << "2026-03-10 10:35";
-        QTest::newRow("no such hour") << QTime(10, 30) << "2026-03-11" << "25:00" << " ";
-        QTest::newRow("date without dashes") << QTime(10, 30) << "20260311" << "09:00" << " ";
+        QTest::newRow("passed today") << QTime(10, 30) << "2026-03-10"
+                                      << "09:00"
+                                      << "2026-03-10 10:35";
+        QTest::newRow("later today") << QTime(10, 30) << "2026-03-10"
+                                     << "11:00"
+                                     << "2026-03-10 11:00";
+        QTest::newRow("tomorrow") << QTime(10, 30) << "2026-03-11"
+                                  << "09:00"
+                                  << "2026-03-11 09:00";
+        QTest::newRow("passed, five minutes before midnight") << QTime(23, 57) << "2026-03-10"
+                                                              << "14:00"
+                                                              << "2026-03-11 00:02";
+        QTest::newRow("passed, the last minute") << QTime(23, 59, 59) << "2026-03-10"
+                                                 << "23:59"
+                                                 << "2026-03-11 00:04";
+        QTest::newRow("this minute, its first second") << QTime(10, 30) << "2026-03-10"
+                                                       << "10:30"
+                                                       << "2026-03-10 10:35";
+        QTest::newRow("no such hour") << QTime(10, 30) << "2026-03-11"
+                                      << "25:00"
+                                      << " ";
+        QTest::newRow("date without dashes") << QTime(10, 30) << "20260311"
+                                             << "09:00"
+                                             << " ";
     }
     void timeRule()
     {

@@ -46,10 +46,7 @@ private:
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void tearDown() override
-    {
-        m_screen.reset();
-    }
+    void tearDown() override { m_screen.reset(); }
 
 private slots:
     // A walk-in saved: the check-in's step after the save opens the dispatcher on the new

@@ -40,10 +40,7 @@ private:
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void tearDown() override
-    {
-        m_screen.reset();
-    }
+    void tearDown() override { m_screen.reset(); }
 
 private slots:
     void keyButtonOpensDispatcher()

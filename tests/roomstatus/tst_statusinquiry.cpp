@@ -70,12 +70,14 @@ private:
     void recountSmallHouse()
     {
         SeedSmallHouse(T);
-        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
+        TestDb::write(
+            QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         for (const char *proc : {"PR_DBH030_01", "PR_DBH030_02"}) {
             if (QLatin1String(proc) == QLatin1String("PR_DBH030_01"))
                 TestDb::write("SELECT PR_CXI021_02('1001', $1, $2)", {day(-1), day(3)});
-            TestDb::write(QStringLiteral("SELECT %1('1001', $1, $2, '90001', '127.0.0.1')").arg(QLatin1String(proc)),
-                          {day(-1), day(3)});
+            TestDb::write(
+                QStringLiteral("SELECT %1('1001', $1, $2, '90001', '127.0.0.1')").arg(QLatin1String(proc)),
+                {day(-1), day(3)});
         }
     }
 
@@ -98,16 +100,20 @@ private slots:
     {
         recountSmallHouse();
         // a type no room has, one room booked on it
-        TestDb::write("INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, IN_PLAN_CNT)"
-                      " VALUES ('1001', $1, 'ZZ', '01', 0, 1)",
-                      {T});
-        const int dx = TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'DX'")
-                           .value(0)
-                           .toInt();
-        const int tw = TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'TW'")
-                           .value(0)
-                           .toInt();
-        const int all = TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001'").value(0).toInt();
+        TestDb::write(
+            "INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, IN_PLAN_CNT)"
+            " VALUES ('1001', $1, 'ZZ', '01', 0, 1)",
+            {T});
+        const int dx =
+            TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'DX'")
+                .value(0)
+                .toInt();
+        const int tw =
+            TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'TW'")
+                .value(0)
+                .toInt();
+        const int all =
+            TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001'").value(0).toInt();
         // as the grid shows a number: no trailing zeros
         const auto so = [](int rooms, int sbl) {
             QString t = QString::number((rooms - sbl) * 100.0 / rooms, 'f', 2);
@@ -127,14 +133,14 @@ private slots:
         typeInto(s.medDateTo, T);
         press(&s, Qt::Key_F3);
         const QString date = FormatDate8(T) + QStringLiteral(" (") + GetDayOfWeekText(T, true) + u')';
-        const QStringList expected{
-            date + "|DX (" + QString::number(dx) + ")|1|0|" + QString::number(dx - 1) + "|2|0|0|" +
-                QString::number(dx - 3) + u'|' + so(dx, dx - 3) + "|1|0|2",
-            date + "|TW (" + QString::number(tw) + ")|0|0|" + QString::number(tw) + "|2|0|0|" +
-                QString::number(tw - 2) + u'|' + so(tw, tw - 2) + "|0|1|2",
-            date + "|ZZ (0)|0|0|0|0|1|0|-1|0|0|0|1",
-            date + "|TTL (" + QString::number(all) + ")|1|0|" + QString::number(all - 1) + "|4|1|0|" +
-                QString::number(all - 6) + u'|' + so(all, all - 6) + "|1|1|5"};
+        const QStringList expected{date + "|DX (" + QString::number(dx) + ")|1|0|" + QString::number(dx - 1) +
+                                       "|2|0|0|" + QString::number(dx - 3) + u'|' + so(dx, dx - 3) + "|1|0|2",
+                                   date + "|TW (" + QString::number(tw) + ")|0|0|" + QString::number(tw) +
+                                       "|2|0|0|" + QString::number(tw - 2) + u'|' + so(tw, tw - 2) + "|0|1|2",
+                                   date + "|ZZ (0)|0|0|0|0|1|0|-1|0|0|0|1",
+                                   date + "|TTL (" + QString::number(all) + ")|1|0|" +
+                                       QString::number(all - 1) + "|4|1|0|" + QString::number(all - 6) +
+                                       u'|' + so(all, all - 6) + "|1|1|5"};
         QStringList shown;
         for (const QString &r : rowsOf(s.rgrGrid, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}))
             if (r.contains(QLatin1String("|DX (")) || r.contains(QLatin1String("|TW (")) ||
@@ -173,12 +179,13 @@ private slots:
         m_session.reset();
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         T = GetTaskDate();
-        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, ROOM_TYPE, STATUS_CODE, CHECKIN_DATE,"
-                      " CHECKOUT_DATE) VALUES ('9900085001', '1002', '0001000200', 'S', 'R', $1, $3),"
-                      " ('9900085002', '1002', '0001000200', 'S', 'C', $1, $2),"
-                      " ('9900085003', '1001', '0001000200', 'S', 'R', $1, $2),"
-                      " ('9900085004', '1002', '0001000100', 'S', 'R', $1, $2)",
-                      {T, day(1), day(2)});
+        TestDb::write(
+            "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, ROOM_TYPE, STATUS_CODE, CHECKIN_DATE,"
+            " CHECKOUT_DATE) VALUES ('9900085001', '1002', '0001000200', 'S', 'R', $1, $3),"
+            " ('9900085002', '1002', '0001000200', 'S', 'C', $1, $2),"
+            " ('9900085003', '1001', '0001000200', 'S', 'R', $1, $2),"
+            " ('9900085004', '1002', '0001000100', 'S', 'R', $1, $2)",
+            {T, day(1), day(2)});
         TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3) VALUES ('9900085001', $1, 'S'),"
                       " ('9900085001', $2, 'G'), ('9900085002', $1, 'S'), ('9900085003', $1, 'S'),"
                       " ('9900085004', $1, 'S')",
@@ -214,12 +221,14 @@ private slots:
         expectOperatorPassword(script, "admin01");
         press(&s, Qt::Key_F5);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().first(),
-                 QStringLiteral("Forecasting을 재집계합니다. Check In/Out이 많은 시간은 권장하지 않습니다.\r\r"
-                                "관리자만 가능합니다.\r\r재집계하시겠습니까?"));
-        const int dx = TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'DX'")
-                           .value(0)
-                           .toInt();
+        QCOMPARE(
+            script.shown().first(),
+            QStringLiteral("Forecasting을 재집계합니다. Check In/Out이 많은 시간은 권장하지 않습니다.\r\r"
+                           "관리자만 가능합니다.\r\r재집계하시겠습니까?"));
+        const int dx =
+            TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'DX'")
+                .value(0)
+                .toInt();
         QVERIFY(rowsOf(s.rgrGrid, {1, 5}).contains(QStringLiteral("DX (%1)|2").arg(dx)));
     }
 
@@ -230,8 +239,12 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("31-day month") << "20270125" << "01/25 [월]" << "02/07 [일]";
-        QTest::newRow("30-day month") << "20270425" << "04/25 [일]" << "05/08 [토]";
+        QTest::newRow("31-day month") << "20270125"
+                                      << "01/25 [월]"
+                                      << "02/07 [일]";
+        QTest::newRow("30-day month") << "20270425"
+                                      << "04/25 [일]"
+                                      << "05/08 [토]";
     }
     void fourteenDays()
     {
@@ -255,9 +268,10 @@ private slots:
     void remainingOfTheHouse()
     {
         recountSmallHouse();
-        const int dx = TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'DX'")
-                           .value(0)
-                           .toInt();
+        const int dx =
+            TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'DX'")
+                .value(0)
+                .toInt();
         ModalScript script;
         TfrmDBS031 s;
         showActive(&s);
@@ -267,7 +281,9 @@ private slots:
         const QString row = rowsOf(s.rgrGrid, {0, 1, 2, 3, 4, 5, 6})
                                 .filter(QRegularExpression(QStringLiteral("^DX\\|")))
                                 .value(0);
-        QCOMPARE(row, QStringLiteral("DX|%1|%2|%3|%4|%5|").arg(dx - 1).arg(dx - 3).arg(dx - 5).arg(dx - 2).arg(dx - 1));
+        QCOMPARE(
+            row,
+            QStringLiteral("DX|%1|%2|%3|%4|%5|").arg(dx - 1).arg(dx - 3).arg(dx - 5).arg(dx - 2).arg(dx - 1));
         QCOMPARE(s.rgrGrid->column(2).title(), TfrmDBS031::DayTitle(day(-1), 1));
         shoot(s, QStringLiteral("DBS031"));
         press(&s, Qt::Key_F11);
@@ -288,9 +304,10 @@ private slots:
         TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'T', CLEAN_STAT = 'D' WHERE ROOM_NO = '60205'");
         TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'I', CLEAN_STAT = 'C' WHERE ROOM_NO = '60206'");
         TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'E', CLEAN_STAT = 'D' WHERE ROOM_NO = '60208'");
-        const int dx = TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'DX'")
-                           .value(0)
-                           .toInt();
+        const int dx =
+            TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'DX'")
+                .value(0)
+                .toInt();
         ModalScript script;
         TfrmDBS032 s;
         showActive(&s);
@@ -321,19 +338,20 @@ private slots:
         TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'F' WHERE ROOM_NO = '60203'");
         TestDb::write("UPDATE DZ020MS SET ROOM_STAT = 'E', CLEAN_STAT = 'D' WHERE ROOM_NO = '60208'");
         TestDb::write("DELETE FROM DA100MS WHERE ROOM_NO = '60208'");
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
-                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900083001', 1, '60208', 'DX', '마퇴실',"
-                      " $1, $2, 'N')",
-                      {day(-2), T});
-        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO,"
-                      " REMARKS) VALUES ($1, '60208', '1001', '9900083002', 'A', $1, $2, '다음손님')",
-                      {day(2), day(3)});
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+            " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900083001', 1, '60208', 'DX', '마퇴실',"
+            " $1, $2, 'N')",
+            {day(-2), T});
+        TestDb::write(
+            "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO,"
+            " REMARKS) VALUES ($1, '60208', '1001', '9900083002', 'A', $1, $2, '다음손님')",
+            {day(2), day(3)});
         ModalScript script;
         TfrmDBS050 s;
         showActive(&s);
-        s.cboRoomStat->setCurrentIndex(s.cboRoomStat->findText(status == "E" ? s.cboRoomStat->itemText(
-                                                                                   s.cboRoomStat->values().indexOf("E"))
-                                                                             : status));
+        s.cboRoomStat->setCurrentIndex(s.cboRoomStat->findText(
+            status == "E" ? s.cboRoomStat->itemText(s.cboRoomStat->values().indexOf("E")) : status));
         press(&s, Qt::Key_F3);
         QCOMPARE(rowsOf(s.rgrGrid, {0, 3}), rooms);
         if (status == "E") {
@@ -347,11 +365,13 @@ private slots:
             const QString text = pdfWords(s.LastPrintFile);
             for (const QString &part :
                  {QStringLiteral("객실상태현황"),
-                  QStringLiteral("객실번호 객실유형 객실전망 객실상태 청소상태 입실일자 박수 퇴실일자 투숙객명 입실예정일자 "
+                  QStringLiteral("객실번호 객실유형 객실전망 객실상태 청소상태 입실일자 박수 퇴실일자 "
+                                 "투숙객명 입실예정일자 "
                                  "예약번호 투숙객명"),
                   QStringLiteral("60208 DX"), QStringLiteral("마퇴실"), QStringLiteral("83002 다음손님"),
                   QStringLiteral("조회조건 : 동    별 : [전 체], 층    별 : [전 체]")})
-                QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+                QVERIFY2(text.contains(PdfText::words(part)),
+                         qPrintable(part + QStringLiteral("\n---\n") + text));
             PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DBP050"));
         }
     }
@@ -363,16 +383,18 @@ private slots:
     {
         TestDb::write("DELETE FROM DA100MS WHERE ROOM_NO LIKE '0%'");
         TestDb::write("UPDATE CA010MS SET NURI_YN = 'N'");
-        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, DATE_FROM, DATE_TO) VALUES"
-                      " ($1, '01101', '1002', 'F', $1, $1), ($1, '01102', '1002', 'F', $1, $1),"
-                      " ($1, '02102', '1002', 'A', $1, $1), ($1, '01103', '1002', 'O', $1, $1),"
-                      " ($1, '02103', '1002', 'I', $1, $1), ($1, '01201', '1002', 'F', $1, $1)",
-                      {T});
-        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,"
-                      " CHECKIN_DATE, CHECKOUT_DATE, NURI_YN) VALUES"
-                      " ('9900084001', '1002', 'G', 'R', 1, 0, $1, $3, 'Y'),"
-                      " ('9900084002', '1002', 'G', 'R', 1, 0, $1, $2, 'N')",
-                      {T, day(1), day(2)});
+        TestDb::write(
+            "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, DATE_FROM, DATE_TO) VALUES"
+            " ($1, '01101', '1002', 'F', $1, $1), ($1, '01102', '1002', 'F', $1, $1),"
+            " ($1, '02102', '1002', 'A', $1, $1), ($1, '01103', '1002', 'O', $1, $1),"
+            " ($1, '02103', '1002', 'I', $1, $1), ($1, '01201', '1002', 'F', $1, $1)",
+            {T});
+        TestDb::write(
+            "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,"
+            " CHECKIN_DATE, CHECKOUT_DATE, NURI_YN) VALUES"
+            " ('9900084001', '1002', 'G', 'R', 1, 0, $1, $3, 'Y'),"
+            " ('9900084002', '1002', 'G', 'R', 1, 0, $1, $2, 'N')",
+            {T, day(1), day(2)});
         TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3) VALUES ('9900084001', $1, 'G'),"
                       " ('9900084001', $2, 'G'), ('9900084002', $1, 'G')",
                       {T, day(1)});
@@ -399,21 +421,25 @@ private slots:
     void dirtyRoomsPerBuilding()
     {
         TestDb::write("UPDATE DZ020MS SET CLEAN_STAT = 'C'");
-        TestDb::write("UPDATE DZ020MS SET CLEAN_STAT = 'D', ROOM_STAT = 'V' WHERE ROOM_NO IN ('01101', '01102', '60202')");
+        TestDb::write("UPDATE DZ020MS SET CLEAN_STAT = 'D', ROOM_STAT = 'V' WHERE ROOM_NO IN ('01101', "
+                      "'01102', '60202')");
         TestDb::write("UPDATE DZ020MS SET CLEAN_STAT = 'D', ROOM_STAT = 'E' WHERE ROOM_NO IN ('30101')");
-        const QString dong01 = TestDb::rows("SELECT MAX(DONG_NAME) FROM DZ021MS WHERE DONG_GUBUN = '01'").value(0);
+        const QString dong01 =
+            TestDb::rows("SELECT MAX(DONG_NAME) FROM DZ021MS WHERE DONG_GUBUN = '01'").value(0);
         ModalScript script;
         TfrmDBS250 s;
         showActive(&s);
         press(&s, Qt::Key_F3);
         // building|name|V: H S G R D sum|total
-        QCOMPARE(rowsOf(s.rgrGrid, {0, 1, 8, 9, 10, 11, 12, 13, 32}),
-                 (QStringList{"01|" + dong01 + "|1|1|0|0|0|2|2", "30|" +
-                                  TestDb::rows("SELECT MAX(DONG_NAME) FROM DZ021MS WHERE DONG_GUBUN = '30'").value(0) +
-                                  "|0|0|0|0|0|0|1",
-                              "60|" + TestDb::rows("SELECT MAX(DONG_NAME) FROM DZ021MS WHERE DONG_GUBUN = '60'").value(0) +
-                                  "|0|0|0|0|0|1|1",
-                              "|계|1|1|0|0|0|3|4"}));
+        QCOMPARE(
+            rowsOf(s.rgrGrid, {0, 1, 8, 9, 10, 11, 12, 13, 32}),
+            (QStringList{
+                "01|" + dong01 + "|1|1|0|0|0|2|2",
+                "30|" + TestDb::rows("SELECT MAX(DONG_NAME) FROM DZ021MS WHERE DONG_GUBUN = '30'").value(0) +
+                    "|0|0|0|0|0|0|1",
+                "60|" + TestDb::rows("SELECT MAX(DONG_NAME) FROM DZ021MS WHERE DONG_GUBUN = '60'").value(0) +
+                    "|0|0|0|0|0|1|1",
+                "|계|1|1|0|0|0|3|4"}));
         shoot(s, QStringLiteral("DBS250"));
     }
 };

@@ -80,12 +80,13 @@ private:
     // day offset|type|rooms|OOO|OOI|in house|staying|arriving|leaving|checked in|checked out
     QStringList forecast(const QString &types) const
     {
-        return TestDb::rows(QStringLiteral(
-                                "SELECT TO_DATE(USE_DATE, 'YYYYMMDD') - TO_DATE('%1', 'YYYYMMDD'), ROOM_TYPE, USE_CNT,"
-                                " DEFECT_CNT, INVENTORY_CNT, STAY_CNT, PLAN_STAY_CNT, IN_PLAN_CNT, OUT_PLAN_CNT,"
-                                " TODAY_IN_CNT, TODAY_OUT_CNT FROM CX020MS WHERE UPJANG_CODE = '1001'"
-                                " AND ROOM_TYPE IN (%2) ORDER BY USE_DATE, ROOM_TYPE")
-                                .arg(T, types));
+        return TestDb::rows(
+            QStringLiteral(
+                "SELECT TO_DATE(USE_DATE, 'YYYYMMDD') - TO_DATE('%1', 'YYYYMMDD'), ROOM_TYPE, USE_CNT,"
+                " DEFECT_CNT, INVENTORY_CNT, STAY_CNT, PLAN_STAY_CNT, IN_PLAN_CNT, OUT_PLAN_CNT,"
+                " TODAY_IN_CNT, TODAY_OUT_CNT FROM CX020MS WHERE UPJANG_CODE = '1001'"
+                " AND ROOM_TYPE IN (%2) ORDER BY USE_DATE, ROOM_TYPE")
+                .arg(T, types));
     }
 
     void setUpClass() override
@@ -93,10 +94,7 @@ private:
         ScreenRegistry registry;
         registerRoomStatusScreens(registry);
     }
-    void setUp() override
-    {
-        T = GetTaskDate();
-    }
+    void setUp() override { T = GetTaskDate(); }
 
 private slots:
     // The administrator recounts T-1 .. T+3: every count matches the house worked out by
@@ -123,16 +121,17 @@ private slots:
         QVERIFY(OpenRoomStatusRecount());
         QCOMPARE(script.pending(), 0);
 
-        const QString dx = TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'DX'")
-                               .value(0);
-        const QString tw = TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'TW'")
-                               .value(0);
-        const QStringList expected{
-            "-1|DX|" + dx + "|0|0|1|0|0|0|1|0", "-1|TW|" + tw + "|0|0|0|0|2|0|0|0",
-            "0|DX|" + dx + "|1|0|2|0|0|0|1|0",  "0|TW|" + tw + "|0|0|0|2|0|0|0|1",
-            "1|DX|" + dx + "|2|0|2|0|2|1|0|0",  "1|TW|" + tw + "|0|1|0|2|0|2|0|0",
-            "2|DX|" + dx + "|0|0|1|2|0|1|0|0",  "2|TW|" + tw + "|0|1|0|0|0|0|0|0",
-            "3|DX|" + dx + "|0|1|0|2|0|2|0|0",  "3|TW|" + tw + "|0|0|0|0|0|0|0|0"};
+        const QString dx =
+            TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'DX'")
+                .value(0);
+        const QString tw =
+            TestDb::rows("SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001' AND ROOM_TYPE = 'TW'")
+                .value(0);
+        const QStringList expected{"-1|DX|" + dx + "|0|0|1|0|0|0|1|0", "-1|TW|" + tw + "|0|0|0|0|2|0|0|0",
+                                   "0|DX|" + dx + "|1|0|2|0|0|0|1|0",  "0|TW|" + tw + "|0|0|0|2|0|0|0|1",
+                                   "1|DX|" + dx + "|2|0|2|0|2|1|0|0",  "1|TW|" + tw + "|0|1|0|2|0|2|0|0",
+                                   "2|DX|" + dx + "|0|0|1|2|0|1|0|0",  "2|TW|" + tw + "|0|1|0|0|0|0|0|0",
+                                   "3|DX|" + dx + "|0|1|0|2|0|2|0|0",  "3|TW|" + tw + "|0|0|0|0|0|0|0|0"};
         QCOMPARE(forecast("'DX', 'TW'"), expected);
         QCOMPARE(TestDb::rows("SELECT COUNT(*), SUM(DEFECT_CNT + INVENTORY_CNT + STAY_CNT + PLAN_STAY_CNT"
                               " + IN_PLAN_CNT + OUT_PLAN_CNT + TODAY_IN_CNT + TODAY_OUT_CNT) FROM CX020MS"
@@ -140,7 +139,8 @@ private slots:
                  QStringList{"45|0"}); // nine other types of 아펜호텔 on five days
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM CX020MS WHERE ROOM_TYPE = 'QQ'"), QStringList{"0"});
         QCOMPARE(TestDb::rows("SELECT USE_CNT || '|' || STAY_CNT FROM CX020MS WHERE UPJANG_CODE = '1003'"
-                              " AND USE_DATE = '" + T + "' AND ROOM_TYPE = 'NA'"),
+                              " AND USE_DATE = '" +
+                              T + "' AND ROOM_TYPE = 'NA'"),
                  QStringList{"99|99"});
         QCOMPARE(TestDb::rows("SELECT DISTINCT U_EMP_NO FROM CX020MS WHERE UPJANG_CODE = '1001'"),
                  QStringList{"90001"});
@@ -154,11 +154,19 @@ private slots:
         QTest::addColumn<QString>("to"); // a day's offset, else the text typed
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not an administrator") << -1 << "3" << "front02" << "'이수진'님은 관리자가 아닙니다.";
+        QTest::newRow("not an administrator") << -1 << "3"
+                                              << "front02"
+                                              << "'이수진'님은 관리자가 아닙니다.";
         // the range is refused as every period is, in the words of its caption
-        QTest::newRow("dates out of order") << 3 << "-1" << "" << "재집계기간 종료일자가 시작일자 이전으로 입력되었습니다.";
-        QTest::newRow("no such day") << 0 << "0230" << "" << "재집계기간이(가) 잘못 입력되었습니다.";
-        QTest::newRow("no end") << 0 << "" << "" << "재집계기간을(를) 입력하여 주십시요.";
+        QTest::newRow("dates out of order") << 3 << "-1"
+                                            << ""
+                                            << "재집계기간 종료일자가 시작일자 이전으로 입력되었습니다.";
+        QTest::newRow("no such day") << 0 << "0230"
+                                     << ""
+                                     << "재집계기간이(가) 잘못 입력되었습니다.";
+        QTest::newRow("no end") << 0 << ""
+                                << ""
+                                << "재집계기간을(를) 입력하여 주십시요.";
     }
     void recountRefused()
     {
@@ -206,7 +214,8 @@ private slots:
         QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         for (const auto &[from, to, text] :
              {std::tuple{day(3), day(0), QStringLiteral("종료일자가 시작일자 이전으로 입력되었습니다.")},
-              std::tuple{QStringLiteral("20240230"), day(0), QStringLiteral("시작일자가 잘못 입력되었습니다.")}}) {
+              std::tuple{QStringLiteral("20240230"), day(0),
+                         QStringLiteral("시작일자가 잘못 입력되었습니다.")}}) {
             StoredProc &proc = frmZZD000->prcProc;
             proc.setProcName(QStringLiteral("PR_DBH030_02"));
             proc.clearParams();
@@ -232,12 +241,16 @@ private slots:
         QTest::addColumn<QString>("term");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("types");
-        QTest::newRow("arrivals") << 1 << "객실유형별 도착예정수" << "* 입실예정일자"
+        QTest::newRow("arrivals") << 1 << "객실유형별 도착예정수"
+                                  << "* 입실예정일자"
                                   << QStringList{"1|2|0|0|0|0|0|0|0|0|0|0|0|2", "3|0|0|0|0|0|0|0|0|0|0|0|1|1"}
-                                  << QStringList{"DX", "TW", "PR", "EX", "JS", "MS", "FS", "GS", "AS", "AU", "SS", "ZZ"};
-        QTest::newRow("departures") << 2 << "객실유형별 퇴실예정수" << "* 퇴실예정일자"
+                                  << QStringList{"DX", "TW", "PR", "EX", "JS", "MS",
+                                                 "FS", "GS", "AS", "AU", "SS", "ZZ"};
+        QTest::newRow("departures") << 2 << "객실유형별 퇴실예정수"
+                                    << "* 퇴실예정일자"
                                     << QStringList{"1|1|0|0|0|0|0|0|0|0|0|0|1", "2|1|0|0|0|0|0|0|0|0|0|0|1"}
-                                    << QStringList{"DX", "TW", "PR", "EX", "JS", "MS", "FS", "GS", "AS", "AU", "SS"};
+                                    << QStringList{"DX", "TW", "PR", "EX", "JS", "MS",
+                                                   "FS", "GS", "AS", "AU", "SS"};
     }
     void roomsPerType()
     {
@@ -248,9 +261,10 @@ private slots:
         QFETCH(QStringList, types);
         smallHouse();
         // a room type of no list, arriving T+3
-        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,"
-                      " CHECKIN_DATE, CHECKOUT_DATE) VALUES ('9900081009', '1001', 'ZZ', 'R', 1, 0, $1, $2)",
-                      {day(3), day(4)});
+        TestDb::write(
+            "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,"
+            " CHECKIN_DATE, CHECKOUT_DATE) VALUES ('9900081009', '1001', 'ZZ', 'R', 1, 0, $1, $2)",
+            {day(3), day(4)});
         ModalScript script;
         script.expect("TfrmDBH010")
             .run([&](QDialog &d) {
@@ -296,19 +310,23 @@ private slots:
         QTest::addColumn<QString>("manageNo");
         QTest::addColumn<QString>("upjang");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("reservation") << "-1" << "1003"
-                                     << QStringList{"D1|비수기|DX|120000|10|108000", "D2|성수기|DX|150000|0|150000"};
-        QTest::newRow("registration") << "1" << "1001" << QStringList{"D1|비수기|TW|130000|20|104000"};
+        QTest::newRow("reservation") << "-1"
+                                     << "1003"
+                                     << QStringList{"D1|비수기|DX|120000|10|108000",
+                                                    "D2|성수기|DX|150000|0|150000"};
+        QTest::newRow("registration") << "1"
+                                      << "1001" << QStringList{"D1|비수기|TW|130000|20|104000"};
     }
     void dailyRatesFromHistory()
     {
         QFETCH(QString, manageNo);
         QFETCH(QString, upjang);
         QFETCH(QStringList, rows);
-        TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, UNIT_AMT,"
-                      " STANDARD_AMT, HALIN_RATE) VALUES ('9900082001', $1, '01', '100', 'DX', 108000, 120000, 10),"
-                      " ('9900082001', $2, '02', '100', 'DX', 150000, 150000, 0)",
-                      {day(1), day(2)});
+        TestDb::write(
+            "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, UNIT_AMT,"
+            " STANDARD_AMT, HALIN_RATE) VALUES ('9900082001', $1, '01', '100', 'DX', 108000, 120000, 10),"
+            " ('9900082001', $2, '02', '100', 'DX', 150000, 150000, 0)",
+            {day(1), day(2)});
         TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2,"
                       " MENU_ITEM3, STANDARD_AMT, UNIT_AMT, HALIN_RATE) VALUES"
                       " ('1001', '9900082001', 1, $1, '01', '100', 'TW', 130000, 104000, 20),"
@@ -316,7 +334,8 @@ private slots:
                       " ('1001', '9900082001', 2, $1, '01', '100', 'TW', 1, 1, 0)",
                       {day(1), day(3)});
         const QString seasons = TestDb::rows("SELECT FN_GET_CODE_NAME('C0012', '01') || '|' ||"
-                                             " FN_GET_CODE_NAME('C0012', '02')").value(0);
+                                             " FN_GET_CODE_NAME('C0012', '02')")
+                                    .value(0);
         QStringList expected;
         for (QString r : rows)
             expected << r.replace("비수기", seasons.section(u'|', 0, 0))
@@ -332,10 +351,11 @@ private slots:
         auto *panel = new TfrmDZH030(&screen);
         panel->embedInto(host);
         Query q(&frmZZD000->dbsDB);
-        q.setSql(QStringLiteral("SELECT '82001' AS TEMP_RSV_NO, 'R' AS STATUS_CODE, 1 AS ROOM_CNT, '60201' AS ROOM_NO,"
-                                " 'DX' AS ROOM_TYPE, '가나다' AS GUEST_NAME, :AFROM AS CHECKIN_DATE,"
-                                " :ATO AS CHECKOUT_DATE, 0 AS SALE_AMT, :AUPJANG AS UPJANG_CODE,"
-                                " '9900082001' AS RSV_NO, :AMANAGE AS MANAGE_NO, 1 AS NIGHT"));
+        q.setSql(QStringLiteral(
+            "SELECT '82001' AS TEMP_RSV_NO, 'R' AS STATUS_CODE, 1 AS ROOM_CNT, '60201' AS ROOM_NO,"
+            " 'DX' AS ROOM_TYPE, '가나다' AS GUEST_NAME, :AFROM AS CHECKIN_DATE,"
+            " :ATO AS CHECKOUT_DATE, 0 AS SALE_AMT, :AUPJANG AS UPJANG_CODE,"
+            " '9900082001' AS RSV_NO, :AMANAGE AS MANAGE_NO, 1 AS NIGHT"));
         q.bind(u"AFROM", day(1)).bind(u"ATO", day(2)).bind(u"AUPJANG", upjang).bind(u"AMANAGE", manageNo);
         panel->cdsUserHistory.setQuery(&q);
         panel->cdsUserHistory.open();
@@ -348,8 +368,8 @@ private slots:
             .run([&](QDialog &d) {
                 QCOMPARE(d.windowTitle(), QStringLiteral("일자별 객실요금 조회"));
                 TCustomRealGrid *g = gridIn(d);
-                QCOMPARE(titles(g), (QStringList{"영업일자", "시즌", "고객유형", "객실유형", "기준요금", "할인율",
-                                                 "할인요금"}));
+                QCOMPARE(titles(g), (QStringList{"영업일자", "시즌", "고객유형", "객실유형", "기준요금",
+                                                 "할인율", "할인요금"}));
                 QCOMPARE(rowsOf(g, {0, 2, 5, 9, 10, 11}), expected);
                 shoot(d, "DBH160-" + manageNo);
             })

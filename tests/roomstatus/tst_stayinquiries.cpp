@@ -66,23 +66,25 @@ private:
 
     void seed()
     {
-        m_rooms = TestDb::rows("SELECT ROOM_NO FROM DZ020MS WHERE UPJANG_CODE = '1001' ORDER BY ROOM_NO LIMIT 30");
+        m_rooms =
+            TestDb::rows("SELECT ROOM_NO FROM DZ020MS WHERE UPJANG_CODE = '1001' ORDER BY ROOM_NO LIMIT 30");
         // arrivals: a group with 27 rooms assigned, a VIP member, another place's, one
         // fully arrived and one cancelled
-        TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, ROOM_TYPE, ROOM_VIEW, STATUS_CODE,"
-                      " ROOM_CNT, CHECKIN_ROOM_CNT, CHECKIN_DATE, CHECKOUT_DATE, NIGHTS, GUEST_NAME, RSV_GUBUN, VIP_YN,"
-                      " NURI_YN, GUEST_TYPE, ACCEPT_NAME, REMARKS) VALUES"
-                      " ('9900097001', '1001', NULL, 'DX', 'S', 'N', 30, 1, $1, $2, 2, '김단체', '03', 'N', 'N', '402',"
-                      "  '박예약', '버스 도착'),"
-                      " ('9900097002', '1001', '0001234500', 'TW', 'M', 'R', 1, 0, $1, $2, 2, 'O''Brien', '01', 'Y',"
-                      "  'Y', '402', 'O''Brien', NULL),"
-                      " ('9900097003', '1002', NULL, 'DX', 'M', 'N', 1, 0, $3, $2, 1, '다른곳', '01', 'N', 'N', '402',"
-                      "  NULL, NULL),"
-                      " ('9900097004', '1001', NULL, 'DX', 'M', 'N', 1, 1, $1, $2, 2, '도착완료', '01', 'N', 'N',"
-                      "  '402', NULL, NULL),"
-                      " ('9900097005', '1001', NULL, 'DX', 'M', 'C', 1, 0, $1, $2, 2, '취소손님', '01', 'N', 'N',"
-                      "  '402', NULL, NULL)",
-                      {w(0), w(2), w(1)});
+        TestDb::write(
+            "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, ROOM_TYPE, ROOM_VIEW, STATUS_CODE,"
+            " ROOM_CNT, CHECKIN_ROOM_CNT, CHECKIN_DATE, CHECKOUT_DATE, NIGHTS, GUEST_NAME, RSV_GUBUN, VIP_YN,"
+            " NURI_YN, GUEST_TYPE, ACCEPT_NAME, REMARKS) VALUES"
+            " ('9900097001', '1001', NULL, 'DX', 'S', 'N', 30, 1, $1, $2, 2, '김단체', '03', 'N', 'N', '402',"
+            "  '박예약', '버스 도착'),"
+            " ('9900097002', '1001', '0001234500', 'TW', 'M', 'R', 1, 0, $1, $2, 2, 'O''Brien', '01', 'Y',"
+            "  'Y', '402', 'O''Brien', NULL),"
+            " ('9900097003', '1002', NULL, 'DX', 'M', 'N', 1, 0, $3, $2, 1, '다른곳', '01', 'N', 'N', '402',"
+            "  NULL, NULL),"
+            " ('9900097004', '1001', NULL, 'DX', 'M', 'N', 1, 1, $1, $2, 2, '도착완료', '01', 'N', 'N',"
+            "  '402', NULL, NULL),"
+            " ('9900097005', '1001', NULL, 'DX', 'M', 'C', 1, 0, $1, $2, 2, '취소손님', '01', 'N', 'N',"
+            "  '402', NULL, NULL)",
+            {w(0), w(2), w(1)});
         // the booker's mobile, enciphered as the reservation stores it
         TestDb::write("UPDATE CA010MS SET MOBILE_NO = '010-5555-7002' WHERE RSV_NO = '9900097002'");
         TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT) VALUES ('9900097001', $1, 150000),"
@@ -95,20 +97,22 @@ private:
 
         // stays that left: one with a member, a comp walk-in with a car, a house-use one
         // carried over and a stay of no night
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
-                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE, GUEST_TYPE, VIP_YN, MEMBER_NO, MEMBER_NAME,"
-                      " TAX_YN, PERSON_CNT, I_EMP_NO, U_EMP_NO, REMARKS) VALUES"
-                      " ('1001', '9900097101', 1, $1, 'DX', '과거손님', $5, $7, 'Y', '1', '402', 'Y', '0001234500',"
-                      "  '김회원', 'Y', 2, '90001', '90001', '조용한 방'),"
-                      " ('1001', '9900097102', 1, $2, 'DX', 'Walk손님', $6, $8, 'Y', '3', '900', 'N', NULL, NULL, 'Y',"
-                      "  1, '90001', '90001', NULL),"
-                      " ('1001', '9900097103', 1, $3, 'TW', '이월손님', $9, $6, 'Y', '2', '910', 'N', NULL, NULL, 'N',"
-                      "  1, '90001', '90001', NULL),"
-                      " ('1001', '9900097104', 1, $4, 'TW', '당일손님', $6, $6, 'Y', '1', '402', 'N', NULL, NULL, 'Y',"
-                      "  1, '90001', '90001', NULL)",
-                      {m_rooms[0], m_rooms[1], m_rooms[2], m_rooms[3], w(0), w(1), w(2), w(3), w(-2)});
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+            " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE, GUEST_TYPE, VIP_YN, MEMBER_NO, MEMBER_NAME,"
+            " TAX_YN, PERSON_CNT, I_EMP_NO, U_EMP_NO, REMARKS) VALUES"
+            " ('1001', '9900097101', 1, $1, 'DX', '과거손님', $5, $7, 'Y', '1', '402', 'Y', '0001234500',"
+            "  '김회원', 'Y', 2, '90001', '90001', '조용한 방'),"
+            " ('1001', '9900097102', 1, $2, 'DX', 'Walk손님', $6, $8, 'Y', '3', '900', 'N', NULL, NULL, 'Y',"
+            "  1, '90001', '90001', NULL),"
+            " ('1001', '9900097103', 1, $3, 'TW', '이월손님', $9, $6, 'Y', '2', '910', 'N', NULL, NULL, 'N',"
+            "  1, '90001', '90001', NULL),"
+            " ('1001', '9900097104', 1, $4, 'TW', '당일손님', $6, $6, 'Y', '1', '402', 'N', NULL, NULL, 'Y',"
+            "  1, '90001', '90001', NULL)",
+            {m_rooms[0], m_rooms[1], m_rooms[2], m_rooms[3], w(0), w(1), w(2), w(3), w(-2)});
         TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT, HALIN_RATE)"
-                      " SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G, 'YYYYMMDD'),"
+                      " SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + "
+                      "G, 'YYYYMMDD'),"
                       "        120000, 10"
                       "   FROM DA010MS, generate_series(0, 5) G"
                       "  WHERE RSV_NO BETWEEN '9900097101' AND '9900097104'"
@@ -118,14 +122,16 @@ private:
                       " VALUES ('1001', '9900097102', 1, 1, '12가3456')");
 
         // in house today
-        m_inHouseRoom = TestDb::rows("SELECT ROOM_NO FROM DZ020MS R WHERE UPJANG_CODE = '1001' AND NOT EXISTS"
-                                     " (SELECT 1 FROM DA010MS S WHERE S.UPJANG_CODE = '1001'"
-                                     " AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N') ORDER BY ROOM_NO DESC LIMIT 1")
-                            .value(0);
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
-                      " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, I_EMP_NO)"
-                      " VALUES ('1001', '9900097120', 1, $1, 'DX', '재실테스트', $2, $3, 'N', '402', '90001')",
-                      {m_inHouseRoom, AddDays(T, -1), AddDays(T, 2)});
+        m_inHouseRoom =
+            TestDb::rows("SELECT ROOM_NO FROM DZ020MS R WHERE UPJANG_CODE = '1001' AND NOT EXISTS"
+                         " (SELECT 1 FROM DA010MS S WHERE S.UPJANG_CODE = '1001'"
+                         " AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N') ORDER BY ROOM_NO DESC LIMIT 1")
+                .value(0);
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+            " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, I_EMP_NO)"
+            " VALUES ('1001', '9900097120', 1, $1, 'DX', '재실테스트', $2, $3, 'N', '402', '90001')",
+            {m_inHouseRoom, AddDays(T, -1), AddDays(T, 2)});
         TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
                       " VALUES ('1001', '9900097120', 1, $1, 88000)",
                       {T});
@@ -138,7 +144,8 @@ private:
                       " ('0009000100', '공사대표', '0009000100', '0009000100'),"
                       " ('0009000101', '공사직원1', '0009000100', '0009000100'),"
                       " ('0009000102', '공사직원2', '0009000100', '0009000100')");
-        TestDb::write("INSERT INTO AA010MS (APPLICATION_NO, MEMBER_NO, BUYING_CODE) VALUES ('A970000001', '0009000100', 'C')");
+        TestDb::write("INSERT INTO AA010MS (APPLICATION_NO, MEMBER_NO, BUYING_CODE) VALUES ('A970000001', "
+                      "'0009000100', 'C')");
         TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
                       " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MEMBER_NO) VALUES"
                       " ('1001', '9900097201', 1, $1, 'DX', '직원손님', $3, $4, 'Y', '0009000101'),"
@@ -149,10 +156,11 @@ private:
                       " ('1001', '9900097201', 1, $1, 100000), ('1001', '9900097201', 1, $2, 100000),"
                       " ('1002', '9900097202', 1, $1, 80000)",
                       {w(0), w(1)});
-        TestDb::write("INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
-                      " VALUES ('1001', '9900097201', 1, $1, 1, 'D1001', 50000),"
-                      "        ('1002', '9900097202', 1, $1, 1, 'D1001', 70000)",
-                      {w(0)});
+        TestDb::write(
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
+            " VALUES ('1001', '9900097201', 1, $1, 1, 'D1001', 50000),"
+            "        ('1002', '9900097202', 1, $1, 1, 'D1001', 70000)",
+            {w(0)});
     }
 
     std::unique_ptr<TInquiryPage> open(const QString &id)
@@ -200,9 +208,11 @@ private slots:
     void onTheMenu()
     {
         QFETCH(QString, id);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM ZA050MS WHERE PROJECT_ID = 'TAVO_D' AND PROGRAM_ID = '%1'")
-                                  .arg(id)),
-                 QStringList{"1"});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral(
+                             "SELECT COUNT(*) FROM ZA050MS WHERE PROJECT_ID = 'TAVO_D' AND PROGRAM_ID = '%1'")
+                             .arg(id)),
+            QStringList{"1"});
         std::unique_ptr<QWidget> screen(m_registry.create(id));
         QVERIFY(screen);
         QCOMPARE(screen->objectName(), QStringLiteral("frm") + id);
@@ -216,14 +226,22 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("all of this place") << QString() << QString() << QStringList{"97001", "97002"};
         QTest::newRow("every place") << "cboUpjang" << QString() << QStringList{"97001", "97002", "97003"};
-        QTest::newRow("group") << "cboGroupYN" << "Y" << QStringList{"97001"};
-        QTest::newRow("not group") << "cboGroupYN" << "N" << QStringList{"97002"};
-        QTest::newRow("VIP") << "cboVIPCode" << "Y" << QStringList{"97002"};
-        QTest::newRow("nuri") << "cboNuriYN" << "Y" << QStringList{"97002"};
-        QTest::newRow("name with a quote") << "edtGuestName" << "O'Bri" << QStringList{"97002"};
-        QTest::newRow("name that is SQL") << "edtGuestName" << "%' OR '1'='1" << QStringList();
-        QTest::newRow("reservation") << "edtRsvNo" << "97001" << QStringList{"97001"};
-        QTest::newRow("member widened") << "edtMemberNo" << "12345" << QStringList{"97002"};
+        QTest::newRow("group") << "cboGroupYN"
+                               << "Y" << QStringList{"97001"};
+        QTest::newRow("not group") << "cboGroupYN"
+                                   << "N" << QStringList{"97002"};
+        QTest::newRow("VIP") << "cboVIPCode"
+                             << "Y" << QStringList{"97002"};
+        QTest::newRow("nuri") << "cboNuriYN"
+                              << "Y" << QStringList{"97002"};
+        QTest::newRow("name with a quote") << "edtGuestName"
+                                           << "O'Bri" << QStringList{"97002"};
+        QTest::newRow("name that is SQL") << "edtGuestName"
+                                          << "%' OR '1'='1" << QStringList();
+        QTest::newRow("reservation") << "edtRsvNo"
+                                     << "97001" << QStringList{"97001"};
+        QTest::newRow("member widened") << "edtMemberNo"
+                                        << "12345" << QStringList{"97002"};
     }
     void arrivals()
     {
@@ -260,7 +278,8 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, shown);
         frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()"));
-        const auto release = qScopeGuard([] { frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()")); });
+        const auto release =
+            qScopeGuard([] { frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()")); });
         if (!password.isEmpty())
             frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
         ModalScript script;
@@ -276,9 +295,10 @@ private slots:
         ModalScript script;
         auto s = open(QStringLiteral("DBS010"));
         search(*s, 0, 2);
-        QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "GUEST_NAME", "ROOM_CNT", "CHECKIN_ROOM_CNT", "REMAIN_CNT", "ROOM_RATE",
-                                "ACCEPT_NAME", "REMARKS"}),
-                 (QStringList{"97002|O'Brien|1|0|1|99000|O'Brien|", "97001|김단체|30|1|29|150000|박예약|버스 도착"}));
+        QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "GUEST_NAME", "ROOM_CNT", "CHECKIN_ROOM_CNT", "REMAIN_CNT",
+                                "ROOM_RATE", "ACCEPT_NAME", "REMARKS"}),
+                 (QStringList{"97002|O'Brien|1|0|1|99000|O'Brien|",
+                              "97001|김단체|30|1|29|150000|박예약|버스 도착"}));
         QCOMPARE(s->rgrGrid->footerText(s->ColumnOf(u"REMAIN_CNT")), QStringLiteral("30"));
         if (!MembershipHotel) {
             CellPaint paint;
@@ -296,12 +316,15 @@ private slots:
         QStringList first25, last2;
         for (int i = 0; i < 27; ++i)
             (i < 25 ? first25 : last2) << m_rooms[i] + (i < 26 ? QStringLiteral(",") : QString());
-        QString expectedCondition = QStringLiteral("조회조건 : 호텔구분 : ") + GetUpjangName(QStringLiteral("1001"), true)
-                                    + QStringLiteral(", 객실유형 : [전 체], VIP 여부 : [전 체], 단체여부 : [전 체], 고객유형 : [전 체]");
+        QString expectedCondition =
+            QStringLiteral("조회조건 : 호텔구분 : ") + GetUpjangName(QStringLiteral("1001"), true) +
+            QStringLiteral(
+                ", 객실유형 : [전 체], VIP 여부 : [전 체], 단체여부 : [전 체], 고객유형 : [전 체]");
         for (const QString &part :
              {QStringLiteral("도착예정자 현황"), expectedCondition,
               QStringLiteral("입실예정일 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(2)),
-              QStringLiteral("예약번호 객실번호 유형 전망 투숙객명 입실일자 박수 퇴실일자 예약수 입실수 잔여수 VIP 회원유형 "
+              QStringLiteral("예약번호 객실번호 유형 전망 투숙객명 입실일자 박수 퇴실일자 예약수 입실수 "
+                             "잔여수 VIP 회원유형 "
                              "고객유형 객실료 전화번호 예약자명"),
               first25.join(u' ') + u' ' + last2.join(u' '), QStringLiteral("비고 : 버스 도착"),
               QStringLiteral("합 계 : 31 1 30")})
@@ -322,12 +345,13 @@ private slots:
         script.expect("TfrmDZP050").type("edtReason", "010-1234-5678").press("bbtOK");
         script.answer("bbtYes", "TfrmDZP912");
         press(s, Qt::Key_F2);
-        QVERIFY2(script.shown().contains(QStringLiteral("예약번호 '97001'번에 대하여 임시주차증을 발급하시겠습니까?")),
+        QVERIFY2(script.shown().contains(
+                     QStringLiteral("예약번호 '97001'번에 대하여 임시주차증을 발급하시겠습니까?")),
                  qPrintable(script.shown().join(u'/')));
         QVERIFY(QFile::exists(s->LastPermitFile));
         const QString permit = PdfText::words(PdfText::text(s->LastPermitFile));
-        for (const QString &part : {QStringLiteral("97001"), QStringLiteral("3456"), QStringLiteral("010-1234-5678"),
-                                    QStringLiteral("김관리")})
+        for (const QString &part : {QStringLiteral("97001"), QStringLiteral("3456"),
+                                    QStringLiteral("010-1234-5678"), QStringLiteral("김관리")})
             QVERIFY2(permit.contains(part), qPrintable(part + u'\n' + permit));
 
         s->LastPermitFile.clear();
@@ -344,13 +368,21 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("no word") << "예약번호" << QString() << "검색단어을(를) 입력하여 주십시요." << QStringList();
-        QTest::newRow("bad date") << "입실일자" << "2024-13-40" << "검색일자이(가) 잘못 입력되었습니다." << QStringList();
-        QTest::newRow("reservation") << "예약번호" << "97103" << QString() << QStringList{"97103-1"};
-        QTest::newRow("guest") << "투숙객명" << "과거손님" << QString() << QStringList{"97101-1"};
-        QTest::newRow("member widened") << "회원번호" << "12345" << QString() << QStringList{"97101-1"};
-        QTest::newRow("arrival date") << "입실일자" << FormatDate8(w(1)) << QString() << QStringList{"97102-1", "97104-1"};
-        QTest::newRow("departure date") << "퇴실일자" << w(1) << QString() << QStringList{"97103-1", "97104-1"};
+        QTest::newRow("no word") << "예약번호" << QString() << "검색단어을(를) 입력하여 주십시요."
+                                 << QStringList();
+        QTest::newRow("bad date") << "입실일자"
+                                  << "2024-13-40"
+                                  << "검색일자이(가) 잘못 입력되었습니다." << QStringList();
+        QTest::newRow("reservation") << "예약번호"
+                                     << "97103" << QString() << QStringList{"97103-1"};
+        QTest::newRow("guest") << "투숙객명"
+                               << "과거손님" << QString() << QStringList{"97101-1"};
+        QTest::newRow("member widened") << "회원번호"
+                                        << "12345" << QString() << QStringList{"97101-1"};
+        QTest::newRow("arrival date")
+            << "입실일자" << FormatDate8(w(1)) << QString() << QStringList{"97102-1", "97104-1"};
+        QTest::newRow("departure date")
+            << "퇴실일자" << w(1) << QString() << QStringList{"97103-1", "97104-1"};
     }
     void pastStays()
     {
@@ -368,7 +400,8 @@ private slots:
         QCOMPARE(script.shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
         QCOMPARE(sorted(fieldRows(*s, {"TEMP_RSV_NO"})), rows);
         if (key == QStringLiteral("회원번호"))
-            QCOMPARE(s->Control<TwEdit>(QStringLiteral("cboSearchKeyWord"))->text(), QStringLiteral("0001234500"));
+            QCOMPARE(s->Control<TwEdit>(QStringLiteral("cboSearchKeyWord"))->text(),
+                     QStringLiteral("0001234500"));
     }
 
     void pastStayRow()
@@ -377,7 +410,8 @@ private slots:
         auto s = open(QStringLiteral("DBS020"));
         s->Control<TwEdit>(QStringLiteral("cboSearchKeyWord"))->setText(QStringLiteral("97101"));
         search(*s, -5, 5);
-        QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "NIGHTS", "TAX_YN", "HALIN_RATE", "UNIT_AMT", "PERSON_CNT", "OUT_EMP_NAME"}),
+        QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO", "NIGHTS", "TAX_YN", "HALIN_RATE", "UNIT_AMT", "PERSON_CNT",
+                                "OUT_EMP_NAME"}),
                  QStringList{"97101-1|2|Y|10|120000|2|김관리"});
         RecordingHost host;
         s->rgrGrid->setRow(0);
@@ -385,9 +419,10 @@ private slots:
         QCOMPARE(host.opened, QStringList{"DCI050:9900097101,1"});
         shoot(*s, QStringLiteral("DBS020"));
         const QString text = printed(*s, QStringLiteral("DBS020"), script);
-        for (const QString &part : {QStringLiteral("과거투숙사항조회"), QStringLiteral("조회조건 : 예약번호 : 97101"),
-                                    QStringLiteral("예약번호 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 TAX 할인율 객실요금 "
-                                                   "투숙인원 사생활보호 퇴실담당자")})
+        for (const QString &part :
+             {QStringLiteral("과거투숙사항조회"), QStringLiteral("조회조건 : 예약번호 : 97101"),
+              QStringLiteral("예약번호 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 TAX 할인율 객실요금 "
+                             "투숙인원 사생활보호 퇴실담당자")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
     }
 
@@ -450,7 +485,8 @@ private slots:
                 if (c < d && r.intersects(rectOf(d)) && !c->isAncestorOf(d) && !d->isAncestorOf(c))
                     faults << name(c) + QStringLiteral(" over ") + name(d);
         }
-        shoot(*s, QStringLiteral("%1-%2%3").arg(id).arg(width).arg(membership ? QStringLiteral("-m") : QString()));
+        shoot(*s, QStringLiteral("%1-%2%3").arg(id).arg(width).arg(membership ? QStringLiteral("-m")
+                                                                              : QString()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -462,7 +498,8 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("all") << "DBS060" << 0 << 1 << 1 << QStringList{"97101-1", "97102-1", "97104-1", "97201-1"};
+        QTest::newRow("all") << "DBS060" << 0 << 1 << 1
+                             << QStringList{"97101-1", "97102-1", "97104-1", "97201-1"};
         QTest::newRow("comp") << "DBS060" << 1 << 1 << 1 << QStringList{"97102-1"};
         QTest::newRow("house use") << "DBS060" << 2 << 0 << 0 << QStringList{"97103-1"};
         QTest::newRow("vip") << "DBS060" << 3 << 0 << 3 << QStringList{"97101-1"};
@@ -501,7 +538,8 @@ private slots:
         stayOver->setChecked(true);
         script.answer("bbtOk");
         press(s.get(), Qt::Key_F3);
-        QCOMPARE(script.shown(), QStringList{"조회 시작일자와 종료일자가 다른 경우 'Stay-Over'는 조회할 수 없습니다."});
+        QCOMPARE(script.shown(),
+                 QStringList{"조회 시작일자와 종료일자가 다른 경우 'Stay-Over'는 조회할 수 없습니다."});
         QVERIFY(!s->cdsQuery.active());
 
         script.clear();
@@ -532,9 +570,15 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("condition");
-        QTest::newRow("car") << "edtCarNo" << "99하" << "조회조건 : 차량번호 : 99하";
-        QTest::newRow("guest") << "edtGuestName" << "재실테" << "조회조건 : 투숙객명 : 재실테";
-        QTest::newRow("reservation") << "edtRsvNo" << "97120" << "조회조건 : 예약번호 : 97120";
+        QTest::newRow("car") << "edtCarNo"
+                             << "99하"
+                             << "조회조건 : 차량번호 : 99하";
+        QTest::newRow("guest") << "edtGuestName"
+                               << "재실테"
+                               << "조회조건 : 투숙객명 : 재실테";
+        QTest::newRow("reservation") << "edtRsvNo"
+                                     << "97120"
+                                     << "조회조건 : 예약번호 : 97120";
     }
     void inHouse()
     {
@@ -555,8 +599,9 @@ private slots:
         if (field == QLatin1String("edtCarNo")) {
             shoot(*s, QStringLiteral("DBS150"));
             const QString text = printed(*s, QStringLiteral("DBS150"), script);
-            for (const QString &part : {QStringLiteral("재실고객조회"), condition,
-                                        QStringLiteral("예약번호 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자")})
+            for (const QString &part :
+                 {QStringLiteral("재실고객조회"), condition,
+                  QStringLiteral("예약번호 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자")})
                 QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
             QVERIFY2(!text.contains(QStringLiteral("조회기간")), qPrintable(text));
         } else {
@@ -587,14 +632,16 @@ private slots:
         press(s->rgrGrid, Qt::Key_Return);
         QCOMPARE(host.opened, QStringList{"DCI050:9900097201,1"});
         const QString text = printed(*s, QStringLiteral("DBS230"), script);
-        for (const QString &part : {QStringLiteral("정부투자기관 사용현황"),
-                                    QStringLiteral("조회기간 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(3)),
-                                    QStringLiteral("정렬순서 : 입실일자, 예약번호"),
-                                    QStringLiteral("예약번호 객실번호 객실유형 투숙객명 입실일자 박수 퇴실일자 회원번호 회원성명 "
-                                                   "총발생매출 객실료"),
-                                    QStringLiteral("합 계 : 50,000 200,000")})
+        for (const QString &part :
+             {QStringLiteral("정부투자기관 사용현황"),
+              QStringLiteral("조회기간 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(3)),
+              QStringLiteral("정렬순서 : 입실일자, 예약번호"),
+              QStringLiteral("예약번호 객실번호 객실유형 투숙객명 입실일자 박수 퇴실일자 회원번호 회원성명 "
+                             "총발생매출 객실료"),
+              QStringLiteral("합 계 : 50,000 200,000")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
-        QVERIFY2(!text.contains(QStringLiteral("70,000")) && !text.contains(QStringLiteral("120,000")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("70,000")) && !text.contains(QStringLiteral("120,000")),
+                 qPrintable(text));
 
         s->Control<TwCombo>(QStringLiteral("cboUpjang"))->setValue(QStringLiteral("1002"));
         press(s.get(), Qt::Key_F3);
@@ -608,11 +655,13 @@ private slots:
         auto *no = s->Control<TwEdit>(QStringLiteral("edtMemberNo"));
         no->setText(QStringLiteral("공사"));
         no->setFocus();
-        script.expect("TfrmDBH230").run([](QDialog &d) {
-            auto *grid = d.findChild<TCustomRealGrid *>();
-            QVERIFY(grid);
-            QCOMPARE(grid->rowCount(), 1);
-        }).press("bbtOK");
+        script.expect("TfrmDBH230")
+            .run([](QDialog &d) {
+                auto *grid = d.findChild<TCustomRealGrid *>();
+                QVERIFY(grid);
+                QCOMPARE(grid->rowCount(), 1);
+            })
+            .press("bbtOK");
         QTest::keyClick(no, Qt::Key_F1);
         QCOMPARE(no->text(), QStringLiteral("0009000100"));
         QCOMPARE(fieldRows(*s, {"TEMP_RSV_NO"}), QStringList{"97201-1"});

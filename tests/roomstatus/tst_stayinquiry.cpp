@@ -51,13 +51,16 @@ QStringList shownTitles(const TCustomRealGrid *g)
     QStringList out;
     for (int c = 0; c < g->colCount(); ++c)
         if (g->column(c).visible())
-            out << (g->column(c).group().isEmpty() ? QString() : g->column(c).group() + u'/') + g->column(c).title();
+            out << (g->column(c).group().isEmpty() ? QString() : g->column(c).group() + u'/') +
+                       g->column(c).title();
     return out;
 }
 
 QString buildingName(const QString &code)
 {
-    return TestDb::rows(QStringLiteral("SELECT MAX(DONG_NAME) FROM DZ021MS WHERE DONG_GUBUN = '%1'").arg(code)).value(0);
+    return TestDb::rows(
+               QStringLiteral("SELECT MAX(DONG_NAME) FROM DZ021MS WHERE DONG_GUBUN = '%1'").arg(code))
+        .value(0);
 }
 
 // A row of the month grid: the date, then per building its stays and 0 for own use.
@@ -88,32 +91,33 @@ private:
     // the room of that night, else the registration's room.
     void seedNights()
     {
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, "
+                      "CHECKIN_DATE, CHECKOUT_DATE, OUT_YN)"
+                      " VALUES ('1002', '9900095501', 1, '01101', '가', '20250303', '20250305', 'Y'),"
+                      "        ('1002', '9900095502', 1, '02101', '나', '20250303', '20250304', 'Y'),"
+                      "        ('1002', '9900095503', 1, '06202', '다', '20250310', '20250311', 'Y'),"
+                      "        ('1002', '9900095504', 1, '07101', '라', '20250303', '20250304', 'Y'),"
+                      // moved from 05101 to 01103 after its night
+                      "        ('1002', '9900095505', 1, '01103', '마', '20250304', '20250306', 'Y'),"
+                      "        ('1002', '9900095506', 1, '01102', '바', '20250401', '20250402', 'Y'),"
+                      // a cancelled check-in has no night
+                      "        ('1002', '9900095507', 1, '03101', '사', '20250303', '20250304', 'C'),"
+                      "        ('1003', '9900095508', 1, '30101', '아', '20250303', '20250304', 'Y'),"
+                      "        ('1004', '9900095509', 1, '40101', '자', '20250303', '20250304', 'Y'),"
+                      "        ('1001', '9900095510', 1, '60205', '차', '20250304', '20250305', 'Y')");
         TestDb::write(
-            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE, OUT_YN)"
-            " VALUES ('1002', '9900095501', 1, '01101', '가', '20250303', '20250305', 'Y'),"
-            "        ('1002', '9900095502', 1, '02101', '나', '20250303', '20250304', 'Y'),"
-            "        ('1002', '9900095503', 1, '06202', '다', '20250310', '20250311', 'Y'),"
-            "        ('1002', '9900095504', 1, '07101', '라', '20250303', '20250304', 'Y'),"
-            // moved from 05101 to 01103 after its night
-            "        ('1002', '9900095505', 1, '01103', '마', '20250304', '20250306', 'Y'),"
-            "        ('1002', '9900095506', 1, '01102', '바', '20250401', '20250402', 'Y'),"
-            // a cancelled check-in has no night
-            "        ('1002', '9900095507', 1, '03101', '사', '20250303', '20250304', 'C'),"
-            "        ('1003', '9900095508', 1, '30101', '아', '20250303', '20250304', 'Y'),"
-            "        ('1004', '9900095509', 1, '40101', '자', '20250303', '20250304', 'Y'),"
-            "        ('1001', '9900095510', 1, '60205', '차', '20250304', '20250305', 'Y')");
-        TestDb::write("INSERT INTO DA030SS (TASK_DATE, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, DONG_GUBUN) VALUES"
-                      " ('20250303', '1002', '9900095501', 1, '01101', '01'),"
-                      " ('20250304', '1002', '9900095501', 1, '01101', '01'),"
-                      " ('20250303', '1002', '9900095502', 1, '02101', '02'),"
-                      " ('20250310', '1002', '9900095503', 1, NULL, NULL),"
-                      " ('20250303', '1002', '9900095504', 1, '07101', '07'),"
-                      " ('20250304', '1002', '9900095505', 1, '05101', '05'),"
-                      " ('20250401', '1002', '9900095506', 1, '01102', '01'),"
-                      " ('20250303', '1002', '9900095507', 1, '03101', '03'),"
-                      " ('20250303', '1003', '9900095508', 1, '30101', '30'),"
-                      " ('20250303', '1004', '9900095509', 1, '40101', '40'),"
-                      " ('20250304', '1001', '9900095510', 1, '60205', '60')");
+            "INSERT INTO DA030SS (TASK_DATE, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, DONG_GUBUN) VALUES"
+            " ('20250303', '1002', '9900095501', 1, '01101', '01'),"
+            " ('20250304', '1002', '9900095501', 1, '01101', '01'),"
+            " ('20250303', '1002', '9900095502', 1, '02101', '02'),"
+            " ('20250310', '1002', '9900095503', 1, NULL, NULL),"
+            " ('20250303', '1002', '9900095504', 1, '07101', '07'),"
+            " ('20250304', '1002', '9900095505', 1, '05101', '05'),"
+            " ('20250401', '1002', '9900095506', 1, '01102', '01'),"
+            " ('20250303', '1002', '9900095507', 1, '03101', '03'),"
+            " ('20250303', '1003', '9900095508', 1, '30101', '30'),"
+            " ('20250303', '1004', '9900095509', 1, '40101', '40'),"
+            " ('20250304', '1001', '9900095510', 1, '60205', '60')");
     }
 
     void setUpClass() override
@@ -139,19 +143,19 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         // 01 02 03 04 05 06 계
         QTest::newRow("누리마을") << 0 << QStringList{"01", "02", "03", "04", "05", "06"}
-                              << QStringList{monthRow("2025-03-03", {1, 1, 0, 0, 0, 0, 2}),
-                                             monthRow("2025-03-04", {1, 0, 0, 0, 1, 0, 2}),
-                                             monthRow("2025-03-10", {0, 0, 0, 0, 0, 1, 1}),
-                                             monthRow("Total", {2, 1, 0, 0, 1, 1, 5})};
+                                  << QStringList{monthRow("2025-03-03", {1, 1, 0, 0, 0, 0, 2}),
+                                                 monthRow("2025-03-04", {1, 0, 0, 0, 1, 0, 2}),
+                                                 monthRow("2025-03-10", {0, 0, 0, 0, 0, 1, 1}),
+                                                 monthRow("Total", {2, 1, 0, 0, 1, 1, 5})};
         // 07 .. 13 계
         QTest::newRow("여울마을") << 1 << QStringList{"07", "08", "09", "10", "11", "12", "13"}
-                              << QStringList{monthRow("2025-03-03", {1, 0, 0, 0, 0, 0, 0, 1}),
-                                             monthRow("Total", {1, 0, 0, 0, 0, 0, 0, 1})};
+                                  << QStringList{monthRow("2025-03-03", {1, 0, 0, 0, 0, 0, 0, 1}),
+                                                 monthRow("Total", {1, 0, 0, 0, 0, 0, 0, 1})};
         // 30 40 60, and every place but 가족호텔
-        QTest::newRow("한빛/유스/아펜") << 2 << QStringList{"30", "40", "60"}
-                                  << QStringList{monthRow("2025-03-03", {1, 1, 0, 2}),
-                                                 monthRow("2025-03-04", {0, 0, 1, 1}),
-                                                 monthRow("Total", {1, 1, 1, 3})};
+        QTest::newRow("한빛/유스/아펜")
+            << 2 << QStringList{"30", "40", "60"}
+            << QStringList{monthRow("2025-03-03", {1, 1, 0, 2}), monthRow("2025-03-04", {0, 0, 1, 1}),
+                           monthRow("Total", {1, 1, 1, 3})};
     }
     void monthPerGroup()
     {
@@ -163,8 +167,9 @@ private slots:
         TfrmDBS200 s;
         showActive(&s);
         QCOMPARE(s.cboHotel->currentText(), QStringLiteral("가족 누리마을"));
-        QCOMPARE(s.lblLegend->text(),
-                 QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)"));
+        QCOMPARE(
+            s.lblLegend->text(),
+            QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)"));
         s.cboHotel->setCurrentIndex(group);
         typeInto(s.medDateFrom, QStringLiteral("20250317"));
         press(&s, Qt::Key_F3);
@@ -172,7 +177,8 @@ private slots:
         QCOMPARE(shownRows(s.rgrGrid), rows);
         QStringList titles{QStringLiteral("영업일자")};
         for (const QString &b : buildings)
-            titles << buildingName(b) + QStringLiteral("/투 숙") << buildingName(b) + QStringLiteral("/자 체");
+            titles << buildingName(b) + QStringLiteral("/투 숙")
+                   << buildingName(b) + QStringLiteral("/자 체");
         titles << QStringLiteral("계/투 숙") << QStringLiteral("계/자 체");
         QCOMPARE(shownTitles(s.rgrGrid), titles);
         CellPaint total, night;
@@ -196,7 +202,8 @@ private slots:
         s.cboHotel->setCurrentIndex(1);
         QCOMPARE(s.rgrGrid->rowCount(), 0);
         QVERIFY(!s.cdsQuery.active());
-        QCOMPARE(shownTitles(s.rgrGrid).value(1), buildingName(QStringLiteral("07")) + QStringLiteral("/투 숙"));
+        QCOMPARE(shownTitles(s.rgrGrid).value(1),
+                 buildingName(QStringLiteral("07")) + QStringLiteral("/투 숙"));
         script.answer("bbtOk");
         press(&s, Qt::Key_F11);
         QCOMPARE(script.shown(), QStringList{NoRecords});
@@ -211,10 +218,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("place");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("DBP200") << 0 << "투숙현황(누리마을)" << "가족 누리마을"
+        QTest::newRow("DBP200") << 0 << "투숙현황(누리마을)"
+                                << "가족 누리마을"
                                 << QStringList{"2025-03-04 1 0 0 0 0 0 0 0 1 0 0 0 2 0",
                                                "Total 2 0 1 0 0 0 0 0 1 0 1 0 5 0"};
-        QTest::newRow("DBP202") << 2 << "투숙현황(한빛/아펜)" << "한빛/유스/아펜"
+        QTest::newRow("DBP202") << 2 << "투숙현황(한빛/아펜)"
+                                << "한빛/유스/아펜"
                                 << QStringList{"2025-03-03 1 0 1 0 0 0", "2025-03-04 0 0 0 0 1 0",
                                                "Total 1 0 1 0 1 0"};
     }
@@ -235,11 +244,12 @@ private slots:
         QVERIFY(script.shown().isEmpty());
         QVERIFY(QFile::exists(s.LastPrintFile));
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
-        QStringList parts{title, QStringLiteral("영 업 장 : ") + place, QStringLiteral("영업일자 : 2025년 03월"),
-                          QStringLiteral("투 숙 자 체")};
+        QStringList parts{title, QStringLiteral("영 업 장 : ") + place,
+                          QStringLiteral("영업일자 : 2025년 03월"), QStringLiteral("투 숙 자 체")};
         parts << lines;
         for (const QString &part : std::as_const(parts))
-            QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + QStringLiteral("\n---\n") + text));
+            QVERIFY2(text.contains(PdfText::words(part)),
+                     qPrintable(part + QStringLiteral("\n---\n") + text));
         QVERIFY2(!text.contains(QStringLiteral("조회조건")) && !text.contains(QStringLiteral("정렬순서")),
                  qPrintable(text));
         QCOMPARE(text.contains(QStringLiteral(" 계 ")), group != 2);
@@ -254,10 +264,21 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("message");
-        QTest::newRow("month of no date") << "DBS200" << "20250230" << "" << "시작일자가 잘못 입력되었습니다.";
-        QTest::newRow("summary start") << "DBS210" << "20251301" << "20251231" << "시작일자가 잘못 입력되었습니다.";
-        QTest::newRow("summary end") << "DBS210" << "20250301" << "20250332" << "종료일자가 잘못 입력되었습니다.";
-        QTest::newRow("summary order") << "DBS210" << "20250310" << "20250301"
+        QTest::newRow("month of no date") << "DBS200"
+                                          << "20250230"
+                                          << ""
+                                          << "시작일자가 잘못 입력되었습니다.";
+        QTest::newRow("summary start") << "DBS210"
+                                       << "20251301"
+                                       << "20251231"
+                                       << "시작일자가 잘못 입력되었습니다.";
+        QTest::newRow("summary end") << "DBS210"
+                                     << "20250301"
+                                     << "20250332"
+                                     << "종료일자가 잘못 입력되었습니다.";
+        QTest::newRow("summary order") << "DBS210"
+                                       << "20250310"
+                                       << "20250301"
                                        << "조회 종료일자가 시작일자 이전으로 입력되었습니다.";
     }
     void dateChecks()
@@ -287,21 +308,22 @@ private slots:
     // however its records overlap; the total row adds the rows up.
     void summaryPerBuilding()
     {
+        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, "
+                      "CHECKIN_DATE, CHECKOUT_DATE, OUT_YN)"
+                      " VALUES ('1002', '9900095601', 1, '01101', '가', '20250303', '20250305', 'Y'),"
+                      "        ('1002', '9900095602', 1, '12203', '나', '20250331', '20250402', 'N'),"
+                      "        ('1003', '9900095603', 1, '30101', '다', '20250310', '20250311', 'Y'),"
+                      "        ('1002', '9900095604', 1, '01103', '라', '20250305', '20250306', 'C'),"
+                      "        ('1002', '9900095605', 1, '01203', '마', '20250401', '20250402', 'Y'),"
+                      "        ('1002', '9900095606', 1, '01202', '바', '20250228', '20250302', 'Y')");
         TestDb::write(
-            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE, OUT_YN)"
-            " VALUES ('1002', '9900095601', 1, '01101', '가', '20250303', '20250305', 'Y'),"
-            "        ('1002', '9900095602', 1, '12203', '나', '20250331', '20250402', 'N'),"
-            "        ('1003', '9900095603', 1, '30101', '다', '20250310', '20250311', 'Y'),"
-            "        ('1002', '9900095604', 1, '01103', '라', '20250305', '20250306', 'C'),"
-            "        ('1002', '9900095605', 1, '01203', '마', '20250401', '20250402', 'Y'),"
-            "        ('1002', '9900095606', 1, '01202', '바', '20250228', '20250302', 'Y')");
-        TestDb::write("INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, GUEST_TYPE, ROOMS) VALUES"
-                      " ('20250303', '1002', '01', 'S', '201', 2),"
-                      " ('20250304', '1002', '01', 'S', '102', 1),"
-                      " ('20250304', '1002', '07', 'G', '900', 1),"
-                      " ('20250305', '1001', '60', 'DX', '910', 3),"
-                      " ('20250401', '1002', '01', 'S', '201', 5),"
-                      " ('20250228', '1003', '30', 'NA', '201', 4)");
+            "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, GUEST_TYPE, ROOMS) VALUES"
+            " ('20250303', '1002', '01', 'S', '201', 2),"
+            " ('20250304', '1002', '01', 'S', '102', 1),"
+            " ('20250304', '1002', '07', 'G', '900', 1),"
+            " ('20250305', '1001', '60', 'DX', '910', 3),"
+            " ('20250401', '1002', '01', 'S', '201', 5),"
+            " ('20250228', '1003', '30', 'NA', '201', 4)");
         TestDb::write("DELETE FROM DG030MS");
         TestDb::write("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO) VALUES"
                       // 5, 6, 7 and, overlapping, 6 .. 9: five days (both dates included)
@@ -314,11 +336,12 @@ private slots:
                       // into April: 30 and 31 March
                       " ('20250330', '02101', 1, '20250330', '20250404')");
         using Counts = QMap<QString, int>;
-        const QList<std::pair<QString, Counts>> kinds{{QStringLiteral("C/I"), {{"01", 1}, {"12", 1}, {"30", 1}}},
-                                                     {QStringLiteral("재실"), {{"01", 3}}},
-                                                     {QStringLiteral("COMP"), {{"07", 1}}},
-                                                     {QStringLiteral("H/U"), {{"60", 3}}},
-                                                     {QStringLiteral("수리요망"), {{"01", 5}, {"02", 2}, {"30", 2}, {"60", 1}}}};
+        const QList<std::pair<QString, Counts>> kinds{
+            {QStringLiteral("C/I"), {{"01", 1}, {"12", 1}, {"30", 1}}},
+            {QStringLiteral("재실"), {{"01", 3}}},
+            {QStringLiteral("COMP"), {{"07", 1}}},
+            {QStringLiteral("H/U"), {{"60", 3}}},
+            {QStringLiteral("수리요망"), {{"01", 5}, {"02", 2}, {"30", 2}, {"60", 1}}}};
         const auto line = [](const QString &name, const Counts &counts) {
             QStringList cells{name};
             int total = 0;
@@ -350,8 +373,10 @@ private slots:
         QCOMPARE(shownRows(s.rgrGrid), expected);
         QStringList titles{QStringLiteral("구 분")};
         for (const QString &b : TfrmDBS210::Buildings())
-            titles << TestDb::rows(QStringLiteral("SELECT MAX(COALESCE(NULLIF(DONG_SHORT_NAME, ''), DONG_NAME))"
-                                                  " FROM DZ021MS WHERE DONG_GUBUN = '%1'").arg(b))
+            titles << TestDb::rows(
+                          QStringLiteral("SELECT MAX(COALESCE(NULLIF(DONG_SHORT_NAME, ''), DONG_NAME))"
+                                         " FROM DZ021MS WHERE DONG_GUBUN = '%1'")
+                              .arg(b))
                           .value(0);
         titles << QStringLiteral("계");
         QCOMPARE(shownTitles(s.rgrGrid), titles);

@@ -214,7 +214,8 @@ void settle()
 {
     QElapsedTimer bound;
     bound.start();
-    while (QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents) && bound.elapsed() < 5000) {
+    while (QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents) &&
+           bound.elapsed() < 5000) {
     }
 }
 
@@ -385,7 +386,8 @@ private slots:
         st.openPrograms({"DAI060"});
         QCOMPARE(st.mw->tabCount(), 0);
         QVERIFY(!st.mw->findChild<QTabWidget *>("pgcTabs")->isVisibleTo(st.mw.get()));
-        QCOMPARE(script.shown(), QStringList{ProgramNotReadyText(st.mw->FindProgramItem("DAI060")->text(), "DAI060")});
+        QCOMPARE(script.shown(),
+                 QStringList{ProgramNotReadyText(st.mw->FindProgramItem("DAI060")->text(), "DAI060")});
         QVERIFY(!script.shown().first().contains(u'\r'));
     }
 
@@ -426,10 +428,12 @@ private slots:
             }
         }
         // the administrator's menus are the seeded menus whole
-        QCOMPARE(QString::number(entries),
-                 TestDb::adminExec("SELECT COUNT(*) FROM ZA050MS M JOIN ZA040MS T ON T.PROJECT_ID = M.PROJECT_ID"
-                                   " AND T.MENU_ID = M.MENU_ID WHERE M.PROJECT_ID = 'TAVO_D' AND M.DISPLAY_SEQ > 0 AND T.DISPLAY_SEQ > 0",
-                                   st.ws.service));
+        QCOMPARE(
+            QString::number(entries),
+            TestDb::adminExec("SELECT COUNT(*) FROM ZA050MS M JOIN ZA040MS T ON T.PROJECT_ID = M.PROJECT_ID"
+                              " AND T.MENU_ID = M.MENU_ID WHERE M.PROJECT_ID = 'TAVO_D' AND M.DISPLAY_SEQ > "
+                              "0 AND T.DISPLAY_SEQ > 0",
+                              st.ws.service));
         QVERIFY(opened > 0);
         qInfo("menu entries: %d open a screen, %d say they are not ready", opened, told);
         // the registered screens themselves are made on the workstation's session
@@ -581,70 +585,81 @@ private slots:
         QVERIFY(screen);
         screen->ShowSaveStatus(done);
         QApplication::setActiveWindow(screen->window());
-        QTest::keyClick(screen, Qt::Key_Shift); // the clerk's key on the screen, as the one that opens a popup
+        QTest::keyClick(screen,
+                        Qt::Key_Shift); // the clerk's key on the screen, as the one that opens a popup
         QCOMPARE(screen->stbMessage->panelText(1), done);
 
         if (popup == u"frmDAH140") {
             // a night of a stay to put a free coupon on
             st.sql(QStringLiteral(
-                "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, POST_NAME)"
-                " SELECT 'FC00000001', 'FC00000001', '무료숙박권', TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 5, 'YYYYMMDD'),"
-                " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 25, 'YYYYMMDD'), '1001' FROM DZ010MS WHERE UPJANG_CODE = '1001';"
-                " INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
+                "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, "
+                "POST_NAME)"
+                " SELECT 'FC00000001', 'FC00000001', '무료숙박권', TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - "
+                "5, 'YYYYMMDD'),"
+                " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 25, 'YYYYMMDD'), '1001' FROM DZ010MS WHERE "
+                "UPJANG_CODE = '1001';"
+                " INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, "
+                "CHECKOUT_DATE,"
                 " MASTER_NO) SELECT '1001', '9900098801', 1, '60401', '김쿠폰', TASK_DATE,"
                 " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), '9900098801-1' FROM DZ010MS"
                 " WHERE UPJANG_CODE = '1001';"
-                " INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, STANDARD_AMT, UNIT_AMT)"
-                " SELECT '1001', '9900098801', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), '402',"
+                " INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, STANDARD_AMT, "
+                "UNIT_AMT)"
+                " SELECT '1001', '9900098801', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), "
+                "'402',"
                 " 150000, 150000 FROM DZ010MS, generate_series(0, 1) AS N WHERE UPJANG_CODE = '1001'"));
         }
         QStringList said, under, after;
-        script.expect(popup).run([&](QDialog &d) {
-            QVERIFY(QTest::qWaitForWindowActive(&d));
-            QWidget *amount = nullptr;
-            auto *editor = d.findChild<TfrmDAH140 *>();
-            if (editor) {
-                const int coupon = GridColumn(*editor->rgrGrid, u"COUPON_NO");
-                clickCell(editor->rgrGrid, coupon - 1, 1);
-                clickCell(editor->rgrGrid, coupon, 1);
-                press(editor, Qt::Key_A, Qt::ControlModifier);
-                typeKeys(QStringLiteral("FC00000001"));
-                press(editor, Qt::Key_Return);
-                QCOMPARE(editor->rgrGrid->cellValue(GridColumn(*editor->rgrGrid, u"COUPON_NAME"), 1),
-                         QStringLiteral("무료숙박권"));
-            } else if (auto *p = qobject_cast<TfrmDZP010 *>(&d))
-                typeInto(amount = p->payment->nedCash, QStringLiteral("30000"));
-            else if (auto *p = qobject_cast<TfrmDCH030 *>(&d))
-                typeInto(amount = p->nedTransAmount, QStringLiteral("30000"));
-            else
-                d.findChild<QPlainTextEdit *>(QStringLiteral("mmoRsvRemarks"))->setPlainText(QStringLiteral("늦은 도착"));
-            ServerGone gone;
-            for (int attempt = 1; attempt <= 2; ++attempt) {
-                const int before = script.dialogs().size();
+        script.expect(popup)
+            .run([&](QDialog &d) {
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                QWidget *amount = nullptr;
+                auto *editor = d.findChild<TfrmDAH140 *>();
                 if (editor) {
-                    press(editor, Qt::Key_F2);
-                } else if (qobject_cast<TfrmDZP010 *>(&d)) {
-                    amount->setFocus();
-                    QTest::keyClick(amount, Qt::Key_Return);
-                } else {
-                    d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                    const int coupon = GridColumn(*editor->rgrGrid, u"COUPON_NO");
+                    clickCell(editor->rgrGrid, coupon - 1, 1);
+                    clickCell(editor->rgrGrid, coupon, 1);
+                    press(editor, Qt::Key_A, Qt::ControlModifier);
+                    typeKeys(QStringLiteral("FC00000001"));
+                    press(editor, Qt::Key_Return);
+                    QCOMPARE(editor->rgrGrid->cellValue(GridColumn(*editor->rgrGrid, u"COUPON_NAME"), 1),
+                             QStringLiteral("무료숙박권"));
+                } else if (auto *p = qobject_cast<TfrmDZP010 *>(&d))
+                    typeInto(amount = p->payment->nedCash, QStringLiteral("30000"));
+                else if (auto *p = qobject_cast<TfrmDCH030 *>(&d))
+                    typeInto(amount = p->nedTransAmount, QStringLiteral("30000"));
+                else
+                    d.findChild<QPlainTextEdit *>(QStringLiteral("mmoRsvRemarks"))
+                        ->setPlainText(QStringLiteral("늦은 도착"));
+                ServerGone gone;
+                for (int attempt = 1; attempt <= 2; ++attempt) {
+                    const int before = script.dialogs().size();
+                    if (editor) {
+                        press(editor, Qt::Key_F2);
+                    } else if (qobject_cast<TfrmDZP010 *>(&d)) {
+                        amount->setFocus();
+                        QTest::keyClick(amount, Qt::Key_Return);
+                    } else {
+                        d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                    }
+                    settle();
+                    QStringList boxes;
+                    for (int i = before; i < script.shown().size(); ++i)
+                        if (script.dialogs()[i] == u"TfrmDZP911" || script.dialogs()[i] == u"QMessageBox")
+                            boxes << script.shown()[i];
+                    said << QString::number(boxes.size()) + u':' + boxes.value(0).left(outage.size());
+                    after << screen->stbMessage->panelText(1);
                 }
-                settle();
-                QStringList boxes;
-                for (int i = before; i < script.shown().size(); ++i)
-                    if (script.dialogs()[i] == u"TfrmDZP911" || script.dialogs()[i] == u"QMessageBox")
-                        boxes << script.shown()[i];
-                said << QString::number(boxes.size()) + u':' + boxes.value(0).left(outage.size());
-                after << screen->stbMessage->panelText(1);
-            }
-        }).press(QStringLiteral("bbtClose"));
+            })
+            .press(QStringLiteral("bbtClose"));
         // the clerk's answers: his password, a reason, and the box once per try
         for (int i = 0; i < 8; ++i)
             script.expect().run([&](QDialog &d) {
                 const QLatin1String cls(d.metaObject()->className());
                 if (cls == "TfrmDZP040") {
                     // the password cannot be checked either: the clerk closes the popup
-                    typeInto(d.findChild<QWidget *>(QStringLiteral("edtPassWord")), QStringLiteral("admin01"));
+                    typeInto(d.findChild<QWidget *>(QStringLiteral("edtPassWord")),
+                             QStringLiteral("admin01"));
                     d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
                     if (d.isVisible())
                         d.reject();
@@ -653,7 +668,8 @@ private slots:
                     d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
                 } else if (cls == "TfrmDZP912") {
                     d.findChild<QAbstractButton *>(QStringLiteral("bbtYes"))->click();
-                } else if (auto *box = qobject_cast<QMessageBox *>(&d); box && box->button(QMessageBox::Yes)) {
+                } else if (auto *box = qobject_cast<QMessageBox *>(&d);
+                           box && box->button(QMessageBox::Yes)) {
                     box->button(QMessageBox::Yes)->click();
                 } else {
                     if (cls == "TfrmDZP911" || cls == "QMessageBox")
@@ -664,7 +680,8 @@ private slots:
         if (popup == u"frmDZP010")
             QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         else if (popup == u"TfrmDCH030")
-            ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), QStringLiteral("60302"), QString());
+            ShowAmountTransfer(QStringLiteral("60201"), QStringLiteral("홍길동"), QStringLiteral("60302"),
+                               QString());
         else if (popup == u"frmDAH140")
             ShowFreeCoupons(QStringLiteral("9900098801"));
         else
@@ -702,25 +719,26 @@ private slots:
                 settle();
                 QWidget *screen = st.mw->tabScreen(0);
                 QWidget *focus = QApplication::focusWidget();
-                const bool input = qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus)
-                                   || qobject_cast<QComboBox *>(focus) || qobject_cast<QPlainTextEdit *>(focus)
-                                   || qobject_cast<QTextEdit *>(focus) || qobject_cast<QAbstractItemView *>(focus);
+                const bool input =
+                    qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) ||
+                    qobject_cast<QComboBox *>(focus) || qobject_cast<QPlainTextEdit *>(focus) ||
+                    qobject_cast<QTextEdit *>(focus) || qobject_cast<QAbstractItemView *>(focus);
                 // a screen without criteria starts on its search: Enter lists at once
                 const auto hasInput = [](QWidget *panel) {
                     for (QWidget *w : panel->findChildren<QWidget *>())
-                        if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-                             || qobject_cast<QAbstractSpinBox *>(w))
-                            && w->isEnabled() && w->isVisibleTo(panel))
+                        if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                             qobject_cast<QAbstractSpinBox *>(w)) &&
+                            w->isEnabled() && w->isVisibleTo(panel))
                             return true;
                     return false;
                 };
-                const bool searchFirst = focus && focus->objectName() == QLatin1String("bbtSearch")
-                                         && !hasInput(focus->parentWidget());
+                const bool searchFirst = focus && focus->objectName() == QLatin1String("bbtSearch") &&
+                                         !hasInput(focus->parentWidget());
                 if (!focus || !screen->isAncestorOf(focus) || (!input && !searchFirst) || !focus->isEnabled())
-                    wrong << id + QStringLiteral(": ")
-                                 + (focus ? QString::fromLatin1(focus->metaObject()->className()) + u' '
-                                                + focus->objectName()
-                                          : QStringLiteral("nothing"));
+                    wrong << id + QStringLiteral(": ") +
+                                 (focus ? QString::fromLatin1(focus->metaObject()->className()) + u' ' +
+                                              focus->objectName()
+                                        : QStringLiteral("nothing"));
                 if (!script.shown().isEmpty())
                     wrong << id + QStringLiteral(" said: ") + script.shown().join(u'/');
                 script.clear();
@@ -1030,13 +1048,15 @@ private slots:
         const QString path = st.ws.folder() + "Main.ini";
         writeFile(path, QStringLiteral("[TAVOUMS]\nDATABASE=%1\nUSER_NAME=%2\nPASSWORD=%3\n")
                             .arg(st.ws.service, TestDb::clientUser(), TestDb::clientPassword()));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(
-                                                ((mode & 0600) == 0600 ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                       : QFileDevice::Permissions())
-                                                | ((mode & 040) ? QFileDevice::ReadGroup : QFileDevice::Permissions())
-                                                | ((mode & 04) ? QFileDevice::ReadOther : QFileDevice::Permissions()))));
-        const QRegularExpression warning(QStringLiteral("^messaging: .*Main\\.ini holds the messaging password and is"
-                                                        " readable by others; it should be 0600$"));
+        QVERIFY(QFile::setPermissions(
+            path,
+            QFileDevice::Permissions(((mode & 0600) == 0600 ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            : QFileDevice::Permissions()) |
+                                     ((mode & 040) ? QFileDevice::ReadGroup : QFileDevice::Permissions()) |
+                                     ((mode & 04) ? QFileDevice::ReadOther : QFileDevice::Permissions()))));
+        const QRegularExpression warning(
+            QStringLiteral("^messaging: .*Main\\.ini holds the messaging password and is"
+                           " readable by others; it should be 0600$"));
         if (warned)
             QTest::ignoreMessage(QtWarningMsg, warning);
         else
@@ -1050,10 +1070,11 @@ private slots:
     {
         ModalScript script;
         Station st;
-        writeFile(st.ws.folder() + "Main.ini",
-                  QStringLiteral("[TAVOUMS]\nDATABASE=%1\nUSER_NAME=%2\n").arg(st.ws.service, TestDb::clientUser()));
-        QTest::ignoreMessage(QtWarningMsg,
-                             "messaging: Main.ini has no [TAVOUMS] PASSWORD; the messaging database is not connected");
+        writeFile(st.ws.folder() + "Main.ini", QStringLiteral("[TAVOUMS]\nDATABASE=%1\nUSER_NAME=%2\n")
+                                                   .arg(st.ws.service, TestDb::clientUser()));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            "messaging: Main.ini has no [TAVOUMS] PASSWORD; the messaging database is not connected");
         st.open();
         QTest::ignoreMessage(QtWarningMsg, "messaging: not connected, Main.ini has no [TAVOUMS] PASSWORD");
         QString refused;
@@ -1064,7 +1085,8 @@ private slots:
         } catch (const EAppError &e) {
             refused = e.message();
         }
-        QCOMPARE(refused, QStringLiteral("메시지 데이터베이스의 접속 정보가 없습니다.\r\r전산실로 문의하십시요."));
+        QCOMPARE(refused,
+                 QStringLiteral("메시지 데이터베이스의 접속 정보가 없습니다.\r\r전산실로 문의하십시요."));
     }
 
     void nightAuditLock_data()
@@ -1095,9 +1117,7 @@ private slots:
         if (locked)
             script.answer("bbtOk");
         QCOMPARE(RunAction([&] { CheckNightAuditLock("1002", date); }), !locked);
-        QCOMPARE(script.shown(), locked
-                                     ? QStringList{kNightAudit}
-                                     : QStringList{});
+        QCOMPARE(script.shown(), locked ? QStringList{kNightAudit} : QStringList{});
     }
 
     void loadUpjangInfoNeedsTheBuildingOfThatPlace_data()

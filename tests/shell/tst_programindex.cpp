@@ -62,10 +62,7 @@ class TestProgramIndex : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(!sourceDir().isEmpty(), "ROOM_SOURCE_DIR names the source folder");
-    }
+    void initTestCase() { QVERIFY2(!sourceDir().isEmpty(), "ROOM_SOURCE_DIR names the source folder"); }
 
     void everyProgramHasItsRow()
     {
@@ -76,7 +73,8 @@ private slots:
                 wrong << QStringLiteral("docs/programs.md has no row for %1").arg(id);
         for (auto it = index.cbegin(); it != index.cend(); ++it)
             if (!ScreenRegistry::IsKnownProgramId(it.key()))
-                wrong << QStringLiteral("docs/programs.md lists %1, which the factory does not know").arg(it.key());
+                wrong << QStringLiteral("docs/programs.md lists %1, which the factory does not know")
+                             .arg(it.key());
         QVERIFY2(wrong.isEmpty(), qPrintable(problems(wrong)));
     }
 
@@ -93,15 +91,16 @@ private slots:
                 continue; // reported above
             const QString built = registry.screenClass(id);
             if (built.isEmpty()) {
-                wrong << QStringLiteral("%1: no screen class is registered (registry.add<Class>(id))").arg(id);
+                wrong
+                    << QStringLiteral("%1: no screen class is registered (registry.add<Class>(id))").arg(id);
                 continue;
             }
             if (built != row->className)
                 wrong << QStringLiteral("%1: the index names %2, the registration builds %3")
                              .arg(id, row->className, built);
-            const QRegularExpression declared(QStringLiteral("^class\\s+%1\\b[^;]*$")
-                                                  .arg(QRegularExpression::escape(built)),
-                                              QRegularExpression::MultilineOption);
+            const QRegularExpression declared(
+                QStringLiteral("^class\\s+%1\\b[^;]*$").arg(QRegularExpression::escape(built)),
+                QRegularExpression::MultilineOption);
             if (!readText(row->header).contains(declared))
                 wrong << QStringLiteral("%1: %2 does not declare %3").arg(id, row->header, built);
         }
@@ -114,7 +113,8 @@ private slots:
         QStringList wrong;
         for (auto it = index.cbegin(); it != index.cend(); ++it)
             for (const QString &file : it->procedureFiles)
-                if (!file.startsWith(QLatin1String("db/procedures/")) || !QFile::exists(QDir(sourceDir()).filePath(file)))
+                if (!file.startsWith(QLatin1String("db/procedures/")) ||
+                    !QFile::exists(QDir(sourceDir()).filePath(file)))
                     wrong << QStringLiteral("%1: no procedure file %2").arg(it.key(), file);
         QVERIFY2(wrong.isEmpty(), qPrintable(problems(wrong)));
     }

@@ -48,20 +48,23 @@ namespace {
 QString widest(const QString &field, int type, const QString &format)
 {
     const QString name = field.toUpper();
-    static const QRegularExpression count(QStringLiteral("(^COUNT$|CNT|RMS|ROOMS|GUESTS|PERSON|QTY|NIGHTS|DAYS)"));
+    static const QRegularExpression count(
+        QStringLiteral("(^COUNT$|CNT|RMS|ROOMS|GUESTS|PERSON|QTY|NIGHTS|DAYS)"));
     // counts whose names read as amounts: the guests of a window (T_GST, LY_GST), the rooms
     // of the income report's weekdays, weekends and totals (DAY_ROOM, LY_TTL_ROOM), the
     // forecast's stay-overs, arrivals and departures (EXPECTED_SO/CI/CO), the key and sold
     // rooms of the occupancy status (KEY_NON_FM, SALE_NON_FM_HU, SALE_TTL) and the rooms a
     // maid cleaned (OUT_CLEAN_TOTAL)
-    static const QRegularExpression namedCount(QStringLiteral(
-        "(^L?[TMY]_GST$|^(DAY|END|TTL|LY_TTL)_ROOM$|^EXPECTED_(SO|CI|CO)$|"
-        "^(KEY|SALE)_(FULL_MASTER|NON_FM|NON_FM_NORMAL|NON_FM_HU|TTL)$|_CLEAN_TOTAL$)"));
-    static const QRegularExpression amount(QStringLiteral("(AMT|REV|SUM|RATE|PRICE|BAL|TOTAL|CASH|CARD|DEFER|DEPOSIT|"
-                                                          "MAECHUL|TRANSFER|PAY|CHARGE|ETC)"));
+    static const QRegularExpression namedCount(
+        QStringLiteral("(^L?[TMY]_GST$|^(DAY|END|TTL|LY_TTL)_ROOM$|^EXPECTED_(SO|CI|CO)$|"
+                       "^(KEY|SALE)_(FULL_MASTER|NON_FM|NON_FM_NORMAL|NON_FM_HU|TTL)$|_CLEAN_TOTAL$)"));
+    static const QRegularExpression amount(
+        QStringLiteral("(AMT|REV|SUM|RATE|PRICE|BAL|TOTAL|CASH|CARD|DEFER|DEPOSIT|"
+                       "MAECHUL|TRANSFER|PAY|CHARGE|ETC)"));
     const bool number = type == int(FieldType::Integer) || type == int(FieldType::Numeric) ||
                         type == int(FieldType::Float) || format.startsWith(u',') || format.startsWith(u'#');
-    if (type == int(FieldType::Date) || name.endsWith(QLatin1String("_DATE")) || format == QLatin1String("9999-99-99"))
+    if (type == int(FieldType::Date) || name.endsWith(QLatin1String("_DATE")) ||
+        format == QLatin1String("9999-99-99"))
         return QStringLiteral("20261231");
     if (name.endsWith(QLatin1String("RSV_NO")))
         return QStringLiteral("2026123199");
@@ -88,7 +91,8 @@ QString widest(const QString &field, int type, const QString &format)
         return QStringLiteral("99999");
     if (number && name == QLatin1String("DURATION")) // a cleaning's minutes, within a day
         return QStringLiteral("1439");
-    if (format.contains(QLatin1String(".0")) || name.endsWith(QLatin1String("PCT")) || name.endsWith(QLatin1String("OCC")))
+    if (format.contains(QLatin1String(".0")) || name.endsWith(QLatin1String("PCT")) ||
+        name.endsWith(QLatin1String("OCC")))
         return QStringLiteral("100.0");
     // rates that are percentages, not amounts: a discount (0-100) and an occupancy ("990.0")
     if (name == QLatin1String("HALIN_RATE") || name.endsWith(QLatin1String("OCC_RATE")))
@@ -107,7 +111,8 @@ QString widest(const QString &field, int type, const QString &format)
     const bool sum = format == QLatin1String("SUM");
     if (number || sum || amount.match(name).hasMatch())
         return count.match(name).hasMatch() ? QStringLiteral("99999")
-                                             : sum ? QStringLiteral("9999999999") : QStringLiteral("999999999");
+               : sum                        ? QStringLiteral("9999999999")
+                                            : QStringLiteral("999999999");
     if (count.match(name).hasMatch())
         return QStringLiteral("99999");
     if (name.endsWith(QLatin1String("NAME")))
@@ -129,26 +134,29 @@ QString hangul(int length)
 // place's name, the receipt's footer.
 QString fullColumn(const QString &table, const QString &column)
 {
-    return hangul(TestDb::adminRows(QStringLiteral("SELECT character_maximum_length FROM information_schema.columns"
-                                                   " WHERE table_name = '%1' AND column_name = '%2'")
-                                        .arg(table.toLower(), column.toLower()))
-                      .value(0)
-                      .toInt());
+    return hangul(
+        TestDb::adminRows(QStringLiteral("SELECT character_maximum_length FROM information_schema.columns"
+                                         " WHERE table_name = '%1' AND column_name = '%2'")
+                              .arg(table.toLower(), column.toLower()))
+            .value(0)
+            .toInt());
 }
 
 // A text as long as an enciphered column holds once enciphered, in Hangul: a personal
 // datum stored as the registration stores it.
 QString fullCipheredColumn(const QString &table, const QString &column)
 {
-    const QString length = TestDb::adminRows(QStringLiteral("SELECT character_maximum_length FROM information_schema.columns"
-                                                            " WHERE table_name = '%1' AND column_name = '%2'")
-                                                 .arg(table.toLower(), column.toLower()))
-                               .value(0);
-    return hangul(TestDb::adminRows(QStringLiteral("SELECT MAX(N) FROM generate_series(1, %1) N"
-                                                   " WHERE length(FN_ZA010MS_SEAL(repeat('가', N), 'ENC1:')) <= %1")
-                                        .arg(length))
-                      .value(0)
-                      .toInt());
+    const QString length =
+        TestDb::adminRows(QStringLiteral("SELECT character_maximum_length FROM information_schema.columns"
+                                         " WHERE table_name = '%1' AND column_name = '%2'")
+                              .arg(table.toLower(), column.toLower()))
+            .value(0);
+    return hangul(
+        TestDb::adminRows(QStringLiteral("SELECT MAX(N) FROM generate_series(1, %1) N"
+                                         " WHERE length(FN_ZA010MS_SEAL(repeat('가', N), 'ENC1:')) <= %1")
+                              .arg(length))
+            .value(0)
+            .toInt());
 }
 
 using Specimen = std::function<QString(const QString &field, int type, const QString &format)>;
@@ -161,25 +169,31 @@ using Specimen = std::function<QString(const QString &field, int type, const QSt
 // (the proof's values for the card's rows).
 QString fullReservation(Specimen &rooms)
 {
-    const QString rsvNo = TestDb::adminRows(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE UPJANG_CODE = '1001'"
-                                                           " AND OUT_YN <> 'C' GROUP BY RSV_NO"
-                                                           " ORDER BY COUNT(*) DESC, RSV_NO LIMIT 1"))
-                              .value(0);
+    const QString rsvNo =
+        TestDb::adminRows(QStringLiteral("SELECT RSV_NO FROM DA010MS WHERE UPJANG_CODE = '1001'"
+                                         " AND OUT_YN <> 'C' GROUP BY RSV_NO"
+                                         " ORDER BY COUNT(*) DESC, RSV_NO LIMIT 1"))
+            .value(0);
     const QString codeName = fullColumn(QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"));
     const QString guestName = fullColumn(QStringLiteral("DA010MS"), QStringLiteral("GUEST_NAME"));
-    TestDb::write(QStringLiteral("UPDATE ZX010MS SET DETAIL_NAME = $1 WHERE (HEAD = 'Z0001' AND DETAIL = 'JP')"
-                                 " OR (HEAD = 'DA009' AND DETAIL IN (SELECT ROOM_TYPE FROM DA010MS WHERE RSV_NO = $2))"),
+    TestDb::write(QStringLiteral(
+                      "UPDATE ZX010MS SET DETAIL_NAME = $1 WHERE (HEAD = 'Z0001' AND DETAIL = 'JP')"
+                      " OR (HEAD = 'DA009' AND DETAIL IN (SELECT ROOM_TYPE FROM DA010MS WHERE RSV_NO = $2))"),
                   {codeName, rsvNo});
-    const QString telephone = QStringLiteral("0999-9999-9999-99999"); // twenty characters, the registration's limit
-    TestDb::write(QStringLiteral("UPDATE DA010MS SET GUEST_NAME = $1, NATION_CODE = 'JP', ID_NO = '99999999999999999999',"
-                                 " MOBILE_TEL = $2, HOME_TEL = $2, ADDRESS1 = $3, ADDRESS2 = $4,"
-                                 " MEMBER_NO = '9999999999', MEMBER_NAME = $5, PERSON_CNT = 999 WHERE RSV_NO = $6"),
-                  {guestName, telephone, fullCipheredColumn(QStringLiteral("DA010MS"), QStringLiteral("ADDRESS1")),
-                   fullCipheredColumn(QStringLiteral("DA010MS"), QStringLiteral("ADDRESS2")),
-                   fullColumn(QStringLiteral("DA010MS"), QStringLiteral("MEMBER_NAME")), rsvNo});
-    TestDb::write(QStringLiteral("UPDATE DA030MS SET UNIT_AMT = CASE WHEN CTID = (SELECT MIN(CTID) FROM DA030MS"
-                                 " WHERE RSV_NO = $1) THEN 999999999 ELSE 0 END WHERE RSV_NO = $1"),
-                  {rsvNo});
+    const QString telephone =
+        QStringLiteral("0999-9999-9999-99999"); // twenty characters, the registration's limit
+    TestDb::write(
+        QStringLiteral(
+            "UPDATE DA010MS SET GUEST_NAME = $1, NATION_CODE = 'JP', ID_NO = '99999999999999999999',"
+            " MOBILE_TEL = $2, HOME_TEL = $2, ADDRESS1 = $3, ADDRESS2 = $4,"
+            " MEMBER_NO = '9999999999', MEMBER_NAME = $5, PERSON_CNT = 999 WHERE RSV_NO = $6"),
+        {guestName, telephone, fullCipheredColumn(QStringLiteral("DA010MS"), QStringLiteral("ADDRESS1")),
+         fullCipheredColumn(QStringLiteral("DA010MS"), QStringLiteral("ADDRESS2")),
+         fullColumn(QStringLiteral("DA010MS"), QStringLiteral("MEMBER_NAME")), rsvNo});
+    TestDb::write(
+        QStringLiteral("UPDATE DA030MS SET UNIT_AMT = CASE WHEN CTID = (SELECT MIN(CTID) FROM DA030MS"
+                       " WHERE RSV_NO = $1) THEN 999999999 ELSE 0 END WHERE RSV_NO = $1"),
+        {rsvNo});
     rooms = [guestName, codeName](const QString &field, int type, const QString &format) {
         if (field == QLatin1String("GUEST_NAME"))
             return guestName;
@@ -230,19 +244,23 @@ QList<std::function<QList<PrintedForm>()>> printedForms()
         [] {
             // the header of the stay every receipt prints, at its widest
             const auto stay = [](TReceiptForm &form) {
-                for (const char *field : {"ROOM_NO", "CHECKOUT_DATE", "CHECKIN_DATE", "ROOM_RATE", "TELEPHONE"})
+                for (const char *field :
+                     {"ROOM_NO", "CHECKOUT_DATE", "CHECKIN_DATE", "ROOM_RATE", "TELEPHONE"})
                     form.SetInfo(QLatin1String(field), widest(QLatin1String(field), -1, {}));
                 // the guest's name as long as the registration holds it
-                form.SetInfo(QStringLiteral("GUEST_NAME"), fullColumn(QStringLiteral("DA010MS"), QStringLiteral("GUEST_NAME")));
+                form.SetInfo(QStringLiteral("GUEST_NAME"),
+                             fullColumn(QStringLiteral("DA010MS"), QStringLiteral("GUEST_NAME")));
                 // the reservation as the receipt shows it: its serial and the stay; the
                 // type by its name
                 form.SetInfo(QStringLiteral("RSV_NO"), widest(QStringLiteral("TEMP_MANAGE_NO"), -1, {}));
                 form.SetInfo(QStringLiteral("ROOM_TYPE"), widest(QStringLiteral("ROOM_TYPE_NAME"), -1, {}));
                 // the place's name as the receipt prints it, and the footer the place words
                 form.SetInfo(QStringLiteral("UPJANG_NAME"),
-                             QStringLiteral("( ") + fullColumn(QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME")) +
+                             QStringLiteral("( ") +
+                                 fullColumn(QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME")) +
                                  QStringLiteral(" )"));
-                form.SetInfo(QStringLiteral("MAIN"), fullColumn(QStringLiteral("JA010DT"), QStringLiteral("RECEIPT_REMARK1")));
+                form.SetInfo(QStringLiteral("MAIN"),
+                             fullColumn(QStringLiteral("JA010DT"), QStringLiteral("RECEIPT_REMARK1")));
             };
             QList<PrintedForm> receipts;
             for (const int kind : {1, 2, 3}) {
@@ -255,18 +273,21 @@ QList<std::function<QList<PrintedForm>()>> printedForms()
             // characters) and on the slip the one it cancels, a ten-digit amount, a company's
             // name, a merchant number of fifteen digits
             const QString approvalNo = QStringLiteral("99999999999999999999");
-            const QMap<QString, QString> approval{{QStringLiteral("CARD_NO"), widest(QStringLiteral("CARD_NO"), -1, {})},
-                                                  {QStringLiteral("AGREE_NO"), approvalNo},
-                                                  {QStringLiteral("AMOUNT"), QStringLiteral("9999999999")},
-                                                  {QStringLiteral("AGREE_AMT"), QStringLiteral("9999999999")},
-                                                  {QStringLiteral("CARD_COMPANY_NAME"), QStringLiteral("남궁가나다카드")},
-                                                  {QStringLiteral("CARD_JOIN_NO"), QStringLiteral("999999999999999")},
-                                                  {QStringLiteral("HALBU_MONTH"), QStringLiteral("12")},
-                                                  {QStringLiteral("STORED_AT"), QStringLiteral("2026-12-31 23:59:59")},
-                                                  {QStringLiteral("AGREE_YN"), QStringLiteral("N")},
-                                                  {QStringLiteral("ISSUE_KIND"), QStringLiteral("지출증빙")},
-                                                  {QStringLiteral("ID_NO"), QStringLiteral("999-99-99999")}};
-            const auto value = [&approval](const char *field) { return approval.value(QLatin1String(field)); };
+            const QMap<QString, QString> approval{
+                {QStringLiteral("CARD_NO"), widest(QStringLiteral("CARD_NO"), -1, {})},
+                {QStringLiteral("AGREE_NO"), approvalNo},
+                {QStringLiteral("AMOUNT"), QStringLiteral("9999999999")},
+                {QStringLiteral("AGREE_AMT"), QStringLiteral("9999999999")},
+                {QStringLiteral("CARD_COMPANY_NAME"), QStringLiteral("남궁가나다카드")},
+                {QStringLiteral("CARD_JOIN_NO"), QStringLiteral("999999999999999")},
+                {QStringLiteral("HALBU_MONTH"), QStringLiteral("12")},
+                {QStringLiteral("STORED_AT"), QStringLiteral("2026-12-31 23:59:59")},
+                {QStringLiteral("AGREE_YN"), QStringLiteral("N")},
+                {QStringLiteral("ISSUE_KIND"), QStringLiteral("지출증빙")},
+                {QStringLiteral("ID_NO"), QStringLiteral("999-99-99999")}};
+            const auto value = [&approval](const char *field) {
+                return approval.value(QLatin1String(field));
+            };
             std::unique_ptr<TReceiptForm> slip = CardReceiptForm();
             stay(*slip);
             LayOutCardReceipt(*slip, [&](const char *field) {
@@ -285,7 +306,8 @@ QList<std::function<QList<PrintedForm>()>> printedForms()
             permit->SetPermit(widest(QStringLiteral("DONG_NAME"), -1, {}), QStringLiteral("F01"),
                               widest(QStringLiteral("CHECKIN_DATE"), -1, {}),
                               widest(QStringLiteral("CHECKOUT_DATE"), -1, {}), QStringLiteral("서울99가9999"),
-                              widest(QStringLiteral("TEL_NO"), -1, {}), widest(QStringLiteral("EMP_NAME"), -1, {}));
+                              widest(QStringLiteral("TEL_NO"), -1, {}),
+                              widest(QStringLiteral("EMP_NAME"), -1, {}));
             return QList<PrintedForm>{printedForm(QStringLiteral("DAP060"), std::move(permit))};
         },
         [] {
@@ -346,22 +368,23 @@ void prove(TQuickRep &report, const QString &title, QStringList &clipped, const 
     proveWhile(
         title, clipped,
         [&report, &title] {
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&pdf);
-            // on the paper of a printer, which leaves an edge of it unprinted
-            const QPageSize paper = report.paperSizeMm().isEmpty()
-                                        ? QPageSize(QPageSize::A4)
-                                        : QPageSize(report.paperSizeMm(), QPageSize::Millimeter);
-            writer.setPageLayout(QPageLayout(paper, report.orientation(), kPrinterEdge, QPageLayout::Millimeter));
-            report.print(writer);
-        }
-        if (const QString dir = qEnvironmentVariable("ROOM_LAYOUT_PDFS"); !dir.isEmpty()) {
-            QFile file(QDir(dir).filePath(title + QStringLiteral(".pdf")));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(pdf.data());
-        }
+            QBuffer pdf;
+            pdf.open(QIODevice::WriteOnly);
+            {
+                QPdfWriter writer(&pdf);
+                // on the paper of a printer, which leaves an edge of it unprinted
+                const QPageSize paper = report.paperSizeMm().isEmpty()
+                                            ? QPageSize(QPageSize::A4)
+                                            : QPageSize(report.paperSizeMm(), QPageSize::Millimeter);
+                writer.setPageLayout(
+                    QPageLayout(paper, report.orientation(), kPrinterEdge, QPageLayout::Millimeter));
+                report.print(writer);
+            }
+            if (const QString dir = qEnvironmentVariable("ROOM_LAYOUT_PDFS"); !dir.isEmpty()) {
+                QFile file(QDir(dir).filePath(title + QStringLiteral(".pdf")));
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(pdf.data());
+            }
         },
         specimen);
 }
@@ -414,10 +437,10 @@ private slots:
         }
         // the closing reports and the daily rooms reports of the last closed night
         const QString night = AddDays(GetTaskDate(), -1);
-        QList<ClosingReportDef> closing{ForecastingDef(QStringLiteral("DEP010"), QStringLiteral("%"), {}),
-                                        ForecastingDef(QStringLiteral("DEP021"), QStringLiteral("02%"),
-                                                       QStringLiteral("(FULL ROOM)")),
-                                        IncomeDef(), IncomeDetailDef(), DailyIncomeDef()};
+        QList<ClosingReportDef> closing{
+            ForecastingDef(QStringLiteral("DEP010"), QStringLiteral("%"), {}),
+            ForecastingDef(QStringLiteral("DEP021"), QStringLiteral("02%"), QStringLiteral("(FULL ROOM)")),
+            IncomeDef(), IncomeDetailDef(), DailyIncomeDef()};
         for (const char *id : {"DEP110", "DEP143", "DEP144", "DEP145"})
             closing << SalesSummaryDef(QLatin1String(id));
         for (const ClosingReportDef &def : closing) {
@@ -441,7 +464,8 @@ private slots:
         }
         // the report server's layouts
         QMap<QString, QString> params{{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1001")}};
-        for (const char *date : {"1", "2", "ATASK_DATE", "ATASK_DATE2", "ASALE_DATE", "ADATE_FROM", "ADATE_TO"})
+        for (const char *date :
+             {"1", "2", "ATASK_DATE", "ATASK_DATE2", "ASALE_DATE", "ADATE_FROM", "ADATE_TO"})
             params.insert(QLatin1String(date), night);
         for (auto it = ServerReportLayouts().cbegin(); it != ServerReportLayouts().cend(); ++it) {
             try {
@@ -458,12 +482,14 @@ private slots:
             Specimen rooms;
             QMap<QString, QString> card = params;
             card.insert(QStringLiteral("ARSV_NO"), fullReservation(rooms));
-            const std::unique_ptr<TQuickRep> report = ServerReportLayouts().value(QStringLiteral("GuestCard.mrd"))(card);
+            const std::unique_ptr<TQuickRep> report =
+                ServerReportLayouts().value(QStringLiteral("GuestCard.mrd"))(card);
             prove(*report, QStringLiteral("GuestCard.mrd+ARSV_NO"), clipped, rooms);
             proven << QStringLiteral("GuestCard.mrd+ARSV_NO");
         }
         qInfo("%s", qPrintable(QStringLiteral("%1 layouts proven: ").arg(proven.size()) + proven.join(u' ')));
-        for (const char *id : {"DDP171", "DEP081", "DEP092", "DCP012", "DCP013", "DCP014", "DAP060", "DGP011"})
+        for (const char *id :
+             {"DDP171", "DEP081", "DEP092", "DCP012", "DCP013", "DCP014", "DAP060", "DGP011"})
             QVERIFY2(proven.contains(QLatin1String(id)), id);
         // every text that does not fit, one line each; a layout not yet laid out for its
         // widest values is named below and its lines are told, every other one fails, and
@@ -477,8 +503,9 @@ private slots:
             mended.removeAll(layout);
         }
         QVERIFY2(failing.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit:\n").arg(failing.size()) +
-                                              failing.join(u'\n')));
-        QVERIFY2(mended.isEmpty(), qPrintable(QStringLiteral("now fitting, off the list: ") + mended.join(u' ')));
+                                               failing.join(u'\n')));
+        QVERIFY2(mended.isEmpty(),
+                 qPrintable(QStringLiteral("now fitting, off the list: ") + mended.join(u' ')));
     }
 
     // The daily rooms report's occupancy is a figure as the counts before it: on paper it
@@ -503,11 +530,12 @@ private slots:
         QCOMPARE(clipped, QStringList());
         // the words of the first line of figures, left to right
         static const QRegularExpression word(
-            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                           "yMax=\"[0-9.]+\">([^<]*)</word>"));
         QList<std::pair<double, double>> figures; // left and right of each, in points
         double line = -1;
-        for (auto it = word.globalMatch(PdfText::tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file,
-                                                                                   QStringLiteral("-")}));
+        for (auto it = word.globalMatch(PdfText::tool(QStringLiteral("pdftotext"),
+                                                      {QStringLiteral("-bbox"), file, QStringLiteral("-")}));
              it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             if (m.captured(4) != QLatin1String("99,999") && m.captured(4) != QLatin1String("100.0"))
@@ -523,7 +551,9 @@ private slots:
             narrowest = qMin(narrowest, figures[i].first - figures[i - 1].second);
         const double beforeOccupancy = figures.last().first - figures[figures.size() - 2].second;
         QVERIFY2(beforeOccupancy >= narrowest - 0.5,
-                 qPrintable(QStringLiteral("%1 pt before the occupancy, %2 between counts").arg(beforeOccupancy).arg(narrowest)));
+                 qPrintable(QStringLiteral("%1 pt before the occupancy, %2 between counts")
+                                .arg(beforeOccupancy)
+                                .arg(narrowest)));
     }
 };
 

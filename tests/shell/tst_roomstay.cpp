@@ -44,7 +44,9 @@ const QString kAsk = QStringLiteral("TfrmDZP912");
 
 QString shifted(const QString &date8, int days)
 {
-    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd"))
+        .addDays(days)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 } // namespace
@@ -55,7 +57,9 @@ class TestRoomStay : public ScreenCase
 
 public:
     TestRoomStay()
-        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")}, .services = true, .placeInfo = true,
+        : ScreenCase({.place = {QStringLiteral("1001"), QStringLiteral("60")},
+                      .services = true,
+                      .placeInfo = true,
                       .clientIp = QStringLiteral("10.1.2.3")})
     {}
 
@@ -71,9 +75,10 @@ private:
     // The room as the server holds it: state, cleaning and the guest in house.
     QString held()
     {
-        return TestDb::rows(QStringLiteral("SELECT concat_ws('|', R.ROOM_STAT, R.CLEAN_STAT, COALESCE(S.GUEST_NAME, ''))"
-                                           " FROM DZ020MS R LEFT JOIN DA010MS S ON S.UPJANG_CODE = R.UPJANG_CODE"
-                                           " AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N' WHERE R.ROOM_NO = '%1'")
+        return TestDb::rows(QStringLiteral(
+                                "SELECT concat_ws('|', R.ROOM_STAT, R.CLEAN_STAT, COALESCE(S.GUEST_NAME, ''))"
+                                " FROM DZ020MS R LEFT JOIN DA010MS S ON S.UPJANG_CODE = R.UPJANG_CODE"
+                                " AND S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N' WHERE R.ROOM_NO = '%1'")
                                 .arg(m_room))
             .value(0);
     }
@@ -101,7 +106,8 @@ private:
         ModalScript script;
         script.expect(kAsk).press(QStringLiteral("bbtYes"));
         script.answer(QStringLiteral("bbtOk"), kInfo);
-        script.expect(QStringLiteral("TfrmDZP040")).type(QStringLiteral("edtPassWord"), QStringLiteral("front02"))
+        script.expect(QStringLiteral("TfrmDZP040"))
+            .type(QStringLiteral("edtPassWord"), QStringLiteral("front02"))
             .press(QStringLiteral("bbtOK"));
         press(&s, Qt::Key_F3);
         QCOMPARE(script.pending(), 0);
@@ -131,8 +137,9 @@ private:
     void night()
     {
         const QString today = GetTaskDate();
-        TestDb::write(QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ($1, '1001', 'Y')"),
-                      {today});
+        TestDb::write(
+            QStringLiteral("INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ($1, '1001', 'Y')"),
+            {today});
         auto c = TestDb::clientConnection(m_session->service(), kAdmin);
         DataSet ds;
         c->exec(QStringLiteral("SELECT P.AERROR_MSG FROM DA010MS S, PR_DEI010_01('1001', S.RSV_NO,"

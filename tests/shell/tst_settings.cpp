@@ -272,7 +272,8 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), QStringLiteral("TfrmDZP911"));
         QVERIFY(!CheckWorkstationSettings());
         SetSystemPrinterSource([] { return kSystemPrinters; });
-        QCOMPARE(script.lastShown(), QStringLiteral("환경설정 파일을 저장하지 못했습니다.\r\r") + SettingsFilePath());
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("환경설정 파일을 저장하지 못했습니다.\r\r") + SettingsFilePath());
         QVERIFY2(!fileText().contains(QStringLiteral("Odd")), qPrintable(fileText()));
         QCOMPARE(valueOf("ENV", "UPJANG"), QStringLiteral("1001"));
     }

@@ -97,7 +97,8 @@ private slots:
         stuck.start(programPath(), {});
         QVERIFY(stuck.waitForStarted(-1));
         // a program start on a loaded machine may take longer than the default five seconds
-        QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_tmp.path()).entryList({QStringLiteral("Tavo_D*.lock")}).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_tmp.path()).entryList({QStringLiteral("Tavo_D*.lock")}).isEmpty(),
+                                 60000);
         SingleInstance probe;
         QVERIFY(!probe.acquire());
         stuck.kill();

@@ -43,8 +43,11 @@ QString ClientCalls::firstValue(const QString &sql, const std::vector<QString> &
 QString ClientCalls::date(const QString &place, int days)
 {
     if (!m_dates.contains(place))
-        m_dates[place] = firstValue(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1"), {place});
-    return QDate::fromString(m_dates[place], QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+        m_dates[place] =
+            firstValue(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1"), {place});
+    return QDate::fromString(m_dates[place], QStringLiteral("yyyyMMdd"))
+        .addDays(days)
+        .toString(QStringLiteral("yyyyMMdd"));
 }
 
 QString ClientCalls::resolveDates(QString value)
@@ -61,11 +64,12 @@ QStringList ClientCalls::inputs(const QString &proc)
 {
     if (!m_inputs.contains(proc)) {
         DataSet ds;
-        m_connection().exec(QStringLiteral("SELECT UPPER(N) FROM pg_proc P,"
-                                           " unnest(P.proargnames, COALESCE(P.proargmodes, array_fill('i'::\"char\","
-                                           " ARRAY[cardinality(P.proargnames)]))) AS A (N, M)"
-                                           " WHERE P.proname = lower($1) AND M IN ('i', 'b')"),
-                            {proc}, &ds);
+        m_connection().exec(
+            QStringLiteral("SELECT UPPER(N) FROM pg_proc P,"
+                           " unnest(P.proargnames, COALESCE(P.proargmodes, array_fill('i'::\"char\","
+                           " ARRAY[cardinality(P.proargnames)]))) AS A (N, M)"
+                           " WHERE P.proname = lower($1) AND M IN ('i', 'b')"),
+            {proc}, &ds);
         QStringList names;
         for (int r = 0; r < ds.recordCount(); ++r)
             names << ds.value(r, 0);
@@ -96,9 +100,11 @@ QString ClientCalls::call(const QString &written, const std::function<QString(co
         args << name + QStringLiteral(" => $") + QString::number(params.size());
     }
     if (!given.isEmpty())
-        throw std::runtime_error(qPrintable(proc + QStringLiteral(" has no input ") + given.keys().join(u',')));
+        throw std::runtime_error(
+            qPrintable(proc + QStringLiteral(" has no input ") + given.keys().join(u',')));
     DataSet ds;
-    m_connection().exec(QStringLiteral("SELECT * FROM %1(%2)").arg(proc, args.join(QStringLiteral(", "))), params, &ds);
+    m_connection().exec(QStringLiteral("SELECT * FROM %1(%2)").arg(proc, args.join(QStringLiteral(", "))),
+                        params, &ds);
     const int f = ds.fieldIndex(u"AERROR_MSG");
     return ds.isEmpty() || f < 0 ? QString() : ds.value(0, f);
 }

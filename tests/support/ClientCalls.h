@@ -42,6 +42,6 @@ public:
 
 private:
     std::function<Connection &()> m_connection;
-    QHash<QString, QString> m_dates;       // business date by place
-    QHash<QString, QStringList> m_inputs;  // input names by procedure
+    QHash<QString, QString> m_dates;      // business date by place
+    QHash<QString, QStringList> m_inputs; // input names by procedure
 };

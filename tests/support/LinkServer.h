@@ -31,10 +31,11 @@ public:
     // Playing the exchange on a test database (as the administrator).
     static QStringList exchange(const QString &db)
     {
-        return {QStringLiteral("--db"), QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
-                                            .arg(qEnvironmentVariable("ROOM_PGHOST"),
-                                                 qEnvironmentVariable("ROOM_PGPORT", QStringLiteral("5432")), db,
-                                                 qEnvironmentVariable("ROOM_PGADMIN", QStringLiteral("roomadmin")))};
+        return {QStringLiteral("--db"),
+                QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
+                    .arg(qEnvironmentVariable("ROOM_PGHOST"),
+                         qEnvironmentVariable("ROOM_PGPORT", QStringLiteral("5432")), db,
+                         qEnvironmentVariable("ROOM_PGADMIN", QStringLiteral("roomadmin")))};
     }
 
 private:

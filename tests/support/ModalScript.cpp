@@ -24,16 +24,19 @@ QAbstractButton *findButton(QDialog &d, const QString &name)
     if (auto *b = d.findChild<QAbstractButton *>(name))
         return b;
     if (auto *box = qobject_cast<QMessageBox *>(&d)) {
-        static const QHash<QString, QMessageBox::StandardButton> std{
-            {"Ok", QMessageBox::Ok}, {"Yes", QMessageBox::Yes}, {"No", QMessageBox::No},
-            {"Cancel", QMessageBox::Cancel}};
+        static const QHash<QString, QMessageBox::StandardButton> std{{"Ok", QMessageBox::Ok},
+                                                                     {"Yes", QMessageBox::Yes},
+                                                                     {"No", QMessageBox::No},
+                                                                     {"Cancel", QMessageBox::Cancel}};
         if (std.contains(name))
             return box->button(std.value(name));
     }
     // Qt's own dialogs (the file dialog) by their standard buttons, in whatever language
     // Qt's words are
     static const QHash<QString, QDialogButtonBox::StandardButton> boxButtons{
-        {"Ok", QDialogButtonBox::Ok}, {"Cancel", QDialogButtonBox::Cancel}, {"Save", QDialogButtonBox::Save},
+        {"Ok", QDialogButtonBox::Ok},
+        {"Cancel", QDialogButtonBox::Cancel},
+        {"Save", QDialogButtonBox::Save},
         {"Open", QDialogButtonBox::Open}};
     if (boxButtons.contains(name))
         for (auto *bb : d.findChildren<QDialogButtonBox *>())
@@ -52,8 +55,9 @@ ModalScript::Answer &ModalScript::Answer::type(const QString &field, const QStri
     steps.push_back([field, text](QDialog &d) {
         QWidget *w = d.findChild<QWidget *>(field);
         if (!w) {
-            QTest::qFail(qPrintable(QStringLiteral("no field %1 in %2").arg(field, d.metaObject()->className())),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("no field %1 in %2").arg(field, d.metaObject()->className())),
+                __FILE__, __LINE__);
             return;
         }
         w->setFocus();
@@ -69,8 +73,9 @@ ModalScript::Answer &ModalScript::Answer::press(const QString &button)
     steps.push_back([button](QDialog &d) {
         QAbstractButton *b = findButton(d, button);
         if (!b) {
-            QTest::qFail(qPrintable(QStringLiteral("no button %1 in %2").arg(button, d.metaObject()->className())),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("no button %1 in %2").arg(button, d.metaObject()->className())),
+                __FILE__, __LINE__);
             return;
         }
         b->click();
@@ -92,7 +97,8 @@ ModalScript::Answer &ModalScript::Answer::pick(const QString &view, int row)
     steps.push_back([view, row](QDialog &d) {
         auto *v = d.findChild<QAbstractItemView *>(view);
         if (!v || !v->model() || row >= v->model()->rowCount()) {
-            QTest::qFail(qPrintable(QStringLiteral("cannot pick row %1 of %2").arg(row).arg(view)), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("cannot pick row %1 of %2").arg(row).arg(view)), __FILE__,
+                         __LINE__);
             return;
         }
         v->setCurrentIndex(v->model()->index(row, 0));
@@ -138,15 +144,17 @@ int ModalScript::handle(QDialog &dialog)
     m_dialogs << cls;
     m_shown << DialogText(dialog);
     if (m_answers.empty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected dialog %1: %2").arg(cls, DialogText(dialog))), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected dialog %1: %2").arg(cls, DialogText(dialog))),
+                     __FILE__, __LINE__);
         return QDialog::Rejected;
     }
     Answer a = std::move(m_answers.front());
     m_answers.pop_front();
     if (!a.dialog.isEmpty() && a.dialog != cls && a.dialog != dialog.objectName()) {
-        QTest::qFail(qPrintable(QStringLiteral("expected dialog %1, got %2: %3").arg(a.dialog, cls, DialogText(dialog))),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("expected dialog %1, got %2: %3").arg(a.dialog, cls, DialogText(dialog))),
+            __FILE__, __LINE__);
         return QDialog::Rejected;
     }
     // Shown for real (offscreen) so that show and activation handlers run as in use.
@@ -161,7 +169,8 @@ int ModalScript::handle(QDialog &dialog)
             break;
     }
     if (dialog.isVisible()) {
-        QTest::qFail(qPrintable(QStringLiteral("dialog %1 still open after its answer").arg(cls)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("dialog %1 still open after its answer").arg(cls)), __FILE__,
+                     __LINE__);
         dialog.reject();
         return QDialog::Rejected;
     }
@@ -170,5 +179,7 @@ int ModalScript::handle(QDialog &dialog)
 
 void expectOperatorPassword(ModalScript &script, const QString &password)
 {
-    script.expect(QStringLiteral("TfrmDZP040")).type(QStringLiteral("edtPassWord"), password).press(QStringLiteral("bbtOK"));
+    script.expect(QStringLiteral("TfrmDZP040"))
+        .type(QStringLiteral("edtPassWord"), password)
+        .press(QStringLiteral("bbtOK"));
 }

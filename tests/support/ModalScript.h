@@ -38,11 +38,15 @@ public:
         return *this;
     }
 
-    const QStringList &shown() const { return m_shown; }       // texts, in order
-    const QStringList &dialogs() const { return m_dialogs; }   // class names, in order
+    const QStringList &shown() const { return m_shown; }     // texts, in order
+    const QStringList &dialogs() const { return m_dialogs; } // class names, in order
     QString lastShown() const { return m_shown.isEmpty() ? QString() : m_shown.last(); }
     int pending() const { return int(m_answers.size()); }
-    void clear() { m_shown.clear(); m_dialogs.clear(); }
+    void clear()
+    {
+        m_shown.clear();
+        m_dialogs.clear();
+    }
     // Where a dialog is one of two outcomes, the test drops the answer the outcome it got
     // did not need, so that the script ends clean.
     void dropUnused() { m_answers.clear(); }

@@ -12,9 +12,11 @@ inline const QString kNightAudit = QStringLiteral("현재 마감작업중입니�
 // room charges posted as well (the day close's first step done).
 inline void startAudit(const QString &upjang = QStringLiteral("1001"), bool chargesPosted = false)
 {
-    TestDb::write(QStringLiteral("INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START, NA_1_SW)"
-                                 " SELECT UPJANG_CODE, TASK_DATE, 'Y', NULLIF($2, '') FROM DZ010MS WHERE UPJANG_CODE = $1"
-                                 " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y',"
-                                 " NA_1_SW = COALESCE(EXCLUDED.NA_1_SW, DE010MS.NA_1_SW)"),
-                  {upjang, chargesPosted ? QStringLiteral("Y") : QString()});
+    TestDb::write(
+        QStringLiteral(
+            "INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START, NA_1_SW)"
+            " SELECT UPJANG_CODE, TASK_DATE, 'Y', NULLIF($2, '') FROM DZ010MS WHERE UPJANG_CODE = $1"
+            " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y',"
+            " NA_1_SW = COALESCE(EXCLUDED.NA_1_SW, DE010MS.NA_1_SW)"),
+        {upjang, chargesPosted ? QStringLiteral("Y") : QString()});
 }

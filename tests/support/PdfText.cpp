@@ -17,7 +17,8 @@ QString PdfText::text(const QString &path, int page)
 {
     QStringList args{QStringLiteral("-layout")};
     if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     return tool(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
 }
 
@@ -38,6 +39,7 @@ void PdfText::shootFirstPage(const QString &path, const QString &name)
     const QString shots = qEnvironmentVariable("ROOM_SHOT_DIR");
     if (shots.isEmpty())
         return;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                   QStringLiteral("-singlefile"), path, shots + u'/' + name});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                       QStringLiteral("-singlefile"), path, shots + u'/' + name});
 }

@@ -17,8 +17,7 @@ public:
     template <class Body>
     explicit RaceThread(Body &&body, std::function<void()> release = {})
         : m_release(std::move(release)), m_thread(std::forward<Body>(body))
-    {
-    }
+    {}
     RaceThread(RaceThread &&) = delete;
     RaceThread &operator=(RaceThread &&) = delete;
     ~RaceThread()
@@ -35,8 +34,7 @@ public:
             m_thread.join();
     }
     // starts the body now, for a thread the case starts only on one path
-    template <class Body>
-    void start(Body &&body, std::function<void()> release = {})
+    template <class Body> void start(Body &&body, std::function<void()> release = {})
     {
         join();
         m_release = std::move(release);

@@ -16,11 +16,7 @@ class RecordingHost : public TProgramHost
 public:
     // `separator` joins the values of a program handed two (the settlement's stay and
     // its manage number).
-    explicit RecordingHost(QChar separator = u',')
-        : m_separator(separator)
-    {
-        SetProgramHost(this);
-    }
+    explicit RecordingHost(QChar separator = u',') : m_separator(separator) { SetProgramHost(this); }
     ~RecordingHost() { SetProgramHost(nullptr); }
     RecordingHost(const RecordingHost &) = delete;
     RecordingHost &operator=(const RecordingHost &) = delete;

@@ -9,10 +9,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-ScreenCase::ScreenCase(CaseSetup setup)
-    : m_setup(std::move(setup))
-{
-}
+ScreenCase::ScreenCase(CaseSetup setup) : m_setup(std::move(setup)) {}
 
 ScreenCase::~ScreenCase() = default;
 

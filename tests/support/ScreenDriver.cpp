@@ -65,7 +65,8 @@ void clickCell(TRealGrid *grid, int col, int row)
 {
     activate(grid);
     QTableView *view = grid->view();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(grid->model()->index(row, col)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(grid->model()->index(row, col)).center());
 }
 
 QStringList gridRows(const TCustomRealGrid *grid, const QList<int> &columns)
@@ -92,7 +93,8 @@ QWidget *namedControl(QWidget &screen, const QString &name)
 {
     QWidget *w = screen.findChild<QWidget *>(name);
     if (!w)
-        QTest::qFail(qPrintable(QStringLiteral("%1 has no control %2").arg(screen.objectName(), name)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("%1 has no control %2").arg(screen.objectName(), name)),
+                     __FILE__, __LINE__);
     return w;
 }
 

@@ -17,8 +17,7 @@
 class ServerGone
 {
 public:
-    ServerGone()
-        : m_services(qgetenv("PGSERVICEFILE")), m_service(frmZZD000->dbsDB.service())
+    ServerGone() : m_services(qgetenv("PGSERVICEFILE")), m_service(frmZZD000->dbsDB.service())
     {
         QFile file(m_nowhere.filePath(QStringLiteral("services.conf")));
         QFile::copy(QString::fromUtf8(m_services), file.fileName());
@@ -29,7 +28,8 @@ public:
         file.close();
         qputenv("PGSERVICEFILE", file.fileName().toUtf8());
         frmZZD000->dbsDB.close();
-        frmZZD000->dbsDB.setParams(QStringLiteral("room_nowhere"), TestDb::clientUser(), TestDb::clientPassword());
+        frmZZD000->dbsDB.setParams(QStringLiteral("room_nowhere"), TestDb::clientUser(),
+                                   TestDb::clientPassword());
     }
     ~ServerGone()
     {

@@ -18,7 +18,8 @@ QString run(PGconn *c, const char *sql)
 {
     PGresult *r = PQexec(c, sql);
     const ExecStatusType st = PQresultStatus(r);
-    const QString out = st == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+    const QString out =
+        st == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
     const QString err = QString::fromUtf8(PQresultErrorMessage(r));
     PQclear(r);
     if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)

@@ -44,8 +44,8 @@ struct Copy
     QString xid;
 };
 Copy g_last;
-QString g_templateState; // test_db_state() of an untouched copy, the same for every copy
-QString g_classTemplate;  // the class's own template (classFixture), else the test command's
+QString g_templateState;    // test_db_state() of an untouched copy, the same for every copy
+QString g_classTemplate;    // the class's own template (classFixture), else the test command's
 QHash<QString, int> g_live; // workstations alive per copy
 QString g_current;          // the copy handed out last, which write() and adminRows() reach
 QString g_written;          // the copy a fixture's write() reached: changed for certain
@@ -76,14 +76,18 @@ void reportTimes(qint64 end)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
     QTextStream(&f) << QCoreApplication::applicationName() << ' ' << QTest::currentTestFunction()
-                    << (QTest::currentDataTag() ? QStringLiteral("/") + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_') : QString())
+                    << (QTest::currentDataTag()
+                            ? QStringLiteral("/") +
+                                  QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_')
+                            : QString())
                     << " copy=" << g_times.copy << ' ' << g_times.how << " ws=" << g_times.workstation
                     << " procs=" << g_times.procs << " body=" << g_times.body << " end=" << end << '\n';
 }
 
 QString serviceFile()
 {
-    return QDir::temp().filePath(QStringLiteral("room_services_%1.conf").arg(QCoreApplication::applicationPid()));
+    return QDir::temp().filePath(
+        QStringLiteral("room_services_%1.conf").arg(QCoreApplication::applicationPid()));
 }
 
 void writeServices()
@@ -98,9 +102,10 @@ void writeServices()
         // over the network as a workstation's service names the server: its address and
         // the root certificate that proves it (the session is encrypted, verify-full)
         if (!env("ROOM_PGTCPHOST").isEmpty())
-            out << '[' << db << "_tcp]\nhost=" << env("ROOM_PGTCPHOST") << "\nport=" << env("ROOM_PGPORT", "5432")
-                << "\ndbname=" << db << "\nsslrootcert=" << env("ROOM_PGROOTCERT") << "\nsslcert="
-                << env("ROOM_PGCLIENTCERT") << "\nsslkey=" << env("ROOM_PGCLIENTKEY") << "\n\n";
+            out << '[' << db << "_tcp]\nhost=" << env("ROOM_PGTCPHOST")
+                << "\nport=" << env("ROOM_PGPORT", "5432") << "\ndbname=" << db
+                << "\nsslrootcert=" << env("ROOM_PGROOTCERT") << "\nsslcert=" << env("ROOM_PGCLIENTCERT")
+                << "\nsslkey=" << env("ROOM_PGCLIENTKEY") << "\n\n";
     }
     out.flush();
     qputenv("PGSERVICEFILE", serviceFile().toUtf8());
@@ -118,12 +123,13 @@ QString sourceDir()
 QString freeRoom(const QString &type)
 {
     DataSet ds;
-    frmZZD000->dbsDB.exec(QStringLiteral("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001'"
-                                         " AND R.ROOM_TYPE = $1 AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
-                                         " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
-                                         " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO"
-                                         " AND S.OUT_YN = 'N') ORDER BY R.ROOM_NO LIMIT 1"),
-                          {type}, &ds);
+    frmZZD000->dbsDB.exec(
+        QStringLiteral("SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001'"
+                       " AND R.ROOM_TYPE = $1 AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
+                       " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
+                       " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO"
+                       " AND S.OUT_YN = 'N') ORDER BY R.ROOM_NO LIMIT 1"),
+        {type}, &ds);
     ds.first();
     return ds.eof() ? QString() : ds.field(0).asString();
 }
@@ -205,7 +211,8 @@ QString callBehind(const QString &service, const QString &held, const QString &c
         QDeadlineTimer deadline(20000);
         while (!done && !waiting && !deadline.hasExpired()) {
             waiting = adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
-                                               " AND wait_event_type = 'Lock'").arg(backend),
+                                               " AND wait_event_type = 'Lock'")
+                                    .arg(backend),
                                 db) == u"1";
             if (!waiting)
                 QThread::msleep(20);
@@ -304,8 +311,8 @@ void giveThreadSession(const QString &db, PGconn *c)
 PGresult *adminQuery(const QString &db, const QByteArray &sql, const std::vector<const char *> *values)
 {
     const auto run = [&](PGconn *c) {
-        return values ? PQexecParams(c, sql.constData(), int(values->size()), nullptr, values->data(), nullptr,
-                                     nullptr, 0)
+        return values ? PQexecParams(c, sql.constData(), int(values->size()), nullptr, values->data(),
+                                     nullptr, nullptr, 0)
                       : PQexec(c, sql.constData());
     };
     if (!mainThread()) {
@@ -369,8 +376,9 @@ QString setupAgain(const QString &db)
     serverSetup.lock();
     QProcess setup;
     setup.setProcessEnvironment(env);
-    setup.start(sourceDir() + QStringLiteral("/tools/db-setup"),
-                {db, QStringLiteral("--demo"), QStringLiteral("--extra"), sourceDir() + QStringLiteral("/tests/db")});
+    setup.start(
+        sourceDir() + QStringLiteral("/tools/db-setup"),
+        {db, QStringLiteral("--demo"), QStringLiteral("--extra"), sourceDir() + QStringLiteral("/tests/db")});
     // as long as it takes: a loaded machine is slow, and ctest ends a suite that hangs
     if (!setup.waitForFinished(-1))
         return QStringLiteral("tools/db-setup did not run: ") + setup.errorString();
@@ -382,17 +390,20 @@ QString setupAgain(const QString &db)
 QStringList tableContents(const QString &db)
 {
     const QString tables = adminExec(
-        QStringLiteral("SELECT STRING_AGG(format('%I.%I', n.nspname, c.relname), ',' ORDER BY n.nspname, c.relname)"
-                       " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
-                       " WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
-                       " AND n.nspname NOT LIKE 'pg_toast%'"),
+        QStringLiteral(
+            "SELECT STRING_AGG(format('%I.%I', n.nspname, c.relname), ',' ORDER BY n.nspname, c.relname)"
+            " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+            " WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
+            " AND n.nspname NOT LIKE 'pg_toast%'"),
         db);
     QStringList sums;
     for (const QString &t : tables.split(u',', Qt::SkipEmptyParts))
-        sums << t + u'='
-                    + adminExec(QStringLiteral("SELECT md5(COALESCE(STRING_AGG(x::text, '|' ORDER BY x::text), ''))"
-                                               " FROM %1 x").arg(t),
-                                db);
+        sums << t + u'=' +
+                    adminExec(
+                        QStringLiteral("SELECT md5(COALESCE(STRING_AGG(x::text, '|' ORDER BY x::text), ''))"
+                                       " FROM %1 x")
+                            .arg(t),
+                        db);
     return sums;
 }
 
@@ -438,16 +449,17 @@ QStringList adminRows(const QString &sql)
 QString tablesHolding(const QString &text, const QString &db)
 {
     // every row of every table of the schema, as text: each column is in it
-    return adminExec(QStringLiteral("DO $$ DECLARE t record; n int; hits text := ''; BEGIN"
-                                    " FOR t IN SELECT table_name FROM information_schema.tables"
-                                    "  WHERE table_schema = 'public' AND table_type = 'BASE TABLE' ORDER BY 1 LOOP"
-                                    "   EXECUTE format('SELECT count(*) FROM %I x WHERE strpos(x::text, %L) > 0',"
-                                    "                  t.table_name, %1) INTO n;"
-                                    "   IF n > 0 THEN hits := hits || t.table_name || ' '; END IF; END LOOP;"
-                                    " PERFORM set_config('room.hits', trim(hits), false); END $$;"
-                                    " SELECT current_setting('room.hits')")
-                         .arg(QStringLiteral("'") + QString(text).replace(u'\'', QStringLiteral("''")) + u'\''),
-                     db);
+    return adminExec(
+        QStringLiteral("DO $$ DECLARE t record; n int; hits text := ''; BEGIN"
+                       " FOR t IN SELECT table_name FROM information_schema.tables"
+                       "  WHERE table_schema = 'public' AND table_type = 'BASE TABLE' ORDER BY 1 LOOP"
+                       "   EXECUTE format('SELECT count(*) FROM %I x WHERE strpos(x::text, %L) > 0',"
+                       "                  t.table_name, %1) INTO n;"
+                       "   IF n > 0 THEN hits := hits || t.table_name || ' '; END IF; END LOOP;"
+                       " PERFORM set_config('room.hits', trim(hits), false); END $$;"
+                       " SELECT current_setting('room.hits')")
+            .arg(QStringLiteral("'") + QString(text).replace(u'\'', QStringLiteral("''")) + u'\''),
+        db);
 }
 
 namespace {
@@ -465,7 +477,9 @@ bool nobodyConnected(const QString &db, int ms)
     const PGconn *own = g_admin.value(db);
     const int ownPid = own && PQstatus(own) == CONNECTION_OK ? PQbackendPID(own) : 0;
     const QString others = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1' "
-                                          "AND pid <> pg_backend_pid() AND pid <> %2").arg(db).arg(ownPid);
+                                          "AND pid <> pg_backend_pid() AND pid <> %2")
+                               .arg(db)
+                               .arg(ownPid);
     const QDeadlineTimer deadline(ms);
     while (adminExec(others) != QLatin1String("0")) {
         if (deadline.hasExpired())
@@ -480,8 +494,9 @@ void makeCopy(const QString &name, const QString &templ)
     adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY %3")
                   .arg(name, templ, env("ROOM_TEST_COPY_STRATEGY", "FILE_COPY")));
     // a copy does not inherit the template's own rights; these are the set-up's (grants.sql)
-    adminExec(QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC, %2; GRANT CONNECT ON DATABASE %1 TO %2")
-                  .arg(name, clientUser()));
+    adminExec(
+        QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC, %2; GRANT CONNECT ON DATABASE %1 TO %2")
+            .arg(name, clientUser()));
 }
 
 QString nextName()
@@ -506,7 +521,8 @@ void startSpare()
     g_spare.name = nextName();
     g_spare.templ = templateName();
     g_databases << g_spare.name; // dropped by dropAll() whether it was used or not
-    g_spare.made = std::async(std::launch::async, [name = g_spare.name, templ = g_spare.templ] { makeCopy(name, templ); });
+    g_spare.made = std::async(std::launch::async,
+                              [name = g_spare.name, templ = g_spare.templ] { makeCopy(name, templ); });
 }
 
 // Waits for the spare copy; true when it is there and a copy of the current template.
@@ -620,7 +636,8 @@ bool untouched(const Copy &c, bool *idle)
     if (g_admin.contains(c.name))
         adminExec(QStringLiteral("SELECT pg_stat_force_next_flush()"), c.name);
     if (adminExec(QStringLiteral("SELECT tup_inserted + tup_updated + tup_deleted > 0 FROM pg_stat_database"
-                                 " WHERE datname = '%1'").arg(c.name)) == u"t")
+                                 " WHERE datname = '%1'")
+                      .arg(c.name)) == u"t")
         return false;
     return !g_templateState.isEmpty() && stateOf(c.name, c.xid) == g_templateState;
 }
@@ -724,12 +741,14 @@ TestWorkstation::TestWorkstation(const QString &empNo, const QString &userName, 
     g_times.copy = g_times.clock.restart();
     ++g_live[service];
     qputenv("TAVO_HOME", m_home.path().toUtf8());
-    QFile::copy(TestDb::sourceDir() + QStringLiteral("/tools/demo/DWCipher.ini"), folder() + QStringLiteral("DWCipher.ini"));
+    QFile::copy(TestDb::sourceDir() + QStringLiteral("/tools/demo/DWCipher.ini"),
+                folder() + QStringLiteral("DWCipher.ini"));
     writePassword(TestDb::clientPassword());
     // the workstation's certificate beside its settings, as a site installs it
     QFile::copy(env("ROOM_PGCLIENTCERT"), folder() + QStringLiteral("Tavo_D.crt"));
     QFile::copy(env("ROOM_PGCLIENTKEY"), folder() + QStringLiteral("Tavo_D.key"));
-    QFile::setPermissions(folder() + QStringLiteral("Tavo_D.key"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(folder() + QStringLiteral("Tavo_D.key"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_dm = std::make_unique<TfrmZZD000>();
     if (connect)
         handOff({service, TestDb::clientUser(), empNo, userName});

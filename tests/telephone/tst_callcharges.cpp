@@ -62,10 +62,11 @@ private:
     // The exchange's traffic of the day, as the simulator writes it.
     void fillDay()
     {
-        const QString conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
-                                     .arg(qEnvironmentVariable("ROOM_PGHOST"),
-                                          qEnvironmentVariable("ROOM_PGPORT", QStringLiteral("5432")), m_session->service(),
-                                          qEnvironmentVariable("ROOM_PGADMIN", QStringLiteral("roomadmin")));
+        const QString conninfo =
+            QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
+                .arg(qEnvironmentVariable("ROOM_PGHOST"),
+                     qEnvironmentVariable("ROOM_PGPORT", QStringLiteral("5432")), m_session->service(),
+                     qEnvironmentVariable("ROOM_PGADMIN", QStringLiteral("roomadmin")));
         QProcess sim;
         sim.start(qEnvironmentVariable("ROOM_BIN") + QStringLiteral("/tellink-sim"),
                   {QStringLiteral("--db"), conninfo, QStringLiteral("--fill-day"), kDay});
@@ -94,10 +95,11 @@ private slots:
         QCOMPARE(s.medDateFrom->value(), kDay.left(6) + QStringLiteral("01"));
         QCOMPARE(s.medDateTo->value(), kDay);
         press(&s, Qt::Key_F3);
-        const QString expected = dbText(QStringLiteral(
-            "SELECT COUNT(*) || '/' || SUM(AMOUNT) FROM DF020MS A JOIN DZ020MS B"
-            " ON B.ROOM_NO = SUBSTR(A.CALLER, 2, 5) AND B.UPJANG_CODE = '1001'"));
-        QCOMPARE(QString::number(s.rgrGrid->rowCount()) + u'/' + s.rgrGrid->footerText(11).remove(u','), expected);
+        const QString expected =
+            dbText(QStringLiteral("SELECT COUNT(*) || '/' || SUM(AMOUNT) FROM DF020MS A JOIN DZ020MS B"
+                                  " ON B.ROOM_NO = SUBSTR(A.CALLER, 2, 5) AND B.UPJANG_CODE = '1001'"));
+        QCOMPARE(QString::number(s.rgrGrid->rowCount()) + u'/' + s.rgrGrid->footerText(11).remove(u','),
+                 expected);
         QVERIFY(s.rgrGrid->rowCount() > 0);
         for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
             QVERIFY(s.rgrGrid->cellValue(1, r).startsWith(QStringLiteral("60")));
@@ -160,21 +162,23 @@ private slots:
         QVERIFY(script.shown().isEmpty());
         QVERIFY(QFile::exists(s.LastPrintFile));
         const QString text = pdfText(s.LastPrintFile);
-        const QString total = dbText(QStringLiteral(
-            "SELECT TO_CHAR(SUM(AMOUNT), 'FM999,999,999') FROM DF020MS A JOIN DZ020MS B"
-            " ON B.ROOM_NO = SUBSTR(A.CALLER, 2, 5) AND B.UPJANG_CODE = '1001'"));
-        for (const QString &part :
-             {QStringLiteral("전화료 부과내역"), QStringLiteral("조회조건 : Call Type : [전 체] 지 역 : [전 체]"),
-              QStringLiteral("영업일자 : %1 ~ %2").arg(dayText(kDay.left(6) + QStringLiteral("01")), dayText(kDay)),
-              QStringLiteral("정렬순서 : 발생일자, 시작시간"),
-              QStringLiteral("건 수 : %1").arg(s.rgrGrid->rowCount()), QStringLiteral("합 계 : ") + total,
-              QStringLiteral("DFP020")})
+        const QString total =
+            dbText(QStringLiteral("SELECT TO_CHAR(SUM(AMOUNT), 'FM999,999,999') FROM DF020MS A JOIN DZ020MS B"
+                                  " ON B.ROOM_NO = SUBSTR(A.CALLER, 2, 5) AND B.UPJANG_CODE = '1001'"));
+        for (const QString &part : {QStringLiteral("전화료 부과내역"),
+                                    QStringLiteral("조회조건 : Call Type : [전 체] 지 역 : [전 체]"),
+                                    QStringLiteral("영업일자 : %1 ~ %2")
+                                        .arg(dayText(kDay.left(6) + QStringLiteral("01")), dayText(kDay)),
+                                    QStringLiteral("정렬순서 : 발생일자, 시작시간"),
+                                    QStringLiteral("건 수 : %1").arg(s.rgrGrid->rowCount()),
+                                    QStringLiteral("합 계 : ") + total, QStringLiteral("DFP020")})
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         const QString shots = qEnvironmentVariable("ROOM_SHOT_DIR");
         if (!shots.isEmpty())
-            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                           QStringLiteral("1"), s.LastPrintFile, shots + QStringLiteral("/DFP020")});
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                               QStringLiteral("1"), s.LastPrintFile, shots + QStringLiteral("/DFP020")});
     }
 };
 

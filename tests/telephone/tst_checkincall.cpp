@@ -28,13 +28,14 @@ const QString kAsk = QStringLiteral("TfrmDZP912");
 // A vacant, clean room of the type with no block on the business date.
 QString vacantRoom(const QString &type)
 {
-    return TestDb::rows(QStringLiteral(
-                            "SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND R.ROOM_TYPE = '%1'"
-                            " AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
-                            " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
-                            " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO"
-                            " AND S.OUT_YN = 'N') ORDER BY R.ROOM_NO LIMIT 1")
-                            .arg(type))
+    return TestDb::rows(
+               QStringLiteral(
+                   "SELECT R.ROOM_NO FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND R.ROOM_TYPE = '%1'"
+                   " AND R.ROOM_STAT = 'V' AND R.CLEAN_STAT = 'C'"
+                   " AND NOT EXISTS (SELECT 1 FROM DA100MS B WHERE B.ROOM_NO = R.ROOM_NO)"
+                   " AND NOT EXISTS (SELECT 1 FROM DA010MS S WHERE S.ROOM_NO = R.ROOM_NO"
+                   " AND S.OUT_YN = 'N') ORDER BY R.ROOM_NO LIMIT 1")
+                   .arg(type))
         .value(0);
 }
 
@@ -74,10 +75,7 @@ private:
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void tearDown() override
-    {
-        m_screen.reset();
-    }
+    void tearDown() override { m_screen.reset(); }
 
 private slots:
     // A walk-in's wake-up call typed in the popup of the check-in, queued by the save
@@ -121,7 +119,8 @@ private slots:
         press(m_screen.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         const QString stay = TestDb::rows(QStringLiteral("SELECT RSV_NO || '-' || MANAGE_NO FROM DA010MS"
-                                                         " WHERE ROOM_NO = '%1' AND OUT_YN = 'N'").arg(room))
+                                                         " WHERE ROOM_NO = '%1' AND OUT_YN = 'N'")
+                                              .arg(room))
                                  .value(0);
         QVERIFY(!stay.isEmpty());
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT SUBSTR(DATA, 8, 5), SUBSTR(DATA, 17, 4), TRANS_STATUS,"

@@ -50,10 +50,7 @@ private:
         m_screen->resize(1280, 760);
         showActive(m_screen.get());
     }
-    void tearDown() override
-    {
-        m_screen.reset();
-    }
+    void tearDown() override { m_screen.reset(); }
 
 private slots:
     void wakeUpStoredAtOnce_data()
@@ -99,9 +96,10 @@ private slots:
         QTest::mouseClick(m_screen->bbtMorningCall, Qt::LeftButton);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.shown().filter(kLinkFailed).size(), linkUp ? 0 : 1);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT SUBSTR(DATA, 8, 5), SUBSTR(DATA, 17, 4), RSV_NO || '-' ||"
-                                             " MANAGE_NO, I_EMP_NO FROM DF910MS")),
-                 QStringList{QStringLiteral("60309|0610|9900034001-2|90002")});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT SUBSTR(DATA, 8, 5), SUBSTR(DATA, 17, 4), RSV_NO || '-' ||"
+                                        " MANAGE_NO, I_EMP_NO FROM DF910MS")),
+            QStringList{QStringLiteral("60309|0610|9900034001-2|90002")});
     }
 
 private:

@@ -70,9 +70,10 @@ private slots:
         expectPassword(script);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT CODE, NAME, GUBUN, TAX, ZONE, I_EMP_NO, I_IP FROM SMDRCORP"
-                                             " WHERE CODE = '003'")),
-                 QStringList{"003|새통신|2|30|10|90001|local"});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT CODE, NAME, GUBUN, TAX, ZONE, I_EMP_NO, I_IP FROM SMDRCORP"
+                                        " WHERE CODE = '003'")),
+            QStringList{"003|새통신|2|30|10|90001|local"});
 
         clickCell(s.rgrGrid, 0, 0);
         typeInto(s.edtName, QStringLiteral("한국통신2"));
@@ -99,7 +100,8 @@ private slots:
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
         QCOMPARE(script.lastShown(), QStringLiteral("Call Type이(가) 잘못 입력되었습니다."));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM SMDRCORP WHERE CODE = '009'")), QStringList{"0"});
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM SMDRCORP WHERE CODE = '009'")),
+                 QStringList{"0"});
     }
 
     void unitRateZone_data()
@@ -122,13 +124,12 @@ private slots:
         showActive(&s);
         press(&s, Qt::Key_F3);
         press(&s, Qt::Key_F4);
-        script.expect(QStringLiteral("TfrmDFH040"))
-            .run([](QDialog &d) {
-                auto &popup = static_cast<TfrmDFH040 &>(d);
-                QCOMPARE(popup.cdsQuery.recordCount(), 2);
-                shoot(d, QStringLiteral("DFH040"));
-                doubleClickRow(popup.rgrGrid, popup.cdsQuery, 1);
-            });
+        script.expect(QStringLiteral("TfrmDFH040")).run([](QDialog &d) {
+            auto &popup = static_cast<TfrmDFH040 &>(d);
+            QCOMPARE(popup.cdsQuery.recordCount(), 2);
+            shoot(d, QStringLiteral("DFH040"));
+            doubleClickRow(popup.rgrGrid, popup.cdsQuery, 1);
+        });
         s.edtCorpCode->setFocus();
         press(&s, Qt::Key_F1);
         QCOMPARE(s.edtCorpCode->text(), QStringLiteral("002"));
@@ -147,8 +148,9 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         if (saved) {
-            QCOMPARE(TestDb::rows(QStringLiteral("SELECT CORPCODE, ZONE, DC, SEC, AMT, I_EMP_NO FROM SMDRDOSU")),
-                     QStringList{QStringLiteral("002|%1|1|60|70.5|90001").arg(zone)});
+            QCOMPARE(
+                TestDb::rows(QStringLiteral("SELECT CORPCODE, ZONE, DC, SEC, AMT, I_EMP_NO FROM SMDRDOSU")),
+                QStringList{QStringLiteral("002|%1|1|60|70.5|90001").arg(zone)});
             shoot(s, QStringLiteral("DFI040"));
         } else {
             QCOMPARE(script.lastShown(), QStringLiteral("지역구분이(가) 잘못 입력되었습니다."));

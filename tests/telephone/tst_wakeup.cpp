@@ -61,7 +61,8 @@ void queueCall(const QString &room, const QString &time, const QString &rsvNo, c
     TestDb::write(QStringLiteral("SELECT PR_DFI010_01($5, $1, $2, '1001', $3, $4, 'N', '90001', '10.0.0.1')"),
                   {room, time, rsvNo, manageNo, g_day});
     if (sent == QLatin1String("Y"))
-        TestDb::write(QStringLiteral("UPDATE DF910MS SET TRANS_STATUS = 'Y' WHERE SUBSTR(DATA, 8, 5) = $1"), {room});
+        TestDb::write(QStringLiteral("UPDATE DF910MS SET TRANS_STATUS = 'Y' WHERE SUBSTR(DATA, 8, 5) = $1"),
+                      {room});
 }
 
 } // namespace
@@ -168,7 +169,8 @@ private slots:
                          "BEGIN;"
                          "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, OUT_YN)"
                          " VALUES ('1001', 'R100000009', 1, '60210', '신규', 'N');"
-                         "SELECT PR_DFI010_01('%1', '60210', '0615', '1001', 'R100000009', '1', 'Y', '90001', '10.0.0.1');"
+                         "SELECT PR_DFI010_01('%1', '60210', '0615', '1001', 'R100000009', '1', 'Y', "
+                         "'90001', '10.0.0.1');"
                          "COMMIT;")
                          .arg(g_day),
                      m_session->service()),
@@ -187,11 +189,13 @@ private slots:
     // empty (or one blank) are not written; a changed call replaces the queued one.
     void inHouseModeQueuesAndReplaces()
     {
-        queueCall(QStringLiteral("60303"), QStringLiteral("0500"), QStringLiteral("R100000003"), QStringLiteral("2"));
+        queueCall(QStringLiteral("60303"), QStringLiteral("0500"), QStringLiteral("R100000003"),
+                  QStringLiteral("2"));
         ModalScript script;
         script.expect(QStringLiteral("TfrmDFH010"))
             .run([](QDialog &d) {
-                QCOMPARE(d.findChild<TwLabel *>(QStringLiteral("wlbGuestName"))->text(), QStringLiteral("박산악"));
+                QCOMPARE(d.findChild<TwLabel *>(QStringLiteral("wlbGuestName"))->text(),
+                         QStringLiteral("박산악"));
                 QStringList rows = gridRows(grid(d), {0, 1, 2, 3});
                 QCOMPARE(rows, (QStringList{"60302|박산악||", "60303|이등산||0500", "60304|최정상||"}));
                 QVERIFY(!grid(d)->cellValue(4, 1).isEmpty());
@@ -206,9 +210,11 @@ private slots:
             .press(QStringLiteral("bbtOK"));
         OpenMorningCall(QStringLiteral("60302"), {}, true);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(queued(), (QStringList{"60302|0700|N|R100000003-1|90001", "60303|0715|N|R100000003-2|90001"}));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT U_EMP_NO || '/' || U_IP FROM DF910MS WHERE DATA LIKE '%60303%'"),
-                                   m_session->service()),
+        QCOMPARE(queued(),
+                 (QStringList{"60302|0700|N|R100000003-1|90001", "60303|0715|N|R100000003-2|90001"}));
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT U_EMP_NO || '/' || U_IP FROM DF910MS WHERE DATA LIKE '%60303%'"),
+                     m_session->service()),
                  QStringLiteral("90001/local"));
     }
 
@@ -216,15 +222,20 @@ private slots:
     // is queued on this date by the clerk who changed it, so this date's list shows it.
     void callChangedOnALaterDate()
     {
-        const QString dayBefore =
-            QDate::fromString(g_day, QStringLiteral("yyyyMMdd")).addDays(-1).toString(QStringLiteral("yyyyMMdd"));
-        TestDb::write(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90002')")); // as a confirmed operator
+        const QString dayBefore = QDate::fromString(g_day, QStringLiteral("yyyyMMdd"))
+                                      .addDays(-1)
+                                      .toString(QStringLiteral("yyyyMMdd"));
+        TestDb::write(
+            QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90002')")); // as a confirmed operator
         // queued while the day before was the business date
-        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"), {dayBefore});
-        TestDb::write(QStringLiteral("SELECT PR_DFI010_01($1, '60303', '0500', '1001', 'R100000003', '2', 'N',"
-                                     " '90002', '10.0.0.1')"),
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"),
                       {dayBefore});
-        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"), {g_day});
+        TestDb::write(
+            QStringLiteral("SELECT PR_DFI010_01($1, '60303', '0500', '1001', 'R100000003', '2', 'N',"
+                           " '90002', '10.0.0.1')"),
+            {dayBefore});
+        TestDb::write(QStringLiteral("UPDATE DZ010MS SET TASK_DATE = $1 WHERE UPJANG_CODE = '1001'"),
+                      {g_day});
         ModalScript script;
         script.expect(QStringLiteral("TfrmDFH010"))
             .run([](QDialog &d) { typeCell(grid(d), 2, 1, QStringLiteral("0715")); })
@@ -234,8 +245,9 @@ private slots:
             .press(QStringLiteral("bbtOK"));
         OpenMorningCall(QStringLiteral("60302"), {}, true);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT concat_ws('|', TASK_DATE, SUBSTR(DATA, 8, 5), SUBSTR(DATA, 17, 4),"
-                                             " TRANS_STATUS, I_EMP_NO) FROM DF910MS WHERE TASK_GUBUN = '3'")),
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT concat_ws('|', TASK_DATE, SUBSTR(DATA, 8, 5), SUBSTR(DATA, 17, 4),"
+                     " TRANS_STATUS, I_EMP_NO) FROM DF910MS WHERE TASK_GUBUN = '3'")),
                  QStringList{g_day + QStringLiteral("|60303|0715|N|90001")});
         TfrmDFI010 s;
         showActive(&s);
@@ -253,8 +265,10 @@ private slots:
         QTest::addColumn<int>("daysFromBusinessDate");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("the business date") << 0 << QString();
-        QTest::newRow("the day before") << -1 << QStringLiteral("영업일자가 변경되었습니다. 다시 조회하여 주십시요.");
-        QTest::newRow("a week before") << -7 << QStringLiteral("영업일자가 변경되었습니다. 다시 조회하여 주십시요.");
+        QTest::newRow("the day before")
+            << -1 << QStringLiteral("영업일자가 변경되었습니다. 다시 조회하여 주십시요.");
+        QTest::newRow("a week before")
+            << -7 << QStringLiteral("영업일자가 변경되었습니다. 다시 조회하여 주십시요.");
         QTest::newRow("the day after") << 1 << QString();
     }
     void callQueuedOnThePlacesBusinessDate()
@@ -264,13 +278,16 @@ private slots:
         const QString sent = QDate::fromString(g_day, QStringLiteral("yyyyMMdd"))
                                  .addDays(daysFromBusinessDate)
                                  .toString(QStringLiteral("yyyyMMdd"));
-        auto c = TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("front02"));
+        auto c =
+            TestDb::clientConnection(TestDb::tcpService(m_session->service()), QStringLiteral("front02"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DFI010_01($1, '60303', '0500', '1001', 'R100000003', '2',"
-                               " 'N', NULL, 'x')"),
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DFI010_01($1, '60303', '0500', '1001', 'R100000003', '2',"
+                    " 'N', NULL, 'x')"),
                 {sent}, &ds);
         QCOMPARE(ds.value(0, 0), refusal);
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT TASK_DATE, SUBSTR(DATA, 8, 5) FROM DF910MS WHERE TASK_GUBUN = '3'")),
+        QCOMPARE(TestDb::rows(QStringLiteral(
+                     "SELECT TASK_DATE, SUBSTR(DATA, 8, 5) FROM DF910MS WHERE TASK_GUBUN = '3'")),
                  refusal.isEmpty() ? QStringList{g_day + QStringLiteral("|60303")} : QStringList());
     }
 
@@ -299,10 +316,13 @@ private slots:
         LinkServer link(LinkServer::exchange(m_session->service()));
         QVERIFY(link.port() > 0);
         setLinkServer2(link.port());
-        queueCall(QStringLiteral("60302"), QStringLiteral("0630"), QStringLiteral("R100000003"), QStringLiteral("1"), "Y");
-        TestDb::write(QStringLiteral("INSERT INTO DF910MS (TASK_DATE, TASK_GUBUN, SEQ, UPJANG_CODE, RSV_NO, MANAGE_NO, DATA)"
-                                     " VALUES ($1, '3', 90, '1003', '9900080001', 1, 'WAKEUP 30201 AT 0550')"),
-                      {g_day});
+        queueCall(QStringLiteral("60302"), QStringLiteral("0630"), QStringLiteral("R100000003"),
+                  QStringLiteral("1"), "Y");
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DF910MS (TASK_DATE, TASK_GUBUN, SEQ, UPJANG_CODE, RSV_NO, MANAGE_NO, DATA)"
+                " VALUES ($1, '3', 90, '1003', '9900080001', 1, 'WAKEUP 30201 AT 0550')"),
+            {g_day});
         ModalScript script;
         TfrmDFI010 s;
         showActive(&s);
@@ -325,12 +345,15 @@ private slots:
         shoot(s, QStringLiteral("DFI010"));
 
         // a changed time replaces the call, never a second one beside it
-        queueCall(QStringLiteral("60201"), QStringLiteral("0800"), QStringLiteral("R100000001"), QStringLiteral("1"));
+        queueCall(QStringLiteral("60201"), QStringLiteral("0800"), QStringLiteral("R100000001"),
+                  QStringLiteral("1"));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DF910MS WHERE DATA LIKE 'WAKEUP 60201%'")),
                  QStringList{"2"}); // the sent one stays as the exchange's record
-        queueCall(QStringLiteral("60201"), QStringLiteral("0815"), QStringLiteral("R100000001"), QStringLiteral("1"));
-        QCOMPARE(TestDb::rows(QStringLiteral("SELECT STRING_AGG(SUBSTR(DATA, 17, 4) || TRANS_STATUS, ',' ORDER BY SEQ)"
-                                             " FROM DF910MS WHERE DATA LIKE 'WAKEUP 60201%'")),
+        queueCall(QStringLiteral("60201"), QStringLiteral("0815"), QStringLiteral("R100000001"),
+                  QStringLiteral("1"));
+        QCOMPARE(TestDb::rows(
+                     QStringLiteral("SELECT STRING_AGG(SUBSTR(DATA, 17, 4) || TRANS_STATUS, ',' ORDER BY SEQ)"
+                                    " FROM DF910MS WHERE DATA LIKE 'WAKEUP 60201%'")),
                  QStringList{"0645Y,0815N"});
     }
 
@@ -353,7 +376,8 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.dialogs(), (QStringList{"TfrmDZP040", kError}));
-        QCOMPARE(script.lastShown(), QStringLiteral("전화연결 통신에 실패하였습니다.\r\r전산실로 문의하십시요"));
+        QCOMPARE(script.lastShown(),
+                 QStringLiteral("전화연결 통신에 실패하였습니다.\r\r전산실로 문의하십시요"));
         QCOMPARE(queued(), QStringList{"60405|0900|N|R100000002-1|90001"});
     }
 
@@ -362,15 +386,21 @@ private slots:
         QTest::addColumn<QString>("room");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("message");
-        QTest::newRow("hour 24") << "60201" << "2400" << kBadTime;
-        QTest::newRow("minute 60") << "60201" << "0760" << kBadTime;
-        QTest::newRow("no time") << "60201" << "" << QStringLiteral("발생시간을(를) 입력하여 주십시요.");
-        QTest::newRow("no room") << "" << "0700" << QStringLiteral("객실번호을(를) 입력하여 주십시요.");
-        QTest::newRow("not in house") << "60299" << "0700"
-                                      << QStringLiteral("오류가 발생되었습니다.\r\r재실중인 객실이 아닙니다. (60299)");
+        QTest::newRow("hour 24") << "60201"
+                                 << "2400" << kBadTime;
+        QTest::newRow("minute 60") << "60201"
+                                   << "0760" << kBadTime;
+        QTest::newRow("no time") << "60201"
+                                 << "" << QStringLiteral("발생시간을(를) 입력하여 주십시요.");
+        QTest::newRow("no room") << ""
+                                 << "0700" << QStringLiteral("객실번호을(를) 입력하여 주십시요.");
+        QTest::newRow("not in house")
+            << "60299"
+            << "0700" << QStringLiteral("오류가 발생되었습니다.\r\r재실중인 객실이 아닙니다. (60299)");
         // four characters take a leading zero
-        QTest::newRow("four characters") << "6020" << "0700"
-                                         << QStringLiteral("오류가 발생되었습니다.\r\r재실중인 객실이 아닙니다. (06020)");
+        QTest::newRow("four characters")
+            << "6020"
+            << "0700" << QStringLiteral("오류가 발생되었습니다.\r\r재실중인 객실이 아닙니다. (06020)");
     }
     void screenRefusesRow()
     {

@@ -38,10 +38,11 @@
 
 namespace {
 
-const QString kHelpSql = QStringLiteral(
-    "SELECT CODE, NAME FROM (SELECT '부서코드' AS CODE, '부서명' AS NAME, 0 AS ORD"
-    " UNION ALL SELECT DEPT_CODE, DEPT_NAME, 1 FROM QA150MS WHERE USE_YN = :param AND DEPT_NAME LIKE :aParam) X"
-    " ORDER BY ORD, CODE");
+const QString kHelpSql =
+    QStringLiteral("SELECT CODE, NAME FROM (SELECT '부서코드' AS CODE, '부서명' AS NAME, 0 AS ORD"
+                   " UNION ALL SELECT DEPT_CODE, DEPT_NAME, 1 FROM QA150MS WHERE USE_YN = :param AND "
+                   "DEPT_NAME LIKE :aParam) X"
+                   " ORDER BY ORD, CODE");
 
 struct Entry
 {
@@ -64,13 +65,38 @@ QList<Entry> entries()
 {
     const QString date = GetTaskDate();
     return {
-        {"dzp060", "영업장", [] { QString c, n; const bool ok = PickUpjang(c, n, true); return joined(ok, {c, n}); },
-         [] { return std::make_unique<TfrmDZP060>(nullptr, true); }, {}},
-        {"dzp070", "사용자", [] { QString c, n; const bool ok = PickUser(c, n, false); return joined(ok, {c, n}); },
+        {"dzp060",
+         "영업장",
+         [] {
+             QString c, n;
+             const bool ok = PickUpjang(c, n, true);
+             return joined(ok, {c, n});
+         },
+         [] { return std::make_unique<TfrmDZP060>(nullptr, true); },
+         {}},
+        {"dzp070", "사용자",
+         [] {
+             QString c, n;
+             const bool ok = PickUser(c, n, false);
+             return joined(ok, {c, n});
+         },
          [] { return std::make_unique<TfrmDZP070>(nullptr, false); }, "9000"},
-        {"dzp080", "부서", [] { QString c, n; const bool ok = PickDept(c, n); return joined(ok, {c, n}); },
-         [] { return std::make_unique<TfrmDZP080>(nullptr); }, {}},
-        {"dzp090", "메이드", [] { QString c, n; const bool ok = PickMaid(CurUpjangCode, c, n); return joined(ok, {c, n}); },
+        {"dzp080",
+         "부서",
+         [] {
+             QString c, n;
+             const bool ok = PickDept(c, n);
+             return joined(ok, {c, n});
+         },
+         [] { return std::make_unique<TfrmDZP080>(nullptr); },
+         {}},
+        {"dzp090",
+         "메이드",
+         [] {
+             QString c, n;
+             const bool ok = PickMaid(CurUpjangCode, c, n);
+             return joined(ok, {c, n});
+         },
          [] {
              auto p = std::make_unique<TfrmDZP090>(nullptr);
              p->UpjangCode = CurUpjangCode;
@@ -78,20 +104,40 @@ QList<Entry> entries()
          },
          {}},
         {"dzp100", "우편번호",
-         [] { QString c = "232950", n; const bool ok = PickZipCode(c, n); return joined(ok, {c, n}); },
+         [] {
+             QString c = "232950", n;
+             const bool ok = PickZipCode(c, n);
+             return joined(ok, {c, n});
+         },
          [] { return std::make_unique<TfrmDZP100>(nullptr); }, "대관령"},
-        {"dzp110", "품목(미니바)",
+        {"dzp110",
+         "품목(미니바)",
          [] {
              QString c, n;
              Decimal s, t, v;
              const bool ok = PickFixture(CurUpjangCode, "16", c, n, s, t, v);
              return joined(ok, {c, n, s.toString(), t.toString(), v.toString()});
          },
-         [] { return std::make_unique<TfrmDZP110>(nullptr, CurUpjangCode, QStringLiteral("16")); }, {}},
-        {"dzp120", "골프 내장객", [] { QString c, n; const bool ok = PickGolfGuest(c, n); return joined(ok, {c, n}); },
-         [] { return std::make_unique<TfrmDZP120>(nullptr); }, {}},
-        {"dzp130", "구매/자재", [] { QString c, n; const bool ok = PickPurchaseItem(c, n); return joined(ok, {c, n}); },
-         [] { return std::make_unique<TfrmDZP130>(nullptr); }, {}},
+         [] { return std::make_unique<TfrmDZP110>(nullptr, CurUpjangCode, QStringLiteral("16")); },
+         {}},
+        {"dzp120",
+         "골프 내장객",
+         [] {
+             QString c, n;
+             const bool ok = PickGolfGuest(c, n);
+             return joined(ok, {c, n});
+         },
+         [] { return std::make_unique<TfrmDZP120>(nullptr); },
+         {}},
+        {"dzp130",
+         "구매/자재",
+         [] {
+             QString c, n;
+             const bool ok = PickPurchaseItem(c, n);
+             return joined(ok, {c, n});
+         },
+         [] { return std::make_unique<TfrmDZP130>(nullptr); },
+         {}},
         {"dzp140", "단체",
          [date] {
              QString c, n, k, p;
@@ -99,31 +145,42 @@ QList<Entry> entries()
              return joined(ok, {c, n, k, p});
          },
          [date] { return std::make_unique<TfrmDZP140>(nullptr, date); }, "5110"},
-        {"dzp150", "외상고객",
+        {"dzp150",
+         "외상고객",
          [date] {
              QString c, n, t, r;
              const bool ok = PickCreditCustomer(date, c, n, t, r);
              return joined(ok, {c, n, t, r});
          },
-         [date] { return std::make_unique<TfrmDZP150>(nullptr, date); }, {}},
-        {"dzp160", "선납사",
+         [date] { return std::make_unique<TfrmDZP150>(nullptr, date); },
+         {}},
+        {"dzp160",
+         "선납사",
          [date] {
              QString c, n, t, r, k, b;
              const bool ok = PickPrepaidCompany(date, c, n, t, r, k, b);
              return joined(ok, {c, n, t, r, k, b});
          },
-         [date] { return std::make_unique<TfrmDZP160>(nullptr, date); }, {}},
-        {"dzp900", "공통코드(객실유형)",
-         [] { QString c, n; const bool ok = PickCommonCode("DA009", c, n, false, CurUpjangCode); return joined(ok, {c, n}); },
-         [] { return std::make_unique<TfrmDZP900>(nullptr, QStringLiteral("DA009"), false, CurUpjangCode); }, {}},
-        {"dzp030", "재실 객실",
+         [date] { return std::make_unique<TfrmDZP160>(nullptr, date); },
+         {}},
+        {"dzp900",
+         "공통코드(객실유형)",
+         [] {
+             QString c, n;
+             const bool ok = PickCommonCode("DA009", c, n, false, CurUpjangCode);
+             return joined(ok, {c, n});
+         },
+         [] { return std::make_unique<TfrmDZP900>(nullptr, QStringLiteral("DA009"), false, CurUpjangCode); },
+         {}},
+        {"dzp030",
+         "재실 객실",
          [] {
              TfrmDZP030 popup(nullptr);
              popup.ensurePolished();
              popup.cboUpjang->setValue(CurUpjangCode);
              const bool ok = RunModal(popup) == QDialog::Accepted;
-             return joined(ok, {popup.result(u"UPJANG_CODE"), popup.result(u"RSV_NO"), popup.result(u"MANAGE_NO"),
-                                popup.result(u"ROOM_NO"),
+             return joined(ok, {popup.result(u"UPJANG_CODE"), popup.result(u"RSV_NO"),
+                                popup.result(u"MANAGE_NO"), popup.result(u"ROOM_NO"),
                                 popup.result(popup.pageShown() == 0 ? u"GUEST_NAME" : u"EVENT_NAME")});
          },
          [] {
@@ -133,24 +190,42 @@ QList<Entry> entries()
              return p;
          },
          {}},
-        {"sah090", "기본 Help",
-         [] { QString c, n; OpenHelpPopup("부서", kHelpSql, c, n, "Y"); return joined(!c.isEmpty(), {c, n}); },
-         [] { return std::make_unique<TfrmSAH090>(nullptr, QStringLiteral("부서"), kHelpSql, QStringLiteral("Y")); }, {}},
-        {"dzp040", "담당자 비밀번호",
+        {"sah090",
+         "기본 Help",
+         [] {
+             QString c, n;
+             OpenHelpPopup("부서", kHelpSql, c, n, "Y");
+             return joined(!c.isEmpty(), {c, n});
+         },
+         [] {
+             return std::make_unique<TfrmSAH090>(nullptr, QStringLiteral("부서"), kHelpSql,
+                                                 QStringLiteral("Y"));
+         },
+         {}},
+        {"dzp040",
+         "담당자 비밀번호",
          [] {
              const bool ok = ConfirmOperatorPassword(QStringLiteral("DAI010"));
              return joined(ok, {OperatorEmpNo, OperatorName});
          },
-         [] { return std::make_unique<TfrmDZP040>(nullptr, QStringLiteral("DAI010"), true); }, {}},
+         [] { return std::make_unique<TfrmDZP040>(nullptr, QStringLiteral("DAI010"), true); },
+         {}},
         // the demo's two-round golf package (db/demo/20_packages.sql)
-        {"hah011", "패키지 쿠폰발송",
+        {"hah011",
+         "패키지 쿠폰발송",
          [] {
              OpenPackageCouponSend(QStringLiteral("9900070101"));
              return QStringLiteral("닫힘");
          },
-         {}, {}},
-        {"dzp050", "작업사유",
-         [] { QString r; const bool ok = InputWorkReason("객실변경", r); return joined(ok, {r}); },
+         {},
+         {}},
+        {"dzp050",
+         "작업사유",
+         [] {
+             QString r;
+             const bool ok = InputWorkReason("객실변경", r);
+             return joined(ok, {r});
+         },
          [] {
              auto p = std::make_unique<TfrmDZP050>(nullptr);
              p->setWindowTitle(QStringLiteral("객실변경"));
@@ -158,22 +233,29 @@ QList<Entry> entries()
          },
          {}},
         // the 부산산악회 rooms and the dining bill of 60601 (db/demo/21_guest_panel.sql)
-        {"dzp020", "메인객실 매출이체설정",
-         [] { return joined(OpenMasterTransferSetup(QStringLiteral("60302"), {}), {QStringLiteral("60302")}); },
-         [] { return std::make_unique<TfrmDZP020>(nullptr, QStringLiteral("60302"), QString()); }, {}},
-        {"dzp021", "일반객실 매출이체설정",
+        {"dzp020",
+         "메인객실 매출이체설정",
+         [] {
+             return joined(OpenMasterTransferSetup(QStringLiteral("60302"), {}), {QStringLiteral("60302")});
+         },
+         [] { return std::make_unique<TfrmDZP020>(nullptr, QStringLiteral("60302"), QString()); },
+         {}},
+        {"dzp021",
+         "일반객실 매출이체설정",
          [] {
              const bool ok = OpenRoomTransferSetup(QStringLiteral("60303"), QStringLiteral("60302"), {});
              return joined(ok, {QStringLiteral("60303"), QStringLiteral("60302")});
          },
          [] {
-             return std::make_unique<TfrmDZP021>(nullptr, QStringLiteral("60303"), QStringLiteral("60302"), QString());
+             return std::make_unique<TfrmDZP021>(nullptr, QStringLiteral("60303"), QStringLiteral("60302"),
+                                                 QString());
          },
          {}},
-        {"dzh031", "식음료 매출현황",
+        {"dzh031",
+         "식음료 매출현황",
          [] {
-             TfrmDZH031 popup(nullptr, AddDays(GetTaskDate(), -1), QStringLiteral("3002"), QStringLiteral("01"),
-                              QStringLiteral("0000123"), QStringLiteral("45000"));
+             TfrmDZH031 popup(nullptr, AddDays(GetTaskDate(), -1), QStringLiteral("3002"),
+                              QStringLiteral("01"), QStringLiteral("0000123"), QStringLiteral("45000"));
              RunModal(popup);
              return QStringLiteral("닫힘");
          },
@@ -231,10 +313,12 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption shots(QStringLiteral("shots"), QStringLiteral("Write PNG screenshots into DIR."),
                                    QStringLiteral("DIR"));
-    const QCommandLineOption upjang(QStringLiteral("upjang"), QStringLiteral("Business place (default 1001)."),
-                                    QStringLiteral("CODE"), QStringLiteral("1001"));
+    const QCommandLineOption upjang(QStringLiteral("upjang"),
+                                    QStringLiteral("Business place (default 1001)."), QStringLiteral("CODE"),
+                                    QStringLiteral("1001"));
     parser.addOptions({shots, upjang});
-    parser.addPositionalArgument(QStringLiteral("SERVICE DBUSER EMPNO NAME"), QStringLiteral("as the launcher passes them"));
+    parser.addPositionalArgument(QStringLiteral("SERVICE DBUSER EMPNO NAME"),
+                                 QStringLiteral("as the launcher passes them"));
     parser.process(app);
     EnsureHouseFonts();
 
@@ -255,7 +339,8 @@ int main(int argc, char *argv[])
     int i = 0;
     for (const Entry &e : entries()) {
         auto *b = new QPushButton(e.caption, &window);
-        QObject::connect(b, &QPushButton::clicked, result, [open = e.open, result] { result->setText(open()); });
+        QObject::connect(b, &QPushButton::clicked, result,
+                         [open = e.open, result] { result->setText(open()); });
         grid->addWidget(b, i / 4, i % 4);
         ++i;
     }

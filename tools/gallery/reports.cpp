@@ -29,7 +29,8 @@ public:
         qrlTitle->setCaption(QStringLiteral("객실 목록"));
         AddColumn(QStringLiteral("번호"), QStringLiteral("N"), 0, 60, Qt::AlignRight);
         AddColumn(QStringLiteral("이름"), QStringLiteral("NAME"), 70, 200);
-        AddColumn(QStringLiteral("금액"), QStringLiteral("AMT"), 280, 120, Qt::AlignRight, QStringLiteral(",0"));
+        AddColumn(QStringLiteral("금액"), QStringLiteral("AMT"), 280, 120, Qt::AlignRight,
+                  QStringLiteral(",0"));
         qrlCondition->setCaption(QStringLiteral("조회조건 : 전체"));
         qrlSearchDuration->setCaption(QStringLiteral("조회기간 : 2026-03-01 ~ 2026-03-05"));
         qrlSearchSort->setCaption(QStringLiteral("정렬순서 : 번호, 이름"));
@@ -59,10 +60,12 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption outDir(QStringLiteral("out"), QStringLiteral("Write the PDF files into DIR."),
                                     QStringLiteral("DIR"));
-    const QCommandLineOption upjang(QStringLiteral("upjang"), QStringLiteral("Business place (default 1002)."),
-                                    QStringLiteral("CODE"), QStringLiteral("1002"));
+    const QCommandLineOption upjang(QStringLiteral("upjang"),
+                                    QStringLiteral("Business place (default 1002)."), QStringLiteral("CODE"),
+                                    QStringLiteral("1002"));
     parser.addOptions({outDir, upjang});
-    parser.addPositionalArgument(QStringLiteral("SERVICE DBUSER EMPNO NAME"), QStringLiteral("as the launcher passes them"));
+    parser.addPositionalArgument(QStringLiteral("SERVICE DBUSER EMPNO NAME"),
+                                 QStringLiteral("as the launcher passes them"));
     parser.process(app);
     if (!parser.isSet(outDir))
         parser.showHelp(1);
