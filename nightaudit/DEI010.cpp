@@ -372,10 +372,7 @@ bool TfrmDEI010::CheckBeforeStartMark()
     // a refusal names the rooms, so the auditor knows whom to call
     auto rooms = [](const QString &list) { return QStringLiteral("\r객실번호 : ") + list; };
     QString blocking =
-        readValue(QStringLiteral("SELECT STRING_AGG(DISTINCT ROOM_NO, ', ' ORDER BY ROOM_NO) FROM DA070MS"
-                                 " WHERE TASK_DATE > ' ' AND UPJANG_CODE = :AUPJANG_CODE"
-                                 " AND DATE_TO = :ATASK_DATE AND CANCEL_YN = 'N'"),
-                  key);
+        readValue(QStringLiteral("SELECT FN_DEI010_ENDING_HOLDS(:AUPJANG_CODE, :ATASK_DATE)"), key);
     // A hold and a defect are ended on the front desk's and housekeeping's own screens,
     // neither of them the night auditor's: one whose period ends tonight is over with the
     // night anyway, so he is asked to end it with the start mark (the record names him)
@@ -390,11 +387,7 @@ bool TfrmDEI010::CheckBeforeStartMark()
     }
 
     ShowTaskMessage(QStringLiteral("OUT OF ORDER 내역체크중.."));
-    blocking = readValue(QStringLiteral("SELECT STRING_AGG(DISTINCT A.ROOM_NO, ', ' ORDER BY A.ROOM_NO)"
-                                        " FROM DG030MS A, DZ020MS B WHERE A.TASK_DATE > ' '"
-                                        " AND B.ROOM_NO = A.ROOM_NO AND B.UPJANG_CODE = :AUPJANG_CODE"
-                                        " AND A.DATE_TO = :ATASK_DATE AND A.BROKEN_STATE = '1'"),
-                         key);
+    blocking = readValue(QStringLiteral("SELECT FN_DEI010_ENDING_DEFECTS(:AUPJANG_CODE, :ATASK_DATE)"), key);
     if (!blocking.isEmpty()) {
         ShowTaskMessage({});
         if (!AskDialog(

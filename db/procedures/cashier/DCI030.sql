@@ -47,6 +47,22 @@ BEGIN
 END;
 $$;
 
+-- The item transfers' check: an item moves between two folios of one business place (its
+-- menu and the day's sums are that place's; money reaches another place by the amount
+-- transfer alone), then the transfers' common check and locks.
+CREATE OR REPLACE FUNCTION FN_DCI030_ITEM_CHECK(ATASK_DATE TEXT, AFROM_UPJANG TEXT, AFROM_RSV TEXT,
+                                                AFROM_MANAGE TEXT, ATO_UPJANG TEXT, ATO_RSV TEXT,
+                                                ATO_MANAGE TEXT)
+RETURNS TEXT
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF ATO_UPJANG IS DISTINCT FROM AFROM_UPJANG THEN
+        RETURN '재실중인 객실/단체가 아닙니다.';
+    END IF;
+    RETURN FN_DCI030_CHECK(ATASK_DATE, AFROM_UPJANG, AFROM_RSV, AFROM_MANAGE, ATO_UPJANG, ATO_RSV, ATO_MANAGE);
+END;
+$$;
+
 CREATE OR REPLACE FUNCTION PR_DCI030_01(
     ATASK_DATE      TEXT,
     AFROM_UPJANG    TEXT,
@@ -72,13 +88,8 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    -- an item moves between two folios of one business place (its menu and the day's sums
-    -- are that place's); money reaches another place by the amount transfer alone
-    IF ATO_UPJANG IS DISTINCT FROM AFROM_UPJANG THEN
-        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
-        RETURN;
-    END IF;
-    AERROR_MSG := FN_DCI030_CHECK(ATASK_DATE, AFROM_UPJANG, AFROM_RSV, AFROM_MANAGE, ATO_UPJANG, ATO_RSV, ATO_MANAGE);
+    AERROR_MSG := FN_DCI030_ITEM_CHECK(ATASK_DATE, AFROM_UPJANG, AFROM_RSV, AFROM_MANAGE, ATO_UPJANG, ATO_RSV,
+                                       ATO_MANAGE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
@@ -157,13 +168,8 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    -- an item moves between two folios of one business place (its menu and the day's sums
-    -- are that place's); money reaches another place by the amount transfer alone
-    IF ATO_UPJANG IS DISTINCT FROM AFROM_UPJANG THEN
-        AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
-        RETURN;
-    END IF;
-    AERROR_MSG := FN_DCI030_CHECK(ATASK_DATE, AFROM_UPJANG, AFROM_RSV, AFROM_MANAGE, ATO_UPJANG, ATO_RSV, ATO_MANAGE);
+    AERROR_MSG := FN_DCI030_ITEM_CHECK(ATASK_DATE, AFROM_UPJANG, AFROM_RSV, AFROM_MANAGE, ATO_UPJANG, ATO_RSV,
+                                       ATO_MANAGE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;

@@ -108,7 +108,8 @@ BEGIN
         IF (SELECT COALESCE(SUM(RSV_AMT), 0) FROM CB010MS
              WHERE RSV_NO = L.RSV_NO AND PAY_CODE = L.PAY_CODE AND IPGUM_YN = 'Y')
            < L.PAY_AMT + (SELECT COALESCE(SUM(PAY_AMT), 0) FROM DC030MS
-                           WHERE RSV_NO = L.RSV_NO AND PAY_CODE = L.PAY_CODE AND ITEM_STAT = 'N') THEN
+                           WHERE UPJANG_CODE = L.UPJANG_CODE AND RSV_NO = L.RSV_NO AND PAY_CODE = L.PAY_CODE
+                             AND ITEM_STAT = 'N') THEN
             RETURN FN_DZM000_BACKING_TEXT(M.BACKING);
         END IF;
     WHEN 'CREDIT' THEN
@@ -382,14 +383,11 @@ BEGIN
         END IF;
         -- cash already declared by cash receipts stays until those receipts are cancelled
         SELECT * INTO M FROM DZM000_MEANS WHERE PAY_CODE = L.PAY_CODE;
-        IF M.CASH_YN = 'Y' AND M.SIGN > 0 AND NOT V_ADJUST
-           AND FN_DZM000_CASH_OPEN(L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, '01',
-                                   (SELECT ROOM_NO FROM DA010MS WHERE UPJANG_CODE = L.UPJANG_CODE
-                                       AND RSV_NO = L.RSV_NO AND MANAGE_NO = L.MANAGE_NO)) < L.PAY_AMT THEN
-            AERROR_MSG := E'입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 '
-                          || E'현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - '
-                          || '현금 취소금액 > 0';
-            RETURN;
+        IF M.CASH_YN = 'Y' AND M.SIGN > 0 AND NOT V_ADJUST THEN
+            AERROR_MSG := FN_DZM000_CASH_SHORT(L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.PAY_AMT);
+            IF AERROR_MSG IS NOT NULL THEN
+                RETURN;
+            END IF;
         END IF;
         IF V_ADJUST AND (L.RAISE_GUBUN <> '30' OR M.ADJUST_YN IS DISTINCT FROM 'Y'
                          OR L.UPJANG_CODE <> AUPJANG_CODE OR L.RSV_NO <> ARSV_NO OR L.MANAGE_NO <> V_MANAGE) THEN
@@ -485,14 +483,11 @@ BEGIN
         RETURN;
     END IF;
     -- cash handed back at the desk is cash no cash receipt declares
-    IF NOT V_ADJUST AND M.CASH_YN = 'Y' AND M.SIGN < 0
-       AND FN_DZM000_CASH_OPEN(AUPJANG_CODE, ARSV_NO, V_MANAGE, '01',
-                               (SELECT ROOM_NO FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE
-                                   AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE)) + V_AMT < 0 THEN
-        AERROR_MSG := E'입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 '
-                      || E'현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - '
-                      || '현금 취소금액 > 0';
-        RETURN;
+    IF NOT V_ADJUST AND M.CASH_YN = 'Y' AND M.SIGN < 0 THEN
+        AERROR_MSG := FN_DZM000_CASH_SHORT(AUPJANG_CODE, ARSV_NO, V_MANAGE, -V_AMT);
+        IF AERROR_MSG IS NOT NULL THEN
+            RETURN;
+        END IF;
     END IF;
     -- what stands behind the line, where it stands already
     N.UPJANG_CODE := AUPJANG_CODE; N.RSV_NO := ARSV_NO; N.MANAGE_NO := V_MANAGE; N.TASK_DATE := ATASK_DATE;
@@ -554,6 +549,18 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
          WHERE TRACK_TWO = ARSV_NO AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO AND SALE_YN = 'Y')
     SELECT LEAST(CASH.BILL_AMT - RECEIPTS.BILL_AMT, CASH.RSV_AMT - RECEIPTS.RSV_AMT) + DEPOSITS.AMT
       FROM DEPOSITS, CASH, RECEIPTS
+$$;
+
+-- Cash the stay would take back (a cash line deleted, cash handed back at the desk) beyond
+-- the cash no cash receipt of its room declares: the refusal, or NULL.
+CREATE OR REPLACE FUNCTION FN_DZM000_CASH_SHORT(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC, ATAKEN NUMERIC)
+RETURNS TEXT LANGUAGE sql STABLE AS $$
+    SELECT E'입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 '
+           || E'현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - '
+           || '현금 취소금액 > 0'
+     WHERE FN_DZM000_CASH_OPEN(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, '01',
+                               (SELECT S.ROOM_NO FROM DA010MS S WHERE S.UPJANG_CODE = AUPJANG_CODE
+                                   AND S.RSV_NO = ARSV_NO AND S.MANAGE_NO = AMANAGE_NO)) < ATAKEN
 $$;
 
 -- Whether a payment line of the closed date ATASK_DATE may be written now (the business

@@ -111,6 +111,22 @@ BEGIN
 END;
 $$;
 
+-- The rooms of the place whose inventory hold (DA070MS) or received defect (DG030MS, state
+-- '1') ends on the date, as the night's start lists them to its auditor (', ' between
+-- rooms in their order), or NULL: the screen asks with these lists and PR_DEI010_12 takes
+-- only the same.
+CREATE OR REPLACE FUNCTION FN_DEI010_ENDING_HOLDS(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS TEXT
+LANGUAGE sql STABLE AS $$
+    SELECT STRING_AGG(DISTINCT H.ROOM_NO, ', ' ORDER BY H.ROOM_NO) FROM DA070MS H
+     WHERE H.UPJANG_CODE = AUPJANG_CODE AND H.TASK_DATE > ' ' AND H.DATE_TO = ATASK_DATE AND H.CANCEL_YN = 'N'
+$$;
+CREATE OR REPLACE FUNCTION FN_DEI010_ENDING_DEFECTS(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS TEXT
+LANGUAGE sql STABLE AS $$
+    SELECT STRING_AGG(DISTINCT G.ROOM_NO, ', ' ORDER BY G.ROOM_NO)
+      FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
+     WHERE G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1'
+$$;
+
 -- Before the start mark, what the start's checks stop at and the night auditor's own menu
 -- cannot change: the inventory holds the front desk left unreleased (DA070MS) and the
 -- defects of the place's rooms that housekeeping left received (DG030MS, state '1'), whose
@@ -152,16 +168,11 @@ BEGIN
     PERFORM 1 FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
      WHERE G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1'
        FOR UPDATE OF G;
-    IF COALESCE(AHOLD_ROOMS, '') <> COALESCE((
-           SELECT STRING_AGG(DISTINCT ROOM_NO, ', ' ORDER BY ROOM_NO) FROM DA070MS
-            WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE > ' ' AND DATE_TO = ATASK_DATE AND CANCEL_YN = 'N'), '') THEN
+    IF COALESCE(AHOLD_ROOMS, '') <> COALESCE(FN_DEI010_ENDING_HOLDS(AUPJANG_CODE, ATASK_DATE), '') THEN
         AERROR_MSG := E'금일 종료예정인 INVENTORY 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.';
         RETURN;
     END IF;
-    IF COALESCE(ADEFECT_ROOMS, '') <> COALESCE((
-           SELECT STRING_AGG(DISTINCT G.ROOM_NO, ', ' ORDER BY G.ROOM_NO)
-             FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
-            WHERE G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1'), '') THEN
+    IF COALESCE(ADEFECT_ROOMS, '') <> COALESCE(FN_DEI010_ENDING_DEFECTS(AUPJANG_CODE, ATASK_DATE), '') THEN
         AERROR_MSG := E'금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.';
         RETURN;
     END IF;
