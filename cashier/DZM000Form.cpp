@@ -134,7 +134,10 @@ struct TfrmDZM000::PayField
         Skipped = 0x02, // no tab stop
         Aside = 0x04,   // taken by a click only, outside the Enter order
         Hidden = 0x08,
-        Disabled = 0x10
+        Disabled = 0x10,
+        Lit = 0x20,                 // in the focus colour while it has the focus
+        PickedByDoubleClick = 0x40, // a double click opens its picker, as its button does
+        RefocusUnpicked = 0x80      // a picker closed without a choice puts the focus back into it
     };
     Kind kind = Text;
     QString name;
@@ -145,8 +148,20 @@ struct TfrmDZM000::PayField
     QString text;                            // a check box's own text
     QString subject;                         // a required text, or the amount: the subject of its refusals
     Verdict (TfrmDZM000::*rule)() = nullptr; // the field's own check, after the standard one
-    void (TfrmDZM000::*action)() = nullptr;  // a picker's click, a combo's change
+    void (TfrmDZM000::*action)() = nullptr;  // a combo's change
     std::function<void(TfrmDZM000 &, QWidget *)> bind;
+    // What the input does at its edges. Leaving it runs its look-up, which fills what
+    // stands beside it (`fills`, emptied with it) and is true when the input holds what it
+    // accepts; Enter in it runs `entered` before the move on. Its picker (the button of its
+    // row, F1) hands back a code, which is taken as if typed: written into the input, then
+    // its look-up. The stay's member pre-fills it when `fromStay`, `stayDefault` when the
+    // stay has none.
+    bool (TfrmDZM000::*left)() = nullptr;
+    void (TfrmDZM000::*entered)() = nullptr;
+    bool (*choose)(TfrmDZM000 &form, QString &code) = nullptr;
+    QStringList fills;
+    bool fromStay = false;
+    QString stayDefault;
 
     // A control the form reads by its role alone.
     static PayField Named(Kind kind, const char *name, int length = 0)
@@ -206,6 +221,28 @@ struct TfrmDZM000::PayField
     PayField &On(void (TfrmDZM000::*run)())
     {
         action = run;
+        return *this;
+    }
+    PayField &OnLeave(bool (TfrmDZM000::*lookUp)(), QStringList filled = {})
+    {
+        left = lookUp;
+        fills = std::move(filled);
+        return *this;
+    }
+    PayField &OnEnter(void (TfrmDZM000::*run)())
+    {
+        entered = run;
+        return *this;
+    }
+    PayField &Picks(bool (*picker)(TfrmDZM000 &, QString &))
+    {
+        choose = picker;
+        return *this;
+    }
+    PayField &FromStay(const QString &otherwise = {})
+    {
+        fromStay = true;
+        stayDefault = otherwise;
         return *this;
     }
     PayField &Titled(const QString &t)
@@ -278,6 +315,16 @@ struct TfrmDZM000::Page
     QString code() const { return QString::number(kind->code); }
 };
 
+// A declared control as built: its declaration, the picker button of its row and what
+// its look-up fills.
+struct TfrmDZM000::Input
+{
+    const PayField *field = nullptr;
+    QWidget *control = nullptr;
+    QAbstractButton *picker = nullptr;
+    QList<QWidget *> fills;
+};
+
 // What a payment's folio line carries.
 struct TfrmDZM000::PayLine
 {
@@ -300,6 +347,23 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
         lockInput(p.validThru, false);
         f.clearCardRecord();
     };
+    // The pickers hand back the code chosen; what else they list the input's look-up shows.
+    const auto golfGuest = [](T &, QString &code) {
+        QString name;
+        return PickGolfGuest(code, name);
+    };
+    const auto group = [](T &f, QString &code) {
+        QString name, kind, pay;
+        return PickGroup(f.m_taskDate, code, name, kind, pay);
+    };
+    const auto creditCustomer = [](T &f, QString &code) {
+        QString name, tel, remarks;
+        return PickCreditCustomer(f.m_taskDate, code, name, tel, remarks);
+    };
+    const auto prepaidCompany = [](T &f, QString &code) {
+        QString name, tel, remarks, check, balance;
+        return PickPrepaidCompany(f.m_taskDate, code, name, tel, remarks, check, balance);
+    };
     static const std::vector<PayKind> kinds{
         {.code = 110,
          .reachName = "sbtCash",
@@ -319,15 +383,21 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
          .page = "tshCard",
          .title = "신용카드",
          .notes = {"프로그램을 통하여 신용카드 승인을 요청합니다.\n카드 Reading 후 잠시 기다리십시요."},
-         .rows = {{"입 금 금 액", {F::AmountOf(&T::nedCard, "nedCard", "신용카드 입금금액")}},
-                  {"카 드 번 호",
-                   {F::Of(F::Text, &T::edtCardNo, "edtCardNo", 100).Keyed(F::CardTrack).As(F::CardNumber)}},
-                  {"유 효 기 간", {F::Of(F::Mask, &T::medValidThru, "medValidThru").As(F::ValidThru)}},
-                  {"할 부 개 월", {F::Of(F::Number, &T::nedHalbuMonth, "nedHalbuMonth", 2).As(F::Months)}},
-                  {"카 드 사",
-                   {F::Of(F::Label, &T::wlbCardCompName, "wlbCardCompName"),
-                    F::Of(F::Label, &T::wlbCardJoinNo, "wlbCardJoinNo")}},
-                  {"승 인 번 호", {F::Of(F::Label, &T::wlbAgreeNo, "wlbAgreeNo")}}},
+         .rows =
+             {{"입 금 금 액", {F::AmountOf(&T::nedCard, "nedCard", "신용카드 입금금액")}},
+              {"카 드 번 호",
+               {F::Of(F::Text, &T::edtCardNo, "edtCardNo", 100)
+                    .Keyed(F::CardTrack)
+                    .As(F::CardNumber)
+                    .Set(F::Lit)
+                    .OnLeave(&T::leaveCardNo)}},
+              {"유 효 기 간", {F::Of(F::Mask, &T::medValidThru, "medValidThru").As(F::ValidThru)}},
+              {"할 부 개 월",
+               {F::Of(F::Number, &T::nedHalbuMonth, "nedHalbuMonth", 2).As(F::Months).OnEnter(&T::takeCard)}},
+              {"카 드 사",
+               {F::Of(F::Label, &T::wlbCardCompName, "wlbCardCompName"),
+                F::Of(F::Label, &T::wlbCardJoinNo, "wlbCardJoinNo")}},
+              {"승 인 번 호", {F::Of(F::Label, &T::wlbAgreeNo, "wlbAgreeNo")}}},
          .terminal = true,
          .seq = K::Seq::Card,
          .reference = card,
@@ -346,9 +416,11 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                         .Keyed(F::Digits)
                         .As(F::Reference)
                         .Required("회원번호")
-                        .Rule(&T::checkTrustMember),
-                    F::Of(F::Picker, &T::sbtSearchTrustMemberNo, "sbtSearchTrustMemberNo")
-                        .On(&T::pickTrustMember)}},
+                        .Rule(&T::checkTrustMember)
+                        .OnLeave(&T::leaveTrustMember, {"wlbTrustMemberName", "lblTrustInfo"})
+                        .Picks(creditCustomer)
+                        .FromStay("9900000001"),
+                    F::Of(F::Picker, &T::sbtSearchTrustMemberNo, "sbtSearchTrustMemberNo")}},
                   {"회 원 명", {F::Of(F::Label, &T::wlbTrustMemberName, "wlbTrustMemberName")}},
                   {{}, {F::Of(F::Info, &T::lblTrustInfo, "lblTrustInfo")}},
                   {"* 외 상 금 액", {F::AmountOf(&T::nedTrust, "nedTrust", "외상 입금금액")}},
@@ -377,7 +449,9 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                    {F::Of(F::Text, &T::edtCardNo2, "edtCardNo2", 100)
                         .Keyed(F::CardTrack)
                         .As(F::CardNumber)
-                        .Required("카드대체 카드번호")}},
+                        .Required("카드대체 카드번호")
+                        .OnLeave(&T::leaveEasyCheckCardNo)
+                        .OnEnter(&T::keyedValidThru)}},
                   {"유 효 기 간",
                    {F::Of(F::Mask, &T::medValidThru2, "medValidThru2")
                         .As(F::ValidThru)
@@ -388,7 +462,8 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                   {"승 인 번 호",
                    {F::Of(F::Text, &T::edtAgreeNo2, "edtAgreeNo2", 8)
                         .Keyed(F::Digits)
-                        .Required("카드대체 승인번호")}},
+                        .Required("카드대체 승인번호")
+                        .OnEnter(&T::takeEasyCheck)}},
                   {"카 드 사",
                    {F::Of(F::Label, &T::wlbCardCompName2, "wlbCardCompName2"),
                     F::Of(F::Label, &T::wlbCardJoinNo2, "wlbCardJoinNo2")}}},
@@ -406,8 +481,11 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                    {F::Of(F::Text, &T::edtLockerNo, "edtLockerNo", 4)
                         .Keyed(F::Digits)
                         .Required("락카번호")
-                        .Rule(&T::checkLocker),
-                    F::Of(F::Picker, &T::sbtSearchLockerNo, "sbtSearchLockerNo").On(&T::pickLocker)}},
+                        .Rule(&T::checkLocker)
+                        .OnLeave(&T::leaveLocker, {"wlbComeName", "wlbLockerSeq"})
+                        .Picks(golfGuest)
+                        .Set(F::PickedByDoubleClick | F::RefocusUnpicked),
+                    F::Of(F::Picker, &T::sbtSearchLockerNo, "sbtSearchLockerNo")}},
                   {"내 장 객",
                    {F::Of(F::Label, &T::wlbComeName, "wlbComeName"),
                     F::Of(F::Label, &T::wlbLockerSeq, "wlbLockerSeq")}},
@@ -427,10 +505,11 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                         .Set(F::ReadOnly)
                         .As(F::Reference)
                         .Required("단체번호")
-                        .Rule(&T::checkGroup),
-                    F::Of(F::Picker, &T::sbtSearchEventNo, "sbtSearchEventNo")
-                        .Set(F::Disabled)
-                        .On(&T::pickEvent)}},
+                        .Rule(&T::checkGroup)
+                        .OnLeave(&T::lookUpGroup, {"wlbEventName", "wlbEventCode", "wlbGroupChargeCode"})
+                        .Picks(group)
+                        .FromStay(),
+                    F::Of(F::Picker, &T::sbtSearchEventNo, "sbtSearchEventNo").Set(F::Disabled)}},
                   {"행 사 명", {F::Of(F::Label, &T::wlbEventName, "wlbEventName")}},
                   {"* 연회행사구분", {F::Of(F::Label, &T::wlbEventCode, "wlbEventCode")}},
                   {"* 결 제 구 분", {F::Of(F::Label, &T::wlbGroupChargeCode, "wlbGroupChargeCode")}},
@@ -449,7 +528,8 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                    {F::Of(F::Text, &T::edtTicketNo, "edtTicketNo", 10)
                         .Keyed(F::Digits)
                         .As(F::Reference)
-                        .Required("상품권 번호")}},
+                        .Required("상품권 번호")
+                        .OnLeave(&T::leaveTicketNo)}},
                   {"발행/잔여금액",
                    {F::Of(F::NumberLabel, &T::nlbPubAmt, "nlbPubAmt"),
                     F::Of(F::NumberLabel, &T::nlbRestAmt, "nlbRestAmt")}},
@@ -480,24 +560,27 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
          .page = "tshChangeDeposit",
          .title = "선수금대체",
          .notes = {"선납사 업체의 선수금을 대상으로 입금처리를 합니다."},
-         .rows = {{"회 원 번 호",
-                   {F::Of(F::Text, &T::edtDepositMemberNo, "edtDepositMemberNo", 10)
-                        .Keyed(F::Digits)
-                        .Set(F::ReadOnly)
-                        .As(F::Reference)
-                        .Required("선수금대체 회원번호")
-                        .Rule(&T::checkPrepaidCompany),
-                    F::Of(F::Picker, &T::sbtSearchDepositMemberNo, "sbtSearchDepositMemberNo")
-                        .Set(F::Disabled)
-                        .On(&T::pickDepositMember)}},
-                  {"업 체 명",
-                   {F::Of(F::Label, &T::wlbDepositMemberName, "wlbDepositMemberName"),
-                    F::Of(F::Label, &T::wlbCheckBalance, "wlbCheckBalance").Set(F::Hidden)}},
-                  {"* 선수금 잔액", {F::Of(F::NumberLabel, &T::nlbRemainDeposit, "nlbRemainDeposit")}},
-                  {{}, {F::Of(F::Info, &T::lblChangeDepositInfo, "lblChangeDepositInfo")}},
-                  {"입 금 금 액",
-                   {F::AmountOf(&T::nedTransperDeposit, "nedTransperDeposit", "선수금대체 입금금액")
-                        .Rule(&T::checkPrepaidBalance)}}},
+         .rows =
+             {{"회 원 번 호",
+               {F::Of(F::Text, &T::edtDepositMemberNo, "edtDepositMemberNo", 10)
+                    .Keyed(F::Digits)
+                    .Set(F::ReadOnly)
+                    .As(F::Reference)
+                    .Required("선수금대체 회원번호")
+                    .Rule(&T::checkPrepaidCompany)
+                    .OnLeave(&T::lookUpPrepaidCompany, {"wlbDepositMemberName", "wlbCheckBalance",
+                                                        "nlbRemainDeposit", "lblChangeDepositInfo"})
+                    .Picks(prepaidCompany)
+                    .FromStay(),
+                F::Of(F::Picker, &T::sbtSearchDepositMemberNo, "sbtSearchDepositMemberNo").Set(F::Disabled)}},
+              {"업 체 명",
+               {F::Of(F::Label, &T::wlbDepositMemberName, "wlbDepositMemberName"),
+                F::Of(F::Label, &T::wlbCheckBalance, "wlbCheckBalance").Set(F::Hidden)}},
+              {"* 선수금 잔액", {F::Of(F::NumberLabel, &T::nlbRemainDeposit, "nlbRemainDeposit")}},
+              {{}, {F::Of(F::Info, &T::lblChangeDepositInfo, "lblChangeDepositInfo")}},
+              {"입 금 금 액",
+               {F::AmountOf(&T::nedTransperDeposit, "nedTransperDeposit", "선수금대체 입금금액")
+                    .Rule(&T::checkPrepaidBalance)}}},
          .seq = K::Seq::Guard},
         {.code = 340,
          .reachName = "Corin",
@@ -716,7 +799,9 @@ void TfrmDZM000::buildPage(const PayKind &kind)
     PageControl1->addWidget(p->panel);
     m_pages.push_back(p);
 
+    const size_t firstInput = m_inputs.size();
     for (const PayKind::Row &row : kind.rows) {
+        const size_t rowInput = m_inputs.size();
         auto *r = new QWidget(p->panel);
         auto *line = new QHBoxLayout(r);
         line->setContentsMargins(0, 0, 0, 0);
@@ -731,9 +816,13 @@ void TfrmDZM000::buildPage(const PayKind &kind)
             w->setMaximumWidth(qobject_cast<QToolButton *>(w) ? 24 : (input && wide ? 480 : 220));
             line->addWidget(w, 1);
             p->controls.push_back({&f, w});
-            if (f.action && f.kind == PayField::Picker)
+            m_inputs.push_back({&f, w});
+            // the row's button picks for the row's input
+            if (f.kind == PayField::Picker) {
+                m_inputs[rowInput].picker = static_cast<QToolButton *>(w);
                 connect(static_cast<QToolButton *>(w), &QToolButton::clicked, this,
-                        [this, run = f.action] { RunAction([&] { (this->*run)(); }); });
+                        [this, rowInput] { RunAction([&] { pick(m_inputs[rowInput]); }); });
+            }
             if (f.action && f.kind == PayField::Combo)
                 connect(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, this,
                         [this, run = f.action] { RunAction([&] { (this->*run)(); }); });
@@ -751,6 +840,11 @@ void TfrmDZM000::buildPage(const PayKind &kind)
         body->addWidget(r);
     }
     body->addStretch();
+    for (size_t i = firstInput; i < m_inputs.size(); ++i)
+        for (const QString &name : m_inputs[i].field->fills)
+            for (size_t j = firstInput; j < m_inputs.size(); ++j)
+                if (m_inputs[j].field->name == name)
+                    m_inputs[i].fills << m_inputs[j].control;
     p->first = p->order.value(0);
     p->amount = qobject_cast<TwNumEdit *>(p->role(PayField::Amount));
     for (const auto &[f, w] : p->controls)
@@ -890,9 +984,10 @@ bool TfrmDZM000::ShowPayPage(const QString &payCode)
 void TfrmDZM000::SetPaymentContext(const TPaymentStay &stay)
 {
     m_stay = stay;
-    edtEventNo->setText(stay.memberNo);
-    edtDepositMemberNo->setText(stay.memberNo);
-    edtTrustMemberNo->setText(stay.memberNo.isEmpty() ? QStringLiteral("9900000001") : stay.memberNo);
+    for (const Input &i : m_inputs)
+        if (i.field->fromStay)
+            static_cast<QLineEdit *>(i.control)->setText(stay.memberNo.isEmpty() ? i.field->stayDefault
+                                                                                 : stay.memberNo);
 }
 
 void TfrmDZM000::SetAmount(const Decimal &amount)
@@ -928,8 +1023,7 @@ void TfrmDZM000::ResetForm()
         ClearPanel(p->panel);
     ClearPreCardCheck();
     clearCardRecord();
-    SetPaymentContext({});
-    edtTrustMemberNo->clear();
+    m_stay = {}; // the inputs the stay fills were emptied with the others
 }
 
 bool TfrmDZM000::preCardTicked(const Page &page) const
@@ -965,36 +1059,48 @@ void TfrmDZM000::clearCardRecord()
 
 // ---- inputs ----
 
+const TfrmDZM000::Input *TfrmDZM000::inputOf(const QObject *control) const
+{
+    for (const Input &i : m_inputs)
+        if (i.control == control)
+            return &i;
+    return nullptr;
+}
+
+// Every input answers alike, by what its declaration says.
 bool TfrmDZM000::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *w = qobject_cast<QWidget *>(watched);
-    if (!w)
+    const Input *input = inputOf(watched);
+    if (!input)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        inputEntered(w);
+        inputEntered(*input);
         break;
     case QEvent::FocusOut:
         // a popup or a message box over the form is no leaving of the input
         if (const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
             why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
-            RunAction([&] { inputLeft(w); });
+            RunAction([&] { inputLeft(*input); });
         break;
     case QEvent::MouseButtonDblClick:
-        if (w == edtLockerNo) {
-            RunAction([&] { pickLocker(); });
+        if (input->field->has(PayField::PickedByDoubleClick)) {
+            RunAction([&] { pick(*input); });
             return true;
         }
         break;
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(event);
         bool taken = false;
-        RunAction([&] { taken = inputKeyDown(w, k->key(), k->modifiers()); });
+        RunAction([&] { taken = inputKeyDown(*input, k->key(), k->modifiers()); });
         if (taken)
             return true;
-        if (!k->text().isEmpty() && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter &&
-            k->key() != Qt::Key_Backspace)
-            return inputKeyPress(w, k->text(), k->key());
+        // Enter, Backspace, Tab, Esc and the Ctrl and Alt chords are no characters the
+        // input's keys refuse
+        const QString text = k->text();
+        if (!text.isEmpty() && text.at(0).category() != QChar::Other_Control &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return inputKeyPress(input->control, text.at(0));
         break;
     }
     default:
@@ -1015,101 +1121,26 @@ void TfrmDZM000::showEvent(QShowEvent *event)
         }
 }
 
-void TfrmDZM000::inputEntered(QWidget *w)
+void TfrmDZM000::inputEntered(const Input &input)
 {
     m_activeInputPage = PageControl1->currentIndex();
-    if (w == edtCardNo)
-        SetFocusColor(w, true);
+    if (input.field->has(PayField::Lit))
+        SetFocusColor(input.control, true);
 }
 
-void TfrmDZM000::inputLeft(QWidget *w)
+void TfrmDZM000::inputLeft(const Input &input)
 {
     m_taskDate = GetTaskDate();
-    if (w == edtCardNo)
-        SetFocusColor(w, false);
+    if (input.field->has(PayField::Lit))
+        SetFocusColor(input.control, false);
     m_activeInputPage = -1;
-    if (w == edtCardNo) {
-        const QString t = edtCardNo->text();
-        if (IsShortTrack(t)) {
-            m_card.KEY_IN = true;
-        } else {
-            m_card.TRACK_TWO = t;
-            edtCardNo->setText(GetTrackCardNo(t));
-            medValidThru->setValue(GetTrackExpiry(t));
-            m_card.KEY_IN = false;
-        }
-        m_card.HALBU_MONTH = nedHalbuMonth->valueText();
-    } else if (w == edtCardNo2) {
-        const QString t = edtCardNo2->text();
-        lockInput(medValidThru2, !IsShortTrack(t));
-        if (IsShortTrack(t)) {
-            m_card.KEY_IN = true;
-        } else {
-            m_card.TRACK_TWO = t;
-            edtCardNo2->setText(GetTrackCardNo(t));
-            medValidThru2->setValue(GetTrackExpiry(t));
-            m_card.KEY_IN = false;
-        }
-        m_card.HALBU_MONTH = nedHalbuMonth2->valueText();
-        QString code, name, issue, issueName, join;
-        if (GetCardCompanyInfo(edtCardNo2->text().remove(u'-'), code, name, issue, issueName, join)) {
-            m_card.CARD_COMPANY_CODE = code;
-            m_card.CARD_COMPANY_NAME = name;
-            m_card.ISSUE_COMPANY_CODE = issue;
-            m_card.ISSUE_COMPANY_NAME = issueName;
-            m_card.CARD_JOIN_NO = join;
-        }
-        wlbCardCompName2->setText(m_card.CARD_COMPANY_NAME);
-        wlbCardJoinNo2->setText(m_card.CARD_JOIN_NO);
-    } else if (w == edtLockerNo) {
-        QString locker = edtLockerNo->text().trimmed(), seq, name;
-        if (locker.isEmpty())
-            return;
-        if (!GetGolfGuest(m_taskDate, locker, seq, name)) {
-            edtLockerNo->clear();
-            RefuseField(edtLockerNo, QStringLiteral("내장중인 락카번호가 아닙니다."));
-        } else if (IsLockerFree(m_taskDate, locker, seq)) {
-            edtLockerNo->setText(locker);
-            wlbLockerSeq->setText(seq);
-            wlbComeName->setText(name);
-        } else {
-            ShowErrorDialog(
-                QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
-            edtLockerNo->clear();
-            edtLockerNo->setFocus();
-        }
-    } else if (w == edtEventNo) {
-        QString name, kind, pay;
-        if (GetGroupInfo(edtEventNo->text().trimmed(), name, kind, pay)) {
-            wlbEventName->setText(name);
-            wlbEventCode->setText(kind);
-            wlbGroupChargeCode->setText(pay);
-        }
-    } else if (w == edtTicketNo) {
-        if (!edtTicketNo->text().trimmed().isEmpty())
-            checkVoucher();
-    } else if (w == edtTrustMemberNo) {
-        lookUpTrustMember(false);
-    } else if (w == edtDepositMemberNo) {
-        QString name, tel, remarks, check, balance;
-        if (GetPrepaidCompany(m_taskDate, edtDepositMemberNo->text().trimmed(), name, tel, remarks, check,
-                              balance)) {
-            wlbDepositMemberName->setText(name);
-            nlbRemainDeposit->setValueText(balance);
-            wlbCheckBalance->setText(check);
-            lblChangeDepositInfo->setText(contactText(tel, remarks));
-        } else {
-            edtDepositMemberNo->clear();
-            wlbDepositMemberName->clear();
-            nlbRemainDeposit->setValue(Decimal());
-            wlbCheckBalance->clear();
-            lblChangeDepositInfo->clear();
-        }
-    }
+    if (input.field->left)
+        (this->*input.field->left)();
 }
 
-bool TfrmDZM000::inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods)
+bool TfrmDZM000::inputKeyDown(const Input &input, int key, Qt::KeyboardModifiers mods)
 {
+    QWidget *w = input.control;
     if (key == Qt::Key_F1) {
         PressSearchButton(w);
         return true;
@@ -1123,35 +1154,8 @@ bool TfrmDZM000::inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods)
     if (mods & Qt::ShiftModifier)
         return false;
     m_taskDate = GetTaskDate();
-    if (w == edtCardNo2 && IsShortTrack(edtCardNo2->text()))
-        lockInput(medValidThru2, false); // a typed number: its valid-thru comes next
-    if (w == nedHalbuMonth) {
-        m_card.CARD_NO = edtCardNo->text();
-        m_card.VALID_THRU = medValidThru->value();
-        m_card.HALBU_MONTH = nedHalbuMonth->valueText();
-        m_card.AGREE_DATE = m_taskDate;
-        if (m_card.KEY_IN)
-            m_card.TRACK_TWO = m_card.CARD_NO + u'=' + m_card.VALID_THRU;
-        QString code, name, issue, issueName, join;
-        if (GetCardCompanyInfo(m_card.CARD_NO.remove(u'-'), code, name, issue, issueName, join)) {
-            wlbCardCompName->setText(name);
-            wlbCardJoinNo->setText(join);
-        }
-        m_card.CARD_NO = edtCardNo->text();
-    } else if (w == edtAgreeNo2) {
-        m_card.CARD_NO = edtCardNo2->text();
-        m_card.VALID_THRU = medValidThru2->value();
-        m_card.HALBU_MONTH = nedHalbuMonth2->valueText();
-        m_card.AGREE_NO = edtAgreeNo2->text().trimmed();
-        m_card.AGREE_DATE = m_taskDate;
-        if (m_card.KEY_IN)
-            m_card.TRACK_TWO = m_card.CARD_NO + u'=' + m_card.VALID_THRU;
-        if (m_card.CARD_COMPANY_CODE.isEmpty()) {
-            GetCardCompanyInfo(QString(m_card.CARD_NO).remove(u'-'), m_card.CARD_COMPANY_CODE,
-                               m_card.CARD_COMPANY_NAME, m_card.ISSUE_COMPANY_CODE, m_card.ISSUE_COMPANY_NAME,
-                               m_card.CARD_JOIN_NO);
-        }
-    }
+    if (input.field->entered)
+        (this->*input.field->entered)();
     Page *p = currentPage();
     if (!p)
         return false;
@@ -1177,11 +1181,9 @@ bool TfrmDZM000::inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods)
     return true;
 }
 
-bool TfrmDZM000::inputKeyPress(QWidget *w, const QString &text, int key)
+bool TfrmDZM000::inputKeyPress(QWidget *w, QChar c)
 {
-    Q_UNUSED(key);
     const int tag = ControlTag(w);
-    const QChar c = text.at(0);
     if (tag == FieldTag::DigitsDash) {
         // a card number: digits, and "=" of a track read whole, which brings its valid-thru
         if (c == u'=') {
@@ -1195,6 +1197,197 @@ bool TfrmDZM000::inputKeyPress(QWidget *w, const QString &text, int key)
     if (tag >= FieldTag::Digits && tag <= FieldTag::Code)
         return FilterKeyByTag(tag, c).isNull();
     return false;
+}
+
+// A picker's choice is taken as if typed into its input, which is then left: the input's
+// look-up shows what stands beside it and the page's amount comes next. Closed without a
+// choice, the input is emptied with what its look-up shows. A disabled picker does nothing.
+void TfrmDZM000::pick(const Input &input)
+{
+    if (!input.field->choose || (input.picker && !input.picker->isEnabled()))
+        return;
+    auto *edit = static_cast<QLineEdit *>(input.control);
+    m_taskDate = GetTaskDate();
+    QString code;
+    if (!input.field->choose(*this, code)) {
+        emptyInput(input, true);
+        if (input.field->has(PayField::RefocusUnpicked))
+            edit->setFocus();
+        return;
+    }
+    edit->setText(code);
+    if (input.field->left && !(this->*input.field->left)())
+        return;
+    if (const Page *p = pageOf(edit); p && p->amount)
+        p->amount->setFocus();
+}
+
+// Empties what the input's look-up shows, and the input itself when asked.
+void TfrmDZM000::emptyInput(const Input &input, bool withInput)
+{
+    if (withInput)
+        static_cast<QLineEdit *>(input.control)->clear();
+    for (QWidget *w : input.fills) {
+        if (auto *n = qobject_cast<TwNumLabel *>(w))
+            n->setValue(Decimal());
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            l->clear();
+    }
+}
+
+// ---- what the inputs do when left, and on Enter ----
+
+// A card number as the reader or the clerk gave it: a track read whole gives the number
+// and its valid-thru; a number without one is keyed.
+void TfrmDZM000::takeTrack(TwEdit *cardNo, TwMaskEdit *validThru, const TwNumEdit *months)
+{
+    const QString t = cardNo->text();
+    if (IsShortTrack(t)) {
+        m_card.KEY_IN = true;
+    } else {
+        m_card.TRACK_TWO = t;
+        cardNo->setText(GetTrackCardNo(t));
+        validThru->setValue(GetTrackExpiry(t));
+        m_card.KEY_IN = false;
+    }
+    m_card.HALBU_MONTH = months->valueText();
+}
+
+bool TfrmDZM000::leaveCardNo()
+{
+    takeTrack(edtCardNo, medValidThru, nedHalbuMonth);
+    return true;
+}
+
+// EasyCheck's number: a typed one opens its valid-thru to the clerk, a read one closes it;
+// the card company of the number goes into the card record and is shown.
+bool TfrmDZM000::leaveEasyCheckCardNo()
+{
+    lockInput(medValidThru2, !IsShortTrack(edtCardNo2->text()));
+    takeTrack(edtCardNo2, medValidThru2, nedHalbuMonth2);
+    QString code, name, issue, issueName, join;
+    if (GetCardCompanyInfo(edtCardNo2->text().remove(u'-'), code, name, issue, issueName, join)) {
+        m_card.CARD_COMPANY_CODE = code;
+        m_card.CARD_COMPANY_NAME = name;
+        m_card.ISSUE_COMPANY_CODE = issue;
+        m_card.ISSUE_COMPANY_NAME = issueName;
+        m_card.CARD_JOIN_NO = join;
+    }
+    wlbCardCompName2->setText(m_card.CARD_COMPANY_NAME);
+    wlbCardJoinNo2->setText(m_card.CARD_JOIN_NO);
+    return true;
+}
+
+// Enter in EasyCheck's number: a typed one's valid-thru comes next.
+void TfrmDZM000::keyedValidThru()
+{
+    if (IsShortTrack(edtCardNo2->text()))
+        lockInput(medValidThru2, false);
+}
+
+// Enter in the card's months: the card record takes the page, the card company is shown.
+void TfrmDZM000::takeCard()
+{
+    m_card.CARD_NO = edtCardNo->text();
+    m_card.VALID_THRU = medValidThru->value();
+    m_card.HALBU_MONTH = nedHalbuMonth->valueText();
+    m_card.AGREE_DATE = m_taskDate;
+    if (m_card.KEY_IN)
+        m_card.TRACK_TWO = m_card.CARD_NO + u'=' + m_card.VALID_THRU;
+    QString code, name, issue, issueName, join;
+    if (GetCardCompanyInfo(m_card.CARD_NO.remove(u'-'), code, name, issue, issueName, join)) {
+        wlbCardCompName->setText(name);
+        wlbCardJoinNo->setText(join);
+    }
+    m_card.CARD_NO = edtCardNo->text();
+}
+
+// Enter in EasyCheck's approval number: the card record takes the page.
+void TfrmDZM000::takeEasyCheck()
+{
+    m_card.CARD_NO = edtCardNo2->text();
+    m_card.VALID_THRU = medValidThru2->value();
+    m_card.HALBU_MONTH = nedHalbuMonth2->valueText();
+    m_card.AGREE_NO = edtAgreeNo2->text().trimmed();
+    m_card.AGREE_DATE = m_taskDate;
+    if (m_card.KEY_IN)
+        m_card.TRACK_TWO = m_card.CARD_NO + u'=' + m_card.VALID_THRU;
+    if (m_card.CARD_COMPANY_CODE.isEmpty()) {
+        GetCardCompanyInfo(QString(m_card.CARD_NO).remove(u'-'), m_card.CARD_COMPANY_CODE,
+                           m_card.CARD_COMPANY_NAME, m_card.ISSUE_COMPANY_CODE, m_card.ISSUE_COMPANY_NAME,
+                           m_card.CARD_JOIN_NO);
+    }
+}
+
+bool TfrmDZM000::leaveLocker()
+{
+    return edtLockerNo->text().trimmed().isEmpty() || lookUpLocker(true);
+}
+
+// The locker must be one of a golfer still in the house, not being settled at the golf
+// front: its sequence and golfer are shown. Refused otherwise: a locker being settled is
+// emptied, one not in the house when the input is left (the save keeps it and checks
+// the amount after it).
+bool TfrmDZM000::lookUpLocker(bool leaving)
+{
+    QString locker = edtLockerNo->text().trimmed(), seq, name;
+    if (!GetGolfGuest(m_taskDate, locker, seq, name)) {
+        if (leaving)
+            edtLockerNo->clear();
+        return RefuseField(edtLockerNo, QStringLiteral("내장중인 락카번호가 아닙니다."));
+    }
+    if (!IsLockerFree(m_taskDate, locker, seq)) {
+        edtLockerNo->clear();
+        return RefuseField(
+            edtLockerNo,
+            QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
+    }
+    edtLockerNo->setText(locker);
+    wlbLockerSeq->setText(seq);
+    wlbComeName->setText(name);
+    return true;
+}
+
+// The event's name, kind and charge kind; an event without a charge kind leaves what is
+// shown.
+bool TfrmDZM000::lookUpGroup()
+{
+    QString name, kind, pay;
+    if (!GetGroupInfo(edtEventNo->text().trimmed(), name, kind, pay))
+        return false;
+    wlbEventName->setText(name);
+    wlbEventCode->setText(kind);
+    wlbGroupChargeCode->setText(pay);
+    return true;
+}
+
+bool TfrmDZM000::leaveTicketNo()
+{
+    if (!edtTicketNo->text().trimmed().isEmpty())
+        checkVoucher();
+    return true;
+}
+
+bool TfrmDZM000::leaveTrustMember()
+{
+    return lookUpTrustMember(false);
+}
+
+// The prepaid company of the number: its name, balance, balance check and contact; a
+// number of none is emptied with them.
+bool TfrmDZM000::lookUpPrepaidCompany()
+{
+    QString name, tel, remarks, check, balance;
+    if (!GetPrepaidCompany(m_taskDate, edtDepositMemberNo->text().trimmed(), name, tel, remarks, check,
+                           balance)) {
+        emptyInput(*inputOf(edtDepositMemberNo), true);
+        return false;
+    }
+    wlbDepositMemberName->setText(name);
+    nlbRemainDeposit->setValueText(balance);
+    wlbCheckBalance->setText(check);
+    lblChangeDepositInfo->setText(contactText(tel, remarks));
+    return true;
 }
 
 // ---- voucher ----
@@ -1248,88 +1441,6 @@ void TfrmDZM000::checkVoucher()
     proc.close();
 }
 
-// ---- pickers ----
-
-void TfrmDZM000::pickLocker()
-{
-    if (!sbtSearchLockerNo->isEnabled())
-        return;
-    m_taskDate = GetTaskDate();
-    QString locker, name;
-    if (PickGolfGuest(locker, name)) {
-        edtLockerNo->setText(locker);
-        wlbComeName->setText(name);
-        QString l = locker, seq, n;
-        if (GetGolfGuest(m_taskDate, l, seq, n))
-            wlbLockerSeq->setText(seq);
-        nedGolfDefer->setFocus();
-    } else {
-        edtLockerNo->clear();
-        wlbComeName->clear();
-        edtLockerNo->setFocus();
-    }
-}
-
-void TfrmDZM000::pickEvent()
-{
-    if (!sbtSearchEventNo->isEnabled())
-        return;
-    m_taskDate = GetTaskDate();
-    QString no, name, kind, pay;
-    if (PickGroup(m_taskDate, no, name, kind, pay)) {
-        edtEventNo->setText(no);
-        wlbEventName->setText(name);
-        wlbEventCode->setText(kind);
-        wlbGroupChargeCode->setText(pay);
-        nedGroupDefer->setFocus();
-    } else {
-        edtEventNo->clear();
-        wlbEventName->clear();
-        wlbEventCode->clear();
-        wlbGroupChargeCode->clear();
-    }
-}
-
-void TfrmDZM000::pickTrustMember()
-{
-    if (!sbtSearchTrustMemberNo->isEnabled())
-        return;
-    m_taskDate = GetTaskDate();
-    QString no, name, tel, remarks;
-    if (PickCreditCustomer(m_taskDate, no, name, tel, remarks)) {
-        edtTrustMemberNo->setText(no);
-        wlbTrustMemberName->setText(name);
-        lblTrustInfo->setText(contactText(tel, remarks));
-        nedTrust->setFocus();
-    } else {
-        edtTrustMemberNo->clear();
-        wlbTrustMemberName->clear();
-        lblTrustInfo->clear();
-    }
-}
-
-void TfrmDZM000::pickDepositMember()
-{
-    if (!sbtSearchDepositMemberNo->isEnabled())
-        return;
-    m_taskDate = GetTaskDate();
-    QString no, name, tel, remarks, check, balance;
-    if (PickPrepaidCompany(m_taskDate, no, name, tel, remarks, check, balance)) {
-        edtDepositMemberNo->setText(no);
-        wlbDepositMemberName->setText(name);
-        nlbRemainDeposit->setValueText(balance);
-        wlbCheckBalance->setText(check);
-        lblChangeDepositInfo->setText(contactText(tel, remarks));
-        nedTransperDeposit->setFocus();
-    } else {
-        edtDepositMemberNo->clear();
-        wlbDepositMemberName->clear();
-        nlbRemainDeposit->setValue(Decimal());
-        wlbCheckBalance->clear();
-        lblChangeDepositInfo->clear();
-    }
-}
-
 // ---- checks ----
 
 bool TfrmDZM000::ValidatePage()
@@ -1379,37 +1490,18 @@ bool TfrmDZM000::checkAmount(const Page &page)
     return true;
 }
 
-// The locker must be one of a golfer still in the house, not being settled at the golf
-// front; its amount is checked all the same.
+// A refused locker leaves its amount to be checked all the same.
 TfrmDZM000::Verdict TfrmDZM000::checkLocker()
 {
-    QString locker = edtLockerNo->text().trimmed(), seq, name;
-    if (!GetGolfGuest(m_taskDate, locker, seq, name)) {
-        RefuseField(edtLockerNo, QStringLiteral("내장중인 락카번호가 아닙니다."));
-        return Verdict::Refused;
-    }
-    if (!IsLockerFree(m_taskDate, locker, seq)) {
-        edtLockerNo->clear();
-        RefuseField(edtLockerNo,
-                    QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요"));
-        return Verdict::Refused;
-    }
-    edtLockerNo->setText(locker);
-    wlbLockerSeq->setText(seq);
-    wlbComeName->setText(name);
-    return Verdict::Pass;
+    return lookUpLocker(false) ? Verdict::Pass : Verdict::Refused;
 }
 
 TfrmDZM000::Verdict TfrmDZM000::checkGroup()
 {
-    QString name, kind, pay;
-    if (!GetGroupInfo(edtEventNo->text().trimmed(), name, kind, pay)) {
+    if (!lookUpGroup()) {
         RefuseField(edtEventNo, QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다."));
         return Verdict::Stop;
     }
-    wlbEventName->setText(name);
-    wlbEventCode->setText(kind);
-    wlbGroupChargeCode->setText(pay);
     if (!wlbEventName->text().isEmpty())
         return Verdict::Pass;
     RefuseField(edtEventNo, QStringLiteral("단체번호이(가) 잘못 입력되었습니다."));
@@ -1453,18 +1545,18 @@ TfrmDZM000::Verdict TfrmDZM000::checkPrepaidBalance()
 }
 
 // The credit customer of the member number shown; `tell`: one not registered is told so.
-void TfrmDZM000::lookUpTrustMember(bool tell)
+bool TfrmDZM000::lookUpTrustMember(bool tell)
 {
     QString name, tel, remarks;
     if (GetCreditCustomer(edtTrustMemberNo->text().trimmed(), name, tel, remarks)) {
         wlbTrustMemberName->setText(name);
         lblTrustInfo->setText(contactText(tel, remarks));
-        return;
+        return true;
     }
     if (tell)
         ShowInfo(QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
-    wlbTrustMemberName->clear();
-    lblTrustInfo->clear();
+    emptyInput(*inputOf(edtTrustMemberNo), false);
+    return false;
 }
 
 QString TfrmDZM000::lockerKey() const

@@ -117,6 +117,7 @@ private:
     struct PayKind;
     struct PayLine;
     struct Page;
+    struct Input;
     // The table of payment kinds, in the order of the speed buttons and the "기타" menu.
     static const std::vector<PayKind> &payKinds();
     // A kind's line as the payment means have it: its row, whether the deposit popup
@@ -137,16 +138,29 @@ private:
     Page *currentPage() const;
     // The prepaid-card box is ticked and belongs to the page.
     bool preCardTicked(const Page &page) const;
-    void inputEntered(QWidget *w);
-    void inputLeft(QWidget *w);
-    bool inputKeyDown(QWidget *w, int key, Qt::KeyboardModifiers mods);
-    bool inputKeyPress(QWidget *w, const QString &text, int key);
+    // The declared control; null for another.
+    const Input *inputOf(const QObject *control) const;
+    void inputEntered(const Input &input);
+    void inputLeft(const Input &input);
+    bool inputKeyDown(const Input &input, int key, Qt::KeyboardModifiers mods);
+    bool inputKeyPress(QWidget *w, QChar c);
+    void pick(const Input &input);
+    void emptyInput(const Input &input, bool withInput);
+    // What the inputs do when left (true: the input holds what it accepts) and on Enter.
+    void takeTrack(TwEdit *cardNo, TwMaskEdit *validThru, const TwNumEdit *months);
+    bool leaveCardNo();
+    bool leaveEasyCheckCardNo();
+    void keyedValidThru();
+    void takeCard();
+    void takeEasyCheck();
+    bool leaveLocker();
+    bool lookUpLocker(bool leaving);
+    bool lookUpGroup();
+    bool leaveTicketNo();
+    bool leaveTrustMember();
+    bool lookUpPrepaidCompany();
     void ticketKindChanged();
     void checkVoucher();
-    void pickLocker();
-    void pickEvent();
-    void pickTrustMember();
-    void pickDepositMember();
     // The page's fields' own checks in their order: a required one empty, the amount,
     // a field's rule; false after the first refusal that stops.
     bool checkFields(const Page &page);
@@ -157,7 +171,7 @@ private:
     Verdict checkTrustMember();
     Verdict checkPrepaidCompany();
     Verdict checkPrepaidBalance();
-    void lookUpTrustMember(bool tell);
+    bool lookUpTrustMember(bool tell);
     QString lockerKey() const; // the locker and its golfer's sequence: "0101-01"
     bool validateCardAmount();
     bool confirmOperator();
@@ -233,6 +247,7 @@ public:
 
 private:
     std::vector<Page *> m_pages; // the configured pages, in page order
+    std::vector<Input> m_inputs; // every declared control built, the pages left out too
     std::vector<TTicket> m_tickets;
     std::vector<TPaymentMeans> m_means; // the server's payment means, read at creation
     bool m_depositMode = false;

@@ -10,8 +10,10 @@
 #include "app/base/Session.h"
 #include "cashier/DZM000Form.h"
 #include "common/Numbering.h"
+#include "common/Pickers.h"
 #include "platform/WControls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QLatin1String>
@@ -95,6 +97,28 @@ private:
             }
             press(&h.widget, Qt::Key_Return);
         }
+    }
+
+    // What a control shows: a number's value, a masked input's value, a text; "ro:" before
+    // the name asks whether the input is read-only.
+    static QString shownBy(QWidget &screen, const QString &name)
+    {
+        if (name.startsWith(QLatin1String("ro:"))) {
+            auto *e = named<QLineEdit>(screen, name.mid(3));
+            return e && e->isReadOnly() ? QStringLiteral("yes") : QStringLiteral("no");
+        }
+        QWidget *w = namedControl(screen, name);
+        if (auto *n = qobject_cast<TwNumEdit *>(w))
+            return n->valueText();
+        if (auto *n = qobject_cast<TwNumLabel *>(w))
+            return n->valueText();
+        if (auto *m = qobject_cast<TwMaskEdit *>(w))
+            return m->value();
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            return e->text();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
+        return QStringLiteral("?");
     }
 
 private slots:
@@ -290,6 +314,175 @@ private slots:
         QCOMPARE(
             TestDb::rows("SELECT COUNT(*) FROM DC010MS WHERE RSV_NO = 'R100000001' AND TASK_GUBUN = '3'"),
             QStringList{"2"});
+    }
+
+    // A field's edges: what leaving it looks up and fills, what its picker (its button, F1,
+    // a double click where it takes one) fills with the choice, what a cancelled choice
+    // empties, and where the focus goes; the stay's member pre-fills the fields that take it.
+    void fieldEdges_data()
+    {
+        QTest::addColumn<QString>("payCode");
+        QTest::addColumn<QString>("memberNo"); // of the settlement's row
+        // "pick WORD ROW": the picker searches WORD and takes the row; "close": it is
+        // closed; "ok": a message is acknowledged
+        QTest::addColumn<QStringList>("answers");
+        // typing into the focused input ("type:..."), "enter", "tab", "f1" and "dclick" on
+        // it, "focus:NAME", "click:NAME"
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown"); // the texts read; a picker shows none
+        QTest::addColumn<QStringList>("after"); // "NAME=what it shows", "focus=NAME"
+        const QString beingSettled =
+            QStringLiteral("선택하신 락카번호는 정산 처리중입니다. 골프장 프론트에 문의 하십시요");
+        const QString hanbitInfo = QStringLiteral("전화번호 : 02-720-0101\n참고사항 : 월말 일괄 청구");
+        QTest::newRow("locker typed")
+            << "140"
+            << "" << QStringList() << QStringList{"type:0102", "enter"} << QStringList()
+            << QStringList{"edtLockerNo=0102", "wlbComeName=김철수", "wlbLockerSeq=01", "focus=nedGolfDefer"};
+        // Tab and the chord that selects all are no characters a digit field refuses
+        QTest::newRow("locker typed, Tab")
+            << "140"
+            << "" << QStringList() << QStringList{"type:0101", "type:0102", "tab"} << QStringList()
+            << QStringList{"edtLockerNo=0102", "wlbComeName=김철수", "wlbLockerSeq=01", "focus=nedGolfDefer"};
+        QTest::newRow("locker picked by a double click")
+            << "140"
+            << "" << QStringList{"pick 01 0"} << QStringList{"dclick"} << QStringList{""}
+            << QStringList{"edtLockerNo=0101", "wlbComeName=홍길동", "wlbLockerSeq=01", "focus=nedGolfDefer"};
+        QTest::newRow("locker picked by F1")
+            << "140"
+            << "" << QStringList{"pick 01 1"} << QStringList{"f1"} << QStringList{""}
+            << QStringList{"edtLockerNo=0102", "wlbComeName=김철수", "wlbLockerSeq=01", "focus=nedGolfDefer"};
+        QTest::newRow("locker picked by its button, the amount focused")
+            << "140"
+            << "" << QStringList{"pick 01 1"} << QStringList{"click:sbtSearchLockerNo"} << QStringList{""}
+            << QStringList{"edtLockerNo=0102", "wlbComeName=김철수", "wlbLockerSeq=01", "focus=nedGolfDefer"};
+        QTest::newRow("locker being settled picked")
+            << "140"
+            << "" << QStringList{"pick 01 2", "ok"} << QStringList{"dclick"} << QStringList{"", beingSettled}
+            << QStringList{"edtLockerNo=", "focus=edtLockerNo"};
+        QTest::newRow("locker picker closed")
+            << "140"
+            << "" << QStringList{"pick 01 1", "close"} << QStringList{"dclick", "focus:edtLockerNo", "dclick"}
+            << QStringList{"", ""}
+            << QStringList{"edtLockerNo=", "wlbComeName=", "wlbLockerSeq=", "focus=edtLockerNo"};
+        QTest::newRow("credit customer on leaving")
+            << "170"
+            << "5120000101" << QStringList() << QStringList{"enter"} << QStringList()
+            << QStringList{"edtTrustMemberNo=5120000101", "wlbTrustMemberName=(주)한빛여행사",
+                           "lblTrustInfo=" + hanbitInfo, "focus=nedTrust"};
+        QTest::newRow("credit customer unknown")
+            << "170"
+            << "5120000101" << QStringList()
+            << QStringList{"enter", "focus:edtTrustMemberNo", "type:5120000199", "tab"} << QStringList()
+            << QStringList{"edtTrustMemberNo=5120000199",
+                           "wlbTrustMemberName=", "lblTrustInfo=", "focus=nedTrust"};
+        QTest::newRow("credit customer picked")
+            << "170"
+            << "" << QStringList{"pick (주)한빛 0"} << QStringList{"f1"} << QStringList{""}
+            << QStringList{"edtTrustMemberNo=5120000101", "wlbTrustMemberName=(주)한빛여행사",
+                           "lblTrustInfo=" + hanbitInfo, "focus=nedTrust"};
+        QTest::newRow("credit customer picker closed")
+            << "170"
+            << "5120000101" << QStringList{"close"} << QStringList{"enter", "click:sbtSearchTrustMemberNo"}
+            << QStringList{""}
+            << QStringList{"edtTrustMemberNo=", "wlbTrustMemberName=", "lblTrustInfo=", "focus=nedTrust"};
+        QTest::newRow("a stay without member: the house's credit account")
+            << "170"
+            << "" << QStringList() << QStringList() << QStringList()
+            << QStringList{"edtTrustMemberNo=9900000001",
+                           "edtEventNo=", "edtDepositMemberNo=", "focus=edtTrustMemberNo"};
+        QTest::newRow("a stay's member pre-fills its fields")
+            << "170"
+            << "5110000001" << QStringList() << QStringList() << QStringList()
+            << QStringList{"edtTrustMemberNo=5110000001", "edtEventNo=5110000001",
+                           "edtDepositMemberNo=5110000001"};
+        QTest::newRow("group on leaving, its picker off")
+            << "150"
+            << "5110000001" << QStringList() << QStringList{"f1", "dclick", "enter"} << QStringList()
+            << QStringList{"edtEventNo=5110000001", "wlbEventName=한국IT협회 세미나",
+                           "wlbGroupChargeCode=단체후불", "focus=nedGroupDefer"};
+        QTest::newRow("prepaid company on leaving, its picker off")
+            << "430"
+            << "5120000103" << QStringList() << QStringList{"f1", "dclick", "enter"} << QStringList()
+            << QStringList{"edtDepositMemberNo=5120000103", "wlbDepositMemberName=대한상사(주)",
+                           "nlbRemainDeposit=800000", "wlbCheckBalance=Y", "focus=nedTransperDeposit"};
+        QTest::newRow("easycheck card read whole")
+            << "125"
+            << "" << QStringList() << QStringList{"type:4012345678901111=2812101", "enter"} << QStringList()
+            << QStringList{"edtCardNo2=4012345678901111", "medValidThru2=2812",      "ro:medValidThru2=yes",
+                           "wlbCardCompName2=비자",       "wlbCardJoinNo2=00100001", "focus=nedCard2"};
+        QTest::newRow("easycheck card typed")
+            << "125"
+            << "" << QStringList() << QStringList{"type:4012345678901111", "enter"} << QStringList()
+            << QStringList{"edtCardNo2=4012345678901111", "medValidThru2=", "ro:medValidThru2=no",
+                           "wlbCardCompName2=비자", "focus=medValidThru2"};
+        QTest::newRow("card read whole")
+            << "120"
+            << "" << QStringList()
+            << QStringList{"type:55000", "enter", "type:4012345678901111=2812101", "enter"} << QStringList()
+            << QStringList{"edtCardNo=4012345678901111", "medValidThru=2812", "ro:medValidThru=yes",
+                           "focus=nedHalbuMonth"};
+    }
+    void fieldEdges()
+    {
+        QFETCH(QString, payCode);
+        QFETCH(QString, memberNo);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, after);
+        auto h = open(payCode, memberNo);
+        ModalScript script;
+        for (const QString &a : answers) {
+            if (a == u"ok") {
+                script.answer(QStringLiteral("bbtOk"), kError);
+            } else if (a == u"close") {
+                script.expect().press(QStringLiteral("bbtClose"));
+            } else {
+                const QStringList p = a.split(u' ');
+                script.expect()
+                    .run([word = p.value(1), row = p.value(2).toInt()](QDialog &d) {
+                        auto *picker = qobject_cast<TfrmPicker *>(&d);
+                        QVERIFY(picker);
+                        picker->edtSearchWord->setText(word);
+                        picker->bbtSearch->click();
+                        QVERIFY(row < picker->cdsQuery.recordCount());
+                        picker->rgrGrid->setRow(row);
+                        picker->cdsQuery.setRecNo(row);
+                    })
+                    .press(QStringLiteral("bbtOK"));
+            }
+        }
+        for (const QString &step : steps) {
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY2(f && h->widget.isAncestorOf(f), qPrintable(step));
+            if (step.startsWith(QLatin1String("type:")))
+                typeInto(f, step.mid(5));
+            else if (step == u"enter")
+                press(&h->widget, Qt::Key_Return);
+            else if (step == u"tab")
+                press(&h->widget, Qt::Key_Tab);
+            else if (step == u"f1")
+                press(&h->widget, Qt::Key_F1);
+            else if (step == u"dclick")
+                QTest::mouseDClick(f, Qt::LeftButton);
+            else if (step.startsWith(QLatin1String("focus:")))
+                namedControl(h->widget, step.mid(6))->setFocus();
+            else if (step.startsWith(QLatin1String("click:")))
+                named<QAbstractButton>(h->widget, step.mid(6))->click();
+            activate(&h->widget);
+        }
+        QCOMPARE(script.shown(), shown);
+        QCOMPARE(script.pending(), 0);
+        QStringList seen;
+        for (const QString &a : after) {
+            const QString name = a.section(u'=', 0, 0);
+            QWidget *focus = QApplication::focusWidget();
+            seen << name + u'=' +
+                        (name == u"focus" ? (focus ? focus->objectName() : QString())
+                                          : shownBy(h->widget, name));
+        }
+        QCOMPARE(seen, after);
+        QCOMPARE(newLines(), QStringList());
     }
 };
 
