@@ -840,6 +840,7 @@ void TfrmDZM000::buildPage(const PayKind &kind)
         body->addWidget(r);
     }
     body->addStretch();
+    // what each input's look-up shows, found on its page by name
     for (size_t i = firstInput; i < m_inputs.size(); ++i)
         for (const QString &name : m_inputs[i].field->fills)
             for (size_t j = firstInput; j < m_inputs.size(); ++j)

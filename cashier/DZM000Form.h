@@ -43,7 +43,9 @@ struct TPaymentStay
 // settlement every configured means. One page per pay code of head Z0016 whose ITEM1 is
 // 'Y'; the page's tag is its pay code. Every payment kind is one entry of the form's table
 // of kinds (its page and fields, its checks, what its line carries, its sequence, its
-// record and its sign), read alike by the layout, the checks and the save.
+// record and its sign), read alike by the layout, the checks and the save. Each field
+// declares its edges there too: what leaving it, Enter in it and its picker do, and
+// whether the stay fills it.
 //
 // Enter in a page's last input saves the payment: the card page asks the card terminal
 // first, every page writes the payment line and the record of its kind in one
