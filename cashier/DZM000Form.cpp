@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -1096,6 +1098,12 @@ bool TfrmDZM000::eventFilter(QObject *watched, QEvent *event)
         RunAction([&] { taken = inputKeyDown(*input, k->key(), k->modifiers()); });
         if (taken)
             return true;
+        // pasted text obeys the keys typed text does: one character refused, nothing pasted
+        if (k->matches(QKeySequence::Paste)) {
+            const QString pasted = QApplication::clipboard()->text();
+            return std::any_of(pasted.cbegin(), pasted.cend(),
+                               [&](QChar c) { return inputKeyPress(input->control, c); });
+        }
         // Enter, Backspace, Tab, Esc and the Ctrl and Alt chords are no characters the
         // input's keys refuse
         const QString text = k->text();

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QLatin1String>
 #include <QTest>
@@ -343,6 +344,19 @@ private slots:
             << "140"
             << "" << QStringList() << QStringList{"type:0101", "type:0102", "tab"} << QStringList()
             << QStringList{"edtLockerNo=0102", "wlbComeName=김철수", "wlbLockerSeq=01", "focus=nedGolfDefer"};
+        QTest::newRow("letters pasted into the locker")
+            << "140"
+            << "" << QStringList() << QStringList{"paste:01a2", "enter"} << QStringList()
+            << QStringList{"edtLockerNo=", "wlbComeName=", "focus=nedGolfDefer"};
+        QTest::newRow("locker pasted")
+            << "140"
+            << "" << QStringList() << QStringList{"paste:0102", "enter"} << QStringList()
+            << QStringList{"edtLockerNo=0102", "wlbComeName=김철수", "focus=nedGolfDefer"};
+        QTest::newRow("easycheck track pasted")
+            << "125"
+            << "" << QStringList() << QStringList{"paste:4012345678901111=2812101", "enter"} << QStringList()
+            << QStringList{"edtCardNo2=4012345678901111", "medValidThru2=2812", "ro:medValidThru2=yes",
+                           "focus=nedCard2"};
         QTest::newRow("locker picked by a double click")
             << "140"
             << "" << QStringList{"pick 01 0"} << QStringList{"dclick"} << QStringList{""}
@@ -457,7 +471,10 @@ private slots:
             QVERIFY2(f && h->widget.isAncestorOf(f), qPrintable(step));
             if (step.startsWith(QLatin1String("type:")))
                 typeInto(f, step.mid(5));
-            else if (step == u"enter")
+            else if (step.startsWith(QLatin1String("paste:"))) {
+                QApplication::clipboard()->setText(step.mid(6));
+                press(&h->widget, Qt::Key_V, Qt::ControlModifier);
+            } else if (step == u"enter")
                 press(&h->widget, Qt::Key_Return);
             else if (step == u"tab")
                 press(&h->widget, Qt::Key_Tab);
