@@ -327,8 +327,8 @@ private slots:
         // "pick WORD ROW": the picker searches WORD and takes the row; "close": it is
         // closed; "ok": a message is acknowledged
         QTest::addColumn<QStringList>("answers");
-        // typing into the focused input ("type:..."), "enter", "tab", "f1" and "dclick" on
-        // it, "focus:NAME", "click:NAME"
+        // typing or pasting into the focused input ("type:...", "paste:..."), "enter", "tab",
+        // "f1" and "dclick" on it, "focus:NAME", "click:NAME", "reset" (the settlement's cancel)
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("shown"); // the texts read; a picker shows none
         QTest::addColumn<QStringList>("after"); // "NAME=what it shows", "focus=NAME"
@@ -409,6 +409,10 @@ private slots:
             << "5110000001" << QStringList() << QStringList() << QStringList()
             << QStringList{"edtTrustMemberNo=5110000001", "edtEventNo=5110000001",
                            "edtDepositMemberNo=5110000001"};
+        QTest::newRow("the settlement's cancel empties them")
+            << "170"
+            << "5110000001" << QStringList() << QStringList{"reset"} << QStringList()
+            << QStringList{"edtTrustMemberNo=", "edtEventNo=", "edtDepositMemberNo="};
         QTest::newRow("group on leaving, its picker off")
             << "150"
             << "5110000001" << QStringList() << QStringList{"f1", "dclick", "enter"} << QStringList()
@@ -469,23 +473,26 @@ private slots:
         for (const QString &step : steps) {
             QWidget *f = QApplication::focusWidget();
             QVERIFY2(f && h->widget.isAncestorOf(f), qPrintable(step));
-            if (step.startsWith(QLatin1String("type:")))
+            if (step.startsWith(QLatin1String("type:"))) {
                 typeInto(f, step.mid(5));
-            else if (step.startsWith(QLatin1String("paste:"))) {
+            } else if (step.startsWith(QLatin1String("paste:"))) {
                 QApplication::clipboard()->setText(step.mid(6));
                 press(&h->widget, Qt::Key_V, Qt::ControlModifier);
-            } else if (step == u"enter")
+            } else if (step == u"enter") {
                 press(&h->widget, Qt::Key_Return);
-            else if (step == u"tab")
+            } else if (step == u"tab") {
                 press(&h->widget, Qt::Key_Tab);
-            else if (step == u"f1")
+            } else if (step == u"f1") {
                 press(&h->widget, Qt::Key_F1);
-            else if (step == u"dclick")
+            } else if (step == u"dclick") {
                 QTest::mouseDClick(f, Qt::LeftButton);
-            else if (step.startsWith(QLatin1String("focus:")))
+            } else if (step.startsWith(QLatin1String("focus:"))) {
                 namedControl(h->widget, step.mid(6))->setFocus();
-            else if (step.startsWith(QLatin1String("click:")))
+            } else if (step.startsWith(QLatin1String("click:"))) {
                 named<QAbstractButton>(h->widget, step.mid(6))->click();
+            } else if (step == u"reset") { // the settlement's cancel
+                h->form->ResetForm();
+            }
             activate(&h->widget);
         }
         QCOMPARE(script.shown(), shown);
