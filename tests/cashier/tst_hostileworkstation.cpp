@@ -499,6 +499,8 @@ private slots:
         const QString noEvent = QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다.");
         QTest::newRow("group billing naming no event")
             << QStringList() << pay("150", "50000", "AREFERENCE=5119999999 ASEQ_NO1=1") << noEvent;
+        QTest::newRow("group billing on another place's event")
+            << QStringList() << pay("150", "50000", "AREFERENCE=5110000001 ASEQ_NO1=1") << noEvent;
         QTest::newRow("group billing of an event without a payment kind")
             << QStringList() << pay("150", "50000", "AREFERENCE=5110000003 ASEQ_NO1=1") << noEvent;
         QTest::newRow("carried deposit the reservation never paid")
