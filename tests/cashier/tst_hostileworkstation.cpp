@@ -487,6 +487,9 @@ private slots:
             << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
                               "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
                               "현금 취소금액 > 0");
+        QTest::newRow("cash receipt naming a room that is not the stay's")
+            << QStringList{pay("110", "50000", "")} << receipt("Y", "10000").replace("ABILL_NO=60201", "ABILL_NO=60405")
+            << notInHouse;
         QTest::newRow("cash receipt sent as no sale")
             << QStringList() << receipt("N", "50000") << QStringLiteral("승인구분이 올바르지 않습니다.");
         // every means stands on what it names
