@@ -181,6 +181,21 @@ const std::vector<Plant> &plants()
          "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, STANDARD_AMT, UNIT_AMT)"
          " VALUES ('1001', 'R100000005', 1, '{T}', 'D1001', 100000, 100000)",
          {"rate 1001 R100000005-1 {T}"}},
+        {"a rate weeks before the arrival",
+         "rate",
+         "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, STANDARD_AMT, UNIT_AMT)"
+         " VALUES ('1001', 'R100000001', 1, '{T-30}', 'D1001', 100000, 100000)",
+         {"rate 1001 R100000001-1 {T-30}"}},
+        {"a rate after a departure no check-out explains",
+         "rate",
+         "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, STANDARD_AMT, UNIT_AMT)"
+         " VALUES ('1001', 'R100000004', 1, '{T}', 'D1001', 100000, 100000)",
+         {"rate 1001 R100000004-1 {T}"}},
+        {"a night replaced by a package coupon",
+         "rate",
+         "UPDATE DA030MS SET COUPON_NO = 'PC26000001'"
+         " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND USE_DATE = '{T}'",
+         {"rate 1001 R100000001-1 {T}"}},
         {"a past night rewritten",
          "rate",
          "UPDATE DA030MS SET UNIT_AMT = UNIT_AMT + 1 WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000002'"
