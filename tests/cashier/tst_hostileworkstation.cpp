@@ -1054,30 +1054,16 @@ private slots:
     QString behindCommit(Connection &first, Connection &second, const std::function<QString()> &behind,
                          bool &waited)
     {
-        const QString pid = firstValue(second, QStringLiteral("SELECT pg_backend_pid()"));
-        std::atomic<bool> done = false;
-        QString answer;
-        std::thread t([&] {
-            try {
-                answer = behind();
-            } catch (const EDatabaseError &e) {
-                answer = primary(e);
-            }
-            done = true;
-        });
-        waited = false;
-        QDeadlineTimer deadline(20000);
-        while (!done && !waited && !deadline.hasExpired()) {
-            waited = TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
-                                                      " AND wait_event_type = 'Lock'")
-                                           .arg(pid),
-                                       m_service) == u"1";
-            if (!waited)
-                QThread::msleep(20);
-        }
-        first.exec(QStringLiteral("COMMIT"));
-        t.join();
-        return answer;
+        return TestDb::commitBehind(
+            first, second, m_service,
+            [&]() -> QString {
+                try {
+                    return behind();
+                } catch (const EDatabaseError &e) {
+                    return primary(e);
+                }
+            },
+            &waited);
     }
 
     // Two stays spend one balance-checked prepaid account (800,000 left) at once, each

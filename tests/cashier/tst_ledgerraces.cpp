@@ -8,18 +8,14 @@
 // line is used after its line was deleted in the same transaction, and is refused. A
 // backing the table names that is in neither list below fails.
 #include "ClientCalls.h"
-#include "RaceThread.h"
 #include "TestDb.h"
 
 #include "platform/Connection.h"
 #include "platform/Errors.h"
 
-#include <QDeadlineTimer>
 #include <QMap>
 #include <QTest>
-#include <QThread>
 
-#include <atomic>
 #include <optional>
 
 namespace {
@@ -261,33 +257,15 @@ private slots:
             TestDb::adminExec(race.fixture, db);
         Clerk first(db);
         Clerk second(db);
-        const QString pid = ClientCalls::firstValue(*second.c, QStringLiteral("SELECT pg_backend_pid()"));
         first.c->exec(QStringLiteral("BEGIN"));
         const QString stored = first.run(race.first);
         if (!stored.isEmpty())
             first.c->exec(QStringLiteral("ROLLBACK"));
         QCOMPARE(stored, QString());
         second.c->exec(QStringLiteral("BEGIN"));
-        std::atomic<bool> done = false;
-        QString answer;
-        RaceThread behind(
-            [&] {
-                answer = second.run(race.second);
-                done = true;
-            },
-            [&] { first.c->exec(QStringLiteral("ROLLBACK")); });
         bool waited = false;
-        QDeadlineTimer deadline(20000);
-        while (!done && !waited && !deadline.hasExpired()) {
-            waited = TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
-                                                      " AND wait_event_type = 'Lock'")
-                                           .arg(pid),
-                                       db) == u"1";
-            if (!waited)
-                QThread::msleep(20);
-        }
-        first.c->exec(QStringLiteral("COMMIT"));
-        behind.join();
+        QString answer = TestDb::commitBehind(
+            *first.c, *second.c, db, [&] { return second.run(race.second); }, &waited);
         if (answer.isEmpty()) {
             // stored as well: what its commit says
             try {
