@@ -263,11 +263,11 @@ class TestAuditRules : public QObject
     // What the audit of 1001 from its business date answers on `db`, each "KIND KEY", in order.
     QStringList audit(const QString &db)
     {
-        const QString found = TestDb::adminExec(
-            QStringLiteral(
-                "SELECT string_agg(DISTINCT KIND || ' ' || KEY, '|') FROM test_books_audit('1001', '%1')")
-                .arg(m_since),
-            db);
+        const QString found =
+            TestDb::adminExec(QStringLiteral("SELECT string_agg(DISTINCT KIND || ' ' || KEY, '|')"
+                                             " FROM test_books_audit('1001', '%1')")
+                                  .arg(m_since),
+                              db);
         return found.isEmpty() ? QStringList() : found.split(u'|');
     }
 
@@ -366,6 +366,35 @@ private slots:
             pay("430", "350000", "ARAISE_GUBUN=30 AREFERENCE=5120000103 ASEQ_NO1=0"),
             "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
             " AIPGUM_AMT=350000 AEDITSTATUS=2 AUPJANG_CODE=1001"};
+        QTest::newRow("a card payment with its sale") << QStringList{
+            pay("120", "30000", "ARAISE_GUBUN=30 AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678"),
+            "PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=77"
+            " AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"};
+        QTest::newRow("a locker charged to the room") << QStringList{
+            pay("140", "35000", "ARAISE_GUBUN=30 AREFERENCE=0101-01 ASEQ_NO1=1"),
+            "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ASEQ_NO=2"
+            " ASEQ_NO1=1 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=35000"};
+        // the folio's second line, deleted with its ledger's use
+        const QString deleteSecond =
+            QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                           " ARAISE_GUBUN=30 APAY_CODE=110 APAY_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=3"
+                           " AFIRST_UPJANG_CODE=1001 AFIRST_RSV_NO=R100000001 AFIRST_MANAGE_NO=1"
+                           " AFIRST_TASK_DATE={T} AFIRST_SEQ_NO=2");
+        QTest::newRow("a voucher spent and given back") << QStringList{
+            pay("160", "30000", "ARAISE_GUBUN=30 AREFERENCE=5000000001 ASEQ_NO1=1"),
+            "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
+            " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2",
+            deleteSecond};
+        QTest::newRow("a deposit asked back, then not")
+            << QStringList{pay("211", "-30000", "ARAISE_GUBUN=20"),
+                           "PR_DZM000_07 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+                           " AREFUND_AMT=30000 ASEQ_NO1=0 AEDITSTATUS=2",
+                           deleteSecond};
+        // the seminar held at 1003 billed to a room of 1003
+        QTest::newRow("a group billed at its own place") << QStringList{
+            "PR_DZM000_01 AUPJANG_CODE=1003 ARSV_NO=R300000001 AMANAGE_NO=1 ATASK_DATE={T1003}"
+            " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=150 APAY_AMT=50000 ARAISE_GUBUN=30"
+            " AREFERENCE=5110000001 ASEQ_NO1=1"};
     }
     void soundDayNamesNothing()
     {
@@ -389,18 +418,17 @@ private slots:
             m_clerk->exec(QStringLiteral("COMMIT"));
             m_clerk.reset();
         }
-        QCOMPARE(audit(db), QStringList());
-        // nor does the audit of every place from its own date, nor of all the books kept
-        QCOMPARE(
-            TestDb::adminExec(QStringLiteral("SELECT string_agg(A.KIND || ' ' || A.KEY, '|') FROM DZ010MS D,"
-                                             " test_books_audit(D.UPJANG_CODE, D.TASK_DATE) A"),
-                              db),
-            QString());
+        // the audit of every place from its own date, and of all the books kept, in words
         QCOMPARE(TestDb::adminExec(
-                     QStringLiteral(
-                         "SELECT string_agg(KIND || ' ' || KEY, '|') FROM test_books_audit(NULL, NULL)"),
+                     QStringLiteral("SELECT string_agg(A.KIND || ' ' || A.KEY || ': ' || A.DETAIL, '; ')"
+                                    " FROM DZ010MS D, test_books_audit(D.UPJANG_CODE, D.TASK_DATE) A"),
                      db),
                  QString());
+        QCOMPARE(
+            TestDb::adminExec(QStringLiteral("SELECT string_agg(KIND || ' ' || KEY || ': ' || DETAIL, '; ')"
+                                             " FROM test_books_audit(NULL, NULL)"),
+                              db),
+            QString());
     }
 };
 

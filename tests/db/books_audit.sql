@@ -175,7 +175,9 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
         UNION ALL
         SELECT 'refund', COALESCE(A.K, B.K), A.AMT, B.AMT
           FROM (SELECT UPJANG_CODE || ' ' || RSV_NO || '-' || MANAGE_NO || ' ' || TASK_DATE AS K, -SUM(PAY_AMT) AS AMT
-                  FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'REQUEST') GROUP BY 1) A
+                  FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'REQUEST') GROUP BY 1
+                 -- a request withdrawn: its line deleted, the request cancelled
+                 HAVING SUM(PAY_AMT) <> 0) A
           FULL JOIN (SELECT UPJANG_CODE || ' ' || RSV_NO || '-' || MANAGE_NO || ' ' || TASK_DATE AS K,
                             SUM(REFUND_AMT) AS AMT
                        FROM DC031MS WHERE CANCEL_YN = 'N' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS)
