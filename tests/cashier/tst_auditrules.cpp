@@ -390,6 +390,25 @@ private slots:
                            "PR_DZM000_07 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
                            " AREFUND_AMT=30000 ASEQ_NO1=0 AEDITSTATUS=2",
                            deleteSecond};
+        QTest::newRow("a prepaid account spent and given back")
+            << QStringList{pay("430", "350000", "ARAISE_GUBUN=30 AREFERENCE=5120000103 ASEQ_NO1=0"),
+                           "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
+                           " AIPGUM_AMT=350000 AEDITSTATUS=2 AUPJANG_CODE=1001",
+                           deleteSecond};
+        QTest::newRow("a locker charged and freed") << QStringList{
+            pay("140", "35000", "ARAISE_GUBUN=30 AREFERENCE=0101-01 ASEQ_NO1=1"),
+            "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ASEQ_NO=2"
+            " ASEQ_NO1=1 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=35000",
+            deleteSecond};
+        QTest::newRow("cash and its cash receipt") << QStringList{
+            pay("110", "50000", "ARAISE_GUBUN=30"),
+            "PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y"
+            " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000001"
+            " AAGREE_AMT=50000 AAGREE_NO=C0000001 AAGREE_DATE={T}"};
+        QTest::newRow("an amount moved to another stay")
+            << QStringList{"PR_DCH030_01 ATASK_DATE={T} ADONG_GUBUN=60 AFROM_UPJANG=1001 AFROM_RSV=R100000001"
+                           " AFROM_MANAGE=1 ATO_UPJANG=1001 ATO_RSV=R100000002 ATO_MANAGE=1 ATRANS_AMT=10000"
+                           " ATRANS_REASON=x"};
         // the seminar held at 1003 billed to a room of 1003
         QTest::newRow("a group billed at its own place") << QStringList{
             "PR_DZM000_01 AUPJANG_CODE=1003 ARSV_NO=R300000001 AMANAGE_NO=1 ATASK_DATE={T1003}"
