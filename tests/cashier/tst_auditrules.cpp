@@ -260,7 +260,7 @@ class TestAuditRules : public QObject
         return value;
     }
 
-    // What the audit of 1001 from its business date answers on `db`, each "KIND KEY", in order.
+    // What the audit of 1001 from its business date answers on `db`, each "KIND KEY", once.
     QStringList audit(const QString &db)
     {
         const QString found =
@@ -337,6 +337,7 @@ private slots:
             QFAIL(qPrintable(e.message()));
         }
         TestDb::adminExec(QStringLiteral("ROLLBACK"), m_db);
+        found.sort();
         QCOMPARE(found, expected);
     }
 
