@@ -487,6 +487,9 @@ private slots:
             << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
                               "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
                               "현금 취소금액 > 0");
+        QTest::newRow("cash receipt naming a room that is not the stay's")
+            << QStringList{pay("110", "50000", "")} << receipt("Y", "10000").replace("ABILL_NO=60201", "ABILL_NO=60405")
+            << notInHouse;
         QTest::newRow("cash receipt sent as no sale")
             << QStringList() << receipt("N", "50000") << QStringLiteral("승인구분이 올바르지 않습니다.");
         // every means stands on what it names
@@ -499,6 +502,8 @@ private slots:
         const QString noEvent = QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다.");
         QTest::newRow("group billing naming no event")
             << QStringList() << pay("150", "50000", "AREFERENCE=5119999999 ASEQ_NO1=1") << noEvent;
+        QTest::newRow("group billing on another place's event")
+            << QStringList() << pay("150", "50000", "AREFERENCE=5110000001 ASEQ_NO1=1") << noEvent;
         QTest::newRow("group billing of an event without a payment kind")
             << QStringList() << pay("150", "50000", "AREFERENCE=5110000003 ASEQ_NO1=1") << noEvent;
         QTest::newRow("carried deposit the reservation never paid")
@@ -1049,30 +1054,16 @@ private slots:
     QString behindCommit(Connection &first, Connection &second, const std::function<QString()> &behind,
                          bool &waited)
     {
-        const QString pid = firstValue(second, QStringLiteral("SELECT pg_backend_pid()"));
-        std::atomic<bool> done = false;
-        QString answer;
-        std::thread t([&] {
-            try {
-                answer = behind();
-            } catch (const EDatabaseError &e) {
-                answer = primary(e);
-            }
-            done = true;
-        });
-        waited = false;
-        QDeadlineTimer deadline(20000);
-        while (!done && !waited && !deadline.hasExpired()) {
-            waited = TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
-                                                      " AND wait_event_type = 'Lock'")
-                                           .arg(pid),
-                                       m_service) == u"1";
-            if (!waited)
-                QThread::msleep(20);
-        }
-        first.exec(QStringLiteral("COMMIT"));
-        t.join();
-        return answer;
+        return TestDb::commitBehind(
+            first, second, m_service,
+            [&]() -> QString {
+                try {
+                    return behind();
+                } catch (const EDatabaseError &e) {
+                    return primary(e);
+                }
+            },
+            &waited);
     }
 
     // Two stays spend one balance-checked prepaid account (800,000 left) at once, each

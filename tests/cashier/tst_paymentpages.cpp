@@ -241,7 +241,8 @@ private slots:
                                 << "140"
                                 << "" << QStringList{"0101", "35000"} << "140|35000|30|0101-01|0101-01|N|1"
                                 << QStringList{"HA030MS 1 35000", "HA090MS 0101-01 35000"} << QStringList();
-        QTest::newRow("group") << ""
+        // the seminar held at this place
+        QTest::newRow("group") << "UPDATE FA010MS SET UPJANG_CODE = '1001' WHERE EVENT_NO = '5110000001'"
                                << "150"
                                << "5110000001" << QStringList{"", "120000"} << "150|120000|30|5110000001||N|1"
                                << QStringList() << QStringList();

@@ -13,7 +13,8 @@
 --           and only it); from the date read on, a raise kind its means does not stand under
 -- means     a live payment line from the date read on, written by the transaction reading,
 --           whose means has nothing behind it: a credit line naming no customer allowed
---           credit on its date, a group line naming no open event with a payment kind, a
+--           credit on its date, a group line naming no event of its place open on its date
+--           with a payment kind, a
 --           carried deposit beyond the reservation's deposits paid in; or a means whose
 --           backing this audit has no rule for ("no rule to judge it")
 -- transfer  an amount transfer's half without its other half for the opposite amount
@@ -104,6 +105,7 @@ SELECT 'means', 'DC030MS ' || P.UPJANG_CODE || ' ' || P.RSV_NO || '-' || P.MANAG
                                                              AND COALESCE(K.DATE_TO, '99999999'))
        WHEN 'EVENT' THEN NOT EXISTS (SELECT 1 FROM FA010MS E
                                       WHERE E.EVENT_NO = P.REFERENCE AND NULLIF(TRIM(E.CHARGE_CODE), '') IS NOT NULL
+                                        AND E.UPJANG_CODE = P.UPJANG_CODE
                                         AND P.TASK_DATE <= COALESCE(E.DATE_TO, '99999999'))
        WHEN 'DEPOSIT' THEN (SELECT COALESCE(SUM(D.PAY_AMT), 0) FROM DC030MS D
                              WHERE D.RSV_NO = P.RSV_NO AND D.PAY_CODE = P.PAY_CODE AND D.ITEM_STAT = 'N')
@@ -173,7 +175,9 @@ SELECT X.KIND, X.KEY, 'lines ' || COALESCE(X.LINE_AMT::TEXT, 'none') || ', ledge
         UNION ALL
         SELECT 'refund', COALESCE(A.K, B.K), A.AMT, B.AMT
           FROM (SELECT UPJANG_CODE || ' ' || RSV_NO || '-' || MANAGE_NO || ' ' || TASK_DATE AS K, -SUM(PAY_AMT) AS AMT
-                  FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'REQUEST') GROUP BY 1) A
+                  FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'REQUEST') GROUP BY 1
+                 -- a request withdrawn: its line deleted, the request cancelled
+                 HAVING SUM(PAY_AMT) <> 0) A
           FULL JOIN (SELECT UPJANG_CODE || ' ' || RSV_NO || '-' || MANAGE_NO || ' ' || TASK_DATE AS K,
                             SUM(REFUND_AMT) AS AMT
                        FROM DC031MS WHERE CANCEL_YN = 'N' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS)
@@ -209,13 +213,16 @@ SELECT 'prepaid', P.REFERENCE, 'no such account'
   FROM (SELECT DISTINCT REFERENCE FROM PAYS WHERE PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'PREPAID')) P
  WHERE NOT EXISTS (SELECT 1 FROM VG090MS V WHERE V.ID_CODE = P.REFERENCE)
 UNION ALL
--- refund requests within the deposits the stay took
+-- refund requests within the deposits the stay took (the requests' own lines are not
+-- deposits taken)
 SELECT 'refund', R.UPJANG_CODE || ' ' || R.RSV_NO || '-' || R.MANAGE_NO,
        'requests ' || R.AMT || ', deposits ' || COALESCE(D.AMT, 0)
   FROM (SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, SUM(REFUND_AMT) AS AMT FROM DC031MS
          WHERE CANCEL_YN = 'N' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM KEYS) GROUP BY 1, 2, 3) R
   LEFT JOIN (SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, SUM(PAY_AMT) AS AMT FROM PAYS
-              WHERE RAISE_GUBUN IN ('20', '21') AND ITEM_STAT IN ('N', 'XR') GROUP BY 1, 2, 3) D
+              WHERE RAISE_GUBUN IN ('20', '21') AND ITEM_STAT IN ('N', 'XR')
+                AND PAY_CODE NOT IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'REQUEST')
+              GROUP BY 1, 2, 3) D
     ON (D.UPJANG_CODE, D.RSV_NO, D.MANAGE_NO) = (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO)
  WHERE R.AMT > COALESCE(D.AMT, 0)
 UNION ALL

@@ -334,6 +334,9 @@ private slots:
     // for the event and the payment's date, and the new line names the event.
     void toGroupDeferred()
     {
+        // the seminar is held at this place
+        TestDb::write(
+            QStringLiteral("UPDATE FA010MS SET UPJANG_CODE = '1001' WHERE EVENT_NO = '5110000001'"));
         TestDb::write(
             QStringLiteral("INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ,"
                            " PAY_AMT) VALUES ('5110000001', $1, '1001', '01', '150', 4, 1000)"),
@@ -606,6 +609,12 @@ private slots:
                      QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
             QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("150"), QString()),
                      QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다."));
+            // an event of this place: another place's group is billed at its own place
+            QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("150"), QString(),
+                          QStringLiteral("5110000001")),
+                     QStringLiteral("해당 단체에 대한 정보가 정확하지 않습니다."));
+            TestDb::write(
+                QStringLiteral("UPDATE FA010MS SET UPJANG_CODE = '1001' WHERE EVENT_NO = '5110000001'"));
             QCOMPARE(call(auditor, QStringLiteral("2"), QStringLiteral("150"), QString(),
                           QStringLiteral("5110000001")),
                      QString());

@@ -179,29 +179,20 @@ QString sqlStateOf(Connection &c, const QString &statement, const std::vector<QS
     return {};
 }
 
-QString callBehind(const QString &service, const QString &held, const QString &call,
-                   const std::vector<QString> &params, bool *waited)
+QString commitBehind(Connection &first, Connection &second, const QString &db,
+                     const std::function<QString()> &behind, bool *waited)
 {
-    auto first = clientConnection(service);
-    auto second = clientConnection(service);
-    // each workstation's operator confirmed on it, as a save's password leaves him
-    for (Connection *c : {first.get(), second.get()})
-        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
     DataSet pid;
-    second->exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);
+    second.exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);
     const QString backend = pid.value(0, 0);
-    const QString db = rows(QStringLiteral("SELECT current_database()")).value(0);
-    first->exec(QStringLiteral("BEGIN"));
-    first->exec(held, params);
     std::atomic<bool> done = false;
     QString answer;
+    std::exception_ptr thrown;
     std::thread t([&] {
         try {
-            DataSet ds;
-            second->exec(call, params, &ds);
-            answer = ds.isEmpty() ? QString() : ds.value(0, 0);
-        } catch (const EDatabaseError &e) {
-            answer = e.message();
+            answer = behind();
+        } catch (...) {
+            thrown = std::current_exception();
         }
         done = true;
     });
@@ -217,15 +208,42 @@ QString callBehind(const QString &service, const QString &held, const QString &c
             if (!waiting)
                 QThread::msleep(20);
         }
-        first->exec(QStringLiteral("COMMIT"));
+        first.exec(QStringLiteral("COMMIT"));
     } catch (...) {
         failed = std::current_exception();
     }
     t.join(); // the lock timeout ends the call even when the first never commits
     if (failed)
         std::rethrow_exception(failed);
+    if (thrown)
+        std::rethrow_exception(thrown);
     *waited = waiting;
     return answer;
+}
+
+QString callBehind(const QString &service, const QString &held, const QString &call,
+                   const std::vector<QString> &params, bool *waited)
+{
+    auto first = clientConnection(service);
+    auto second = clientConnection(service);
+    // each workstation's operator confirmed on it, as a save's password leaves him
+    for (Connection *c : {first.get(), second.get()})
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
+    const QString db = rows(QStringLiteral("SELECT current_database()")).value(0);
+    first->exec(QStringLiteral("BEGIN"));
+    first->exec(held, params);
+    return commitBehind(
+        *first, *second, db,
+        [&]() -> QString {
+            try {
+                DataSet ds;
+                second->exec(call, params, &ds);
+                return ds.isEmpty() ? QString() : ds.value(0, 0);
+            } catch (const EDatabaseError &e) {
+                return e.message();
+            }
+        },
+        waited);
 }
 
 QString clientUser()

@@ -84,6 +84,13 @@ QString tcpService(const QString &service);
 QString callBehind(const QString &service, const QString &held, const QString &call,
                    const std::vector<QString> &params, bool *waited);
 
+// The same with the calls the case's own: `behind` runs on the session `second` in a thread
+// while `first` holds its transaction open; once it waits on a lock (or has ended; at most
+// 20 s), `first` commits. Returns `behind`'s answer and, in `waited`, whether it had to wait;
+// what `behind` throws is thrown again once it ended. `db`: the database of both.
+QString commitBehind(Connection &first, Connection &second, const QString &db,
+                     const std::function<QString()> &behind, bool *waited);
+
 // The SQLSTATE `statement` fails with on `c`, or "" when it succeeds.
 QString sqlStateOf(Connection &c, const QString &statement, const std::vector<QString> &params = {});
 

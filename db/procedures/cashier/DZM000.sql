@@ -122,8 +122,10 @@ BEGIN
             RETURN FN_DZM000_BACKING_TEXT(M.BACKING);
         END IF;
     WHEN 'EVENT' THEN
+        -- an event of the line's own place: another place's group is billed there
         PERFORM 1 FROM FA010MS E
          WHERE E.EVENT_NO = L.REFERENCE AND NULLIF(TRIM(E.CHARGE_CODE), '') IS NOT NULL
+           AND E.UPJANG_CODE = L.UPJANG_CODE
            AND L.TASK_DATE <= COALESCE(E.DATE_TO, '99999999')
            FOR SHARE OF E;
         IF NOT FOUND THEN
