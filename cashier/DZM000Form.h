@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/DZM000.h"
+#include "card/PaymentWrite.h"
 #include "common/PaymentMeans.h"
 #include "app/base/Session.h"
 #include "platform/ClientKey.h"
@@ -115,7 +116,6 @@ protected:
 private:
     struct PayField;
     struct PayKind;
-    struct PayLine;
     struct Page;
     // The table of payment kinds, in the order of the speed buttons and the "기타" menu.
     static const std::vector<PayKind> &payKinds();
@@ -163,11 +163,8 @@ private:
     bool confirmOperator();
     bool m_passwordConfirmed = false; // the payment being saved asked the password
     void savePayment(bool &reachedTransaction);
-    PayLine lineOf(const Page &page) const;
-    // Inside the save's transaction: the kind's sequence, the folio line, the kind's record.
-    QString drawSequence(const PayKind &kind, const PayLine &line) const;
-    void writeRecord(const Page &page, const PayLine &line, const QString &seqNo, const QString &paySeq,
-                     const WriteAuthor &author, bool &signLost);
+    // The payment the page holds, as it is written.
+    TPayment paymentOf(const Page &page) const;
     // After a commit whose answer was lost, or a failed save: true when the payment stands.
     bool settleFailedSave(const std::exception &e, bool card);
     void afterPaymentSaved(const QString &seqNo, const QString &payCode);
