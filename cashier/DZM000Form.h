@@ -43,11 +43,12 @@ struct TPaymentStay
 // names the mode: the deposit popup takes deposits (cash, card, EasyCheck only), the
 // settlement every configured means. One page per pay code of head Z0016 whose ITEM1 is
 // 'Y'; the page's tag is its pay code. Every payment kind is one entry of the form's table
-// of kinds (its page and fields, its checks, what its line carries, its sequence, its
-// record and its sign), read alike by the layout, the checks and the save.
+// of kinds (its page and fields, its checks, what its line carries), read alike by the
+// layout, the checks and the save; its sign, raise kind, record and payment sequence are
+// its row of payment means.
 //
 // Enter in a page's last input saves the payment: the card page asks the card terminal
-// first, every page writes the payment line and the record of its kind in one
+// first, every page builds its payment (TPayment) and writes it with WritePayment in one
 // transaction. After each committed payment the form emits paymentSaved(); the host
 // refreshes itself from it (the settlement screen searches the party again, the
 // deposit popup its lines).
