@@ -1,6 +1,7 @@
 #include "card/PaymentWrite.h"
 
 #include "app/base/LookupQuery.h"
+#include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "card/DZM000.h"
 #include "common/Numbering.h"
@@ -124,6 +125,21 @@ QString reversalPaySeq(const TPayment &p, const QString &seqNo)
 }
 
 } // namespace
+
+TPaymentCard CardApprovalOf(const TCard &card)
+{
+    TPaymentCard c;
+    c.agreeNo = card.AGREE_NO;
+    c.agreeDate = card.AGREE_DATE;
+    c.companyCode = card.CARD_COMPANY_CODE;
+    c.companyName = card.CARD_COMPANY_NAME;
+    c.issueCode = card.ISSUE_COMPANY_CODE;
+    c.issueName = card.ISSUE_COMPANY_NAME;
+    c.joinNo = card.CARD_JOIN_NO;
+    c.viaTerminal = true;
+    c.signImage = card.SIGN_IMAGE;
+    return c;
+}
 
 QString DrawPaySeq(const QString &backing, const QString &payCode, const QString &taskDate,
                    const QString &reference)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+struct TCard;
 struct WriteAuthor;
 
 // The card sale recorded beside a card line, or the cancellation recorded beside the
@@ -19,6 +20,10 @@ struct TPaymentCard
     bool viaTerminal = false; // approved (or cancelled) at the card terminal by the program
     QString signImage;        // the customer's signature, kept with the record
 };
+
+// The approval of a card record as the terminal answered it (its number, own date, card
+// company, issuer, merchant and signature), approved at the terminal by the program.
+TPaymentCard CardApprovalOf(const TCard &card);
 
 // One payment line of a stay as it is written: a payment (or a refund) of a means, or the
 // reversal of a line. What stands behind the line is its means' row (TPaymentMeans): its

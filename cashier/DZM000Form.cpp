@@ -1650,19 +1650,16 @@ TPayment TfrmDZM000::paymentOf(const Page &page) const
     if (pay.backing == u"CARD") {
         // the card number is kept enciphered (a deletion cancels the approval with it); the
         // expiry is stored nowhere; the approval number is the line's remarks
+        // (EasyCheck's approval was typed: it has no signature and no terminal's word)
         TPaymentCard &c = pay.card;
+        c = CardApprovalOf(m_card);
         c.cardNo = page.cardNo->text();
         c.months = page.months->valueText();
         c.agreeNo = pay.remarks;
         c.orgAgreeNo = m_card.ORG_AGREE_NO;
-        c.agreeDate = m_card.AGREE_DATE;
-        c.companyCode = m_card.CARD_COMPANY_CODE;
-        c.companyName = m_card.CARD_COMPANY_NAME;
-        c.issueCode = m_card.ISSUE_COMPANY_CODE;
-        c.issueName = m_card.ISSUE_COMPANY_NAME;
-        c.joinNo = m_card.CARD_JOIN_NO;
         c.viaTerminal = kind.terminal;
-        c.signImage = kind.terminal ? m_card.SIGN_IMAGE : QString();
+        if (!kind.terminal)
+            c.signImage.clear();
     } else if (pay.backing == u"VOUCHER") {
         const int k = cboTicketKind->currentIndex();
         const TTicket t = k >= 0 && k < int(m_tickets.size()) ? m_tickets[size_t(k)] : TTicket{};

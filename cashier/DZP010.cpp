@@ -357,24 +357,16 @@ TPayment TfrmDZP010::reversalOf(const TPaymentMeans &means, bool programCard) co
     if (means.backing != u"CARD")
         return r;
     TPaymentCard &c = r.card;
-    c.cardNo = programCard ? m_clearCardNo : line(u"CARD_NO");
-    c.months = line(u"HALBU_MONTH");
-    c.orgAgreeNo = line(u"AGREE_NO");
-    c.viaTerminal = programCard;
     if (programCard) {
-        c.agreeNo = m_card.AGREE_NO;
-        c.companyCode = m_card.CARD_COMPANY_CODE;
-        c.companyName = m_card.CARD_COMPANY_NAME;
-        c.issueCode = m_card.ISSUE_COMPANY_CODE;
-        c.issueName = m_card.ISSUE_COMPANY_NAME;
-        c.joinNo = m_card.CARD_JOIN_NO;
-        c.agreeDate = m_card.AGREE_DATE;
-        c.signImage = m_card.SIGN_IMAGE; // the customer's signature of the cancellation
+        c = CardApprovalOf(m_card); // with the customer's signature of the cancellation
     } else {
         c.agreeNo = m_typedAgreeNo;
         GetCardCompanyInfo(GetTrackCardNo(line(u"CARD_NO")).remove(u'-'), c.companyCode, c.companyName,
                            c.issueCode, c.issueName, c.joinNo);
     }
+    c.cardNo = programCard ? m_clearCardNo : line(u"CARD_NO");
+    c.months = line(u"HALBU_MONTH");
+    c.orgAgreeNo = line(u"AGREE_NO");
     return r;
 }
 

@@ -80,6 +80,29 @@ ModalScript::Answer &inPopup(ModalScript &script, std::function<void(TfrmDZP010 
     });
 }
 
+// The clerk picks the stay's line of the sequence in the popup and presses F5.
+ModalScript::Answer &deleteInPopup(ModalScript &script, const QString &seqNo)
+{
+    return inPopup(script, [seqNo](TfrmDZP010 &p) {
+        for (int r = 0; r < p.cdsQuery.recordCount(); ++r)
+            if (p.cdsQuery.value(r, p.cdsQuery.fieldIndex(u"SEQ_NO")) == seqNo)
+                p.cdsQuery.setRecNo(r);
+        press(&p, Qt::Key_F5);
+    });
+}
+
+// ... and answers the question, the reason "착오" and the password.
+void confirmDeletion(ModalScript &script)
+{
+    script.expect(kAsk).press(QStringLiteral("bbtYes"));
+    script.expect(QStringLiteral("TfrmDZP050"))
+        .run([](QDialog &d) {
+            d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("착오"));
+        })
+        .press(QStringLiteral("bbtOK"));
+    expectOperatorPassword(script, QStringLiteral("admin01"));
+}
+
 // After a deposit the popup's payment form offers the cash receipt while the stay's cash
 // is open; the clerk closes it.
 void expectCashReceiptOffer(ModalScript &script, qint64 openAfter)
@@ -614,19 +637,8 @@ private slots:
             TestDb::write(sql);
         const QStringList before = PaymentLedgers::records();
         ModalScript script;
-        inPopup(script, [&](TfrmDZP010 &p) {
-            for (int r = 0; r < p.cdsQuery.recordCount(); ++r)
-                if (p.cdsQuery.value(r, p.cdsQuery.fieldIndex(u"SEQ_NO")) == u"2")
-                    p.cdsQuery.setRecNo(r);
-            press(&p, Qt::Key_F5);
-        }).press(QStringLiteral("bbtClose"));
-        script.expect(kAsk).press(QStringLiteral("bbtYes"));
-        script.expect(QStringLiteral("TfrmDZP050"))
-            .run([](QDialog &d) {
-                d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("착오"));
-            })
-            .press(QStringLiteral("bbtOK"));
-        expectOperatorPassword(script, QStringLiteral("admin01"));
+        deleteInPopup(script, QStringLiteral("2")).press(QStringLiteral("bbtClose"));
+        confirmDeletion(script);
         QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
@@ -771,23 +783,11 @@ private slots:
             TestDb::write(sql);
         const bool deleted = folio.size() > 2;
         ModalScript script;
-        inPopup(script, [&](TfrmDZP010 &p) {
-            for (int r = 0; r < p.cdsQuery.recordCount(); ++r)
-                if (p.cdsQuery.value(r, p.cdsQuery.fieldIndex(u"SEQ_NO")) == seqNo)
-                    p.cdsQuery.setRecNo(r);
-            press(&p, Qt::Key_F5);
-        }).press(QStringLiteral("bbtClose"));
-        if (deleted) {
-            script.expect(kAsk).press(QStringLiteral("bbtYes"));
-            script.expect(QStringLiteral("TfrmDZP050"))
-                .run([](QDialog &d) {
-                    d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("착오"));
-                })
-                .press(QStringLiteral("bbtOK"));
-            expectOperatorPassword(script, QStringLiteral("admin01"));
-        } else {
+        deleteInPopup(script, seqNo).press(QStringLiteral("bbtClose"));
+        if (deleted)
+            confirmDeletion(script);
+        else
             script.answer(QStringLiteral("bbtOk"), kError);
-        }
         QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
