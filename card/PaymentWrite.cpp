@@ -166,7 +166,7 @@ QString DrawPaySeq(const QString &backing, const QString &payCode, const QString
 
 TPaymentWritten WritePayment(const TPayment &p, const WriteAuthor &author)
 {
-    const bool reversal = !p.reverses.isEmpty();
+    const bool reversal = !p.reverses.seqNo.isEmpty();
     const bool card = p.backing == u"CARD";
     // a card line stands on its approval, a card line's reversal on its cancellation
     if (card && p.card.agreeNo.trimmed().size() < 2)
@@ -196,8 +196,8 @@ TPaymentWritten WritePayment(const TPayment &p, const WriteAuthor &author)
         line.bind(u"AFIRST_UPJANG_CODE", p.upjang)
             .bind(u"AFIRST_RSV_NO", p.rsvNo)
             .bind(u"AFIRST_MANAGE_NO", p.manageNo)
-            .bind(u"AFIRST_TASK_DATE", p.taskDate)
-            .bind(u"AFIRST_SEQ_NO", p.reverses);
+            .bind(u"AFIRST_TASK_DATE", p.reverses.taskDate)
+            .bind(u"AFIRST_SEQ_NO", p.reverses.seqNo);
     line.execChecked(author);
     if (line.paramByName(u"AALREADY_YN").asString() == QLatin1String("Y")) {
         w.already = true; // the earlier try's line and records stand

@@ -40,9 +40,12 @@ struct TPayment
     QString reference, remarks;
     QString dong;
     QString clientKey; // one per payment the clerk makes: a retry after an unknown outcome sends it again
-    // A reversal: the sequence of the stay's line of `taskDate` it reverses; the server
-    // writes the reversal from that line. Empty: a new line.
-    QString reverses;
+    // A reversal: the stay's line it reverses, by its date and sequence; the server writes
+    // the reversal from that line (of `taskDate` only). An empty sequence: a new line.
+    struct Line
+    {
+        QString taskDate, seqNo;
+    } reverses;
     // The payment sequence the line carries when its caller has one already (the two lines
     // of an adjustment carry the new line's); empty: the writer draws its means' own.
     QString paySeq;

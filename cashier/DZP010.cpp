@@ -346,7 +346,7 @@ TPayment TfrmDZP010::reversalOf(const TPaymentMeans &means, bool programCard) co
     r.manageNo = line(u"MANAGE_NO");
     r.roomNo = wlbRoomNo->text();
     r.taskDate = m_taskDate;
-    r.reverses = line(u"SEQ_NO");
+    r.reverses = {line(u"TASK_DATE"), line(u"SEQ_NO")};
     r.raise = line(u"RAISE_GUBUN");
     r.payCode = means.payCode;
     r.backing = means.backing;

@@ -469,7 +469,7 @@ void TfrmDEH110::Adjust()
     reversal.amount = Decimal::fromString(amount);
     reversal.dong = m_dongGubun;
     TPayment replacement = reversal;
-    reversal.reverses = m_seqNo;
+    reversal.reverses = {m_taskDate, m_seqNo};
     reversal.payCode = wlbPayCode->text();
     reversal.backing = meansOf(reversal.payCode).backing;
     reversal.reference = member;

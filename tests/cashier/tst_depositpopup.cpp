@@ -651,6 +651,43 @@ private slots:
         QCOMPARE(gone, removed);
     }
 
+    // The business date moves on while the popup lists yesterday's line: its deletion names
+    // the line by its own date, so the server refuses it and the new date's line of the same
+    // sequence stays as it was.
+    void deletionNamesTheLineByItsDate()
+    {
+        ModalScript script;
+        deleteInPopup(script, QStringLiteral("1")).press(QStringLiteral("bbtClose"));
+        // the date changes under the open popup, and the stay's first line of the new date is paid
+        script.expect(kAsk)
+            .run([](QDialog &) {
+                TestDb::write(QStringLiteral(
+                    "UPDATE DZ010MS SET TASK_DATE = TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD')"
+                    " WHERE UPJANG_CODE = '1001';"));
+                TestDb::write(QStringLiteral(
+                    "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
+                    " PAY_CODE, PAY_AMT, SEQ_NO1) SELECT '1001', 'R100000001', 1, TASK_DATE, 1, '21', '110',"
+                    " 70000, 0 FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+            })
+            .press(QStringLiteral("bbtYes"));
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([](QDialog &d) {
+                d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("착오"));
+            })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script).last(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r전일자에 입금된 항목은 입금삭제가 불가능합니다."));
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT PAY_AMT, ITEM_STAT FROM DC030MS WHERE RSV_NO = 'R100000001'"
+                                        " ORDER BY TASK_DATE, SEQ_NO")),
+            (QStringList{"50000|N", "70000|N"}));
+    }
+
     // A deletion's payment sequence is the server's, drawn as it writes the reversal,
     // whatever sequence the workstation sends: a card's cancellation is numbered from the
     // place's card counter, a group payment's reversal by its event's next.

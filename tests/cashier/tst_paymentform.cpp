@@ -314,7 +314,7 @@ private slots:
         p.amount = Decimal::fromInt(30000);
         p.dong = QStringLiteral("60");
         p.clientKey = QStringLiteral("writer-refusal");
-        p.reverses = reverses;
+        p.reverses = {p.taskDate, reverses};
         p.card.cardNo = QStringLiteral("4012345678901111");
         p.card.orgAgreeNo = reverses.isEmpty() ? QString() : QStringLiteral("11112222");
         static const int owner = 0;
