@@ -1,5 +1,5 @@
 // The settlement of a ten-room party in one transaction: each room's payment line
-// (PR_DZM000_01, a cash payment of its balance) and the check-out of every room, the main
+// (WritePayment, a cash payment of its balance) and the check-out of every room, the main
 // room last (PR_DCI010_01), through the settlement screen's save path (RunSave with the
 // operator confirmed, the checked procedure calls, WriteCheckout) beside the same calls
 // sent straight through libpq, the two sides in alternating rounds (SideBySideRounds).
@@ -14,6 +14,7 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "app/forms/SaveRunner.h"
+#include "card/PaymentWrite.h"
 #include "cashier/DCI010.h"
 #include "platform/Errors.h"
 
@@ -117,17 +118,30 @@ std::vector<std::pair<QString, QString>> paymentArgs(const TCheckoutStay &stay)
             {QStringLiteral("ACLIENT_KEY"), QUuid::createUuid().toString(QUuid::WithoutBraces)}};
 }
 
+// The same payment as the settlement's save path writes it.
+TPayment paymentOf(const TCheckoutStay &stay)
+{
+    TPayment p;
+    p.upjang = stay.upjang;
+    p.rsvNo = stay.rsvNo;
+    p.manageNo = stay.manageNo;
+    p.taskDate = g_taskDate;
+    p.raise = QStringLiteral("30");
+    p.payCode = QStringLiteral("110");
+    p.backing = QStringLiteral("NONE");
+    p.amount = Decimal::fromInt(100000);
+    p.dong = QStringLiteral("60");
+    p.clientKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return p;
+}
+
 // The settlement through the save path; false (the reason in `error`) when it failed.
-bool pathSettlement(StoredProc &payment, StoredProc &checkout, const QList<TCheckoutStay> &stays,
-                    QString &error)
+bool pathSettlement(StoredProc &checkout, const QList<TCheckoutStay> &stays, QString &error)
 {
     try {
         RunSave(GivenOperatorSave(), [&](const WriteAuthor &author) {
-            for (const TCheckoutStay &stay : stays) {
-                for (const auto &[name, value] : paymentArgs(stay))
-                    payment.paramByName(name).setValue(value);
-                payment.execChecked(author);
-            }
+            for (const TCheckoutStay &stay : stays)
+                WritePayment(paymentOf(stay), author);
             WriteCheckout(checkout, stays, g_taskDate, {}, author);
         });
     } catch (const std::exception &e) {
@@ -176,14 +190,13 @@ bool rawSettlement(const QList<TCheckoutStay> &stays)
 void SettlementRounds(benchmark::State &state)
 {
     const QList<TCheckoutStay> pathStays = partyStays(false), rawStays = partyStays(true);
-    StoredProc payment(&frmZZD000->dbsDB), checkout(&frmZZD000->dbsDB);
-    payment.setProcName(QStringLiteral("PR_DZM000_01"));
+    StoredProc checkout(&frmZZD000->dbsDB);
     checkout.setProcName(QStringLiteral("PR_DCI010_01"));
     QString error;
     SideBySideRounds(
         state, g_seconds[0], g_seconds[1],
         [&] {
-            if (!pathSettlement(payment, checkout, pathStays, error))
+            if (!pathSettlement(checkout, pathStays, error))
                 state.SkipWithError(qPrintable(error));
         },
         [&] {

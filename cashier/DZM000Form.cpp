@@ -18,6 +18,7 @@
 #include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
 #include "card/DZM000.h"
+#include "card/PaymentWrite.h"
 #include "common/MasterLookup.h"
 #include "common/PaymentMeans.h"
 #include "common/Numbering.h"
@@ -52,11 +53,6 @@ constexpr int kImeProcessKey = 229;
 Decimal amountOf(const TwNumEdit *e)
 {
     return e ? Decimal::fromString(e->valueText()) : Decimal();
-}
-
-QString decimalText(const Decimal &d)
-{
-    return d.toString().isEmpty() ? QStringLiteral("0") : d.toString();
 }
 
 // The reservation number as the clerk reads it: characters 3 to 10 without leading zeros.
@@ -98,17 +94,6 @@ QString enteredText(const QWidget *w)
 QString contactText(const QString &tel, const QString &remarks)
 {
     return QStringLiteral("전화번호 : ") + tel + u'\n' + QStringLiteral("참고사항 : ") + remarks;
-}
-
-// A payment's write inside the save's transaction: the procedure with its inputs by name,
-// run as the save's author.
-using Inputs = std::initializer_list<std::pair<const char16_t *, QString>>;
-void writeAs(StoredProc &proc, const QString &name, Inputs inputs, const WriteAuthor &author)
-{
-    proc.setProcName(name);
-    for (const auto &[input, value] : inputs)
-        proc.paramByName(QStringView(input)).setValue(value);
-    proc.execChecked(author);
 }
 
 } // namespace
@@ -255,18 +240,12 @@ struct TfrmDZM000::PayField
     bool has(Flag f) const { return flags & f; }
 };
 
-// One payment kind as the screen lays it out: how it is reached, its page, what its line
-// carries and its sequence. What its line is written as (pay code, sign, raise kind) and
-// the record written beside it come from the kind's row of payment means (DZM000_MEANS).
+// One payment kind as the screen lays it out: how it is reached, its page and what its
+// line carries. What its line is written as (pay code, sign, raise kind), the record
+// written beside it and its payment sequence come from the kind's row of payment means
+// (DZM000_MEANS).
 struct TfrmDZM000::PayKind
 {
-    enum class Seq {
-        None,        // the line's SEQ_NO1 is 0
-        Card,        // the card payments' sequence
-        OfKind,      // the kind's own sequence of the day
-        OfReference, // the kind's sequence of the day and the reference
-        Guard        // drawn as OfReference to lock the account; the line's SEQ_NO1 stays 0
-    };
     struct Row
     {
         QString caption;
@@ -284,7 +263,6 @@ struct TfrmDZM000::PayKind
     QStringList notes;
     QList<Row> rows;
     bool terminal = false; // approved at the card terminal before its save
-    Seq seq = Seq::None;
     // What the line carries beside the page's Reference and Remarks fields, when the
     // kind composes it.
     QString (*reference)(const TfrmDZM000 &form, const Page &page) = nullptr;
@@ -327,19 +305,9 @@ struct TfrmDZM000::Input
     QList<QWidget *> fills;
 };
 
-// What a payment's folio line carries.
-struct TfrmDZM000::PayLine
-{
-    QString payCode, reference, remarks;
-    Decimal amount;       // as the clerk gave it or the card network granted it
-    QString signedAmount; // as written
-    QString raise;
-};
-
 const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
 {
     using F = PayField;
-    using K = PayKind;
     using T = TfrmDZM000;
     const auto memo = [](QPlainTextEdit *T::*member, const char *name) {
         return F::Of(F::Memo, member, name).As(F::Remarks);
@@ -401,7 +369,6 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                 F::Of(F::Label, &T::wlbCardJoinNo, "wlbCardJoinNo")}},
               {"승 인 번 호", {F::Of(F::Label, &T::wlbAgreeNo, "wlbAgreeNo")}}},
          .terminal = true,
-         .seq = K::Seq::Card,
          .reference = card,
          .remarks = [](const T &f, const Page &) { return f.m_card.AGREE_NO; },
          .cleared = cardCleared},
@@ -469,7 +436,6 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                   {"카 드 사",
                    {F::Of(F::Label, &T::wlbCardCompName2, "wlbCardCompName2"),
                     F::Of(F::Label, &T::wlbCardJoinNo2, "wlbCardJoinNo2")}}},
-         .seq = K::Seq::Card,
          .reference = card,
          .remarks = [](const T &f, const Page &) { return f.edtAgreeNo2->text().trimmed(); },
          .cleared = cardCleared},
@@ -492,7 +458,6 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                    {F::Of(F::Label, &T::wlbComeName, "wlbComeName"),
                     F::Of(F::Label, &T::wlbLockerSeq, "wlbLockerSeq")}},
                   {"입 금 금 액", {F::AmountOf(&T::nedGolfDefer, "nedGolfDefer", "락카후불 입금금액")}}},
-         .seq = K::Seq::OfKind,
          .reference = [](const T &f, const Page &) { return f.lockerKey(); },
          .remarks = [](const T &f, const Page &) { return f.lockerKey(); }},
         {.code = 150,
@@ -515,8 +480,7 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                   {"행 사 명", {F::Of(F::Label, &T::wlbEventName, "wlbEventName")}},
                   {"* 연회행사구분", {F::Of(F::Label, &T::wlbEventCode, "wlbEventCode")}},
                   {"* 결 제 구 분", {F::Of(F::Label, &T::wlbGroupChargeCode, "wlbGroupChargeCode")}},
-                  {"입 금 금 액", {F::AmountOf(&T::nedGroupDefer, "nedGroupDefer", "단체후불 입금금액")}}},
-         .seq = K::Seq::OfReference},
+                  {"입 금 금 액", {F::AmountOf(&T::nedGroupDefer, "nedGroupDefer", "단체후불 입금금액")}}}},
         {.code = 160,
          .reachName = "N6",
          .reachText = "상품권",
@@ -537,7 +501,6 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                     F::Of(F::NumberLabel, &T::nlbRestAmt, "nlbRestAmt")}},
                   {"입 금 금 액",
                    {F::AmountOf(&T::nedTicket, "nedTicket", "상품권 입금금액").Rule(&T::checkVoucherLeft)}}},
-         .seq = K::Seq::OfKind,
          .cleared = [](T &f, const Page &) { f.ticketKindChanged(); }},
         {.code = 210,
          .reachName = "N4",
@@ -582,8 +545,7 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
               {{}, {F::Of(F::Info, &T::lblChangeDepositInfo, "lblChangeDepositInfo")}},
               {"입 금 금 액",
                {F::AmountOf(&T::nedTransperDeposit, "nedTransperDeposit", "선수금대체 입금금액")
-                    .Rule(&T::checkPrepaidBalance)}}},
-         .seq = K::Seq::Guard},
+                    .Rule(&T::checkPrepaidBalance)}}}},
         {.code = 340,
          .reachName = "Corin",
          .reachText = "CR 휴",
@@ -1424,8 +1386,7 @@ void TfrmDZM000::checkVoucher()
     m_taskDate = GetTaskDate();
     StoredProc proc(&frmZZD000->dbsDB);
     proc.setProcName(QStringLiteral("PR_DZM000_91"));
-    proc.paramByName(u"APUB_NO").setValue(edtTicketNo->text().trimmed());
-    proc.paramByName(u"ASALE_DATE").setValue(m_taskDate);
+    proc.bind(u"APUB_NO", edtTicketNo->text().trimmed()).bind(u"ASALE_DATE", m_taskDate);
     proc.execProc();
     const QString code = proc.paramByName(u"AERROR_CODE").asString();
     if (code == QLatin1String("0000")) {
@@ -1702,20 +1663,21 @@ void TfrmDZM000::savePayment(bool &reached)
         m_card.DONG = CurDongCode;
         m_card.BILL_NO = m_stay.roomNo;
     }
-    const PayLine line = lineOf(*p);
+    TPayment payment = paymentOf(*p);
     // One key per payment: a retry of the same payment after an unknown outcome sends it
     // again, a different payment takes a new one.
     const QString fingerprint =
-        QStringList{m_stay.upjang,     m_stay.rsvNo,   m_stay.manageNo, line.payCode,
-                    line.signedAmount, line.reference, line.remarks,    m_card.AGREE_NO}
+        QStringList{
+            m_stay.upjang,     m_stay.rsvNo,    m_stay.manageNo, payment.payCode, payment.amount.toString(),
+            payment.reference, payment.remarks, m_card.AGREE_NO}
             .join(u'|');
     if (fingerprint != m_clientKeyFor) {
         m_clientKey.done();
         m_clientKeyFor = fingerprint;
     }
+    payment.clientKey = m_clientKey.key();
 
-    QString seqNo;
-    bool signLost = false;
+    TPaymentWritten written;
     SaveOptions o;
     o.owner = this;
     o.confirm = SaveOptions::Confirm::Given;
@@ -1725,33 +1687,7 @@ void TfrmDZM000::savePayment(bool &reached)
     try {
         saved = RunSave(o, [&](const WriteAuthor &author) {
             reached = true;
-            const QString paySeq = drawSequence(kind, line);
-            if (card && m_card.AGREE_NO.trimmed().size() < 2)
-                throw EAppError(QStringLiteral("승인번호가 올바르지 않습니다."));
-            StoredProc folio(&frmZZD000->dbsDB);
-            writeAs(folio, QStringLiteral("PR_DZM000_01"),
-                    {{u"AUPJANG_CODE", m_stay.upjang},
-                     {u"ARSV_NO", m_stay.rsvNo},
-                     {u"AMANAGE_NO", m_stay.manageNo},
-                     {u"ATASK_DATE", m_taskDate},
-                     {u"ASEQ_NO", QString()},
-                     {u"ARAISE_GUBUN", line.raise},
-                     {u"APAY_CODE", line.payCode},
-                     {u"APAY_AMT", line.signedAmount},
-                     {u"AITEM_STAT", "N"},
-                     {u"ADONG_GUBUN", CurDongCode},
-                     {u"AREFERENCE", line.reference},
-                     {u"ASEQ_NO1", paySeq},
-                     {u"AREMARKS", line.remarks},
-                     {u"AEDITSTATUS", "2"},
-                     {u"ACLIENT_KEY", m_clientKey.key()}},
-                    author);
-            if (folio.paramByName(u"AALREADY_YN").asString() == QLatin1String("Y"))
-                return; // an earlier try of this payment was stored with its records
-            seqNo = folio.paramByName(u"ASEQ_NO").asString();
-            if (seqNo.isEmpty())
-                throw EAppError(QStringLiteral("일련번호 인출 실패"));
-            writeRecord(*p, line, seqNo, paySeq, author, signLost);
+            written = WritePayment(payment, author);
         });
     } catch (const EAbort &) {
         // refused before the transaction (no connection, no confirmation): nothing stored
@@ -1762,7 +1698,7 @@ void TfrmDZM000::savePayment(bool &reached)
         if (!settleFailedSave(e, card))
             return;
         saved = true;
-        signLost = false; // the clerk was told how the unanswered commit ended
+        written.signLost = false; // the clerk was told how the unanswered commit ended
     }
     if (!saved) {
         if (card)
@@ -1772,160 +1708,67 @@ void TfrmDZM000::savePayment(bool &reached)
     if (card)
         m_hold.Settle();
     m_clientKey.done();
-    if (signLost) {
+    if (written.signLost) {
         ShowErrorDialog(
             QStringLiteral("주의\r\r\r\r신용카드 정상 승인 후 전자서명 자료를 등록하지 못했습니다.\r\r"
                            "고객에게 서명받으세요."));
     }
-    afterPaymentSaved(seqNo, line.payCode);
+    afterPaymentSaved(written.seqNo, payment.payCode);
 }
 
-// What the page's payment writes on its folio line.
-TfrmDZM000::PayLine TfrmDZM000::lineOf(const Page &page) const
+// The payment the page holds, as its line and the record beside it are written.
+TPayment TfrmDZM000::paymentOf(const Page &page) const
 {
     const PayKind &kind = *page.kind;
-    PayLine line;
     const TPaymentMeans *means = lineMeans(kind);
-    line.payCode = means ? means->payCode : QString::number(kind.code);
-    line.reference =
+    TPayment pay;
+    pay.upjang = m_stay.upjang;
+    pay.rsvNo = m_stay.rsvNo;
+    pay.manageNo = m_stay.manageNo;
+    pay.roomNo = m_stay.roomNo;
+    pay.taskDate = m_taskDate;
+    pay.dong = CurDongCode;
+    pay.payCode = means ? means->payCode : QString::number(kind.code);
+    pay.backing = means ? means->backing : QString();
+    pay.reference =
         kind.reference ? kind.reference(*this, page) : enteredText(page.role(PayField::Reference));
     if (kind.remarks)
-        line.remarks = kind.remarks(*this, page);
+        pay.remarks = kind.remarks(*this, page);
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(page.role(PayField::Remarks)))
-        line.remarks = memo->toPlainText();
+        pay.remarks = memo->toPlainText();
     // the prepaid-card box sits on the cash page and speaks for a cash payment only: a
     // tick left there does not put its number over another page's customer
     if (preCardTicked(page))
-        line.reference = PreCardNum->text();
+        pay.reference = PreCardNum->text();
     // a card approved through the terminal posts what the card network granted
-    line.amount = kind.terminal ? m_grantedAmount : amountOf(page.amount);
-    line.signedAmount =
-        (means && means->sign < 0 ? QStringLiteral("-") : QString()) + decimalText(line.amount);
+    const Decimal amount = kind.terminal ? m_grantedAmount : amountOf(page.amount);
+    pay.amount = means && means->sign < 0 ? -amount : amount;
     // the deposit popup raises a deposit, the settlement a settlement, where the means
     // stands under it; a means of one raise kind (the deposit refund request) under its own
     const QStringList kinds = means ? means->raiseKinds : QStringList();
     const QString wanted = m_depositMode ? QStringLiteral("21") : QStringLiteral("30");
-    line.raise = kinds.contains(wanted) || kinds.isEmpty() ? wanted : kinds.first();
-    return line;
-}
-
-// The kind's own sequence, drawn inside the transaction; what the line's SEQ_NO1 carries.
-QString TfrmDZM000::drawSequence(const PayKind &kind, const PayLine &line) const
-{
-    QString seq;
-    bool drawn = true;
-    switch (kind.seq) {
-    case PayKind::Seq::None:
-        return QStringLiteral("0");
-    case PayKind::Seq::Card:
-        seq = GetNextPaySeq();
-        drawn = !seq.isEmpty();
-        break;
-    case PayKind::Seq::OfKind:
-    case PayKind::Seq::OfReference:
-        drawn =
-            GetNextPaySeqByPayCode(QString::number(kind.code), m_taskDate,
-                                   kind.seq == PayKind::Seq::OfReference ? line.reference : QString(), seq) &&
-            seq != u"-1" && !seq.isEmpty();
-        break;
-    case PayKind::Seq::Guard:
-        drawn = GetNextPaySeqByPayCode(QString::number(kind.code), m_taskDate, line.reference, seq) &&
-                seq != u"-1";
-        seq = QStringLiteral("0");
-        break;
-    }
-    if (!drawn)
-        throw EAppError(QStringLiteral("일련번호 인출 실패"));
-    return seq;
-}
-
-// The record of the kind beside its folio line, in the same transaction.
-void TfrmDZM000::writeRecord(const Page &page, const PayLine &line, const QString &seqNo,
-                             const QString &paySeq, const WriteAuthor &author, bool &signLost)
-{
-    const QString amount = decimalText(line.amount);
-    StoredProc proc(&frmZZD000->dbsDB);
-    const QString record = recordOf(*page.kind);
-    if (record == u"CARD") {
+    pay.raise = kinds.contains(wanted) || kinds.isEmpty() ? wanted : kinds.first();
+    if (pay.backing == u"CARD") {
         // the card number is kept enciphered (a deletion cancels the approval with it); the
         // expiry is stored nowhere; the approval number is the line's remarks
-        writeAs(proc, QStringLiteral("PR_DZM000_02"),
-                {{u"ASALE_DATE", m_taskDate},
-                 {u"AUPJANG_CODE", m_stay.upjang},
-                 {u"ABILL_NO", m_card.BILL_NO},
-                 {u"ASALE_YN", "Y"},
-                 {u"APAY_SEQ", paySeq},
-                 {u"AAGREE_YN", "Y"},
-                 {u"ASALE_AMT", amount},
-                 {u"ACARD_NO", page.cardNo->text()},
-                 {u"AVALID_THRU", QString()},
-                 {u"AHALBU_MONTH", page.months->valueText()},
-                 {u"AAGREE_NO", line.remarks},
-                 {u"AORG_AGREE_NO", m_card.ORG_AGREE_NO},
-                 {u"ACARD_COMPANY_CODE", m_card.CARD_COMPANY_CODE},
-                 {u"ACARD_COMPANY_NAME", m_card.CARD_COMPANY_NAME},
-                 {u"AISSUE_COMPANY_CODE", m_card.ISSUE_COMPANY_CODE},
-                 {u"AISSUE_COMPANY_NAME", m_card.ISSUE_COMPANY_NAME},
-                 {u"ACARD_JOIN_NO", m_card.CARD_JOIN_NO},
-                 {u"AAGREE_DATE", m_card.AGREE_DATE.isEmpty() ? m_taskDate : m_card.AGREE_DATE},
-                 {u"ANORMAL_AGREE_YN", page.kind->terminal ? "Y" : "N"},
-                 {u"ATRACK_TWO", QString()}},
-                author);
-        if (page.kind->terminal && !m_card.SIGN_IMAGE.isEmpty())
-            signLost = !SaveCardSale(m_taskDate, m_stay.upjang, QStringLiteral("01"), m_card.BILL_NO,
-                                     QStringLiteral("Y"), paySeq, amount, page.cardNo->text(),
-                                     m_card.AGREE_NO, m_card.SIGN_IMAGE);
-    } else if (record == u"LOCKER") {
-        writeAs(proc, QStringLiteral("PR_DZM000_03"),
-                {{u"ASALE_DATE", m_taskDate},
-                 {u"AUPJANG_CODE", m_stay.upjang},
-                 {u"ARSV_NO", m_stay.rsvNo},
-                 {u"AMANAGE_NO", m_stay.manageNo},
-                 {u"ASEQ_NO", seqNo},
-                 {u"ASEQ_NO1", paySeq},
-                 {u"ALOCKER_NO", edtLockerNo->text().trimmed()},
-                 {u"ALOCKER_SEQ", wlbLockerSeq->text()},
-                 {u"ABILL_NO", m_stay.roomNo},
-                 {u"ASALE_YN", "Y"},
-                 {u"ASALE_AMT", amount}},
-                author);
-    } else if (record == u"VOUCHER") {
+        // (EasyCheck's approval was typed: it has no signature and no terminal's word)
+        TPaymentCard &c = pay.card;
+        c = CardApprovalOf(m_card);
+        c.cardNo = page.cardNo->text();
+        c.months = page.months->valueText();
+        c.agreeNo = pay.remarks;
+        c.orgAgreeNo = m_card.ORG_AGREE_NO;
+        c.viaTerminal = kind.terminal;
+        if (!kind.terminal)
+            c.signImage.clear();
+    } else if (pay.backing == u"VOUCHER") {
         const int k = cboTicketKind->currentIndex();
         const TTicket t = k >= 0 && k < int(m_tickets.size()) ? m_tickets[size_t(k)] : TTicket{};
-        writeAs(proc, QStringLiteral("PR_DZM000_05"),
-                {{u"ASALE_DATE", m_taskDate},
-                 {u"AUPJANG_CODE", m_stay.upjang},
-                 {u"ABILL_NO", m_stay.roomNo},
-                 {u"ASALE_YN", "Y"},
-                 {u"APAY_SEQ", paySeq},
-                 {u"APUB_NO", line.reference},
-                 {u"ATICKET_KIND", t.DETAIL},
-                 {u"APUB_AMT", t.SELF_YN == QLatin1String("Y") ? nlbPubAmt->valueText() : amount},
-                 {u"AUSE_AMT", amount},
-                 {u"AEDITSTATUS", "2"}},
-                author);
-    } else if (record == u"PREPAID") {
-        writeAs(proc, QStringLiteral("PR_DZM000_06"),
-                {{u"ACODE_TYPE", line.reference},
-                 {u"AID_CODE", line.reference},
-                 {u"AIPGUM_DATE", m_taskDate},
-                 {u"ASEQ_NO", "0"},
-                 {u"AIPGUM_AMT", amount},
-                 {u"AEDITSTATUS", "2"},
-                 {u"AUPJANG_CODE", m_stay.upjang}},
-                author);
-    } else if (record == u"REQUEST") {
-        writeAs(proc, QStringLiteral("PR_DZM000_07"),
-                {{u"AUPJANG_CODE", m_stay.upjang},
-                 {u"ARSV_NO", m_stay.rsvNo},
-                 {u"AMANAGE_NO", m_stay.manageNo},
-                 {u"ATASK_DATE", m_taskDate},
-                 {u"AREMARKS", line.remarks},
-                 {u"AREFUND_AMT", amount},
-                 {u"ASEQ_NO1", "0"},
-                 {u"AEDITSTATUS", "2"}},
-                author);
+        pay.voucherKind = t.DETAIL;
+        if (t.SELF_YN == QLatin1String("Y"))
+            pay.voucherFace = Decimal::fromString(nlbPubAmt->valueText());
     }
+    return pay;
 }
 
 // A save that failed or whose commit went unanswered; true when the payment was stored
@@ -2042,11 +1885,11 @@ bool TfrmDZM000::RebuildBill()
     try {
         return RunSave(o, [&](const WriteAuthor &author) {
             StoredProc bill(&frmZZD000->dbsDB);
-            writeAs(bill, QStringLiteral("PR_DCH010_01"),
-                    {{u"AUPJANG_CODE", m_stay.upjang},
-                     {u"ARSV_NO", m_stay.rsvNo},
-                     {u"AMANAGE_NO", m_stay.manageNo}},
-                    author);
+            bill.setProcName(QStringLiteral("PR_DCH010_01"));
+            bill.bind(u"AUPJANG_CODE", m_stay.upjang)
+                .bind(u"ARSV_NO", m_stay.rsvNo)
+                .bind(u"AMANAGE_NO", m_stay.manageNo)
+                .execChecked(author);
         });
     } catch (const EAbort &) {
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/DZM000.h"
+#include "card/PaymentWrite.h"
 #include "common/PaymentMeans.h"
 #include "app/base/Session.h"
 #include "platform/ClientKey.h"
@@ -42,13 +43,13 @@ struct TPaymentStay
 // names the mode: the deposit popup takes deposits (cash, card, EasyCheck only), the
 // settlement every configured means. One page per pay code of head Z0016 whose ITEM1 is
 // 'Y'; the page's tag is its pay code. Every payment kind is one entry of the form's table
-// of kinds (its page and fields, its checks, what its line carries, its sequence, its
-// record and its sign), read alike by the layout, the checks and the save. Each field
-// declares its edges there too: what leaving it, Enter in it and its picker do, and
-// whether the stay fills it.
+// of kinds (its page and fields, its checks, what its line carries), read alike by the
+// layout, the checks and the save; its sign, raise kind, record and payment sequence are
+// its row of payment means. Each field declares its edges there too: what leaving it,
+// Enter in it and its picker do, and whether the stay fills it.
 //
 // Enter in a page's last input saves the payment: the card page asks the card terminal
-// first, every page writes the payment line and the record of its kind in one
+// first, every page builds its payment (TPayment) and writes it with WritePayment in one
 // transaction. After each committed payment the form emits paymentSaved(); the host
 // refreshes itself from it (the settlement screen searches the party again, the
 // deposit popup its lines).
@@ -117,7 +118,6 @@ protected:
 private:
     struct PayField;
     struct PayKind;
-    struct PayLine;
     struct Page;
     struct Input;
     // The table of payment kinds, in the order of the speed buttons and the "기타" menu.
@@ -179,11 +179,8 @@ private:
     bool confirmOperator();
     bool m_passwordConfirmed = false; // the payment being saved asked the password
     void savePayment(bool &reachedTransaction);
-    PayLine lineOf(const Page &page) const;
-    // Inside the save's transaction: the kind's sequence, the folio line, the kind's record.
-    QString drawSequence(const PayKind &kind, const PayLine &line) const;
-    void writeRecord(const Page &page, const PayLine &line, const QString &seqNo, const QString &paySeq,
-                     const WriteAuthor &author, bool &signLost);
+    // The payment the page holds, as it is written.
+    TPayment paymentOf(const Page &page) const;
     // After a commit whose answer was lost, or a failed save: true when the payment stands.
     bool settleFailedSave(const std::exception &e, bool card);
     void afterPaymentSaved(const QString &seqNo, const QString &payCode);

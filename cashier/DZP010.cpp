@@ -16,6 +16,7 @@
 #include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
 #include "card/DZM000.h"
+#include "card/PaymentWrite.h"
 #include "common/DZP050.h"
 #include "common/Numbering.h"
 #include "common/StayLookup.h"
@@ -40,22 +41,18 @@ namespace {
 // A deposit, and the cash receipt after it, say they are saved on the popup's status line.
 const QString kDepositSaved = QStringLiteral("자료를 저장했습니다.");
 
-// The stay's normal deposit and payment lines; card lines with their approval.
+// The stay's normal deposit and payment lines; the lines of a card means (DZM000_MEANS)
+// with their approval.
 const QString kDepositLinesSql = QStringLiteral(
     "SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_GUBUN,"
     "       FN_GET_CODE_NAME(:ARAISE_GUBUN, A.RAISE_GUBUN) AS RAISE_GUBUN_NAME, A.PAY_CODE,"
     "       FN_GET_CODE_NAME(:APAY_CODE, A.PAY_CODE) AS PAY_CODE_NAME, A.PAY_AMT, A.REFERENCE, A.REMARKS,"
-    "       A.SEQ_NO1, A.U_DATE,"
-    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.TRACK_TWO END AS TRACK_TWO,"
-    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.TRACK_TWO END AS CARD_NO,"
-    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.AGREE_DATE END AS AGREE_DATE,"
-    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.VALID_THRU END AS VALID_THRU,"
-    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.AGREE_NO END AS AGREE_NO,"
-    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.HALBU_MONTH ELSE 0 END AS HALBU_MONTH,"
-    "       CASE WHEN A.PAY_CODE = :APAY_CODE_CARD THEN B.NORMAL_AGREE_YN END AS NORMAL_AGREE_YN"
+    "       A.SEQ_NO1, A.U_DATE, B.TRACK_TWO, B.TRACK_TWO AS CARD_NO, B.AGREE_DATE, B.VALID_THRU, B.AGREE_NO,"
+    "       COALESCE(B.HALBU_MONTH, 0) AS HALBU_MONTH, B.NORMAL_AGREE_YN"
     "  FROM DC030MS A"
     "  LEFT JOIN IA030MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.SALE_DATE = A.TASK_DATE AND B.POS_NO = '01'"
     "                     AND B.PAY_SEQ = A.SEQ_NO1 AND B.SALE_YN = 'Y'"
+    "                     AND A.PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'CARD')"
     " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS "
     "NUMERIC)"
     "   AND A.ITEM_STAT = :AITEM_STAT_NORMAL"
@@ -242,18 +239,15 @@ void TfrmDZP010::bbtSearchClick()
                                 .manageNo = manageNo,
                                 .roomNo = wlbRoomNo->text(),
                                 .presetOperator = m_presetOperator});
-    const std::pair<const char16_t *, QString> binds[] = {{u"ARAISE_GUBUN", QStringLiteral("DC003")},
-                                                          {u"APAY_CODE", QStringLiteral("Z0016")},
-                                                          {u"APAY_CODE_CARD", QStringLiteral("120")},
-                                                          {u"AUPJANG_CODE", upjang},
-                                                          {u"ARSV_NO", rsvNo},
-                                                          {u"AMANAGE_NO", manageNo},
-                                                          {u"AITEM_STAT_NORMAL", QStringLiteral("N")},
-                                                          {u"ARAISE_GUBUN_RSVAMT", QStringLiteral("20")},
-                                                          {u"ARAISE_GUBUN_DEPOSIT", QStringLiteral("21")},
-                                                          {u"ARAISE_GUBUN_CO_AMT", QStringLiteral("30")}};
-    for (const auto &[name, value] : binds)
-        qryQuery.paramByName(QStringView(name)).setValue(value);
+    qryQuery.bind(u"ARAISE_GUBUN", QStringLiteral("DC003"))
+        .bind(u"APAY_CODE", QStringLiteral("Z0016"))
+        .bind(u"AUPJANG_CODE", upjang)
+        .bind(u"ARSV_NO", rsvNo)
+        .bind(u"AMANAGE_NO", manageNo)
+        .bind(u"AITEM_STAT_NORMAL", QStringLiteral("N"))
+        .bind(u"ARAISE_GUBUN_RSVAMT", QStringLiteral("20"))
+        .bind(u"ARAISE_GUBUN_DEPOSIT", QStringLiteral("21"))
+        .bind(u"ARAISE_GUBUN_CO_AMT", QStringLiteral("30"));
     cdsQuery.close();
     cdsQuery.open();
     Decimal sum;
@@ -271,8 +265,8 @@ void TfrmDZP010::lineChanged()
 {
     const bool today = !cdsQuery.isEmpty() && line(u"TASK_DATE") == m_taskDate;
     bbtDeleteMoney->setEnabled(today);
-    if (!cdsQuery.isEmpty() && line(u"PAY_CODE") == QLatin1String("120") &&
-        line(u"NORMAL_AGREE_YN") == QLatin1String("N"))
+    // a card line approved outside the program (its sale is listed with card lines only)
+    if (!cdsQuery.isEmpty() && line(u"NORMAL_AGREE_YN") == QLatin1String("N"))
         lblInfo->setText(QStringLiteral(
             "* 이지체크로 승인된 내역입니다. 승인취소된 전표의 승인번호를 입력하여 주십시요."));
     else
@@ -337,7 +331,43 @@ void TfrmDZP010::DeleteMoney()
         return;
     if (!ConfirmOperatorPassword(QStringLiteral("DZP010"), true))
         return;
-    deletePayment();
+    deletePayment(*m);
+}
+
+// The reversal of the selected line: the server writes it from the line it names and
+// moves the locker, voucher, prepaid-account and refund-request ledgers back with it; a
+// card's cancellation carries the terminal's answer, or the approval number typed from
+// the slip of one cancelled outside the program.
+TPayment TfrmDZP010::reversalOf(const TPaymentMeans &means, bool programCard) const
+{
+    TPayment r;
+    r.upjang = line(u"UPJANG_CODE");
+    r.rsvNo = line(u"RSV_NO");
+    r.manageNo = line(u"MANAGE_NO");
+    r.roomNo = wlbRoomNo->text();
+    r.taskDate = m_taskDate;
+    r.reverses = {line(u"TASK_DATE"), line(u"SEQ_NO")};
+    r.raise = line(u"RAISE_GUBUN");
+    r.payCode = means.payCode;
+    r.backing = means.backing;
+    r.amount = Decimal::fromString(line(u"PAY_AMT"));
+    r.reference = line(u"REFERENCE");
+    r.remarks = m_reason;
+    r.dong = CurDongCode;
+    if (means.backing != u"CARD")
+        return r;
+    TPaymentCard &c = r.card;
+    if (programCard) {
+        c = CardApprovalOf(m_card); // with the customer's signature of the cancellation
+    } else {
+        c.agreeNo = m_typedAgreeNo;
+        GetCardCompanyInfo(GetTrackCardNo(line(u"CARD_NO")).remove(u'-'), c.companyCode, c.companyName,
+                           c.issueCode, c.issueName, c.joinNo);
+    }
+    c.cardNo = programCard ? m_clearCardNo : line(u"CARD_NO");
+    c.months = line(u"HALBU_MONTH");
+    c.orgAgreeNo = line(u"AGREE_NO");
+    return r;
 }
 
 // Reverses the selected line. A card approved through the program is cancelled at the
@@ -345,19 +375,12 @@ void TfrmDZP010::DeleteMoney()
 // terminal takes its time; then the reversal and the cancellation's record are written
 // in one transaction. A write that is not stored leaves the cancellation remembered for
 // this line: the retry records it without cancelling the card a second time.
-void TfrmDZP010::deletePayment()
+void TfrmDZP010::deletePayment(const TPaymentMeans &means)
 {
-    const QString payCode = line(u"PAY_CODE");
-    const std::vector<TPaymentMeans> means = GetPaymentMeans();
-    const TPaymentMeans *m = FindPaymentMeans(means, payCode);
-    const QString backing = m ? m->backing : QString();
     // a card line stands on its card sale: its deletion records the cancellation, and one
     // approved through the program is cancelled at the terminal first
-    const bool cardLine = backing == u"CARD";
+    const bool cardLine = means.backing == u"CARD";
     const bool programCard = cardLine && line(u"NORMAL_AGREE_YN") == QLatin1String("Y");
-    const QString lineAmt = line(u"PAY_AMT");
-    const QString reference = line(u"REFERENCE");
-    const QString room = wlbRoomNo->text();
     m_taskDate = GetTaskDate();
     ShowStatusMessage(QString());
     struct Wipe
@@ -370,14 +393,10 @@ void TfrmDZP010::deletePayment()
 
     // One key per deletion: a retry of the same line's deletion after an unknown outcome
     // sends it again, another line takes a new one.
-    const QString fingerprint = QStringList{line(u"UPJANG_CODE"),
-                                            line(u"RSV_NO"),
-                                            line(u"MANAGE_NO"),
-                                            line(u"TASK_DATE"),
-                                            line(u"SEQ_NO"),
-                                            payCode,
-                                            lineAmt}
-                                    .join(u'|');
+    const QString fingerprint =
+        QStringList{line(u"UPJANG_CODE"), line(u"RSV_NO"),   line(u"MANAGE_NO"), line(u"TASK_DATE"),
+                    line(u"SEQ_NO"),      line(u"PAY_CODE"), line(u"PAY_AMT")}
+            .join(u'|');
     if (fingerprint != m_clientKeyFor) {
         m_clientKey.done();
         m_clientKeyFor = fingerprint;
@@ -387,101 +406,16 @@ void TfrmDZP010::deletePayment()
     if (programCard && !cancelCardAndDelete())
         return;
     const bool cardCancelled = programCard;
-    bool signLost = false;
-    QString seqNo;
     SaveOptions o;
     o.owner = this;
     o.confirm = SaveOptions::Confirm::Given;
     o.report = SaveOptions::Report::Caller;
     o.afterFailure = SaveOptions::AfterFailure::PassOn;
+    TPayment reversal = reversalOf(means, programCard);
+    reversal.clientKey = m_clientKey.key();
+    TPaymentWritten written;
     try {
-        RunSave(o, [&](const WriteAuthor &author) {
-            QString paySeq;
-            const auto seqFailed = [] { throw EAppError(QStringLiteral("일련번호 인출 실패")); };
-            if (cardLine) {
-                paySeq = GetNextPaySeq();
-                if (paySeq.isEmpty())
-                    seqFailed();
-            } else if (backing == u"EVENT") {
-                if (!GetNextPaySeqByPayCode(payCode, m_taskDate, reference, paySeq) || paySeq == u"-1" ||
-                    paySeq.isEmpty())
-                    seqFailed();
-            }
-            const auto proc = [&](const QString &name) {
-                auto p = std::make_unique<StoredProc>(&frmZZD000->dbsDB);
-                p->setProcName(name);
-                return p;
-            };
-            auto d = proc(QStringLiteral("PR_DZM000_01"));
-            d->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
-            d->paramByName(u"ARSV_NO").setValue(line(u"RSV_NO"));
-            d->paramByName(u"AMANAGE_NO").setValue(line(u"MANAGE_NO"));
-            d->paramByName(u"ATASK_DATE").setValue(m_taskDate);
-            d->paramByName(u"ASEQ_NO").clear();
-            d->paramByName(u"ARAISE_GUBUN").setValue(line(u"RAISE_GUBUN"));
-            d->paramByName(u"APAY_CODE").setValue(payCode);
-            d->paramByName(u"APAY_AMT").setValue(lineAmt);
-            d->paramByName(u"AREFERENCE").setValue(reference);
-            d->paramByName(u"AITEM_STAT").clear();
-            d->paramByName(u"ADONG_GUBUN").setValue(CurDongCode);
-            d->paramByName(u"ASEQ_NO1").setValue(paySeq.isEmpty() ? QStringLiteral("0") : paySeq);
-            d->paramByName(u"AFIRST_UPJANG_CODE").setValue(line(u"UPJANG_CODE"));
-            d->paramByName(u"AFIRST_RSV_NO").setValue(line(u"RSV_NO"));
-            d->paramByName(u"AFIRST_MANAGE_NO").setValue(line(u"MANAGE_NO"));
-            d->paramByName(u"AFIRST_TASK_DATE").setValue(line(u"TASK_DATE"));
-            d->paramByName(u"AFIRST_SEQ_NO").setValue(line(u"SEQ_NO"));
-            d->paramByName(u"AREMARKS").setValue(m_reason);
-            d->paramByName(u"AEDITSTATUS").setValue(QStringLiteral("3"));
-            d->paramByName(u"ACLIENT_KEY").setValue(m_clientKey.key());
-            d->execChecked(author);
-            if (d->paramByName(u"AALREADY_YN").asString() == QLatin1String("Y"))
-                return;
-            seqNo = d->paramByName(u"ASEQ_NO").asString();
-
-            // the locker, voucher, prepaid-account and refund-request ledgers move back with
-            // the line, on the server; a card's cancellation carries the terminal's answer
-            if (cardLine) {
-                auto c = proc(QStringLiteral("PR_DZM000_02"));
-                c->paramByName(u"ASALE_DATE").setValue(m_taskDate);
-                c->paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
-                c->paramByName(u"ABILL_NO").setValue(room);
-                c->paramByName(u"ASALE_YN").setValue(QStringLiteral("N"));
-                c->paramByName(u"APAY_SEQ").setValue(paySeq);
-                c->paramByName(u"AAGREE_YN").setValue(QStringLiteral("N"));
-                c->paramByName(u"ASALE_AMT").setValue((-Decimal::fromString(lineAmt)).toString());
-                c->paramByName(u"ACARD_NO").setValue(programCard ? m_clearCardNo : line(u"CARD_NO"));
-                c->paramByName(u"AHALBU_MONTH").setValue(line(u"HALBU_MONTH"));
-                c->paramByName(u"AORG_AGREE_NO").setValue(line(u"AGREE_NO"));
-                c->paramByName(u"ANORMAL_AGREE_YN").setValue(line(u"NORMAL_AGREE_YN"));
-                if (programCard) {
-                    c->paramByName(u"AAGREE_NO").setValue(m_card.AGREE_NO);
-                    c->paramByName(u"ACARD_COMPANY_CODE").setValue(m_card.CARD_COMPANY_CODE);
-                    c->paramByName(u"ACARD_COMPANY_NAME").setValue(m_card.CARD_COMPANY_NAME);
-                    c->paramByName(u"AISSUE_COMPANY_CODE").setValue(m_card.ISSUE_COMPANY_CODE);
-                    c->paramByName(u"AISSUE_COMPANY_NAME").setValue(m_card.ISSUE_COMPANY_NAME);
-                    c->paramByName(u"ACARD_JOIN_NO").setValue(m_card.CARD_JOIN_NO);
-                    c->paramByName(u"AAGREE_DATE").setValue(m_card.AGREE_DATE);
-                } else {
-                    QString code, name, issue, issueName, join;
-                    GetCardCompanyInfo(GetTrackCardNo(line(u"CARD_NO")).remove(u'-'), code, name, issue,
-                                       issueName, join);
-                    c->paramByName(u"AAGREE_NO").setValue(m_typedAgreeNo);
-                    c->paramByName(u"ACARD_COMPANY_CODE").setValue(code);
-                    c->paramByName(u"ACARD_COMPANY_NAME").setValue(name);
-                    c->paramByName(u"AISSUE_COMPANY_CODE").setValue(issue);
-                    c->paramByName(u"AISSUE_COMPANY_NAME").setValue(issueName);
-                    c->paramByName(u"ACARD_JOIN_NO").setValue(join);
-                    c->paramByName(u"AAGREE_DATE").setValue(m_taskDate);
-                }
-                c->execChecked(author);
-                // the customer's signature of the cancellation is kept with its record
-                if (programCard && !m_card.SIGN_IMAGE.isEmpty())
-                    signLost =
-                        !SaveCardSale(m_taskDate, m_upjang, QStringLiteral("01"), room, QStringLiteral("N"),
-                                      paySeq, (-Decimal::fromString(lineAmt)).toString(), m_clearCardNo,
-                                      m_card.AGREE_NO, m_card.SIGN_IMAGE);
-            }
-        });
+        RunSave(o, [&](const WriteAuthor &author) { written = WritePayment(reversal, author); });
     } catch (const EAbort &) {
         m_clientKey.done(); // rolled back: nothing of this key was stored
         if (cardCancelled)
@@ -505,7 +439,7 @@ void TfrmDZP010::deletePayment()
         }
         if (outcome > 0) {
             // stored with the card's cancellation: as any stored deletion
-            finishCardDeletion(seqNo, signLost);
+            finishCardDeletion(written.seqNo, written.signLost);
             return;
         }
         if (cardCancelled) {
@@ -523,7 +457,7 @@ void TfrmDZP010::deletePayment()
     }
     m_clientKey.done();
     if (programCard) {
-        finishCardDeletion(seqNo, signLost);
+        finishCardDeletion(written.seqNo, written.signLost);
         return;
     }
     bbtSearchClick();
@@ -575,10 +509,10 @@ bool TfrmDZP010::readClearCardNo()
         return RunSave(o, [&](const WriteAuthor &author) {
             StoredProc p(&frmZZD000->dbsDB);
             p.setProcName(QStringLiteral("PR_DZP010_01"));
-            p.paramByName(u"AUPJANG_CODE").setValue(line(u"UPJANG_CODE"));
-            p.paramByName(u"ASALE_DATE").setValue(line(u"TASK_DATE"));
-            p.paramByName(u"APAY_SEQ").setValue(line(u"SEQ_NO1"));
-            p.execChecked(author);
+            p.bind(u"AUPJANG_CODE", line(u"UPJANG_CODE"))
+                .bind(u"ASALE_DATE", line(u"TASK_DATE"))
+                .bind(u"APAY_SEQ", line(u"SEQ_NO1"))
+                .execChecked(author);
             m_clearCardNo = p.paramByName(u"ACARD_NO").asString();
         });
     } catch (const EAbort &) {

@@ -4,6 +4,8 @@
 
 #include "app/base/Session.h"
 #include "app/forms/DZP001.h"
+#include "card/PaymentWrite.h"
+#include "common/PaymentMeans.h"
 #include "platform/Decimal.h"
 #include "platform/ClientKey.h"
 
@@ -51,7 +53,8 @@ private:
     bool cancelCardAndDelete();
     void finishCardDeletion(const QString &seqNo, bool signLost);
     void tellCancelledNotStored(const QString &text);
-    void deletePayment();
+    void deletePayment(const TPaymentMeans &means);
+    TPayment reversalOf(const TPaymentMeans &means, bool programCard) const;
     QString line(QStringView field) const;
 
     QString m_presetOperator, m_taskDate, m_upjang, m_rsvNo, m_manageNo, m_reason, m_typedAgreeNo;

@@ -9,10 +9,10 @@
 #include "app/base/RefuseField.h"
 #include "app/forms/DZP040.h"
 #include "app/forms/SaveRunner.h"
+#include "card/PaymentWrite.h"
 #include "common/PaymentMeans.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
-#include "common/Numbering.h"
 #include "common/PopupSave.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -458,51 +458,36 @@ void TfrmDEH110::Adjust()
     else if (isCredit(code))
         newRemarks = stayBracket(m_rsvNo, m_manageNo) + note;
 
+    // the payment reversed on its own date and its amount written again under the new
+    // means, both carrying the new line's payment sequence (a group's of its event)
+    TPayment reversal;
+    reversal.upjang = m_upjang;
+    reversal.rsvNo = m_rsvNo;
+    reversal.manageNo = m_manageNo;
+    reversal.taskDate = m_taskDate; // the line's number is the server's
+    reversal.raise = wlbRaiseGubun->text();
+    reversal.amount = Decimal::fromString(amount);
+    reversal.dong = m_dongGubun;
+    TPayment replacement = reversal;
+    reversal.reverses = {m_taskDate, m_seqNo};
+    reversal.payCode = wlbPayCode->text();
+    reversal.backing = meansOf(reversal.payCode).backing;
+    reversal.reference = member;
+    reversal.remarks = reason;
+    replacement.payCode = code;
+    replacement.backing = meansOf(code).backing;
+    replacement.reference = member;
+    replacement.remarks = newRemarks;
     SavePopupChanges(this, [&] {
-        // the event's payment sequence, drawn under a lock on the event and date that
-        // lasts to the commit
-        const auto eventSeq = [&] {
-            if (!isGroup(code))
-                return QStringLiteral("0");
-            QString seq;
-            if (!GetNextPaySeqByPayCode(code, m_taskDate, member, seq) || seq == QLatin1String("-1") ||
-                seq.isEmpty())
-                throw EAppError(QStringLiteral("일련번호 인출 실패"));
-            return seq;
-        };
-        const auto line = [&](const QString &editStatus, const QString &payCode, const QString &itemStat,
-                              const QString &remarks, const QString &seq1, ClientKey &key) {
-            StoredProc proc(&frmZZD000->dbsDB);
-            proc.setProcName(QStringLiteral("PR_DZM000_01"));
-            proc.bind(u"AUPJANG_CODE", m_upjang);
-            proc.bind(u"ARSV_NO", m_rsvNo);
-            proc.bind(u"AMANAGE_NO", m_manageNo);
-            proc.bind(u"ATASK_DATE", m_taskDate); // the line's number is the server's
-            proc.bind(u"ARAISE_GUBUN", wlbRaiseGubun->text());
-            proc.bind(u"APAY_CODE", payCode);
-            proc.bind(u"APAY_AMT", amount);
-            proc.bind(u"AITEM_STAT", itemStat);
-            proc.bind(u"ADONG_GUBUN", m_dongGubun);
-            proc.bind(u"AREFERENCE", member);
-            proc.bind(u"ASEQ_NO1", seq1);
-            proc.bind(u"AREMARKS", remarks);
-            if (editStatus == QLatin1String("3")) {
-                // the reversal names the adjusted payment as its first line
-                proc.bind(u"AFIRST_UPJANG_CODE", m_upjang);
-                proc.bind(u"AFIRST_RSV_NO", m_rsvNo);
-                proc.bind(u"AFIRST_MANAGE_NO", m_manageNo);
-                proc.bind(u"AFIRST_TASK_DATE", m_taskDate);
-                proc.bind(u"AFIRST_SEQ_NO", m_seqNo);
-            }
-            proc.bind(u"AEDITSTATUS", editStatus);
-            proc.bind(u"ACLIENT_KEY", key.key());
-            proc.execChecked(OperatorAuthor());
-            return proc.paramByName(u"AALREADY_YN").asString() != QLatin1String("Y");
-        };
+        const QString paySeq = DrawPaySeq(replacement.backing, code, m_taskDate, member);
+        reversal.paySeq = replacement.paySeq = paySeq;
+        reversal.clientKey = m_reversalKey.key();
+        replacement.clientKey = m_newKey.key();
+        const WriteAuthor author = OperatorAuthor();
         // an adjustment stored by an earlier try whose outcome was unknown stands
-        if (!line(QStringLiteral("3"), wlbPayCode->text(), QString(), reason, eventSeq(), m_reversalKey))
+        if (WritePayment(reversal, author).already)
             return;
-        line(QStringLiteral("2"), code, QStringLiteral("N"), newRemarks, eventSeq(), m_newKey);
+        WritePayment(replacement, author);
     });
     m_reversalKey.done();
     m_newKey.done();

@@ -80,6 +80,29 @@ ModalScript::Answer &inPopup(ModalScript &script, std::function<void(TfrmDZP010 
     });
 }
 
+// The clerk picks the stay's line of the sequence in the popup and presses F5.
+ModalScript::Answer &deleteInPopup(ModalScript &script, const QString &seqNo)
+{
+    return inPopup(script, [seqNo](TfrmDZP010 &p) {
+        for (int r = 0; r < p.cdsQuery.recordCount(); ++r)
+            if (p.cdsQuery.value(r, p.cdsQuery.fieldIndex(u"SEQ_NO")) == seqNo)
+                p.cdsQuery.setRecNo(r);
+        press(&p, Qt::Key_F5);
+    });
+}
+
+// ... and answers the question, the reason "착오" and the password.
+void confirmDeletion(ModalScript &script)
+{
+    script.expect(kAsk).press(QStringLiteral("bbtYes"));
+    script.expect(QStringLiteral("TfrmDZP050"))
+        .run([](QDialog &d) {
+            d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("착오"));
+        })
+        .press(QStringLiteral("bbtOK"));
+    expectOperatorPassword(script, QStringLiteral("admin01"));
+}
+
 // After a deposit the popup's payment form offers the cash receipt while the stay's cash
 // is open; the clerk closes it.
 void expectCashReceiptOffer(ModalScript &script, qint64 openAfter)
@@ -614,19 +637,8 @@ private slots:
             TestDb::write(sql);
         const QStringList before = PaymentLedgers::records();
         ModalScript script;
-        inPopup(script, [&](TfrmDZP010 &p) {
-            for (int r = 0; r < p.cdsQuery.recordCount(); ++r)
-                if (p.cdsQuery.value(r, p.cdsQuery.fieldIndex(u"SEQ_NO")) == u"2")
-                    p.cdsQuery.setRecNo(r);
-            press(&p, Qt::Key_F5);
-        }).press(QStringLiteral("bbtClose"));
-        script.expect(kAsk).press(QStringLiteral("bbtYes"));
-        script.expect(QStringLiteral("TfrmDZP050"))
-            .run([](QDialog &d) {
-                d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("착오"));
-            })
-            .press(QStringLiteral("bbtOK"));
-        expectOperatorPassword(script, QStringLiteral("admin01"));
+        deleteInPopup(script, QStringLiteral("2")).press(QStringLiteral("bbtClose"));
+        confirmDeletion(script);
         QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
@@ -637,6 +649,95 @@ private slots:
         PaymentLedgers::changes(before, PaymentLedgers::records(), come, gone);
         QCOMPARE(come, added);
         QCOMPARE(gone, removed);
+    }
+
+    // The business date moves on while the popup lists yesterday's line: its deletion names
+    // the line by its own date, so the server refuses it and the new date's line of the same
+    // sequence stays as it was.
+    void deletionNamesTheLineByItsDate()
+    {
+        ModalScript script;
+        deleteInPopup(script, QStringLiteral("1")).press(QStringLiteral("bbtClose"));
+        // the date changes under the open popup, and the stay's first line of the new date is paid
+        script.expect(kAsk)
+            .run([](QDialog &) {
+                TestDb::write(QStringLiteral(
+                    "UPDATE DZ010MS SET TASK_DATE = TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD')"
+                    " WHERE UPJANG_CODE = '1001';"));
+                TestDb::write(QStringLiteral(
+                    "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
+                    " PAY_CODE, PAY_AMT, SEQ_NO1) SELECT '1001', 'R100000001', 1, TASK_DATE, 1, '21', '110',"
+                    " 70000, 0 FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+            })
+            .press(QStringLiteral("bbtYes"));
+        script.expect(QStringLiteral("TfrmDZP050"))
+            .run([](QDialog &d) {
+                d.findChild<TwEdit *>(QStringLiteral("edtReason"))->setText(QStringLiteral("착오"));
+            })
+            .press(QStringLiteral("bbtOK"));
+        expectOperatorPassword(script, QStringLiteral("admin01"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script).last(),
+                 QStringLiteral("오류가 발생되었습니다.\r\r전일자에 입금된 항목은 입금삭제가 불가능합니다."));
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT PAY_AMT, ITEM_STAT FROM DC030MS WHERE RSV_NO = 'R100000001'"
+                                        " ORDER BY TASK_DATE, SEQ_NO")),
+            (QStringList{"50000|N", "70000|N"}));
+    }
+
+    // A deletion's payment sequence is the server's, drawn as it writes the reversal,
+    // whatever sequence the workstation sends: a card's cancellation is numbered from the
+    // place's card counter, a group payment's reversal by its event's next.
+    void deletionNumberedByTheServer_data()
+    {
+        QTest::addColumn<QStringList>("fixture");
+        QTest::addColumn<QString>("payCode");
+        QTest::addColumn<QString>("drawn"); // the reversal's SEQ_NO1, as the server's own draw gives it
+        const QString line =
+            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
+                           "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1, REFERENCE, REMARKS)"
+                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '30', %1"
+                           " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        QTest::newRow("card")
+            << QStringList{"INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, "
+                           "BILL_NO, SALE_YN, SALE_AMT, AGREE_NO, NORMAL_AGREE_YN) SELECT "
+                           "TASK_DATE, '1001', '01', 7, '60201', 'Y', 30000, '11112222', 'N'"
+                           " FROM DZ010MS WHERE UPJANG_CODE = '1001'",
+                           line.arg("'120', 30000, 7, '401234******0004', '11112222'")}
+            << "120"
+            << "SELECT FN_GET_NEXT_PAY_SEQ('1001')";
+        QTest::newRow("group")
+            << QStringList{"INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, "
+                           "PAY_CODE, PAY_SEQ, PAY_AMT) SELECT '5110000001', TASK_DATE, '1001',"
+                           " '01', '150', 4, 1000 FROM DZ010MS WHERE UPJANG_CODE = '1001'",
+                           line.arg("'150', 40000, 3, '5110000001', NULL")}
+            << "150"
+            << "SELECT 5";
+    }
+    void deletionNumberedByTheServer()
+    {
+        QFETCH(QStringList, fixture);
+        QFETCH(QString, payCode);
+        QFETCH(QString, drawn);
+        for (const QString &sql : fixture)
+            TestDb::write(sql);
+        const QString expected = TestDb::rows(drawn).value(0);
+        const QString taskDate = GetTaskDate();
+        std::unique_ptr<Connection> c = TestDb::clientConnection(m_session->service());
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('front02')"));
+        DataSet ds;
+        c->exec(QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DZM000_01('1001', 'R100000001', '1', $1, NULL, '30', $2,"
+                    " '0', NULL, '60', NULL, '99999', '착오', NULL, NULL, NULL, NULL, NULL, '1001',"
+                    " 'R100000001', '1', $1, '2', '90002', '10.9.9.9', '3', 'deletion-numbered')"),
+                {taskDate, payCode}, &ds);
+        QCOMPARE(ds.value(0, 0), QString());
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, ITEM_STAT, SEQ_NO1 FROM DC030MS"
+                                             " WHERE RSV_NO = 'R100000001' AND PAY_AMT < 0")),
+                 QStringList{payCode + QStringLiteral("|D|") + expected});
     }
 
     // Refusals before any question: a line of an earlier day, and cash already covered by
@@ -680,6 +781,111 @@ private slots:
         QCOMPARE(script.shown().last(), text);
         QCOMPARE(enabled, QTest::currentDataTag() != QLatin1String("earlier day"));
         QCOMPARE(lines(), before);
+    }
+
+    // The popup deletes the kinds the payment means let it reverse, and no other: a means
+    // the table gains with its reverse flag is deleted as cash is, one it gains without the
+    // flag, or cash once the flag is taken off, is refused before any question.
+    void kindsFromTheMeans_data()
+    {
+        QTest::addColumn<QStringList>("fixture");
+        QTest::addColumn<QString>("seqNo"); // the line the clerk deletes
+        QTest::addColumn<QStringList>("folio");
+        const QString means = QStringLiteral(
+            "INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING, REVERSE_YN,"
+            " REMARKS) VALUES ('180', '180', '{21,30}', 1, 'NONE', '%1', '간편결제')");
+        const QString code = QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1)"
+                                            " VALUES ('Z0016', '180', '간편결제', 'Y')");
+        const QString line =
+            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
+                           "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1)"
+                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '30', '180', 20000, 0"
+                           " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        QTest::newRow("a means added as reversible")
+            << QStringList{means.arg("Y"), code, line} << "2"
+            << QStringList{"t|110|50000|21|N|", "t|180|20000|30|D|", "t|180|-20000|30|D|착오"};
+        QTest::newRow("a means added without the flag")
+            << QStringList{means.arg("N"), code, line} << "2"
+            << QStringList{"t|110|50000|21|N|", "t|180|20000|30|N|"};
+        QTest::newRow("cash no longer reversed")
+            << QStringList{"UPDATE DZM000_MEANS SET REVERSE_YN = 'N' WHERE PAY_CODE = '110'"} << "1"
+            << QStringList{"t|110|50000|21|N|"};
+    }
+    void kindsFromTheMeans()
+    {
+        QFETCH(QStringList, fixture);
+        QFETCH(QString, seqNo);
+        QFETCH(QStringList, folio);
+        for (const QString &sql : fixture)
+            TestDb::write(sql);
+        const bool deleted = folio.size() > 2;
+        ModalScript script;
+        deleteInPopup(script, seqNo).press(QStringLiteral("bbtClose"));
+        if (deleted)
+            confirmDeletion(script);
+        else
+            script.answer(QStringLiteral("bbtOk"), kError);
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
+        QCOMPARE(script.pending(), 0);
+        if (!deleted)
+            QCOMPARE(script.shown().last(), QStringLiteral("프로그램에 반영되지 않은 입금수단입니다."));
+        QCOMPARE(lines(), folio);
+    }
+
+    // A line of a card means is listed with its approval, whatever its pay code: one
+    // approved outside the program (EasyCheck) tells the clerk to type the cancellation's
+    // approval number; a card means the table gains is listed as the card is.
+    void cardLinesByTheirMeans_data()
+    {
+        QTest::addColumn<QStringList>("fixture");
+        QTest::addColumn<QString>("listedAs"); // pay code, approval, how approved
+        QTest::addColumn<bool>("told");
+        const QString sale = QStringLiteral(
+            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT,"
+            " AGREE_NO, NORMAL_AGREE_YN, TRACK_TWO) SELECT TASK_DATE, '1001', '01', 7, '60201', 'Y',"
+            " 30000, '11112222', '%1', '401234******0004' FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        const QString line =
+            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
+                           "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1, REMARKS)"
+                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '21', '%1', 30000, 7,"
+                           " '11112222' FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        QTest::newRow("EasyCheck") << QStringList{sale.arg("N"), line.arg("120")} << "120|11112222|N" << true;
+        QTest::newRow("approved by the program")
+            << QStringList{sale.arg("Y"), line.arg("120")} << "120|11112222|Y" << false;
+        QTest::newRow("a card means added")
+            << QStringList{"INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING, "
+                           "REVERSE_YN)"
+                           " VALUES ('126', '126', '{21,30}', 1, 'CARD', 'Y')",
+                           sale.arg("N"), line.arg("126")}
+            << "126|11112222|N" << true;
+        QTest::newRow("cash beside a card sale")
+            << QStringList{sale.arg("N"), line.arg("110")} << "110||" << false;
+    }
+    void cardLinesByTheirMeans()
+    {
+        QFETCH(QStringList, fixture);
+        QFETCH(QString, listedAs);
+        QFETCH(bool, told);
+        for (const QString &sql : fixture)
+            TestDb::write(sql);
+        QString row, info;
+        ModalScript script;
+        inPopup(script, [&](TfrmDZP010 &p) {
+            const QStringList rows = listed(p, {"SEQ_NO", "PAY_CODE", "AGREE_NO", "NORMAL_AGREE_YN"});
+            for (int r = 0; r < rows.size(); ++r)
+                if (rows.at(r).startsWith(u"2|")) {
+                    row = rows.at(r).mid(2);
+                    p.cdsQuery.setRecNo(r);
+                }
+            info = p.lblInfo->text();
+        }).press(QStringLiteral("bbtClose"));
+        QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(row, listedAs);
+        QCOMPARE(info, told ? QStringLiteral("* 이지체크로 승인된 내역입니다. 승인취소된 전표의 승인번호를 "
+                                             "입력하여 주십시요.")
+                            : QString());
     }
 
     // The opener's rates are shown as they were given, to the last won, also beyond what a

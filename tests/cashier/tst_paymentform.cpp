@@ -16,7 +16,9 @@
 #include "app/base/Session.h"
 #include "app/base/Settings.h"
 #include "app/base/ZZD000.h"
+#include "app/forms/SaveRunner.h"
 #include "card/DWCard.h"
+#include "card/PaymentWrite.h"
 #include "cashier/DZM000Form.h"
 #include "common/Numbering.h"
 #include "platform/Connection.h"
@@ -272,6 +274,64 @@ private slots:
         m_session.reset();
     }
     void cleanupTestCase() { TestDb::dropAll(); }
+
+    // The payment writer refuses a card line without its approval number, and a card
+    // line's reversal without its cancellation's, before anything is written: no line, no
+    // record and no card payment number spent.
+    void writerRefusesACardWithoutItsApproval_data()
+    {
+        QTest::addColumn<QString>("reverses");
+        QTest::newRow("card payment") << QString();
+        QTest::newRow("card reversal") << "2";
+    }
+    void writerRefusesACardWithoutItsApproval()
+    {
+        QFETCH(QString, reverses);
+        TestDb::write(QStringLiteral(
+            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT, "
+            "AGREE_NO,"
+            " NORMAL_AGREE_YN) SELECT TASK_DATE, '1001', '01', 7, '60201', 'Y', 30000, '11112222', 'N'"
+            " FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
+            " PAY_AMT, SEQ_NO1, REMARKS) SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '30', '120', 30000, 7,"
+            " '11112222' FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
+        QCOMPARE(ProveOperator(QStringLiteral("admin01")), OperatorProof::Proven);
+        const auto state = [] {
+            return TestDb::rows(QStringLiteral("SELECT FN_GET_NEXT_PAY_SEQ('1001')")) + newLines() +
+                   TestDb::rows(QStringLiteral("SELECT PAY_SEQ, SALE_YN FROM IA030MS ORDER BY PAY_SEQ"));
+        };
+        const QStringList before = state();
+        TPayment p;
+        p.upjang = QStringLiteral("1001");
+        p.rsvNo = QStringLiteral("R100000001");
+        p.manageNo = QStringLiteral("1");
+        p.roomNo = QStringLiteral("60201");
+        p.taskDate = GetTaskDate();
+        p.raise = QStringLiteral("30");
+        p.payCode = QStringLiteral("120");
+        p.backing = QStringLiteral("CARD");
+        p.amount = Decimal::fromInt(30000);
+        p.dong = QStringLiteral("60");
+        p.clientKey = QStringLiteral("writer-refusal");
+        p.reverses = {p.taskDate, reverses};
+        p.card.cardNo = QStringLiteral("4012345678901111");
+        p.card.orgAgreeNo = reverses.isEmpty() ? QString() : QStringLiteral("11112222");
+        static const int owner = 0;
+        SaveOptions o;
+        o.owner = &owner;
+        o.confirm = SaveOptions::Confirm::Given;
+        o.report = SaveOptions::Report::Caller;
+        o.afterFailure = SaveOptions::AfterFailure::PassOn;
+        QString refused;
+        try {
+            RunSave(o, [&](const WriteAuthor &author) { WritePayment(p, author); });
+        } catch (const EAppError &e) {
+            refused = e.message();
+        }
+        QCOMPARE(refused, QStringLiteral("승인번호가 올바르지 않습니다."));
+        QCOMPARE(state(), before);
+    }
 
     // The pages are the configured pay codes; the deposit popup's form keeps cash, card
     // and EasyCheck only and its other buttons and menu entries do nothing.

@@ -6,6 +6,7 @@
 #include "TestDb.h"
 
 #include "app/base/DZD000.h"
+#include "app/base/Lookup.h"
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "common/Numbering.h"
@@ -209,6 +210,44 @@ private slots:
             TestDb::write(fixture);
         QString seq = "x";
         QVERIFY(GetNextPaySeqByPayCode(payCode, "20260101", key, seq));
+        QCOMPARE(seq, expected);
+    }
+
+    // A pay code the payment means gain is numbered in the ledger of its backing: a
+    // voucher means in the voucher uses' sequence, a group means per event of its own code.
+    void addedMeansNumberedByItsLedger_data()
+    {
+        QTest::addColumn<QString>("backing");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("ledger"); // rows of the ledger on the business date ($1)
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("voucher") << "VOUCHER"
+                                 << ""
+                                 << "INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT)"
+                                    " VALUES ($1, '1001', '01', 4, 1000)"
+                                 << "5";
+        QTest::newRow("group event")
+            << "EVENT"
+            << "5110000001"
+            << "INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE,"
+               " PAY_SEQ) VALUES ('5110000001', $1, '1001', '01', '165', 6),"
+               " ('5110000001', $1, '1001', '01', '150', 9)"
+            << "7";
+    }
+    void addedMeansNumberedByItsLedger()
+    {
+        QFETCH(QString, backing);
+        QFETCH(QString, key);
+        QFETCH(QString, ledger);
+        QFETCH(QString, expected);
+        const QString today = GetTaskDate();
+        TestDb::write(
+            QStringLiteral("INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING)"
+                           " VALUES ('165', '165', '{30}', 1, $1)"),
+            {backing});
+        TestDb::write(ledger, {today});
+        QString seq;
+        QVERIFY(GetNextPaySeqByPayCode(QStringLiteral("165"), today, key, seq));
         QCOMPARE(seq, expected);
     }
 

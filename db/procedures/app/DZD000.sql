@@ -246,45 +246,50 @@ BEGIN
 END;
 $$;
 
--- The next sequence of the payment table of a pay code (family Z0016) at the current
--- business place and POS "01": 120 and 125 draw the place's card-payment counter (the
--- one PR_DZM000_93 draws; nothing when the date has no card rows), 140 golf, 150 group
--- events (AKEY the event), 160 vouchers, 430 prepaid accounts (AKEY the member; per
--- member and date only). The others are read under a lock on their key that lasts to
--- the end of the caller's transaction. Runs as the owner: it draws.
+-- The next sequence of the payment table of a pay code (family Z0016) at the business
+-- place and POS given, by what its payment means (DZM000_MEANS) says stands behind it: a
+-- card (CARD) draws the place's card-payment counter (the one PR_DZM000_93 draws; nothing
+-- when the date has no card rows), a locker charge (LOCKER) the golf payments', a group
+-- event (EVENT, AKEY the event) the event's payments of the code, a voucher (VOUCHER) the
+-- voucher uses', a prepaid account (PREPAID, AKEY the member; per member and date only)
+-- the account's. The others are read under a lock on their key that lasts to the end of
+-- the caller's transaction. Runs as the owner: it draws.
 CREATE OR REPLACE FUNCTION FN_DZD000_NEXT_PAY_SEQ(APAY_CODE TEXT, ASALE_DATE TEXT, AUPJANG_CODE TEXT,
                                                   APOS_NO TEXT, AKEY TEXT, AU_EMP_NO TEXT, AU_IP TEXT)
 RETURNS NUMERIC
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = public, oracle, pg_temp
 AS $$
+DECLARE
+    V_BACKING TEXT := (SELECT BACKING FROM DZM000_MEANS WHERE PAY_CODE = APAY_CODE);
 BEGIN
     AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
-    IF APAY_CODE IN ('120', '125') THEN
+    IF V_BACKING = 'CARD' THEN
         IF NOT EXISTS (SELECT 1 FROM IA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
                                                AND POS_NO = APOS_NO) THEN
             RETURN NULL;
         END IF;
         RETURN CAST((SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE, AU_EMP_NO, AU_IP)) AS NUMERIC);
     END IF;
-    IF APAY_CODE NOT IN ('140', '150', '160', '430') THEN
+    IF V_BACKING IS NULL OR V_BACKING NOT IN ('LOCKER', 'EVENT', 'VOUCHER', 'PREPAID') THEN
         RAISE EXCEPTION '순번을 만들 수 없는 입금구분입니다. (%)', APAY_CODE;
     END IF;
-    PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', APAY_CODE, ASALE_DATE, AUPJANG_CODE, APOS_NO, AKEY)));
-    CASE APAY_CODE
-        WHEN '140' THEN
+    -- the ledger's own key: every code of a ledger numbers its rows in one sequence
+    PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', V_BACKING, ASALE_DATE, AUPJANG_CODE, APOS_NO, AKEY)));
+    CASE V_BACKING
+        WHEN 'LOCKER' THEN
             RETURN (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM HA030MS
                      WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO);
-        WHEN '150' THEN
+        WHEN 'EVENT' THEN
             -- the banquet ledger, and the group payments of our own folios, which write no
             -- ledger row: without them two payments to one event would share a number
             RETURN GREATEST((SELECT COALESCE(MAX(PAY_SEQ), 0) FROM FA050MS
                               WHERE EVENT_NO = AKEY AND SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
-                                AND POS_NO = APOS_NO AND PAY_CODE = '150'),
+                                AND POS_NO = APOS_NO AND PAY_CODE = APAY_CODE),
                             (SELECT COALESCE(MAX(SEQ_NO1), 0) FROM DC030MS
-                              WHERE PAY_CODE = '150' AND REFERENCE = AKEY AND TASK_DATE = ASALE_DATE
+                              WHERE PAY_CODE = APAY_CODE AND REFERENCE = AKEY AND TASK_DATE = ASALE_DATE
                                 AND UPJANG_CODE = AUPJANG_CODE)) + 1;
-        WHEN '160' THEN
+        WHEN 'VOUCHER' THEN
             RETURN (SELECT COALESCE(MAX(PAY_SEQ), 0) + 1 FROM KD030MS
                      WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO);
         ELSE

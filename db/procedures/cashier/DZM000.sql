@@ -221,7 +221,7 @@ BEGIN
     END IF;
     CASE (SELECT BACKING FROM DZM000_MEANS WHERE PAY_CODE = L.PAY_CODE)
     WHEN 'LOCKER' THEN
-        APAY_SEQ := FN_DZD000_NEXT_PAY_SEQ('140', ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE, AU_EMP_NO, AU_IP);
+        APAY_SEQ := FN_DZD000_NEXT_PAY_SEQ(L.PAY_CODE, ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE, AU_EMP_NO, AU_IP);
         INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
         VALUES (ATASK_DATE, L.UPJANG_CODE, '01', APAY_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
         -- the locker before the first "-", its sequence everything after it: the one the
@@ -239,7 +239,7 @@ BEGIN
         UPDATE KD010MS SET USE_AMT = USE_AMT - L.PAY_AMT, U_EMP_NO = AU_EMP_NO, U_IP = AU_IP,
                            U_DATE = LOCALTIMESTAMP(0)
          WHERE PUB_NO = L.REFERENCE;
-        APAY_SEQ := FN_DZD000_NEXT_PAY_SEQ('160', ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE, AU_EMP_NO, AU_IP);
+        APAY_SEQ := FN_DZD000_NEXT_PAY_SEQ(L.PAY_CODE, ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE, AU_EMP_NO, AU_IP);
         INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
         VALUES (ATASK_DATE, L.UPJANG_CODE, '01', APAY_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
     WHEN 'PREPAID' THEN
@@ -407,6 +407,13 @@ BEGIN
         SELECT * INTO V_PAY_SEQ, AERROR_MSG FROM FN_DZM000_LEDGER_BACK(L, ATASK_DATE, AU_EMP_NO, AU_IP);
         IF AERROR_MSG IS NOT NULL THEN
             RETURN;
+        END IF;
+        -- a card's cancellation is recorded under a payment sequence of its own (PR_DZM000_02
+        -- 'N' beside this reversal), a group payment's reversal takes the event's next: both
+        -- drawn here, under their lock, whatever the workstation sent
+        IF V_PAY_SEQ IS NULL AND M.BACKING IN ('CARD', 'EVENT') THEN
+            V_PAY_SEQ := FN_DZD000_NEXT_PAY_SEQ(L.PAY_CODE, ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE,
+                                                AU_EMP_NO, AU_IP);
         END IF;
         UPDATE DC030MS SET ITEM_STAT = 'D', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
          WHERE UPJANG_CODE = L.UPJANG_CODE AND RSV_NO = L.RSV_NO AND MANAGE_NO = L.MANAGE_NO
