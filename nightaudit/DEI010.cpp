@@ -486,10 +486,10 @@ void TfrmDEI010::bbtOKClick()
         if (!m_holdsToRelease.isEmpty() || !m_defectsToClose.isEmpty()) {
             StoredProc end(sharedConnection());
             end.setProcName(QStringLiteral("PR_DEI010_12"));
-            end.paramByName(u"AUPJANG_CODE").setValue(CurUpjangCode);
-            end.paramByName(u"ATASK_DATE").setValue(TaskDate);
-            end.paramByName(u"AHOLD_ROOMS").setValue(m_holdsToRelease);
-            end.paramByName(u"ADEFECT_ROOMS").setValue(m_defectsToClose);
+            end.bind(u"AUPJANG_CODE", CurUpjangCode)
+                .bind(u"ATASK_DATE", TaskDate)
+                .bind(u"AHOLD_ROOMS", m_holdsToRelease)
+                .bind(u"ADEFECT_ROOMS", m_defectsToClose);
             end.execChecked(author);
         }
         StoredProc proc(sharedConnection());

@@ -107,8 +107,7 @@ QString KindMenus(const QString &kind)
     q.setSql(QStringLiteral(
         "SELECT Z.DETAIL || ' ' || NVL(Z.DETAIL_NAME, '') FROM ZX010MS Z WHERE Z.HEAD = 'DE005'"
         " AND Z.DETAIL <> ' ' AND TRIM(Z.ITEM2) = :AKIND ORDER BY Z.DETAIL"));
-    q.paramByName(u"AKIND").setValue(kind);
-    q.open();
+    q.bind(u"AKIND", kind).open();
     QStringList menus;
     for (; !q.eof(); q.next())
         menus << q.fields(0).asString().trimmed();
