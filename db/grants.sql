@@ -166,7 +166,9 @@ SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedu
 -- would only meet the server's own refusal. And the workstations send text, which every
 -- function they may call converts in the system's words (FN_ARG_*): an FN_ taking a
 -- number, a flag, a row or a list is called by procedures alone (one a screen's query
--- passes columns of any type to takes ANYCOMPATIBLE and converts it the same way).
+-- passes columns of any type to takes ANYCOMPATIBLE and converts it the same way). A
+-- function a trigger calls stays the client's: a deferred trigger runs as the session
+-- that commits.
 WITH RECURSIVE F AS (
     SELECT P.oid, lower(P.proname) AS NAME, P.prosrc, P.proargtypes
       FROM pg_proc P
@@ -177,9 +179,14 @@ OWN (NAME) AS (
         OR EXISTS (SELECT 1 FROM unnest(F.proargtypes) T
                     WHERE T NOT IN ('text'::regtype, 'anycompatible'::regtype))
     UNION
-    SELECT F.NAME FROM F, OWN WHERE F.prosrc ~* ('\m' || OWN.NAME || '\M'))
+    SELECT F.NAME FROM F, OWN WHERE F.prosrc ~* ('\m' || OWN.NAME || '\M')),
+TRIGGERS (NAME) AS (
+    SELECT lower(M[1]) FROM pg_proc P, regexp_matches(P.prosrc, '\m(fn_[a-z0-9_]+)', 'gi') M
+     WHERE P.pronamespace = 'public'::regnamespace AND P.prorettype = 'trigger'::regtype
+    UNION
+    SELECT lower(M[1]) FROM TRIGGERS T JOIN F ON F.NAME = T.NAME, regexp_matches(F.prosrc, '\m(fn_[a-z0-9_]+)', 'gi') M)
 SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', F.oid::regprocedure, :'client_role')
-  FROM F WHERE F.NAME IN (SELECT NAME FROM OWN)
+  FROM F WHERE F.NAME IN (SELECT NAME FROM OWN) AND F.NAME NOT IN (SELECT NAME FROM TRIGGERS)
 \gexec
 -- The text-message queue in the clear is the messaging account's alone (when the
 -- installation has one).

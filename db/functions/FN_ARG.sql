@@ -121,6 +121,22 @@ BEGIN
 END;
 $$;
 
+-- A text a column of ALENGTH characters keeps enciphered (the personal data's kinds,
+-- FN_ZA010MS): a ciphertext sent back as it was read fits as it stands, a clear text
+-- when its bytes leave the cipher's prefix, its 67 bytes and their base64 room in the
+-- column.
+CREATE OR REPLACE FUNCTION FN_ARG_SEALED(AVALUE TEXT, ALABEL TEXT, ALENGTH TEXT) RETURNS TEXT
+LANGUAGE plpgsql IMMUTABLE
+AS $$
+BEGIN
+    IF ALENGTH !~ '^[0-9]{1,5}$' OR char_length(AVALUE) > ALENGTH::INTEGER
+       OR (AVALUE !~ '^ENC[0-9]:' AND octet_length(AVALUE) > (ALENGTH::INTEGER - 5) / 4 * 3 - 67) THEN
+        PERFORM FN_ARG_BAD(ALABEL);
+    END IF;
+    RETURN AVALUE;
+END;
+$$;
+
 -- A list in the server's array form ("{a,b}"), each element of at most ALENGTH characters.
 CREATE OR REPLACE FUNCTION FN_ARG_LIST(AVALUE TEXT, ALABEL TEXT, ALENGTH TEXT DEFAULT '100') RETURNS TEXT[]
 LANGUAGE plpgsql IMMUTABLE
