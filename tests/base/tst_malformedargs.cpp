@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <cstdio>
@@ -128,6 +129,7 @@ class TestMalformedArgs : public QObject
     std::unique_ptr<Connection> m_c;
     ClientCalls m_calls{[this]() -> Connection & { return *m_c; }};
     QList<QPair<QString, QList<Input>>> m_functions; // signature, inputs
+    QSet<QString> m_refusing;                        // the signatures with an AERROR_MSG output
     qint64 m_ms = 0;
     int m_callCount = 0;
 
@@ -190,6 +192,14 @@ private slots:
                 m_functions.last().second.append({ds.value(r, 2), ds.value(r, 3), ds.value(r, 4) == u"t"});
         }
         QVERIFY2(m_functions.size() > 200, qPrintable(QString::number(m_functions.size())));
+        DataSet refusing;
+        m_c->exec(
+            QStringLiteral(
+                "SELECT P.oid::regprocedure::TEXT FROM pg_proc P"
+                " WHERE P.pronamespace = 'public'::regnamespace AND 'aerror_msg' = ANY (P.proargnames)"),
+            {}, &refusing);
+        for (int r = 0; r < refusing.recordCount(); ++r)
+            m_refusing.insert(refusing.value(r, 0));
     }
     void cleanupTestCase()
     {
@@ -197,6 +207,23 @@ private slots:
               m_ms);
         m_c.reset();
         TestDb::dropAll();
+    }
+
+    // Each function the client may call has one signature for a number of inputs: an older
+    // signature left beside a changed one (a number where the new one takes text) is what
+    // a call by name never reaches here, yet a workstation naming the types would.
+    void noOverloadLeftBehind()
+    {
+        DataSet ds;
+        m_c->exec(QStringLiteral("SELECT string_agg(P.oid::regprocedure::TEXT, ' ') FROM pg_proc P"
+                                 " WHERE P.pronamespace = 'public'::regnamespace AND P.prokind = 'f'"
+                                 "   AND has_function_privilege(P.oid, 'EXECUTE')"
+                                 " GROUP BY P.proname, P.pronargs HAVING count(*) > 1"),
+                  {}, &ds);
+        QStringList found;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            found << ds.value(r, 0);
+        QCOMPARE(found, QStringList());
     }
 
     // One row per function: each of its inputs given each malformed value in turn, in one
@@ -213,6 +240,7 @@ private slots:
         const QString sig = m_functions[index].first;
         const QList<Input> &inputs = m_functions[index].second;
         const QString name = sig.section(u'(', 0, 0);
+        const bool refuses = m_refusing.contains(sig);
         bool named = true;
         for (const Input &in : inputs)
             named = named && !in.name.isEmpty();
@@ -255,7 +283,8 @@ private slots:
                     inputs[swept].name.isEmpty() ? QStringLiteral("$%1").arg(swept + 1) : inputs[swept].name,
                     QString::fromLatin1(m.name));
                 m_c->exec(QStringLiteral("SAVEPOINT malformed"));
-                const qint64 before = written();
+                // only a procedure that refuses in AERROR_MSG answers a refusal with rows it wrote
+                const qint64 before = refuses ? written() : 0;
                 QElapsedTimer callTime;
                 callTime.start();
                 ++m_callCount;
