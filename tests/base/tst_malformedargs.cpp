@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QUuid>
 
 #include <cstdio>
 
@@ -50,12 +51,14 @@ const QList<Malformed> &malformed()
 
 // The values a workstation sends for the other inputs, by the input's name (the first
 // pattern that matches): the demo's place 1001, its business date, the stay in house
-// R100000001-1 in 60201 and the administrator. "{T}" the business date, "{T+1}" the day
-// after. An input none matches is NULL, or its default when it has one.
+// R100000001-1 in 60201 (R100000002-1 receiving a transfer), the administrator, a cash payment, a charge of a
+// menu. "{T}" the business date, "{T+1}" the day after, "{KEY}" a new client key. An input none matches is
+// NULL, or its default when it has one.
 const QList<QPair<QRegularExpression, QString>> &baseValues()
 {
     static const QList<QPair<QRegularExpression, QString>> b{
         {QRegularExpression(QStringLiteral("UPJANG(_CODE)?$")), QStringLiteral("1001")},
+        {QRegularExpression(QStringLiteral("^ATO_RSV(_NO)?$")), QStringLiteral("R100000002")},
         {QRegularExpression(QStringLiteral("RSV(_NO)?$")), QStringLiteral("R100000001")},
         {QRegularExpression(QStringLiteral("MANAGE(_NO)?$")), QStringLiteral("1")},
         {QRegularExpression(QStringLiteral("^AEDITSTATUS$")), QStringLiteral("2")},
@@ -73,6 +76,13 @@ const QList<QPair<QRegularExpression, QString>> &baseValues()
         {QRegularExpression(QStringLiteral("FIXTURE_CODE$|MAID_NO$")), QStringLiteral("0001")},
         {QRegularExpression(QStringLiteral("ROOM(_NO)?$")), QStringLiteral("60201")},
         {QRegularExpression(QStringLiteral("REMARKS$|REASON$")), QStringLiteral("x")},
+        {QRegularExpression(QStringLiteral("^APAY_CODE$")), QStringLiteral("110")},
+        {QRegularExpression(QStringLiteral("^ARAISE_GUBUN$")), QStringLiteral("30")},
+        {QRegularExpression(QStringLiteral("ITEM_STAT$")), QStringLiteral("N")},
+        {QRegularExpression(QStringLiteral("^AMENU_CODE$")), QStringLiteral("D3004")},
+        {QRegularExpression(QStringLiteral("^AMENU_ITEM2$")), QStringLiteral("1")},
+        {QRegularExpression(QStringLiteral("^AMENU_ITEM[1-5]$|^ACHECKIN_TYPE$")), QStringLiteral("0")},
+        {QRegularExpression(QStringLiteral("^ACLIENT_KEY$")), QStringLiteral("{KEY}")},
     };
     return b;
 }
@@ -143,6 +153,8 @@ class TestMalformedArgs : public QObject
 
     QString resolve(QString v)
     {
+        if (v == u"{KEY}") // a key of its own for each call, as each save of a screen
+            return QUuid::createUuid().toString(QUuid::WithoutBraces);
         v.replace(QLatin1String("{Y}"), m_calls.date(QStringLiteral("1001")).left(4));
         return m_calls.resolveDates(v);
     }

@@ -316,6 +316,7 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    PERFORM FN_ARG_TEXT(AREFERENCE, '참조번호', '100'), FN_ARG_TEXT(AREMARKS, '비고', '200');
     IF NOT FN_DZ021MS_DONG_OK(ADONG_GUBUN) THEN
         AERROR_MSG := '동별이(가) 잘못 입력되었습니다.';
         RETURN;
