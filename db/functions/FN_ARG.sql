@@ -1,7 +1,7 @@
 -- Arguments as a workstation sends them. The program binds every argument as text
 -- (StoredProc), and a modified workstation may send any text at all: a function the
 -- client may call takes its arguments as text and converts them here, so a value that is
--- no number, no day, no flag or list, or longer than the column it goes to, is refused in
+-- no number, no day, no mark or list, or longer than the column it goes to, is refused in
 -- the system's words ("<항목>이(가) 잘못 입력되었습니다.", raised) before anything is read
 -- or written, never with the server's own text. NULL stays NULL; an empty text is NULL
 -- for the conversions (a field left empty), and stays as it is for the checks of text.
@@ -18,7 +18,7 @@ $$;
 -- A number: digits with an optional sign and decimal point, at most APRECISION digits of
 -- which ASCALE after the point (a column's NUMERIC(p, s); 15 digits, every amount's).
 CREATE OR REPLACE FUNCTION FN_ARG_NUM(AVALUE TEXT, ALABEL TEXT, APRECISION TEXT DEFAULT '15',
-                                         ASCALE TEXT DEFAULT '0') RETURNS NUMERIC
+                                      ASCALE TEXT DEFAULT '0') RETURNS NUMERIC
 LANGUAGE plpgsql IMMUTABLE
 AS $$
 DECLARE
@@ -36,35 +36,6 @@ BEGIN
         PERFORM FN_ARG_BAD(ALABEL);
     END IF;
     RETURN V;
-END;
-$$;
-
--- A whole number of the server's INTEGER.
-CREATE OR REPLACE FUNCTION FN_ARG_INT(AVALUE TEXT, ALABEL TEXT) RETURNS INTEGER
-LANGUAGE plpgsql IMMUTABLE
-AS $$
-DECLARE
-    V NUMERIC := FN_ARG_NUM(AVALUE, ALABEL, '10', '0');
-BEGIN
-    IF V <> trunc(V) OR V NOT BETWEEN -2147483648 AND 2147483647 THEN
-        PERFORM FN_ARG_BAD(ALABEL);
-    END IF;
-    RETURN V::INTEGER;
-END;
-$$;
-
--- A flag: the server's spellings of true and false.
-CREATE OR REPLACE FUNCTION FN_ARG_BOOL(AVALUE TEXT, ALABEL TEXT) RETURNS BOOLEAN
-LANGUAGE plpgsql IMMUTABLE
-AS $$
-BEGIN
-    IF AVALUE IS NULL OR btrim(AVALUE) = '' THEN
-        RETURN NULL;
-    END IF;
-    IF lower(btrim(AVALUE)) NOT IN ('t', 'true', 'y', 'yes', 'on', '1', 'f', 'false', 'n', 'no', 'off', '0') THEN
-        PERFORM FN_ARG_BAD(ALABEL);
-    END IF;
-    RETURN lower(btrim(AVALUE)) IN ('t', 'true', 'y', 'yes', 'on', '1');
 END;
 $$;
 
