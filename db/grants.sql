@@ -160,6 +160,34 @@ SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedu
                                                         'FN_ZA010MS_03',
                                                         'FN_DX090QU_TAKE', 'FN_DAH170_MOBILE')
 \gexec
+-- The procedures' own helpers. An FN_ running with its caller's rights that writes or
+-- locks rows, takes an advisory lock or reaches the secrets (or calls one that does) runs
+-- only inside a procedure, as the owner: the client, which writes and locks nothing,
+-- would only meet the server's own refusal. And the workstations send text, which every
+-- function they may call converts in the system's words (FN_ARG_*): an FN_ taking a
+-- number, a flag, a row or a list is called by procedures alone (one a screen's query
+-- passes columns of any type to takes ANYCOMPATIBLE and converts it the same way). A
+-- function a trigger calls stays the client's: a deferred trigger runs as the session
+-- that commits.
+WITH RECURSIVE F AS (
+    SELECT P.oid, lower(P.proname) AS NAME, P.prosrc, P.proargtypes
+      FROM pg_proc P
+     WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^fn_' AND NOT P.prosecdef),
+OWN (NAME) AS (
+    SELECT NAME FROM F
+     WHERE F.prosrc ~* '\m(insert\s+into|delete\s+from|update\s+\w+(\s+\w+)?\s+set|for\s+(no\s+key\s+)?update|for\s+(key\s+)?share|pg_(try_)?advisory\w*|secure\.)'
+        OR EXISTS (SELECT 1 FROM unnest(F.proargtypes) T
+                    WHERE T NOT IN ('text'::regtype, 'anycompatible'::regtype))
+    UNION
+    SELECT F.NAME FROM F, OWN WHERE F.prosrc ~* ('\m' || OWN.NAME || '\M')),
+TRIGGERS (NAME) AS (
+    SELECT lower(M[1]) FROM pg_proc P, regexp_matches(P.prosrc, '\m(fn_[a-z0-9_]+)', 'gi') M
+     WHERE P.pronamespace = 'public'::regnamespace AND P.prorettype = 'trigger'::regtype
+    UNION
+    SELECT lower(M[1]) FROM TRIGGERS T JOIN F ON F.NAME = T.NAME, regexp_matches(F.prosrc, '\m(fn_[a-z0-9_]+)', 'gi') M)
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', F.oid::regprocedure, :'client_role')
+  FROM F WHERE F.NAME IN (SELECT NAME FROM OWN) AND F.NAME NOT IN (SELECT NAME FROM TRIGGERS)
+\gexec
 -- The text-message queue in the clear is the messaging account's alone (when the
 -- installation has one).
 SELECT format('GRANT USAGE ON SCHEMA public TO %1$I; GRANT EXECUTE ON FUNCTION FN_DX090QU_TAKE() TO %1$I',

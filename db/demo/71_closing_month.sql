@@ -138,7 +138,7 @@ BEGIN
                AND A.CHECKOUT_DATE > V_DATE;
             IF V_RSVS IS NOT NULL THEN
                 SELECT P.AERROR_MSG, P.AERROR_ROW INTO V_MSG, V_ROW
-                  FROM PR_DEI010_02(V_PLACE, V_DATE, V_RSVS, V_MNGS, NULL, NULL, '90004', '127.0.0.1') P;
+                  FROM PR_DEI010_02(V_PLACE, V_DATE, V_RSVS::TEXT, V_MNGS::TEXT, NULL, NULL, '90004', '127.0.0.1') P;
                 IF V_MSG IS NOT NULL THEN
                     RAISE EXCEPTION 'closing month: % % posting of %: %', V_PLACE, V_DATE, V_RSVS[V_ROW], V_MSG;
                 END IF;

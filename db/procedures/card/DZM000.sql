@@ -132,10 +132,11 @@ CREATE OR REPLACE FUNCTION PR_DZM000_21(
     AAGREE_NO    TEXT,
     AU_EMP_NO    TEXT,
     AU_IP        TEXT,
-    ASIGN_IMAGE  BYTEA DEFAULT NULL)
+    ASIGN_IMAGE  TEXT DEFAULT NULL)
 RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
+    ASIGN_IMAGE BYTEA := FN_ARG_BYTES($12, '서명');
     V_CARD IA030MS%ROWTYPE;
 BEGIN
     SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
@@ -177,14 +178,14 @@ $$;
 -- The identification of one cash-receipt record as screens and paper show it (masked):
 -- the workstations do not select IA035MS.CARD_NO themselves (grants.sql).
 CREATE OR REPLACE FUNCTION FN_DZM000_CASH_ID(ASALE_DATE TEXT, AUPJANG_CODE TEXT, APOS_NO TEXT, ABILL_NO TEXT,
-                                             APAY_SEQ NUMERIC) RETURNS TEXT
+                                             APAY_SEQ ANYCOMPATIBLE) RETURNS TEXT
 LANGUAGE plpgsql STABLE SECURITY DEFINER
 SET search_path = public, oracle, pg_temp
 AS $$
 BEGIN
     RETURN (SELECT FN_DCH010_MASK_ID(FN_ZA010MS_CARD(CARD_NO)) FROM IA035MS
              WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO
-               AND BILL_NO = ABILL_NO AND PAY_SEQ = APAY_SEQ);
+               AND BILL_NO = ABILL_NO AND PAY_SEQ = FN_ARG_NUM(APAY_SEQ::TEXT, '일련번호'));
 END;
 $$;
 

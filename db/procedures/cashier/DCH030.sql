@@ -21,15 +21,15 @@ $$;
 -- after an item transfer moved it on (its FIRST_ key still names the line the sender's
 -- half points at). A transfer is undone whole by a transfer back, never by deleting one
 -- half: the other would stand paid by, or owe, a transfer that no longer exists.
-CREATE OR REPLACE FUNCTION FN_DCH030_IS_HALF(ATABLE TEXT, AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC,
-                                             ATASK_DATE TEXT, ASEQ_NO NUMERIC)
+CREATE OR REPLACE FUNCTION FN_DCH030_IS_HALF(ATABLE TEXT, AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO ANYCOMPATIBLE,
+                                             ATASK_DATE TEXT, ASEQ_NO ANYCOMPATIBLE)
 RETURNS BOOLEAN
 LANGUAGE sql STABLE AS $$
     SELECT CASE ATABLE
         WHEN 'DC030MS' THEN EXISTS (
             SELECT 1 FROM DC030MS L
-             WHERE L.UPJANG_CODE = AUPJANG_CODE AND L.RSV_NO = ARSV_NO AND L.MANAGE_NO = AMANAGE_NO
-               AND L.TASK_DATE = ATASK_DATE AND L.SEQ_NO = ASEQ_NO AND L.RAISE_GUBUN = '11'
+             WHERE L.UPJANG_CODE = AUPJANG_CODE AND L.RSV_NO = ARSV_NO AND L.MANAGE_NO = FN_ARG_NUM(AMANAGE_NO::TEXT, '관리번호')
+               AND L.TASK_DATE = ATASK_DATE AND L.SEQ_NO = FN_ARG_NUM(ASEQ_NO::TEXT, '일련번호') AND L.RAISE_GUBUN = '11'
                AND (L.CO_UPJANG_CODE, L.CO_RSV_NO, L.CO_MANAGE_NO, L.CO_TASK_DATE, L.CO_SEQ_NO)
                    IS DISTINCT FROM (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO))
         WHEN 'DC040MS' THEN EXISTS (
@@ -38,8 +38,8 @@ LANGUAGE sql STABLE AS $$
                             AND T.CO_TASK_DATE = L.FIRST_TASK_DATE AND T.CO_SEQ_NO = L.FIRST_SEQ_NO
                             AND T.CO_UPJANG_CODE = L.FIRST_UPJANG_CODE AND T.RAISE_GUBUN = '11'
                             AND T.UPJANG_CODE <> T.CO_UPJANG_CODE
-             WHERE L.UPJANG_CODE = AUPJANG_CODE AND L.RSV_NO = ARSV_NO AND L.MANAGE_NO = AMANAGE_NO
-               AND L.TASK_DATE = ATASK_DATE AND L.SEQ_NO = ASEQ_NO)
+             WHERE L.UPJANG_CODE = AUPJANG_CODE AND L.RSV_NO = ARSV_NO AND L.MANAGE_NO = FN_ARG_NUM(AMANAGE_NO::TEXT, '관리번호')
+               AND L.TASK_DATE = ATASK_DATE AND L.SEQ_NO = FN_ARG_NUM(ASEQ_NO::TEXT, '일련번호'))
         ELSE FALSE END
 $$;
 

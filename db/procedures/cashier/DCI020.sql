@@ -36,20 +36,20 @@ $$;
 
 -- What the details written under a charge line add up to, minibar and damage items and
 -- laundry together.
-CREATE OR REPLACE FUNCTION FN_DCI020_DETAIL_SUMS(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC, ATASK_DATE TEXT,
-                                                 ASEQ_NO NUMERIC,
+CREATE OR REPLACE FUNCTION FN_DCI020_DETAIL_SUMS(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO ANYCOMPATIBLE, ATASK_DATE TEXT,
+                                                 ASEQ_NO ANYCOMPATIBLE,
                                                  OUT SALE_AMT NUMERIC, OUT NET_AMT NUMERIC, OUT VAT_AMT NUMERIC,
                                                  OUT SVC_AMT NUMERIC, OUT DETAIL_CNT BIGINT)
 LANGUAGE sql STABLE AS $$
     SELECT COALESCE(SUM(D.SALE_AMT), 0), COALESCE(SUM(D.NET_AMT), 0), COALESCE(SUM(D.VAT_AMT), 0),
            COALESCE(SUM(D.SVC_AMT), 0), COUNT(*)
       FROM (SELECT SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT FROM DC021MS
-             WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = AMANAGE_NO
-               AND TASK_DATE = ATASK_DATE AND SEQ_NO = ASEQ_NO
+             WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = FN_ARG_NUM(AMANAGE_NO::TEXT, '관리번호')
+               AND TASK_DATE = ATASK_DATE AND SEQ_NO = FN_ARG_NUM(ASEQ_NO::TEXT, '일련번호')
             UNION ALL
             SELECT SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT FROM DC022MS
-             WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = AMANAGE_NO
-               AND TASK_DATE = ATASK_DATE AND SEQ_NO = ASEQ_NO) D
+             WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = FN_ARG_NUM(AMANAGE_NO::TEXT, '관리번호')
+               AND TASK_DATE = ATASK_DATE AND SEQ_NO = FN_ARG_NUM(ASEQ_NO::TEXT, '일련번호')) D
 $$;
 
 -- A detail's figures checked against its item's price (APRICE: sale, net, VAT and service

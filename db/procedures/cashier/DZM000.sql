@@ -55,17 +55,17 @@ $$;
 -- Every refund of the stay keeps this at nought or more, so no two refunds, nor a refund
 -- and the deletion of the line that paid for it, give the same money back twice.
 -- AGONE_*: a line counted as deleted already; ANEW_*: a line counted as written already.
-CREATE OR REPLACE FUNCTION FN_DZM000_REFUND_ROOM(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC, AREFUND TEXT,
-                                                 AGONE_DATE TEXT DEFAULT NULL, AGONE_SEQ NUMERIC DEFAULT NULL,
+CREATE OR REPLACE FUNCTION FN_DZM000_REFUND_ROOM(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO ANYCOMPATIBLE, AREFUND TEXT,
+                                                 AGONE_DATE TEXT DEFAULT NULL, AGONE_SEQ ANYCOMPATIBLE DEFAULT NULL,
                                                  ANEW_CODE TEXT DEFAULT NULL, ANEW_RAISE TEXT DEFAULT NULL,
-                                                 ANEW_AMT NUMERIC DEFAULT 0)
+                                                 ANEW_AMT ANYCOMPATIBLE DEFAULT 0)
 RETURNS NUMERIC LANGUAGE sql STABLE AS $$
     WITH LIVE AS (
         SELECT PAY_CODE::TEXT AS PAY_CODE, RAISE_GUBUN::TEXT AS RAISE_GUBUN, PAY_AMT FROM DC030MS
-         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = AMANAGE_NO AND ITEM_STAT = 'N'
-           AND (AGONE_SEQ IS NULL OR (TASK_DATE, SEQ_NO) IS DISTINCT FROM (AGONE_DATE, AGONE_SEQ))
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = FN_ARG_NUM(AMANAGE_NO::TEXT, '관리번호') AND ITEM_STAT = 'N'
+           AND (AGONE_SEQ IS NULL OR (TASK_DATE, SEQ_NO) IS DISTINCT FROM (AGONE_DATE, FN_ARG_NUM(AGONE_SEQ::TEXT, '일련번호')))
         UNION ALL
-        SELECT ANEW_CODE, ANEW_RAISE, ANEW_AMT WHERE ANEW_CODE IS NOT NULL),
+        SELECT ANEW_CODE, ANEW_RAISE, FN_ARG_NUM(ANEW_AMT::TEXT, '금액') WHERE ANEW_CODE IS NOT NULL),
     R AS (
         SELECT M.PAY_CODE, M.FUND_RAISE,
                ARRAY(SELECT F.PAY_CODE FROM DZM000_MEANS F WHERE M.PAY_CODE = ANY (F.FUNDS))::TEXT[] AS FUNDERS
@@ -318,6 +318,7 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    PERFORM FN_ARG_TEXT(AREFERENCE, '참조번호', '100'), FN_ARG_TEXT(AREMARKS, '비고', '200');
     IF NOT FN_DZ021MS_DONG_OK(ADONG_GUBUN) THEN
         AERROR_MSG := '동별이(가) 잘못 입력되었습니다.';
         RETURN;
@@ -533,7 +534,7 @@ $$;
 -- The deposits are the reservation's, not one bill's: they are declared once across the
 -- reservation's bills, so the open cash is at most what the whole reservation holds open
 -- (every cash line of its stays and its deposits, less every receipt of its bills).
-CREATE OR REPLACE FUNCTION FN_DZM000_CASH_OPEN(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC, APOS_NO TEXT,
+CREATE OR REPLACE FUNCTION FN_DZM000_CASH_OPEN(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO ANYCOMPATIBLE, APOS_NO TEXT,
                                                ABILL_NO TEXT)
 RETURNS NUMERIC LANGUAGE sql STABLE AS $$
     WITH DEPOSITS AS (
@@ -542,8 +543,8 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
     CASH AS (
         SELECT COALESCE(SUM(P.PAY_AMT), 0) AS RSV_AMT,
                COALESCE(SUM(P.PAY_AMT) FILTER (
-                   WHERE P.MANAGE_NO = AMANAGE_NO
-                      OR (AMANAGE_NO IS NULL
+                   WHERE P.MANAGE_NO = FN_ARG_NUM(AMANAGE_NO::TEXT, '관리번호')
+                      OR (FN_ARG_NUM(AMANAGE_NO::TEXT, '관리번호') IS NULL
                           AND EXISTS (SELECT 1 FROM DA010MS S
                                        WHERE S.UPJANG_CODE = P.UPJANG_CODE AND S.RSV_NO = P.RSV_NO
                                          AND S.MANAGE_NO = P.MANAGE_NO AND S.ROOM_NO = ABILL_NO))), 0) AS BILL_AMT

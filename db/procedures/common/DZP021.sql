@@ -31,6 +31,7 @@ DECLARE
     V_MANAGE    NUMERIC;
     V_TO_MANAGE NUMERIC;
 BEGIN
+    PERFORM FN_ARG_TEXT(AMENU_CODE, '메뉴코드', '10');
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DZP021');
     -- the stay check lives with the main-room procedure (DZP020.sql)

@@ -18,6 +18,7 @@ DECLARE
     V_NIGHTS NUMERIC;
     V_EVENT BOOLEAN := AGUEST_TYPE IN ('398', '201', '402', '211', '102', '900');
 BEGIN
+    PERFORM FN_ARG_TEXT(AGUEST_TYPE, '고객유형', '3');
     -- an unknown reservation tests every business place's lock
     SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, (SELECT UPJANG_CODE FROM CA010MS WHERE RSV_NO = ARSV_NO),

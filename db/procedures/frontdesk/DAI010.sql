@@ -260,6 +260,10 @@ DECLARE
     V_STORED   BOOLEAN;
     V_BUSINESS TEXT;
 BEGIN
+    PERFORM FN_ARG_TEXT(AMENU_CODE, '메뉴코드', '10'), FN_ARG_TEXT(AMENU_ITEM1, '메뉴항목', '10'),
+            FN_ARG_TEXT(AMENU_ITEM2, '메뉴항목', '10'), FN_ARG_TEXT(AMENU_ITEM3, '메뉴항목', '10'),
+            FN_ARG_TEXT(AMENU_ITEM4, '메뉴항목', '10'), FN_ARG_TEXT(AMENU_ITEM5, '메뉴항목', '10'),
+            FN_ARG_YN(AMOM_OVER_YN, '연박여부'), FN_ARG_TEXT(ACHANGE_RATE_REASON, '요금변경사유', '200');
     -- the operator's right to a screen that saves a night's rate: the check-in, the
     -- registration edit, the daily-rate popup or the audit's posting
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG

@@ -10,6 +10,7 @@ RETURNS VOID LANGUAGE plpgsql AS $$
 DECLARE
     V_MSG TEXT;
 BEGIN
+    PERFORM FN_ARG_TEXT(AUPJANG_CODE, '영업장코드', '4');
     -- no author columns: the lock and the right only
     PERFORM FN_ZZ_WRITE_OPEN(NULL, NULL, AUPJANG_CODE, ARAISE => TRUE);
     -- the recount is the administrators'

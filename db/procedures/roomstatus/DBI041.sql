@@ -16,6 +16,8 @@ DECLARE
     V_UPJANG TEXT;
     V_MSG    TEXT;
 BEGIN
+    PERFORM FN_ARG_TEXT(APRINT_CODE1, '인쇄코드', '20'), FN_ARG_TEXT(APRINT_CODE2, '인쇄코드', '20'),
+            FN_ARG_TEXT(AREMARKS, '비고', '10');
     SELECT D.UPJANG_CODE INTO V_UPJANG FROM DA010MS D WHERE D.RSV_NO = ARSV_NO LIMIT 1;
     -- without a stay every business place's lock counts: nothing is written anyway
     SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP

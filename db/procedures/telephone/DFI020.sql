@@ -8,6 +8,9 @@ BEGIN
     -- the tariffs belong to no one business place
     SELECT W.AU_EMP_NO, W.AU_IP INTO AU_EMP_NO, AU_IP
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, 'DFI020', ARAISE => TRUE) W;
+    PERFORM FN_ARG_TEXT(ASAUPJANGCD, '사업장코드', '2', 'Y'), FN_ARG_TEXT(ACODE, '업체코드', '3', 'Y'),
+            FN_ARG_TEXT(ANAME, '업체명', '30', CASE WHEN AEDITSTATUS IN ('1', '2') THEN 'Y' END),
+            FN_ARG_TEXT(AGUBUN, '구분', '1'), FN_ARG_NUM(ATAX, '세율', '3'), FN_ARG_NUM(AZONE, '지역', '2');
     IF AEDITSTATUS = '2' THEN
         IF EXISTS (SELECT 1 FROM SMDRCORP WHERE SAUPJANGCD = ASAUPJANGCD AND CODE = ACODE) THEN
             RAISE EXCEPTION '이미 등록된 업체코드입니다. (%)', ACODE;
