@@ -75,7 +75,7 @@ void Proc(benchmark::State &state)
         state, g_layerRuns["Proc"], g_rawRuns["Proc"],
         [&] {
             p.setProcName(QStringLiteral("PR_TEST_02"));
-            p.paramByName(u"AUPJANG_CODE").setValue(QStringLiteral("1000"));
+            p.bind(u"AUPJANG_CODE", QStringLiteral("1000"));
             p.execProc();
             benchmark::DoNotOptimize(p.paramByName(u"ANEXT_NO").asString());
         },

@@ -140,20 +140,20 @@ void OneCallPerRoundTrip(benchmark::State &state)
             StoredProc post(&frmZZD000->dbsDB);
             post.setProcName(QStringLiteral("PR_DEI010_01"));
             for (const TRoomChargeStay &stay : g_stays) {
-                post.paramByName(u"AUPJANG_CODE").setValue(stay.upjang);
-                post.paramByName(u"ARSV_NO").setValue(stay.rsvNo);
-                post.paramByName(u"AMANAGE_NO").setValue(stay.manageNo);
-                post.paramByName(u"ATASK_DATE").setValue(g_taskDate);
-                post.paramByName(u"AAUTO_RAISE_YN").setValue(QStringLiteral("Y"));
-                post.paramByName(u"ADONG_GUBUN").setValue(QStringLiteral("60"));
-                post.paramByName(u"AREMARKS").setValue(QString());
+                post.bind(u"AUPJANG_CODE", stay.upjang);
+                post.bind(u"ARSV_NO", stay.rsvNo);
+                post.bind(u"AMANAGE_NO", stay.manageNo);
+                post.bind(u"ATASK_DATE", g_taskDate);
+                post.bind(u"AAUTO_RAISE_YN", QStringLiteral("Y"));
+                post.bind(u"ADONG_GUBUN", QStringLiteral("60"));
+                post.bind(u"AREMARKS", QString());
                 post.execChecked(author);
             }
             StoredProc mark(&frmZZD000->dbsDB);
             mark.setProcName(QStringLiteral("PR_DEI010_11"));
-            mark.paramByName(u"AUPJANG_CODE").setValue(QStringLiteral("1001"));
-            mark.paramByName(u"ATASK_DATE").setValue(g_taskDate);
-            mark.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("1"));
+            mark.bind(u"AUPJANG_CODE", QStringLiteral("1001"));
+            mark.bind(u"ATASK_DATE", g_taskDate);
+            mark.bind(u"AEDITSTATUS", QStringLiteral("1"));
             mark.execChecked(author);
         });
     });

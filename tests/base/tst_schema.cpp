@@ -80,11 +80,11 @@ class TestSchema : public QObject
         StoredProc &p = m_ws->dataModule()->prcProc;
         p.clearParams();
         p.setProcName("PR_DZ030MS_SET_PASSWORD");
-        p.paramByName(u"AEMP_NO").setValue(empNo);
-        p.paramByName(u"APASSWORD").setValue(password);
-        p.paramByName(u"AU_EMP_NO").setValue(operatorNo);
-        p.paramByName(u"AU_PASSWORD").setValue(operatorPassword);
-        p.paramByName(u"AU_IP").setValue("10.0.0.7");
+        p.bind(u"AEMP_NO", empNo);
+        p.bind(u"APASSWORD", password);
+        p.bind(u"AU_EMP_NO", operatorNo);
+        p.bind(u"AU_PASSWORD", operatorPassword);
+        p.bind(u"AU_IP", "10.0.0.7");
         p.execProc();
         return p.errorMsg();
     }

@@ -412,12 +412,12 @@ private slots:
                        QString::number(allowance)});
         StoredProc &p = m_session->sharedProcs().prcGetUdae;
         p.clearParams();
-        p.paramByName(u"AUPJANG_CODE").setValue("1001");
-        p.paramByName(u"AUPJANG_SEQ").setValue("22");
-        p.paramByName(u"AACCEPT_NO").setValue(memberNo);
-        p.paramByName(u"AGUBUN_CODE4").setValue(checkin);
-        p.paramByName(u"AGUBUN_CODE5").setValue(nights);
-        p.paramByName(u"ATEMP_IN1").setValue(LoginEmpNo);
+        p.bind(u"AUPJANG_CODE", "1001");
+        p.bind(u"AUPJANG_SEQ", "22");
+        p.bind(u"AACCEPT_NO", memberNo);
+        p.bind(u"AGUBUN_CODE4", checkin);
+        p.bind(u"AGUBUN_CODE5", nights);
+        p.bind(u"ATEMP_IN1", LoginEmpNo);
         p.execProc();
         QCOMPARE(p.paramByName(u"AMSGCODE").asString(), code);
         QCOMPARE(p.paramByName(u"AMOM_OVER_YN").asString(), momOver);

@@ -434,11 +434,11 @@ private slots:
         addFourBookings();
         StoredProc proc(&frmZZD000->dbsDB);
         proc.setProcName(QStringLiteral("PR_HAH011_01"));
-        proc.paramByName(u"AUPJANG_CODE").setValue(outlet);
-        proc.paramByName(u"ARSV_NO").setValue(booking);
-        proc.paramByName(u"ATEL_NO").setValue(number);
-        proc.paramByName(u"AU_EMP_NO").setValue(QStringLiteral("90001"));
-        proc.paramByName(u"AEDITSTATUS").setValue(status);
+        proc.bind(u"AUPJANG_CODE", outlet);
+        proc.bind(u"ARSV_NO", booking);
+        proc.bind(u"ATEL_NO", number);
+        proc.bind(u"AU_EMP_NO", QStringLiteral("90001"));
+        proc.bind(u"AEDITSTATUS", status);
         try {
             proc.execProc();
             QFAIL("not refused");

@@ -307,10 +307,10 @@ private slots:
             {QStringLiteral("7"), QString(), QString(), QString(), QString(), QStringLiteral("이자리")});
 
         other.startTransaction(&other);
-        otherProc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("2"));
-        otherProc.paramByName(u"ASEQ_NO").setValue(QStringLiteral("7"));
-        otherProc.paramByName(u"AGUEST_NAME").setValue(QStringLiteral("다른자리"));
-        otherProc.paramByName(u"AI_EMP_NO").setValue(QStringLiteral("90002"));
+        otherProc.bind(u"AEDITSTATUS", QStringLiteral("2"));
+        otherProc.bind(u"ASEQ_NO", QStringLiteral("7"));
+        otherProc.bind(u"AGUEST_NAME", QStringLiteral("다른자리"));
+        otherProc.bind(u"AI_EMP_NO", QStringLiteral("90002"));
         otherProc.execProc();
         QCOMPARE(otherProc.errorMsg(), QString());
         std::thread committer;

@@ -60,8 +60,8 @@ private slots:
         const SaveResult result = RunSave(o, [&](const WriteAuthor &author) {
             StoredProc proc(&frmZZD000->dbsDB);
             proc.setProcName(QStringLiteral("PR_TSI010_01"));
-            proc.paramByName(u"AONE_KEY").setValue(QStringLiteral("K1"));
-            proc.paramByName(u"AONE_NAME").setValue(name);
+            proc.bind(u"AONE_KEY", QStringLiteral("K1"));
+            proc.bind(u"AONE_NAME", name);
             proc.execChecked(author);
         });
         QCOMPARE(result.outcome(), outcome);

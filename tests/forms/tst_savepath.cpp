@@ -943,12 +943,12 @@ private slots:
         StoredProc otherProc(&other);
         otherProc.setProcName(QStringLiteral("PR_TSI020_01"));
         auto otherInsert = [&] {
-            otherProc.paramByName(u"AEDITSTATUS").setValue(QStringLiteral("2"));
-            otherProc.paramByName(u"AKEY1").setValue(QStringLiteral("N1"));
-            otherProc.paramByName(u"AKEY2").setValue(QStringLiteral("1"));
-            otherProc.paramByName(u"AITEM_NAME").setValue(QStringLiteral("다른자리"));
-            otherProc.paramByName(u"AU_EMP_NO").setValue(QStringLiteral("90002"));
-            otherProc.paramByName(u"AU_IP").setValue(QStringLiteral("10.9.9.9"));
+            otherProc.bind(u"AEDITSTATUS", QStringLiteral("2"));
+            otherProc.bind(u"AKEY1", QStringLiteral("N1"));
+            otherProc.bind(u"AKEY2", QStringLiteral("1"));
+            otherProc.bind(u"AITEM_NAME", QStringLiteral("다른자리"));
+            otherProc.bind(u"AU_EMP_NO", QStringLiteral("90002"));
+            otherProc.bind(u"AU_IP", QStringLiteral("10.9.9.9"));
             otherProc.execProc();
         };
         ModalScript script;

@@ -1276,7 +1276,7 @@ private slots:
                      {u"AMEMBER_NO", w<TwEdit>("edtMemberNo")->text()},
                      {u"AGUEST_NAME", w<TwEdit>("edtGuestName")->text()},
                      {u"ACHECKIN_TYPE", QStringLiteral("1")}})
-                p.paramByName(name).setValue(value);
+                p.bind(name, value);
             QString server;
             try {
                 p.execChecked({OperatorEmpNo, ClientIP});

@@ -676,8 +676,8 @@ private slots:
             return RunSave(o, [&](const WriteAuthor &author) {
                 StoredProc p(&frmZZD000->dbsDB);
                 p.setProcName(QStringLiteral("PR_DAH170_01"));
-                p.paramByName(u"ARSV_NO").setValue(rsvNo);
-                p.paramByName(u"AGUEST_TYPE").setValue(guestType);
+                p.bind(u"ARSV_NO", rsvNo);
+                p.bind(u"AGUEST_TYPE", guestType);
                 p.execChecked(author);
             });
         };
@@ -735,7 +735,7 @@ private slots:
                              {u"AMASTER_NO", rsvB + QStringLiteral("-1")},
                              {u"AMAIN_YN", QStringLiteral("N")},
                              {u"AOUT_YN", QStringLiteral("N")}})
-                        p.paramByName(name).setValue(value);
+                        p.bind(name, value);
                     try {
                         p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.8")});
                         tx.commit();

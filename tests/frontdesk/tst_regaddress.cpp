@@ -294,7 +294,7 @@ private slots:
                        {u"AGUEST_NAME", QStringLiteral("탁동생")},
                        {u"AORI_ROW", rows("SELECT FN_DAI020_ROW('1001', '" + kRsv + "', '2')").value(0)}};
         for (const auto &[name, value] : params)
-            p.paramByName(name).setValue(value);
+            p.bind(name, value);
         QString refused;
         try {
             p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.7")});

@@ -600,11 +600,11 @@ private slots:
             Transaction tx(*c, &owner);
             StoredProc p(c.get());
             p.setProcName(QStringLiteral("PR_DAI020_02"));
-            p.paramByName(u"ATASK_DATE").setValue(taskDate());
-            p.paramByName(u"AUPJANG_CODE").setValue(QStringLiteral("1001"));
-            p.paramByName(u"ARSV_NO").setValue(kRsv);
-            p.paramByName(u"AMANAGE_NO").setValue(QStringLiteral("1"));
-            p.paramByName(u"ACHECKOUT_DATE").setValue(dayAfter(day));
+            p.bind(u"ATASK_DATE", taskDate());
+            p.bind(u"AUPJANG_CODE", QStringLiteral("1001"));
+            p.bind(u"ARSV_NO", kRsv);
+            p.bind(u"AMANAGE_NO", QStringLiteral("1"));
+            p.bind(u"ACHECKOUT_DATE", dayAfter(day));
             QString refused;
             try {
                 p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.7")});
@@ -643,7 +643,7 @@ private slots:
             {u"AGUEST_NAME", QStringLiteral("김영희")},
             {u"AORI_ROW", rows("SELECT FN_DAI020_ROW('1001', 'R100000002', '1')").value(0)}};
         for (const auto &[name, value] : params)
-            p.paramByName(name).setValue(value);
+            p.bind(name, value);
         QString refused;
         try {
             p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.7")});
@@ -1283,7 +1283,7 @@ private slots:
                     StoredProc p(&c);
                     p.setProcName(proc);
                     for (const auto &[name, value] : params)
-                        p.paramByName(name).setValue(value);
+                        p.bind(name, value);
                     try {
                         p.execChecked({QStringLiteral("90002"), QStringLiteral("10.0.0.7")});
                         tx.commit();

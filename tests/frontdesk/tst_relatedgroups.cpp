@@ -212,7 +212,7 @@ private slots:
                                                                 {"ARSV_NO", "R100000001"},
                                                                 {"AMANAGE_NO", "1"},
                                                                 {"AMAIN_UPJANG_CODE", "1001"}})
-            proc.paramByName(n).setValue(v);
+            proc.bind(n, v);
         QString refused;
         try {
             proc.execChecked(WriteAuthor{QStringLiteral("90002"), QStringLiteral("10.0.0.1")});

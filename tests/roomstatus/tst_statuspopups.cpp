@@ -219,9 +219,9 @@ private slots:
             StoredProc &proc = frmZZD000->prcProc;
             proc.setProcName(QStringLiteral("PR_DBH030_02"));
             proc.clearParams();
-            proc.paramByName(u"AUPJANG_CODE").setValue(QStringLiteral("1001"));
-            proc.paramByName(u"ADATE_FROM").setValue(from);
-            proc.paramByName(u"ADATE_TO").setValue(to);
+            proc.bind(u"AUPJANG_CODE", QStringLiteral("1001"));
+            proc.bind(u"ADATE_FROM", from);
+            proc.bind(u"ADATE_TO", to);
             try {
                 proc.execChecked({QStringLiteral("90001"), QStringLiteral("127.0.0.1")});
                 QFAIL("the procedure took the range");

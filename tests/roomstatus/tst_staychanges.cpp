@@ -563,7 +563,7 @@ private slots:
             StoredProc p(&c);
             p.setProcName(proc);
             for (const auto &[name, value] : params)
-                p.paramByName(name).setValue(value);
+                p.bind(name, value);
             p.execChecked({QStringLiteral("90001"), QStringLiteral("10.0.0.7")});
             tx.commit();
         };
