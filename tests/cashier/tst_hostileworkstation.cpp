@@ -70,17 +70,7 @@ class TestHostileWorkstation : public QObject
     QStringList m_untouched; // the money state of m_service as it was copied, once read
     ClientCalls m_calls{[this]() -> Connection & { return *m_c; }};
 
-    struct RollsBack
-    {
-        Connection &c;
-        ~RollsBack()
-        {
-            try {
-                c.exec(QStringLiteral("ROLLBACK"));
-            } catch (const EDatabaseError &) {
-            }
-        }
-    };
+    using RollsBack = ClientCalls::RollsBack;
 
     void takeCopy(bool commits)
     {

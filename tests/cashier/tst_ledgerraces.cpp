@@ -295,17 +295,7 @@ private slots:
         QFETCH(QStringList, steps);
         Clerk clerk(TestDb::freshDatabase());
         clerk.c->exec(QStringLiteral("BEGIN"));
-        struct RollsBack
-        {
-            Connection &c;
-            ~RollsBack()
-            {
-                try {
-                    c.exec(QStringLiteral("ROLLBACK"));
-                } catch (const EDatabaseError &) {
-                }
-            }
-        } ends{*clerk.c};
+        const ClientCalls::RollsBack ends{*clerk.c};
         const QString ledgers = QStringLiteral(
             "SELECT (SELECT COUNT(*) FROM KD030MS) || ' ' || (SELECT SUM(USE_AMT) FROM KD010MS) || ' '"
             " || (SELECT COUNT(*) FROM VG090DT) || ' ' || (SELECT SUM(BAL_AMOUNT) FROM VG090MS) || ' '"

@@ -108,3 +108,11 @@ QString ClientCalls::call(const QString &written, const std::function<QString(co
     const int f = ds.fieldIndex(u"AERROR_MSG");
     return ds.isEmpty() || f < 0 ? QString() : ds.value(0, f);
 }
+
+ClientCalls::RollsBack::~RollsBack()
+{
+    try {
+        c.exec(QStringLiteral("ROLLBACK"));
+    } catch (const EDatabaseError &) {
+    }
+}

@@ -40,6 +40,14 @@ public:
     // procedure's AERROR_MSG, empty when it wrote; throws what the server raised.
     QString call(const QString &written, const std::function<QString(const QString &)> &resolve);
 
+    // Ends the connection's transaction, however a case leaves (a check that fails
+    // leaves its function at once); a connection the case lost is no error here.
+    struct RollsBack
+    {
+        Connection &c;
+        ~RollsBack();
+    };
+
 private:
     std::function<Connection &()> m_connection;
     QHash<QString, QString> m_dates;      // business date by place
