@@ -1324,7 +1324,7 @@ bool TfrmDZM000::lookUpLocker(bool leaving)
 bool TfrmDZM000::lookUpGroup()
 {
     QString name, kind, pay;
-    if (!GetGroupInfo(edtEventNo->text().trimmed(), name, kind, pay))
+    if (!GetGroupInfo(edtEventNo->text().trimmed(), name, kind, pay, m_stay.upjang))
         return false;
     wlbEventName->setText(name);
     wlbEventCode->setText(kind);

@@ -73,19 +73,25 @@ bool IsLockerFree(const QString &taskDate, const QString &lockerNo, const QStrin
            QLatin1String("0");
 }
 
-bool GetGroupInfo(const QString &eventNo, QString &eventName, QString &eventKindName, QString &payKindName)
+bool GetGroupInfo(const QString &eventNo, QString &eventName, QString &eventKindName, QString &payKindName,
+                  const QString &upjang)
 {
     eventName.clear();
     eventKindName.clear();
     payKindName.clear();
-    LookupQuery q(
+    QString sql =
         QStringLiteral("SELECT EVENT_NAME, FN_GET_CODE_NAME(:AEVENT_CODE, EVENT_CODE) AS EVENT_CODE,"
                        " FN_GET_CODE_NAME(:ACHARGE_CODE, CHARGE_CODE) AS CHARGE_CODE"
-                       " FROM FA010MS WHERE EVENT_NO = :AEVENT_NO"));
+                       " FROM FA010MS WHERE EVENT_NO = :AEVENT_NO");
+    if (!upjang.isEmpty())
+        sql += QStringLiteral(" AND UPJANG_CODE = :AUPJANG_CODE");
+    LookupQuery q(sql);
     q.bind(u"AEVENT_CODE", QStringLiteral("F0001"))
         .bind(u"ACHARGE_CODE", QStringLiteral("F0006"))
-        .bind(u"AEVENT_NO", eventNo)
-        .open();
+        .bind(u"AEVENT_NO", eventNo);
+    if (!upjang.isEmpty())
+        q.bind(u"AUPJANG_CODE", upjang);
+    q.open();
     eventName = q.text(u"EVENT_NAME");
     eventKindName = q.text(u"EVENT_CODE");
     payKindName = q.text(u"CHARGE_CODE");

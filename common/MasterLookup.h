@@ -45,7 +45,10 @@ bool IsLockerFree(const QString &taskDate, const QString &lockerNo, const QStrin
 bool PickGroup(const QString &taskDate, QString &eventNo, QString &eventName, QString &eventKindName,
                QString &payKindName);
 // True when the event exists and has a payment kind; the names of the kinds, not their codes.
-bool GetGroupInfo(const QString &eventNo, QString &eventName, QString &eventKindName, QString &payKindName);
+// With a business place, an event of another place is none (a group is billed at its own
+// place, as the payment writer holds).
+bool GetGroupInfo(const QString &eventNo, QString &eventName, QString &eventKindName, QString &payKindName,
+                  const QString &upjang = {});
 
 bool PickCreditCustomer(const QString &taskDate, QString &memberNo, QString &name, QString &telNo,
                         QString &remarks);

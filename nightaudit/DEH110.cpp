@@ -340,7 +340,7 @@ bool TfrmDEH110::ShowMemberName()
     QString name, kind, payKind, tel, remarks;
     bool found = false;
     if (isGroup(code))
-        found = GetGroupInfo(number, name, kind, payKind);
+        found = GetGroupInfo(number, name, kind, payKind, m_upjang);
     else if (isCredit(code))
         found = GetCreditCustomer(number, name, tel, remarks);
     wlbMemberName->setText(found ? name : QString());

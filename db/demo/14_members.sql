@@ -46,7 +46,8 @@ SELECT V.MEMBER_NO, V.MEMBER_NAME, V.MEMBER_NO, V.GROUP_CODE, V.GUEST_TYPE, '202
                ('5120000105', '서울교역(주)',   '3', '306', '서교역'),
                ('5110000001', '한국IT협회',     NULL, '306', NULL),
                ('5110000002', '강원대학교',     NULL, '306', NULL),
-               ('5110000003', '부산산악회',     NULL, '402', NULL))
+               ('5110000003', '부산산악회',     NULL, '402', NULL),
+               ('5110000004', '아펜상조회',     NULL, '306', NULL))
        AS V (MEMBER_NO, MEMBER_NAME, GROUP_CODE, GUEST_TYPE, DELEGATE)
 ON CONFLICT (MEMBER_NO) DO NOTHING;
 
@@ -102,7 +103,8 @@ SELECT V.EVENT_NO, V.EVENT_NAME, V.ENG_NAME, V.UPJANG_CODE, V.MEMBER_NO,
   FROM DZ010MS A,
        (VALUES ('5110000001', '한국IT협회 세미나', 'KOREA IT SEMINAR', '1003', '5110000001', 0, '01', '2', '세미나실 2일 사용'),
                ('5110000002', '강원대학교 워크숍', 'KANGWON UNIV. WORKSHOP', '1002', '5110000002', 1, '02', '1', NULL),
-               ('5110000003', '부산산악회 단체관광', 'BUSAN HIKING CLUB', '1004', '5110000003', 3, '03', NULL, '결제방법 미정'))
+               ('5110000003', '부산산악회 단체관광', 'BUSAN HIKING CLUB', '1004', '5110000003', 3, '03', NULL, '결제방법 미정'),
+               ('5110000004', '아펜상조회 송년회', 'APEN MUTUAL AID YEAR-END PARTY', '1001', '5110000004', 0, '01', '2', NULL))
        AS V (EVENT_NO, EVENT_NAME, ENG_NAME, UPJANG_CODE, MEMBER_NO, START_DAY, EVENT_CODE, CHARGE_CODE, REMARKS)
  WHERE A.UPJANG_CODE = '1001'
 ON CONFLICT (EVENT_NO) DO NOTHING;

@@ -165,8 +165,11 @@ private slots:
         QTest::newRow("unknown group") << "150"
                                        << "5110000099" << QStringList{"", "50000"}
                                        << QStringList{"해당 단체에 대한 정보가 정확하지 않습니다."};
+        QTest::newRow("group of another place") << "150"
+                                                << "5110000001" << QStringList{"", "50000"}
+                                                << QStringList{"해당 단체에 대한 정보가 정확하지 않습니다."};
         QTest::newRow("group, no amount") << "150"
-                                          << "5110000001" << QStringList{"", "0"}
+                                          << "5110000004" << QStringList{"", "0"}
                                           << QStringList{"단체후불 입금금액을(를) 입력하여 주십시요."};
         QTest::newRow("no voucher kind")
             << "160"
@@ -241,10 +244,10 @@ private slots:
                                 << "140"
                                 << "" << QStringList{"0101", "35000"} << "140|35000|30|0101-01|0101-01|N|1"
                                 << QStringList{"HA030MS 1 35000", "HA090MS 0101-01 35000"} << QStringList();
-        // the seminar held at this place
-        QTest::newRow("group") << "UPDATE FA010MS SET UPJANG_CODE = '1001' WHERE EVENT_NO = '5110000001'"
+        // the year-end party held at this place
+        QTest::newRow("group") << ""
                                << "150"
-                               << "5110000001" << QStringList{"", "120000"} << "150|120000|30|5110000001||N|1"
+                               << "5110000004" << QStringList{"", "120000"} << "150|120000|30|5110000004||N|1"
                                << QStringList() << QStringList();
         QTest::newRow("own voucher, all that is left")
             << ""
@@ -416,9 +419,14 @@ private slots:
             << QStringList{"edtTrustMemberNo=", "edtEventNo=", "edtDepositMemberNo="};
         QTest::newRow("group on leaving, its picker off")
             << "150"
-            << "5110000001" << QStringList() << QStringList{"f1", "dclick", "enter"} << QStringList()
-            << QStringList{"edtEventNo=5110000001", "wlbEventName=한국IT협회 세미나",
+            << "5110000004" << QStringList() << QStringList{"f1", "dclick", "enter"} << QStringList()
+            << QStringList{"edtEventNo=5110000004", "wlbEventName=아펜상조회 송년회",
                            "wlbGroupChargeCode=단체후불", "focus=nedGroupDefer"};
+        // another place's event shows nothing: it is not billed here
+        QTest::newRow("group of another place on leaving")
+            << "150"
+            << "5110000001" << QStringList() << QStringList{"enter"} << QStringList()
+            << QStringList{"edtEventNo=5110000001", "wlbEventName=", "wlbGroupChargeCode="};
         QTest::newRow("prepaid company on leaving, its picker off")
             << "430"
             << "5120000103" << QStringList() << QStringList{"f1", "dclick", "enter"} << QStringList()

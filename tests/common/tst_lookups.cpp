@@ -257,6 +257,10 @@ private slots:
         QCOMPARE(QStringList({name, kind, payKind}), QStringList({"부산산악회 단체관광", "단체관광", ""}));
         QVERIFY(!GetGroupInfo("0000000000", name, kind, payKind));
         QVERIFY(name.isEmpty());
+        // at a business place: its own events only
+        QVERIFY(GetGroupInfo("5110000001", name, kind, payKind, "1003"));
+        QVERIFY(!GetGroupInfo("5110000001", name, kind, payKind, "1001"));
+        QVERIFY(name.isEmpty());
     }
 
     void creditCustomer()

@@ -178,7 +178,8 @@ private slots:
             << "대형타월 (구매)";
         QTest::newRow("DZP140 by number")
             << "DZP140"
-            << "5110" << 0 << QStringList{"5110000001", "5110000002", "5110000003"} << 0 << "CHARGE_CODE"
+            << "5110" << 0 << QStringList{"5110000001", "5110000002", "5110000003", "5110000004"} << 0
+            << "CHARGE_CODE"
             << "단체후불";
         QTest::newRow("DZP150 by name") << "DZP150"
                                         << "(주)" << 0 << QStringList{"5120000101"} << 0 << "TEL_NO"
