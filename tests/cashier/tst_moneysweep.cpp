@@ -26,31 +26,52 @@
 namespace {
 
 // The tables whose writers are swept: folio lines, the payment means' ledgers, rates,
-// coupons, the night audit's marks and sums, room stock.
-const QStringList kMoneyTables{"DC020MS", "DC021MS", "DC022MS", "DC030MS", "DC040MS", // folio lines
-                               "DC031MS", "KD010MS", "KD030MS", "VG090MS", "VG090DT",
-                               "HA030MS", "HA090MS", "FA050MS",                       // ledgers
-                               "IA020MS", "IA030MS", "IA030DT", "IA035MS", "CB010MS", //
-                               "DA030MS",                                             // rates
-                               "DA090MS", "BA040MS", "BJ020MS",                       // coupons
-                               "DE010MS", "DZ010MS", "KE020MS", "DE050MS", "DF021MS", // night audit
-                               "DH010MS", "DH020MS"};                                 // stock
+// coupons, the night audit's marks and the day close's sums, room stock, the numbers
+// drawn, the bill's head and lines, and a stay's state.
+const QStringList kMoneyTables{"DC020MS", "DC021MS", "DC022MS", "DC030MS",        "DC040MS", // folio lines
+                               "DC031MS", "KD010MS", "KD030MS", "VG090MS",        "VG090DT", //
+                               "HA030MS", "HA090MS", "FA050MS", "DZM000_USE_DUE",            // ledgers
+                               "IA020MS", "IA030MS", "IA030DT", "IA035MS",        "CB010MS", //
+                               "DA030MS",                                                    // rates
+                               "DA090MS", "BA040MS", "BJ020MS",                              // coupons
+                               "DE010MS", "DZ010MS", "KE020MS", "DE050MS",        "DF021MS", // night audit
+                               "DE020MS", "DE030MS", "DE040MS", "DE041MS",        "DE051MS", //
+                               "DE060MS", "DE070MS", "DE071MS", "DA030SS",                   // day close
+                               "DH010MS", "DH020MS",                                         // stock
+                               "ZX040DT",                                                    // numbers drawn
+                               "DC010MS", "DC011MS",                                         // the bill
+                               "DA010MS", "DC012MH"};                                        // a stay's state
 
-// The writers: a PR_ procedure whose source, or the source of a function it names (and so
-// on), inserts into, updates or deletes from one of the tables.
+// The writers: every routine the client's role may execute whose source, the source of a
+// routine it names, or of a trigger on a table it writes (and so on) inserts into,
+// updates or deletes from one of the tables. A routine that runs as its caller writes
+// only what the client's role may write itself.
 const char *kWritersSql =
     "WITH RECURSIVE F AS ("
-    "  SELECT lower(P.proname) AS NAME, P.prosrc FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
-    "   WHERE N.nspname = 'public' AND P.prolang <> 12 AND P.proname ~* '^(pr|fn|tg)_'),"
-    " CALLS AS (SELECT DISTINCT F.NAME, lower(M[1]) AS CALLEE"
-    "             FROM F, regexp_matches(F.prosrc, '\\m((?:pr|fn)_[a-z0-9_]+)', 'gi') M),"
-    " WRITES AS (SELECT DISTINCT F.NAME, upper(M[2]) AS T"
+    "  SELECT P.oid, lower(P.proname) AS NAME, P.prosrc, P.prosecdef FROM pg_proc P"
+    "    JOIN pg_namespace N ON N.oid = P.pronamespace"
+    "   WHERE N.nspname NOT IN ('pg_catalog', 'information_schema') AND P.prolang <> 12"
+    "     AND NOT EXISTS (SELECT 1 FROM pg_depend D WHERE D.classid = 'pg_proc'::REGCLASS AND D.objid = P.oid"
+    "                        AND D.deptype = 'e')),"
+    " WRITES AS (SELECT DISTINCT F.NAME, upper(regexp_replace(M[2], '^.*\\.', '')) AS T"
     "              FROM F, regexp_matches(F.prosrc, "
-    "'(insert\\s+into|update|delete\\s+from)\\s+([a-z0-9_]+)', 'gi') M),"
-    " R (ROOT, NAME) AS (SELECT NAME, NAME FROM F WHERE NAME LIKE 'pr\\_%'"
-    "                    UNION SELECT R.ROOT, C.CALLEE FROM R JOIN CALLS C ON C.NAME = R.NAME)"
-    " SELECT DISTINCT upper(R.ROOT) FROM R JOIN WRITES W ON W.NAME = R.NAME WHERE W.T = ANY($1::TEXT[]) "
-    "ORDER BY 1";
+    "'(insert\\s+into|update|delete\\s+from|merge\\s+into)\\s+([a-z0-9_.]+)', 'gi') M),"
+    " CALLS AS (SELECT DISTINCT F.NAME, G.NAME AS CALLEE"
+    "             FROM F, regexp_matches(F.prosrc, '\\m([a-z_][a-z0-9_]*)\\s*\\(', 'gi') M"
+    "             JOIN F G ON G.NAME = lower(M[1]) WHERE G.NAME <> F.NAME"
+    "           UNION SELECT DISTINCT W.NAME, lower(P.proname) FROM WRITES W"
+    "             JOIN pg_class C ON upper(C.relname) = W.T"
+    "             JOIN pg_trigger T ON T.tgrelid = C.oid AND NOT T.tgisinternal JOIN pg_proc P ON P.oid = "
+    "T.tgfoid),"
+    " R (ROOT, SECDEF, NAME) AS (SELECT NAME, prosecdef, NAME FROM F WHERE has_function_privilege(oid, "
+    "'EXECUTE')"
+    "                    UNION SELECT R.ROOT, R.SECDEF, C.CALLEE FROM R JOIN CALLS C ON C.NAME = R.NAME)"
+    " SELECT DISTINCT upper(R.ROOT) FROM R JOIN WRITES W ON W.NAME = R.NAME"
+    "  WHERE W.T = ANY($1::TEXT[])"
+    "    AND (R.SECDEF OR EXISTS (SELECT 1 FROM pg_class C WHERE upper(C.relname) = W.T AND C.relkind IN "
+    "('r', 'p')"
+    "                               AND has_table_privilege(C.oid, 'INSERT, UPDATE, DELETE')))"
+    " ORDER BY 1";
 
 // One valid call of each writer, written "PROC NAME=value ...", after the calls it goes
 // with (its companions: the payment line of a ledger's use, the night's steps before a
@@ -87,16 +108,17 @@ const QHash<QString, QStringList> &baseCalls()
                            "PR_DEI030_03 " + at + "ANEXT_DATE=" + dn,
                            "PR_DEI030_11 " + at + "ATASK_DATE=" + d};
     };
-    // the night's steps of 1001 up to and with the one named
-    static const auto upTo = [](const QString &proc) {
+    // the night's steps of a place (1001 unless named) up to and with the one named
+    static const auto upToAt = [](const QString &place, const QString &proc) {
         QStringList steps;
-        for (const QString &s : night(QStringLiteral("1001"))) {
+        for (const QString &s : night(place)) {
             steps << s;
             if (s.startsWith(proc + u' '))
                 break;
         }
         return steps;
     };
+    static const auto upTo = [](const QString &proc) { return upToAt(QStringLiteral("1001"), proc); };
     static const QString card =
         QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
                        " APAY_SEQ=77 AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"
@@ -206,6 +228,60 @@ const QHash<QString, QStringList> &baseCalls()
         {"PR_DXI010_01",
          {"PR_DXI010_01 AUPJANG_CODE=1001 ADEPOSIT_WINDOW_SW=N ARVIEW_FORCASTING_USE_YN=N"
           " AMEMBERSHIP_HOTEL=N"}},
+        // the check-out of a stay whose balance the cash line before it settles, and its
+        // reversal on the same business date
+        {"PR_DCI010_01",
+         {pay("110", "{BAL1001R100000001-1}", ""),
+          "PR_DCI010_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 AREMARKS=고객요청"}},
+        {"PR_DCI050_01",
+         {pay("110", "{BAL1001R100000001-1}", ""),
+          "PR_DCI010_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 AREMARKS=고객요청",
+          "PR_DCI050_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 AREMARKS=재입실"}},
+        // the bill rebuilt, and a line of it kept off the receipt
+        {"PR_DCH010_01", {"PR_DCH010_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"}},
+        {"PR_DCH010_02",
+         {"PR_DCH010_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1",
+          "PR_DCH010_02 ATASK_GUBUN=1 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+          " ASEQ_NO=1 ASEQ_NO1=0"}},
+        // a walk-in's check-in into a vacant room
+        {"PR_DAI010_01",
+         {"PR_DAI010_01 AUPJANG_CODE=1001 ARSV_NO=9900097701 ACHECKIN_DATE={T} ACHECKOUT_DATE={T+2}"
+          " AROOM_NO=60210 AGUEST_NAME=홍길동 AGUEST_TYPE=402 ATAX_YN=Y ACHECKIN_TYPE=3 ANATION_CODE=KR"
+          " ADONG_GUBUN=60"}},
+        // a reservation's change of nights
+        {"PR_CAI010_22",
+         {"PR_CAI010_22 AUPJANG_CODE=1001 ARSV_NO=9900070101 AROOM_TYPE=DX ACHECKIN_DATE={T}"
+          " ACHECKOUT_DATE={T+3} AROOM_CNT=1 AEDITSTATUS=1"}},
+        // the registration's remarks; the related rooms' main room, a stay joining and
+        // leaving a group
+        {"PR_DAH120_01", {"PR_DAH120_01 ARSV_NO=R100000001 AMANAGE_NO=1 AREMARKS=늦은도착"}},
+        {"PR_DAH050_01",
+         {"PR_DAH050_01 AMASTER_NO=M100000001 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=2"
+          " AROOM_NO=60303 AORI_MAIN_UPJANG_CODE=1001 AORI_MAIN_RSV_NO=R100000003 AORI_MAIN_MANAGE_NO=1"
+          " ATRANS_YN=N"}},
+        {"PR_DAI030_01",
+         {"PR_DAI030_01 AMASTER_NO=M100000001 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=2"
+          " AROOM_NO=60303"}},
+        {"PR_DAI030_02",
+         {"PR_DAI030_02 ANEW_MASTER_NO=M100000001 AOLD_MASTER_NO=R100000001-1 AUPJANG_CODE=1001 "
+          "ARSV_NO=R100000001 AMANAGE_NO=1"
+          " AMAIN_UPJANG_CODE=1001 AMAIN_RSV_NO=R100000003 AMAIN_MANAGE_NO=1 ATASK_DATE={T} ATRANS_YN=N"}},
+        {"PR_DAI030_03",
+         {"PR_DAI030_03 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=2 AMASTER_NO=M100000001"
+          " AMAIN_UPJANG_CODE=1001 AMAIN_RSV_NO=R100000003 AMAIN_MANAGE_NO=1 ATASK_DATE={T} ATRANS_YN=N"}},
+        // the numbers drawn: a group's master number, a reservation number, card-payment
+        // sequences
+        {"PR_ZX040MS_D", {"PR_ZX040MS_D"}},
+        {"PR_CAI010_99", {"PR_CAI010_99"}},
+        {"PR_DZM000_93", {"PR_DZM000_93 AUPJANG_CODE=1001"}},
+        {"PR_DZM000_94", {"PR_DZM000_94 APAY_CODE=120 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01"}},
+        {"PR_DEI020_02", upTo("PR_DEI020_02")},
+        {"PR_DEI020_03", upTo("PR_DEI020_03")},
+        {"PR_DEI020_04", upTo("PR_DEI020_04")},
+        // the sauna's day is the day close of its place (1002)
+        {"PR_DEI020_07", upToAt("1002", "PR_DEI020_06") << "PR_DEI020_07 ATASK_DATE={T1002}"},
+        {"PR_DEI020_08", upTo("PR_DEI020_08")},
+        {"PR_DEI020_09", upTo("PR_DEI020_09")},
         {"PR_DEI010_11", night("1001").mid(0, 3)},
         {"PR_DEI010_02", upTo("PR_DEI010_02")},
         {"PR_DEI010_01",
@@ -355,6 +431,11 @@ class TestMoneySweep : public QObject
                                " AND RSV_NO = $2 AND MANAGE_NO = $3::NUMERIC AND TASK_DATE = $4"),
                 {m.captured(2), m.captured(3), m.captured(4), date(m.captured(2)),
                  m.captured(1).isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
+        // "{BAL1001R100000001-1}" the stay's balance now
+        static const QRegularExpression bal(QStringLiteral("^\\{BAL(\\d{4})(\\w+)-(\\d+)\\}$"));
+        if (const auto m = bal.match(value); m.hasMatch())
+            return firstValue(QStringLiteral("SELECT FN_DCI010_BALANCE($1, $2, $3::NUMERIC)"),
+                              {m.captured(1), m.captured(2), m.captured(3)});
         static const QRegularExpression row(QStringLiteral("^\\{ROW(\\d{4})(\\w+)-(\\d+)\\}$"));
         if (const auto m = row.match(value); m.hasMatch())
             value = firstValue(QStringLiteral("SELECT FN_DAI020_ROW($1, $2, $3)"),
