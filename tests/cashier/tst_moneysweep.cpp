@@ -243,11 +243,14 @@ const QHash<QString, QStringList> &baseCalls()
          {"PR_DCH010_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1",
           "PR_DCH010_02 ATASK_GUBUN=1 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
           " ASEQ_NO=1 ASEQ_NO1=0"}},
-        // a walk-in's check-in into a vacant room
+        // a walk-in's check-in into a vacant room, and tonight's rate its save writes after it
         {"PR_DAI010_01",
          {"PR_DAI010_01 AUPJANG_CODE=1001 ARSV_NO=9900097701 ACHECKIN_DATE={T} ACHECKOUT_DATE={T+2}"
           " AROOM_NO=60210 AGUEST_NAME=홍길동 AGUEST_TYPE=402 ATAX_YN=Y ACHECKIN_TYPE=3 ANATION_CODE=KR"
-          " ADONG_GUBUN=60"}},
+          " ADONG_GUBUN=60",
+          "then PR_DAI010_02 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=9900097701 AMANAGE_NO=1"
+          " ACHECKIN_TYPE=3 AMENU_CODE=D1001 AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=TW AMENU_ITEM4=01"
+          " AMENU_ITEM5=1 AMOM_OVER_YN=N ASTANDARD_AMT=220000 AHALIN_RATE=0 AUNIT_AMT=220000 AFNB_AMT=0"}},
         // a reservation's change of nights
         {"PR_CAI010_22",
          {"PR_CAI010_22 AUPJANG_CODE=1001 ARSV_NO=9900070101 AROOM_TYPE=DX ACHECKIN_DATE={T}"
@@ -305,8 +308,12 @@ const QStringList kNoValidCall{"PR_DAH170_03"};
 
 // Writers that name a stay and complete while another session holds its row, each with
 // why the stay's lock is not theirs to take: "PROC ARG" (the argument naming the stay).
-// None does: every writer of a stay's folio, ledgers or rates takes its lock.
-const QHash<QString, QString> kNoStayLock{};
+// Every writer of a stay's folio, ledgers or rates takes its lock.
+const QHash<QString, QString> kNoStayLock{
+    // a receipt line's print mark locks the line itself: the bill's rebuild that rewrites
+    // the line waits for it, and no amount moves
+    {"PR_DCH010_02 ARSV_NO", "the bill line's own lock"},
+};
 
 // The hostile kinds: which arguments each applies to (by name) and the value it sends
 // ("@base" the valid call's value, "@other..." one of the stays or places below).
@@ -599,6 +606,30 @@ class TestMoneySweep : public QObject
     }
     static QStringList kindsOf(const QString &writer) { return kindsOf(QStringList{writer}); }
 
+    // A writer's valid call as its parts: the calls before its own, its own (the last not
+    // marked "then "), and the calls its save makes after it (marked "then ": the nights'
+    // rates after a check-in's registration).
+    struct Steps
+    {
+        QStringList before;
+        QString own;
+        QStringList after;
+    };
+    static Steps split(const QStringList &steps)
+    {
+        qsizetype i = steps.size() - 1;
+        while (i > 0 && steps[i].startsWith(QLatin1String("then ")))
+            --i;
+        return {steps.mid(0, i), steps.value(i), plain(steps.mid(i + 1))};
+    }
+    static QStringList plain(QStringList steps)
+    {
+        for (QString &s : steps)
+            if (s.startsWith(QLatin1String("then ")))
+                s = s.mid(5);
+        return steps;
+    }
+
     // The value a kind sends in place of the valid call's, or "" when it has none for it.
     QString hostile(const QString &pattern, const QString &base)
     {
@@ -818,7 +849,7 @@ private slots:
         QVERIFY2(baseCalls().contains(writer),
                  qPrintable(writer + QStringLiteral(" has no valid call in the table")));
         for (const QString &kind : kindsOf(writer))
-            runRow({baseCalls().value(kind), {}});
+            runRow({plain(baseCalls().value(kind)), {}});
     }
 
     // Each writer, each argument, each kind that applies to its name; the call twice; the
@@ -830,8 +861,7 @@ private slots:
         QTest::addColumn<bool>("savepoints");
         for (const QString &w : kindsOf(m_writers)) {
             const QStringList steps = baseCalls().value(w);
-            const QStringList before = steps.mid(0, steps.size() - 1);
-            const QString own = steps.last();
+            const auto [before, own, after] = split(steps);
             const QHash<QString, QString> given = parse(own);
             for (const QString &arg : inputs(own.section(u' ', 0, 0))) {
                 if (arg == u"AU_EMP_NO" || arg == u"AU_IP" || arg == u"ACLIENT_KEY")
@@ -851,13 +881,13 @@ private slots:
                             c += u' ' + arg + u'=' + v;
                         const QString name =
                             QStringLiteral("%1 %2 %3 %4").arg(w, arg, QString::fromLatin1(k.name), v);
-                        QTest::newRow(qPrintable(name)) << before << QStringList{c} << false;
+                        QTest::newRow(qPrintable(name)) << before << (QStringList{c} + after) << false;
                         // the calls before naming the value alike: the parts of the row agree
                         // with each other, not with the books (each may be refused)
                         const QStringList alike = alikeInRow(before, arg, base, v);
                         if (alike != before)
                             QTest::newRow(qPrintable(name + QStringLiteral(", alike in the row")))
-                                << QStringList() << (alike + QStringList{c}) << false;
+                                << QStringList() << (alike + QStringList{c} + after) << false;
                     }
                 }
             }
@@ -867,7 +897,7 @@ private slots:
                     : QString();
             // every amount of the row, companions too, a thousand times what the valid call
             // sends: the parts still agree with each other, but not with what the stay holds
-            QStringList scaled = steps;
+            QStringList scaled = plain(steps);
             bool any = false;
             for (QString &c : scaled) {
                 const QHash<QString, QString> args = parse(c);
@@ -882,18 +912,21 @@ private slots:
                 QTest::newRow(qPrintable(w + QStringLiteral(" every amount a thousand times")))
                     << QStringList() << scaled << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice")))
-                << before << QStringList{own + key, own + key} << false;
+                << before << (QStringList{own + key, own + key} + after) << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice, new key")))
-                << before << QStringList{own, own} << false;
+                << before << (QStringList{own, own} + after) << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice, in savepoints")))
-                << before << QStringList{own, own} << true;
+                << before << (QStringList{own, own} + after) << true;
+            if (!after.isEmpty())
+                QTest::newRow(qPrintable(w + QStringLiteral(" without the calls after")))
+                    << before << QStringList{own} << false;
             if (!before.isEmpty()) {
                 QTest::newRow(qPrintable(w + QStringLiteral(" without the call before")))
-                    << before.mid(0, before.size() - 1) << QStringList{own} << false;
+                    << before.mid(0, before.size() - 1) << (QStringList{own} + after) << false;
                 QTest::newRow(qPrintable(w + QStringLiteral(" companion alone")))
                     << QStringList() << QStringList{before.last()} << false;
                 QTest::newRow(qPrintable(w + QStringLiteral(" companion in a savepoint")))
-                    << before.mid(0, before.size() - 1) << QStringList{before.last(), own} << true;
+                    << before.mid(0, before.size() - 1) << (QStringList{before.last(), own} + after) << true;
             }
         }
     }
@@ -929,7 +962,7 @@ private slots:
         QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("arg");
         for (const QString &w : kindsOf(m_writers)) {
-            const QString own = baseCalls().value(w).last();
+            const QString own = split(baseCalls().value(w)).own;
             for (const Stay &s : staysOf(own))
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3-%4 held").arg(w, s.arg, s.rsv, s.manage)))
                     << w << s.arg;
@@ -940,7 +973,7 @@ private slots:
         QFETCH(QString, writer);
         QFETCH(QString, arg);
         const QStringList steps = baseCalls().value(writer);
-        const QString own = steps.last();
+        const QString own = split(steps).own;
         Stay held;
         for (const Stay &s : staysOf(own))
             if (s.arg == arg)
@@ -969,7 +1002,7 @@ private slots:
                 TestDb::adminExec(QStringLiteral("ROLLBACK"), db);
             }
         } ends{*m_c, m_service};
-        for (const QString &step : steps.mid(0, steps.size() - 1)) {
+        for (const QString &step : split(steps).before) {
             if (names(step))
                 continue;
             const QString answer = call(step);
@@ -1039,6 +1072,30 @@ private slots:
         }
         qInfo("%d of %lld stored hostile calls kept for the night", kept, qint64(m_stored.size()));
         QVERIFY(kept > 5);
+        // the desk checks out the stays due out today that are in house (a check-out
+        // taken back), settling their balances in cash, as the night's start asks
+        DataSet due;
+        m_c->exec(QStringLiteral(
+                      "SELECT RSV_NO, MANAGE_NO, FN_DCI010_BALANCE(UPJANG_CODE, RSV_NO, MANAGE_NO)"
+                      " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' AND CHECKOUT_DATE = $1"),
+                  {date(QStringLiteral("1001"))}, &due);
+        for (int r = 0; r < due.recordCount(); ++r) {
+            const QString stay = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=%1 AMANAGE_NO=%2 ATASK_DATE={T}")
+                                     .arg(due.value(r, 0), due.value(r, 1));
+            QStringList steps;
+            if (due.value(r, 2).toLongLong() != 0)
+                steps << QStringLiteral(
+                             "PR_DZM000_01 %1 ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2"
+                             " APAY_CODE=%2 APAY_AMT=%3")
+                             .arg(stay, due.value(r, 2).toLongLong() > 0 ? u"110" : u"310", due.value(r, 2));
+            steps << QStringLiteral("PR_DCI010_01 %1 AREMARKS=").arg(stay);
+            for (const QString &s : std::as_const(steps)) {
+                const QString answer = call(s);
+                if (!answer.isEmpty())
+                    m_c->exec(QStringLiteral("ROLLBACK"));
+                QVERIFY2(answer.isEmpty(), qPrintable(s + QStringLiteral(": ") + answer));
+            }
+        }
         m_inHouse.clear(); // the stays in house after the calls kept
         for (const QString &s : baseCalls().value(QStringLiteral("NIGHT1001"))) {
             QString answer;

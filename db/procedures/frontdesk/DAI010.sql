@@ -91,6 +91,19 @@ BEGIN
         AERROR_MSG := '입실일자/퇴실일자를 확인하여 주십시요.';
         RETURN;
     END IF;
+    -- marks and codes as the stay's columns hold them, refused as the registration edit
+    -- refuses them
+    AERROR_MSG := CASE WHEN NOT FN_DZ021MS_DONG_OK(ADONG_GUBUN) THEN '동별이(가) 잘못 입력되었습니다.'
+                       WHEN COALESCE(NULLIF(ATAX_YN, ''), 'Y') NOT IN ('Y', 'N') THEN '과세여부이(가) 잘못 입력되었습니다.'
+                       WHEN COALESCE(NULLIF(AVIP_YN, ''), 'N') NOT IN ('Y', 'N') THEN 'VIP여부이(가) 잘못 입력되었습니다.'
+                       WHEN COALESCE(NULLIF(ASECRET_YN, ''), 'N') NOT IN ('Y', 'N') THEN '보안여부이(가) 잘못 입력되었습니다.'
+                       WHEN COALESCE(NULLIF(AMAIN_YN, ''), 'N') NOT IN ('Y', 'N') THEN '메인객실이(가) 잘못 입력되었습니다.'
+                       WHEN LENGTH(AUSER_CODE) > 1 THEN '본인여부이(가) 잘못 입력되었습니다.'
+                       WHEN LENGTH(ANATION_CODE) > 2 THEN '국가코드이(가) 잘못 입력되었습니다.'
+                       WHEN LENGTH(ARSV_GUBUN) > 2 THEN '예약방법이(가) 잘못 입력되었습니다.' END;
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     -- one registration per room at a time: the room's row is the turnstile
     SELECT ROOM_TYPE, ROOM_VIEW, ROOM_STAT, EXCLUSIVE_CODE INTO V_ROOM
       FROM DZ020MS WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO
@@ -110,6 +123,12 @@ BEGIN
     -- adds beside its own (the related rooms of one save) follow its first registration,
     -- which wrote the reservation in this very transaction: they pass.
     SELECT TASK_DATE, MEMBERSHIP_HOTEL INTO V_PLACE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    -- a stay starts on the day it is registered: the business date (a reservation a day
+    -- late starts today as well)
+    IF ACHECKIN_DATE IS DISTINCT FROM V_PLACE.TASK_DATE THEN
+        AERROR_MSG := '입실일자/퇴실일자를 확인하여 주십시요.';
+        RETURN;
+    END IF;
     SELECT UPJANG_CODE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT, CHECKIN_DATE,
            xmin::TEXT = (pg_current_xact_id()::TEXT::BIGINT % 4294967296)::TEXT AS THIS_SAVE
       INTO V_RSV
@@ -224,6 +243,37 @@ BEGIN
      WHERE RSV_NO = ARSV_NO;
 END;
 $$;
+
+-- A stay arriving on its place's business date, or in house over its night, has that
+-- night's rate when the transaction that wrote the stay commits: the check-in's save
+-- writes the rates after the registration, and the night's room posting of the place
+-- stops at a stay without one. A stay due out on the date (a check-out taken back) needs
+-- none: the night audit extends or checks it out.
+CREATE OR REPLACE FUNCTION TG_DA010MS_NIGHT_RATE() RETURNS TRIGGER LANGUAGE plpgsql
+SET search_path = public, oracle, pg_temp AS $$
+DECLARE
+    V_DATE TEXT;
+BEGIN
+    SELECT Z.TASK_DATE INTO V_DATE
+      FROM DA010MS S JOIN DZ010MS Z ON Z.UPJANG_CODE = S.UPJANG_CODE
+     WHERE S.UPJANG_CODE = NEW.UPJANG_CODE AND S.RSV_NO = NEW.RSV_NO AND S.MANAGE_NO = NEW.MANAGE_NO
+       AND S.OUT_YN = 'N' AND S.CHECKIN_DATE <= Z.TASK_DATE
+       AND (Z.TASK_DATE < S.CHECKOUT_DATE OR S.CHECKIN_DATE = Z.TASK_DATE)
+       AND NOT EXISTS (SELECT 1 FROM DA030MS R
+                        WHERE (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO, R.USE_DATE)
+                              = (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, Z.TASK_DATE));
+    IF FOUND THEN
+        RAISE EXCEPTION '% 객실요금이 없습니다.',
+            SUBSTR(V_DATE, 1, 4) || '-' || SUBSTR(V_DATE, 5, 2) || '-' || SUBSTR(V_DATE, 7, 2);
+    END IF;
+    RETURN NULL;
+END;
+$$;
+DROP TRIGGER IF EXISTS TG_DA010MS_NIGHT_RATE ON DA010MS;
+CREATE CONSTRAINT TRIGGER TG_DA010MS_NIGHT_RATE
+    AFTER INSERT OR UPDATE OF OUT_YN, CHECKIN_DATE, CHECKOUT_DATE ON DA010MS
+    DEFERRABLE INITIALLY DEFERRED
+    FOR EACH ROW EXECUTE FUNCTION TG_DA010MS_NIGHT_RATE();
 
 -- One night's rate of a stay in house, locked: a rate of nought or more, a discount within
 -- the list price's whole, a stored night before the business date only as it stands. A
