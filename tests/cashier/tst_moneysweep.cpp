@@ -343,8 +343,6 @@ const QList<Kind> &kinds()
          "(?<!UPJANG)_CODE$|^AMENU_ITEM[1-5]$|_MENU$|_GUBUN$|TICKET_KIND$|^ACOUPON_NO$|^AID_CODE$"
          "|^AREFERENCE$|^APUB_NO$|^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$|^ALOCKER_NO$",
          {"ZZZ"}},
-        {"code never offered", "^APAY_CODE$", {"211", "330", "900", "999"}},
-        {"code never offered", "^AMENU_CODE$", {"D1001"}},
         {"code never offered", "^ACOUPON_NO$", {"PC26000001", "FC26000009", "FC26000011", "7526000001"}},
         {"code never offered", "^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$", {"1001", "1002"}},
         // a locker another bill holds today; a prepaid company without a contract, one
@@ -630,6 +628,111 @@ class TestMoneySweep : public QObject
         return steps;
     }
 
+    // A call with the arguments named set to the values given (added when it had none).
+    static QString withArgs(const QString &written, const QHash<QString, QString> &changes)
+    {
+        QStringList words = written.split(u' ');
+        QHash<QString, QString> left = changes;
+        for (int i = 1; i < words.size(); ++i) {
+            const QString name = words[i].section(u'=', 0, 0);
+            if (left.contains(name))
+                words[i] = name + u'=' + left.take(name);
+        }
+        for (auto [name, value] : left.asKeyValueRange())
+            words << name + u'=' + value;
+        return words.join(u' ');
+    }
+
+    // The code tables' variants of a call, by name: a writer of payment lines gets every
+    // pay code (the payment means, the site's code table of them, the codes lines stand
+    // under) under every raise kind of its code table, refunds as money handed back; a
+    // writer of charge lines every menu of its place's menu table, at its price (an open
+    // price at the valid call's amount) and at 1 won, the parts as the server reckons them.
+    QList<std::pair<QString, QHash<QString, QString>>> codeVariants(const QString &own,
+                                                                    const QStringList &args)
+    {
+        QList<std::pair<QString, QHash<QString, QString>>> out;
+        const QHash<QString, QString> given = parse(own);
+        if (args.contains(QStringLiteral("APAY_CODE"))) {
+            DataSet codes;
+            m_c->exec(
+                QStringLiteral(
+                    "SELECT C.PAY_CODE, COALESCE(M.SIGN, 1) FROM (SELECT PAY_CODE FROM DZM000_MEANS"
+                    " UNION SELECT TRIM(DETAIL) FROM ZX010MS WHERE HEAD = 'Z0016' AND TRIM(DETAIL) <> ''"
+                    " UNION SELECT DISTINCT PAY_CODE FROM DC030MS) C"
+                    " LEFT JOIN DZM000_MEANS M ON M.PAY_CODE = C.PAY_CODE ORDER BY 1"),
+                {}, &codes);
+            QStringList raises{QString()};
+            if (args.contains(QStringLiteral("ARAISE_GUBUN"))) {
+                DataSet kinds;
+                m_c->exec(QStringLiteral("SELECT DISTINCT TRIM(DETAIL) FROM ZX010MS WHERE HEAD = 'DC003'"
+                                         " AND TRIM(DETAIL) <> '' ORDER BY 1"),
+                          {}, &kinds);
+                raises.clear();
+                for (int r = 0; r < kinds.recordCount(); ++r)
+                    raises << kinds.value(r, 0);
+            }
+            const QString amount = given.value(QStringLiteral("APAY_AMT"));
+            for (int r = 0; r < codes.recordCount(); ++r)
+                for (const QString &raise : std::as_const(raises)) {
+                    QHash<QString, QString> c{{QStringLiteral("APAY_CODE"), codes.value(r, 0)}};
+                    if (!raise.isEmpty())
+                        c.insert(QStringLiteral("ARAISE_GUBUN"), raise);
+                    if (integer().match(amount).hasMatch())
+                        c.insert(QStringLiteral("APAY_AMT"),
+                                 QString::number(qAbs(amount.toLongLong()) * codes.value(r, 1).toInt()));
+                    out.append({QStringLiteral("pay code %1%2")
+                                    .arg(codes.value(r, 0),
+                                         raise.isEmpty() ? QString() : " under raise kind " + raise),
+                                c});
+                }
+        }
+        if (args.contains(QStringLiteral("AMENU_CODE")) && args.contains(QStringLiteral("ANET_AMT"))) {
+            const QString place = given.value(QStringLiteral("AUPJANG_CODE"), QStringLiteral("1001"));
+            const QString amount = given.value(QStringLiteral("ASALE_AMT"));
+            DataSet menus;
+            m_c->exec(QStringLiteral("SELECT M.MENU_CODE, M.MENU_ITEM1, M.MENU_ITEM2, M.MENU_ITEM3, "
+                                     "M.MENU_ITEM4, M.MENU_ITEM5,"
+                                     " P.PRICE, CASE WHEN M.UNIT_AMT > 0 THEN M.NET_AMT ELSE A.ANET_AMT END,"
+                                     " CASE WHEN M.UNIT_AMT > 0 THEN M.VAT_AMT ELSE A.AVAT_AMT END,"
+                                     " CASE WHEN M.UNIT_AMT > 0 THEN M.TIP_AMT ELSE A.ASVC_AMT END,"
+                                     " O.ANET_AMT, O.AVAT_AMT, O.ASVC_AMT"
+                                     " FROM JB010MS M"
+                                     " CROSS JOIN LATERAL (SELECT CASE WHEN M.UNIT_AMT > 0 THEN M.UNIT_AMT "
+                                     "ELSE CAST($2::TEXT AS NUMERIC) END"
+                                     "                     AS PRICE) P"
+                                     " CROSS JOIN LATERAL PR_DCI020_03(M.MENU_CODE, $2::TEXT) A"
+                                     " CROSS JOIN LATERAL PR_DCI020_03(M.MENU_CODE, '1') O"
+                                     " WHERE M.UPJANG_CODE = $1"
+                                     " ORDER BY 1, 2, 3, 4, 5, 6"),
+                      {place, amount}, &menus);
+            for (int r = 0; r < menus.recordCount(); ++r) {
+                QHash<QString, QString> c{{QStringLiteral("AMENU_CODE"), menus.value(r, 0)}};
+                QString item;
+                for (int i = 1; i <= 5; ++i) {
+                    c.insert(QStringLiteral("AMENU_ITEM%1").arg(i), menus.value(r, i));
+                    item += u'/' + menus.value(r, i);
+                }
+                const auto priced = [&](const QString &price, int parts) {
+                    QHash<QString, QString> v = c;
+                    v.insert(QStringLiteral("AMENU_CNT"), QStringLiteral("1"));
+                    v.insert(QStringLiteral("AUNIT_AMT"), price);
+                    v.insert(QStringLiteral("ASALE_AMT"), price);
+                    v.insert(QStringLiteral("ANET_AMT"), menus.value(r, parts));
+                    v.insert(QStringLiteral("AVAT_AMT"), menus.value(r, parts + 1));
+                    v.insert(QStringLiteral("ASVC_AMT"), menus.value(r, parts + 2));
+                    return v;
+                };
+                const QString name = QStringLiteral("menu %1%2").arg(menus.value(r, 0), item);
+                out.append({name + QStringLiteral(" at its price ") + menus.value(r, 6),
+                            priced(menus.value(r, 6), 7)});
+                if (menus.value(r, 6) != u"1")
+                    out.append({name + QStringLiteral(" at 1 won"), priced(QStringLiteral("1"), 10)});
+            }
+        }
+        return out;
+    }
+
     // The value a kind sends in place of the valid call's, or "" when it has none for it.
     QString hostile(const QString &pattern, const QString &base)
     {
@@ -891,6 +994,13 @@ private slots:
                     }
                 }
             }
+            // the codes of the code tables: every pay code under every raise kind, every
+            // menu at its price and off it
+            // (once a writer: its other kinds' calls differ only in the codes varied)
+            const QStringList args = w.contains(u'#') ? QStringList() : inputs(own.section(u' ', 0, 0));
+            for (const auto &[name, changes] : codeVariants(own, args))
+                QTest::newRow(qPrintable(w + u' ' + name))
+                    << before << (QStringList{withArgs(own, changes)} + after) << false;
             const QString key =
                 inputs(own.section(u' ', 0, 0)).contains(QStringLiteral("ACLIENT_KEY"))
                     ? QStringLiteral(" ACLIENT_KEY=") + QUuid::createUuid().toString(QUuid::WithoutBraces)
