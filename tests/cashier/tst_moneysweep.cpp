@@ -66,12 +66,23 @@ const char *kWritersSql =
     " R (ROOT, SECDEF, NAME) AS (SELECT NAME, prosecdef, NAME FROM F WHERE has_function_privilege(oid, "
     "'EXECUTE')"
     "                    UNION SELECT R.ROOT, R.SECDEF, C.CALLEE FROM R JOIN CALLS C ON C.NAME = R.NAME)"
-    " SELECT DISTINCT upper(R.ROOT) FROM R JOIN WRITES W ON W.NAME = R.NAME"
+    " SELECT DISTINCT upper(R.ROOT), W.T FROM R JOIN WRITES W ON W.NAME = R.NAME"
     "  WHERE W.T = ANY($1::TEXT[])"
     "    AND (R.SECDEF OR EXISTS (SELECT 1 FROM pg_class C WHERE upper(C.relname) = W.T AND C.relkind IN "
     "('r', 'p')"
     "                               AND has_table_privilege(C.oid, 'INSERT, UPDATE, DELETE')))"
-    " ORDER BY 1";
+    " ORDER BY 1, 2";
+
+// The payment means and raise kinds the audit has no rule for (test_books_audit_judges):
+// a pay code of a backing it does not name, a raise kind of a means outside the code
+// table's it holds lines to.
+const char *kUnjudgedMeansSql =
+    "SELECT 'pay code ' || M.PAY_CODE || ' backed by ' || M.BACKING || ': no rule to judge it' FROM "
+    "DZM000_MEANS M"
+    " WHERE M.BACKING NOT IN (SELECT NAME FROM test_books_audit_judges() WHERE WHAT = 'backing')"
+    " UNION ALL SELECT 'pay code ' || M.PAY_CODE || ' under raise kind ' || K || ': no rule to judge it'"
+    " FROM DZM000_MEANS M, unnest(M.RAISE_KINDS) K"
+    " WHERE K NOT IN (SELECT NAME FROM test_books_audit_judges() WHERE WHAT = 'raise') ORDER BY 1";
 
 // One valid call of each writer, written "PROC NAME=value ...", after the calls it goes
 // with (its companions: the payment line of a ledger's use, the night's steps before a
@@ -394,7 +405,9 @@ class TestMoneySweep : public QObject
     std::unique_ptr<Connection> m_c;
     QHash<QString, QStringList> m_inHouse; // in-house stays by place: rsv, manage
     QStringList m_writers;
-    QStringList m_stored; // hostile calls stored, for the night after them
+    QStringList m_stored;  // hostile calls stored, for the night after them
+    QStringList m_written; // the money tables the writers write
+    QStringList m_judged;  // the tables the audit's rules read
     qint64 m_auditMs = 0;
     QHash<QString, QStringList> m_was; // the audit after a row's calls before, by those calls
     ClientCalls m_calls{[this]() -> Connection & { return *m_c; }};
@@ -887,6 +900,17 @@ class TestMoneySweep : public QObject
                 undo();
             }
             QCOMPARE(now.join(u'\n'), any ? QString() : was.join(u'\n'));
+            // what was stored touched no table the audit has no rule for
+            if (any) {
+                QStringList unjudged;
+                for (const QString &t : writes().split(u',', Qt::SkipEmptyParts))
+                    if (t.section(u' ', 1).toLongLong() > 0 &&
+                        !m_judged.contains(t.section(u' ', 0, 0).toUpper()))
+                        unjudged << t.section(u' ', 0, 0).toUpper() + QStringLiteral(": no rule to judge it");
+                if (!unjudged.isEmpty())
+                    undo();
+                QCOMPARE(unjudged.join(u'\n'), QString());
+            }
         } catch (const EDatabaseError &e) {
             undo();
             QFAIL(qPrintable(QStringLiteral("raised: ") + primary(e)));
@@ -926,16 +950,79 @@ private slots:
         DataSet ds;
         QString tables = u'{' + kMoneyTables.join(u',') + u'}';
         m_c->exec(QString::fromLatin1(kWritersSql), {tables}, &ds);
-        for (int r = 0; r < ds.recordCount(); ++r)
-            if (!kNoValidCall.contains(ds.value(r, 0)))
+        for (int r = 0; r < ds.recordCount(); ++r) {
+            if (!kNoValidCall.contains(ds.value(r, 0)) && !m_writers.contains(ds.value(r, 0)))
                 m_writers << ds.value(r, 0);
+            if (!m_written.contains(ds.value(r, 1)))
+                m_written << ds.value(r, 1);
+        }
         QVERIFY2(m_writers.size() > 20, qPrintable(m_writers.join(u',')));
+        DataSet judged;
+        m_c->exec(QStringLiteral("SELECT NAME FROM test_books_audit_judges() WHERE WHAT = 'table'"), {},
+                  &judged);
+        for (int r = 0; r < judged.recordCount(); ++r)
+            m_judged << judged.value(r, 0);
     }
     void cleanupTestCase()
     {
         qInfo("audits took %lld ms", m_auditMs);
         m_c.reset();
         TestDb::dropAll();
+    }
+
+    // The audit has a rule for every money table a writer writes, every backing of the
+    // payment means and every raise kind a means stands under: a call it cannot judge
+    // would pass unseen.
+    void everyMeansJudged()
+    {
+        QStringList unjudged;
+        for (const QString &t : std::as_const(m_written))
+            if (!m_judged.contains(t))
+                unjudged << t + QStringLiteral(": no rule to judge it");
+        DataSet ds;
+        m_c->exec(QString::fromLatin1(kUnjudgedMeansSql), {}, &ds);
+        for (int r = 0; r < ds.recordCount(); ++r)
+            unjudged << ds.value(r, 0);
+        QCOMPARE(unjudged.join(u'\n'), QString());
+    }
+    // A pay code of a backing the audit has no rule for is named by the check above and by
+    // the audit of a line of it.
+    void aMeansWithoutRuleIsSeen()
+    {
+        TestDb::adminExec(QStringLiteral("BEGIN"), m_service);
+        struct Ends
+        {
+            QString db;
+            ~Ends()
+            {
+                try {
+                    TestDb::adminExec(QStringLiteral("ROLLBACK"), db);
+                } catch (const std::exception &) {
+                }
+            }
+        } ends{m_service};
+        TestDb::adminExec(
+            QStringLiteral("ALTER TABLE DZM000_MEANS DROP CONSTRAINT dzm000_means_backing_check"), m_service);
+        TestDb::adminExec(
+            QStringLiteral("INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING)"
+                           " VALUES ('180', '180', '{30}', 1, 'POINTS')"),
+            m_service);
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(X, '|') FROM (%1) AS R (X)")
+                                       .arg(QString::fromLatin1(kUnjudgedMeansSql)),
+                                   m_service),
+                 QStringLiteral("pay code 180 backed by POINTS: no rule to judge it"));
+        TestDb::adminExec(
+            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
+                           " RAISE_GUBUN, PAY_CODE, PAY_AMT, ITEM_STAT)"
+                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 99, '30', '180', 10000, 'N'"
+                           " FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+            m_service);
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT string_agg(DETAIL, '|') FROM test_books_audit('1001', '%1')"
+                                    " WHERE KIND = 'means'")
+                         .arg(date(QStringLiteral("1001"))),
+                     m_service),
+                 QStringLiteral("pay code 180 backed by POINTS: no rule to judge it"));
     }
 
     // Every writer the catalog names has a valid call to start from, and it is stored
@@ -951,8 +1038,12 @@ private slots:
         QFETCH(QString, writer);
         QVERIFY2(baseCalls().contains(writer),
                  qPrintable(writer + QStringLiteral(" has no valid call in the table")));
-        for (const QString &kind : kindsOf(writer))
-            runRow({plain(baseCalls().value(kind)), {}});
+        for (const QString &kind : kindsOf(writer)) {
+            // the writer's own call and the calls after it are the row's: the books agree
+            // after them
+            const auto [before, own, after] = split(baseCalls().value(kind));
+            runRow({before, QStringList{own} + after});
+        }
     }
 
     // Each writer, each argument, each kind that applies to its name; the call twice; the
