@@ -254,12 +254,16 @@ const QHash<QString, QStringList> &baseCalls()
          {"PR_DCH010_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1",
           "PR_DCH010_02 ATASK_GUBUN=1 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
           " ASEQ_NO=1 ASEQ_NO1=0"}},
-        // a walk-in's check-in into a vacant room, and tonight's rate its save writes after it
+        // a walk-in's check-in into a vacant room, and the rates of its nights its save writes
+        // after it
         {"PR_DAI010_01",
          {"PR_DAI010_01 AUPJANG_CODE=1001 ARSV_NO=9900097701 ACHECKIN_DATE={T} ACHECKOUT_DATE={T+2}"
           " AROOM_NO=60210 AGUEST_NAME=홍길동 AGUEST_TYPE=402 ATAX_YN=Y ACHECKIN_TYPE=3 ANATION_CODE=KR"
           " ADONG_GUBUN=60",
           "then PR_DAI010_02 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=9900097701 AMANAGE_NO=1"
+          " ACHECKIN_TYPE=3 AMENU_CODE=D1001 AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=TW AMENU_ITEM4=01"
+          " AMENU_ITEM5=1 AMOM_OVER_YN=N ASTANDARD_AMT=220000 AHALIN_RATE=0 AUNIT_AMT=220000 AFNB_AMT=0",
+          "then PR_DAI010_02 ATASK_DATE={T+1} AUPJANG_CODE=1001 ARSV_NO=9900097701 AMANAGE_NO=1"
           " ACHECKIN_TYPE=3 AMENU_CODE=D1001 AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=TW AMENU_ITEM4=01"
           " AMENU_ITEM5=1 AMOM_OVER_YN=N ASTANDARD_AMT=220000 AHALIN_RATE=0 AUNIT_AMT=220000 AFNB_AMT=0"}},
         // a reservation's change of nights
@@ -1314,7 +1318,7 @@ private slots:
         const QStringList found = disagreements(QStringLiteral("1001"), date(QStringLiteral("1001"), -1));
         m_c->exec(QStringLiteral("ROLLBACK"));
         m_calls.forgetDates();
-        QCOMPARE(found, QStringList());
+        QCOMPARE(found.join(u'\n'), QString());
     }
 };
 
