@@ -1007,26 +1007,36 @@ private slots:
         } ends{m_service};
         TestDb::adminExec(
             QStringLiteral("ALTER TABLE DZM000_MEANS DROP CONSTRAINT dzm000_means_backing_check"), m_service);
+        // a pay code no table knows yet
+        const QString code = TestDb::adminExec(
+            QStringLiteral(
+                "SELECT min(C) FROM (SELECT lpad(N::TEXT, 3, '0') AS C FROM generate_series(100, 999) N) X"
+                " WHERE C NOT IN (SELECT PAY_CODE FROM DZM000_MEANS)"
+                " AND C NOT IN (SELECT TRIM(DETAIL) FROM ZX010MS WHERE HEAD = 'Z0016')"
+                " AND C NOT IN (SELECT PAY_CODE FROM DC030MS)"),
+            m_service);
         TestDb::adminExec(
             QStringLiteral("INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING)"
-                           " VALUES ('180', '180', '{30}', 1, 'POINTS')"),
+                           " VALUES ('%1', '%1', '{30}', 1, 'POINTS')")
+                .arg(code),
             m_service);
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(X, '|') FROM (%1) AS R (X)")
                                        .arg(QString::fromLatin1(kUnjudgedMeansSql)),
                                    m_service),
-                 QStringLiteral("pay code 180 backed by POINTS: no rule to judge it"));
+                 QStringLiteral("pay code %1 backed by POINTS: no rule to judge it").arg(code));
         TestDb::adminExec(
             QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
                            " RAISE_GUBUN, PAY_CODE, PAY_AMT, ITEM_STAT)"
-                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 99, '30', '180', 10000, 'N'"
-                           " FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 99, '30', '%1', 10000, 'N'"
+                           " FROM DZ010MS WHERE UPJANG_CODE = '1001'")
+                .arg(code),
             m_service);
         QCOMPARE(TestDb::adminExec(
                      QStringLiteral("SELECT string_agg(DETAIL, '|') FROM test_books_audit('1001', '%1')"
                                     " WHERE KIND = 'means'")
                          .arg(date(QStringLiteral("1001"))),
                      m_service),
-                 QStringLiteral("pay code 180 backed by POINTS: no rule to judge it"));
+                 QStringLiteral("pay code %1 backed by POINTS: no rule to judge it").arg(code));
     }
 
     // Every writer the catalog names has a valid call to start from, and it is stored
