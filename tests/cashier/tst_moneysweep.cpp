@@ -503,6 +503,15 @@ class TestMoneySweep : public QObject
         return ds.value(0, 0);
     }
 
+    // writes() by money table (upper case).
+    QHash<QString, qint64> writeCounts()
+    {
+        QHash<QString, qint64> out;
+        for (const QString &t : writes().split(u',', Qt::SkipEmptyParts))
+            out.insert(t.section(u' ', 0, 0).toUpper(), t.section(u' ', 1).toLongLong());
+        return out;
+    }
+
     // The disagreements of the books of a place since a business date.
     QStringList disagreements(const QString &place, const QString &since)
     {
@@ -800,6 +809,9 @@ class TestMoneySweep : public QObject
     void runRow(const Row &row, bool *stored = nullptr)
     {
         m_c->exec(QStringLiteral("BEGIN"));
+        // the session's counts of rows written so far (they run on past the transactions
+        // until the server gathers them)
+        const QHash<QString, qint64> countsBefore = writeCounts();
         // the transaction ends however the row does (a check that fails or passes against
         // its expectation leaves the function at once)
         struct Guard
@@ -907,10 +919,9 @@ class TestMoneySweep : public QObject
             // what was stored touched no table the audit has no rule for
             if (any) {
                 QStringList unjudged;
-                for (const QString &t : writes().split(u',', Qt::SkipEmptyParts))
-                    if (t.section(u' ', 1).toLongLong() > 0 &&
-                        !m_judged.contains(t.section(u' ', 0, 0).toUpper()))
-                        unjudged << t.section(u' ', 0, 0).toUpper() + QStringLiteral(": no rule to judge it");
+                for (auto [table, count] : writeCounts().asKeyValueRange())
+                    if (count > countsBefore.value(table) && !m_judged.contains(table))
+                        unjudged << table + QStringLiteral(": no rule to judge it");
                 if (!unjudged.isEmpty())
                     undo();
                 QCOMPARE(unjudged.join(u'\n'), QString());
