@@ -1,12 +1,14 @@
 // Every money writer as a modified workstation calls it: the client's role over TCP with
-// the operator confirmed, each procedure that writes a folio line, a ledger of a payment
-// means, a rate, a coupon, a night-audit mark or a stock balance (found in the catalog by
-// the tables its source, or the source of what it calls, writes), called from one valid
-// call of its own with each argument in turn made hostile by a table of kinds, and with
-// the call made twice, without its companion and as the companion alone. Each answer is a
-// refusal in the system's words or a write, and after it the books of the places the
-// call named agree (test_books_audit of tests/db). Then the night's steps run after the
-// hostile calls that were stored, and the books still agree.
+// the operator confirmed, each routine it may execute that writes a folio line, a ledger
+// of a payment means, a rate, a coupon, a night-audit mark or day-close sum, a stock
+// balance, a number drawn, a bill or a stay's state (found in the catalog by the tables
+// its source, the source of what it calls and of the triggers of what it writes, writes),
+// called from one valid call of its own with each argument in turn made hostile by a
+// table of kinds and the codes of the code tables, and with the call made twice, without
+// its companion and as the companion alone. Each answer is a refusal in the system's words
+// or a write, and after it the books of the places the call named agree (test_books_audit
+// of tests/db) and it wrote no table the audit has no rule for. Then the night's steps
+// run after the hostile calls that were stored, and the books still agree.
 #include "ClientCalls.h"
 #include "TestDb.h"
 
