@@ -1291,7 +1291,15 @@ private slots:
                 if (!ok)
                     break;
             }
-            if (ok && audit({QStringLiteral("1001")}).isEmpty()) {
+            // a stay in house tonight without tonight's rate waits for the night auditor's
+            // rate check before the posting: such a group is not kept
+            if (ok && audit({QStringLiteral("1001")}).isEmpty() &&
+                firstValue(QStringLiteral(
+                    "SELECT COUNT(*) FROM DA010MS S JOIN DZ010MS Z ON Z.UPJANG_CODE = S.UPJANG_CODE"
+                    " WHERE S.UPJANG_CODE = '1001' AND S.OUT_YN = 'N' AND S.CHECKIN_DATE <= Z.TASK_DATE"
+                    " AND (Z.TASK_DATE < S.CHECKOUT_DATE OR S.CHECKIN_DATE = Z.TASK_DATE)"
+                    " AND NOT EXISTS (SELECT 1 FROM DA030MS R WHERE (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO,"
+                    " R.USE_DATE) = (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, Z.TASK_DATE))")) == u"0") {
                 m_c->exec(QStringLiteral("RELEASE SAVEPOINT w"));
                 ++kept;
             } else {

@@ -15,8 +15,6 @@
 -- counter   a number drawn beyond its counter: the counter would give it again
 -- bill      a stay's bill head the transaction reading wrote whose balance is not the
 --           stay's, or a bill line it wrote standing for no line of the folio
--- tonight   a stay in house over the business date's night, or arriving on it, without
---           that night's rate
 -- due       a payment line's ledger use still owed (none is left at a commit)
 CREATE OR REPLACE FUNCTION test_books_audit_tables(APLACE TEXT DEFAULT NULL, ASINCE TEXT DEFAULT NULL)
 RETURNS TABLE (KIND TEXT, KEY TEXT, DETAIL TEXT) LANGUAGE sql STABLE AS $$
@@ -136,17 +134,6 @@ SELECT 'bill', 'DC010MS ' || B.UPJANG_CODE || ' ' || B.RSV_NO || '-' || B.MANAGE
                      C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO))
    AND NOT EXISTS (SELECT 1 FROM DC030MS C WHERE B.TASK_GUBUN = '3' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
                      C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO))
-UNION ALL
--- tonight: a stay in house over the business date's night, or arriving on it, has that
--- night's rate (the night's room posting stops at a stay without one)
-SELECT 'tonight', S.UPJANG_CODE || ' ' || S.RSV_NO || '-' || S.MANAGE_NO || ' ' || P.TASK_DATE,
-       'in house from ' || S.CHECKIN_DATE || ' to ' || S.CHECKOUT_DATE || ', no rate'
-  FROM DA010MS S JOIN PLACES P ON P.UPJANG_CODE = S.UPJANG_CODE
- WHERE S.OUT_YN = 'N' AND S.CHECKIN_DATE <= P.TASK_DATE
-   AND (P.TASK_DATE < S.CHECKOUT_DATE OR S.CHECKIN_DATE = P.TASK_DATE)
-   AND NOT EXISTS (SELECT 1 FROM DA030MS R
-                    WHERE (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO, R.USE_DATE)
-                          = (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, P.TASK_DATE))
 UNION ALL
 -- due
 SELECT 'due', 'DZM000_USE_DUE ' || U.UPJANG_CODE || ' ' || U.RSV_NO || '-' || U.MANAGE_NO || ' ' || U.TASK_DATE || ' '

@@ -244,37 +244,6 @@ BEGIN
 END;
 $$;
 
--- A stay arriving on its place's business date, or in house over its night, has that
--- night's rate when the transaction that wrote the stay commits: the check-in's save
--- writes the rates after the registration, and the night's room posting of the place
--- stops at a stay without one. A stay due out on the date (a check-out taken back) needs
--- none: the night audit extends or checks it out.
-CREATE OR REPLACE FUNCTION TG_DA010MS_NIGHT_RATE() RETURNS TRIGGER LANGUAGE plpgsql
-SET search_path = public, oracle, pg_temp AS $$
-DECLARE
-    V_DATE TEXT;
-BEGIN
-    SELECT Z.TASK_DATE INTO V_DATE
-      FROM DA010MS S JOIN DZ010MS Z ON Z.UPJANG_CODE = S.UPJANG_CODE
-     WHERE S.UPJANG_CODE = NEW.UPJANG_CODE AND S.RSV_NO = NEW.RSV_NO AND S.MANAGE_NO = NEW.MANAGE_NO
-       AND S.OUT_YN = 'N' AND S.CHECKIN_DATE <= Z.TASK_DATE
-       AND (Z.TASK_DATE < S.CHECKOUT_DATE OR S.CHECKIN_DATE = Z.TASK_DATE)
-       AND NOT EXISTS (SELECT 1 FROM DA030MS R
-                        WHERE (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO, R.USE_DATE)
-                              = (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, Z.TASK_DATE));
-    IF FOUND THEN
-        RAISE EXCEPTION '% 객실요금이 없습니다.',
-            SUBSTR(V_DATE, 1, 4) || '-' || SUBSTR(V_DATE, 5, 2) || '-' || SUBSTR(V_DATE, 7, 2);
-    END IF;
-    RETURN NULL;
-END;
-$$;
-DROP TRIGGER IF EXISTS TG_DA010MS_NIGHT_RATE ON DA010MS;
-CREATE CONSTRAINT TRIGGER TG_DA010MS_NIGHT_RATE
-    AFTER INSERT OR UPDATE OF OUT_YN, CHECKIN_DATE, CHECKOUT_DATE ON DA010MS
-    DEFERRABLE INITIALLY DEFERRED
-    FOR EACH ROW EXECUTE FUNCTION TG_DA010MS_NIGHT_RATE();
-
 -- One night's rate of a stay in house, locked: a rate of nought or more, a discount within
 -- the list price's whole, a stored night before the business date only as it stands. A
 -- rate other than the reservation's for that night (or, for a night already stored, other
