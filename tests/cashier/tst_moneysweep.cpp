@@ -1,12 +1,14 @@
 // Every money writer as a modified workstation calls it: the client's role over TCP with
-// the operator confirmed, each procedure that writes a folio line, a ledger of a payment
-// means, a rate, a coupon, a night-audit mark or a stock balance (found in the catalog by
-// the tables its source, or the source of what it calls, writes), called from one valid
-// call of its own with each argument in turn made hostile by a table of kinds, and with
-// the call made twice, without its companion and as the companion alone. Each answer is a
-// refusal in the system's words or a write, and after it the books of the places the
-// call named agree (test_books_audit of tests/db). Then the night's steps run after the
-// hostile calls that were stored, and the books still agree.
+// the operator confirmed, each routine it may execute that writes a folio line, a ledger
+// of a payment means, a rate, a coupon, a night-audit mark or day-close sum, a stock
+// balance, a number drawn, a bill or a stay's state (found in the catalog by the tables
+// its source, the source of what it calls and of the triggers of what it writes, writes),
+// called from one valid call of its own with each argument in turn made hostile by a
+// table of kinds and the codes of the code tables, and with the call made twice, without
+// its companion and as the companion alone. Each answer is a refusal in the system's words
+// or a write, and after it the books of the places the call named agree (test_books_audit
+// of tests/db) and it wrote no table the audit has no rule for. Then the night's steps
+// run after the hostile calls that were stored, and the books still agree.
 #include "ClientCalls.h"
 #include "TestDb.h"
 
@@ -26,31 +28,63 @@
 namespace {
 
 // The tables whose writers are swept: folio lines, the payment means' ledgers, rates,
-// coupons, the night audit's marks and sums, room stock.
-const QStringList kMoneyTables{"DC020MS", "DC021MS", "DC022MS", "DC030MS", "DC040MS", // folio lines
-                               "DC031MS", "KD010MS", "KD030MS", "VG090MS", "VG090DT",
-                               "HA030MS", "HA090MS", "FA050MS",                       // ledgers
-                               "IA020MS", "IA030MS", "IA030DT", "IA035MS", "CB010MS", //
-                               "DA030MS",                                             // rates
-                               "DA090MS", "BA040MS", "BJ020MS",                       // coupons
-                               "DE010MS", "DZ010MS", "KE020MS", "DE050MS", "DF021MS", // night audit
-                               "DH010MS", "DH020MS"};                                 // stock
+// coupons, the night audit's marks and the day close's sums, room stock, the numbers
+// drawn, the bill's head and lines, and a stay's state.
+const QStringList kMoneyTables{"DC020MS", "DC021MS", "DC022MS", "DC030MS",        "DC040MS", // folio lines
+                               "DC031MS", "KD010MS", "KD030MS", "VG090MS",        "VG090DT", //
+                               "HA030MS", "HA090MS", "FA050MS", "DZM000_USE_DUE",            // ledgers
+                               "IA020MS", "IA030MS", "IA030DT", "IA035MS",        "CB010MS", //
+                               "DA030MS",                                                    // rates
+                               "DA090MS", "BA040MS", "BJ020MS",                              // coupons
+                               "DE010MS", "DZ010MS", "KE020MS", "DE050MS",        "DF021MS", // night audit
+                               "DE020MS", "DE030MS", "DE040MS", "DE041MS",        "DE051MS", //
+                               "DE060MS", "DE070MS", "DE071MS", "DA030SS",                   // day close
+                               "DH010MS", "DH020MS",                                         // stock
+                               "ZX040DT",                                                    // numbers drawn
+                               "DC010MS", "DC011MS",                                         // the bill
+                               "DA010MS", "DC012MH"};                                        // a stay's state
 
-// The writers: a PR_ procedure whose source, or the source of a function it names (and so
-// on), inserts into, updates or deletes from one of the tables.
+// The writers: every routine the client's role may execute whose source, the source of a
+// routine it names, or of a trigger on a table it writes (and so on) inserts into,
+// updates or deletes from one of the tables. A routine that runs as its caller writes
+// only what the client's role may write itself.
 const char *kWritersSql =
     "WITH RECURSIVE F AS ("
-    "  SELECT lower(P.proname) AS NAME, P.prosrc FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
-    "   WHERE N.nspname = 'public' AND P.prolang <> 12 AND P.proname ~* '^(pr|fn|tg)_'),"
-    " CALLS AS (SELECT DISTINCT F.NAME, lower(M[1]) AS CALLEE"
-    "             FROM F, regexp_matches(F.prosrc, '\\m((?:pr|fn)_[a-z0-9_]+)', 'gi') M),"
-    " WRITES AS (SELECT DISTINCT F.NAME, upper(M[2]) AS T"
+    "  SELECT P.oid, lower(P.proname) AS NAME, P.prosrc, P.prosecdef FROM pg_proc P"
+    "    JOIN pg_namespace N ON N.oid = P.pronamespace"
+    "   WHERE N.nspname NOT IN ('pg_catalog', 'information_schema') AND P.prolang <> 12"
+    "     AND NOT EXISTS (SELECT 1 FROM pg_depend D WHERE D.classid = 'pg_proc'::REGCLASS AND D.objid = P.oid"
+    "                        AND D.deptype = 'e')),"
+    " WRITES AS (SELECT DISTINCT F.NAME, upper(regexp_replace(M[2], '^.*\\.', '')) AS T"
     "              FROM F, regexp_matches(F.prosrc, "
-    "'(insert\\s+into|update|delete\\s+from)\\s+([a-z0-9_]+)', 'gi') M),"
-    " R (ROOT, NAME) AS (SELECT NAME, NAME FROM F WHERE NAME LIKE 'pr\\_%'"
-    "                    UNION SELECT R.ROOT, C.CALLEE FROM R JOIN CALLS C ON C.NAME = R.NAME)"
-    " SELECT DISTINCT upper(R.ROOT) FROM R JOIN WRITES W ON W.NAME = R.NAME WHERE W.T = ANY($1::TEXT[]) "
-    "ORDER BY 1";
+    "'(insert\\s+into|update|delete\\s+from|merge\\s+into)\\s+([a-z0-9_.]+)', 'gi') M),"
+    " CALLS AS (SELECT DISTINCT F.NAME, G.NAME AS CALLEE"
+    "             FROM F, regexp_matches(F.prosrc, '\\m([a-z_][a-z0-9_]*)\\s*\\(', 'gi') M"
+    "             JOIN F G ON G.NAME = lower(M[1]) WHERE G.NAME <> F.NAME"
+    "           UNION SELECT DISTINCT W.NAME, lower(P.proname) FROM WRITES W"
+    "             JOIN pg_class C ON upper(C.relname) = W.T"
+    "             JOIN pg_trigger T ON T.tgrelid = C.oid AND NOT T.tgisinternal JOIN pg_proc P ON P.oid = "
+    "T.tgfoid),"
+    " R (ROOT, SECDEF, NAME) AS (SELECT NAME, prosecdef, NAME FROM F WHERE has_function_privilege(oid, "
+    "'EXECUTE')"
+    "                    UNION SELECT R.ROOT, R.SECDEF, C.CALLEE FROM R JOIN CALLS C ON C.NAME = R.NAME)"
+    " SELECT DISTINCT upper(R.ROOT), W.T FROM R JOIN WRITES W ON W.NAME = R.NAME"
+    "  WHERE W.T = ANY($1::TEXT[])"
+    "    AND (R.SECDEF OR EXISTS (SELECT 1 FROM pg_class C WHERE upper(C.relname) = W.T AND C.relkind IN "
+    "('r', 'p')"
+    "                               AND has_table_privilege(C.oid, 'INSERT, UPDATE, DELETE')))"
+    " ORDER BY 1, 2";
+
+// The payment means and raise kinds the audit has no rule for (test_books_audit_judges):
+// a pay code of a backing it does not name, a raise kind of a means outside the code
+// table's it holds lines to.
+const char *kUnjudgedMeansSql =
+    "SELECT 'pay code ' || M.PAY_CODE || ' backed by ' || M.BACKING || ': no rule to judge it' FROM "
+    "DZM000_MEANS M"
+    " WHERE M.BACKING NOT IN (SELECT NAME FROM test_books_audit_judges() WHERE WHAT = 'backing')"
+    " UNION ALL SELECT 'pay code ' || M.PAY_CODE || ' under raise kind ' || K || ': no rule to judge it'"
+    " FROM DZM000_MEANS M, unnest(M.RAISE_KINDS) K"
+    " WHERE K NOT IN (SELECT NAME FROM test_books_audit_judges() WHERE WHAT = 'raise') ORDER BY 1";
 
 // One valid call of each writer, written "PROC NAME=value ...", after the calls it goes
 // with (its companions: the payment line of a ledger's use, the night's steps before a
@@ -87,16 +121,17 @@ const QHash<QString, QStringList> &baseCalls()
                            "PR_DEI030_03 " + at + "ANEXT_DATE=" + dn,
                            "PR_DEI030_11 " + at + "ATASK_DATE=" + d};
     };
-    // the night's steps of 1001 up to and with the one named
-    static const auto upTo = [](const QString &proc) {
+    // the night's steps of a place (1001 unless named) up to and with the one named
+    static const auto upToAt = [](const QString &place, const QString &proc) {
         QStringList steps;
-        for (const QString &s : night(QStringLiteral("1001"))) {
+        for (const QString &s : night(place)) {
             steps << s;
             if (s.startsWith(proc + u' '))
                 break;
         }
         return steps;
     };
+    static const auto upTo = [](const QString &proc) { return upToAt(QStringLiteral("1001"), proc); };
     static const QString card =
         QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
                        " APAY_SEQ=77 AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"
@@ -206,6 +241,67 @@ const QHash<QString, QStringList> &baseCalls()
         {"PR_DXI010_01",
          {"PR_DXI010_01 AUPJANG_CODE=1001 ADEPOSIT_WINDOW_SW=N ARVIEW_FORCASTING_USE_YN=N"
           " AMEMBERSHIP_HOTEL=N"}},
+        // the check-out of a stay whose balance the cash line before it settles, and its
+        // reversal on the same business date
+        {"PR_DCI010_01",
+         {pay("110", "{BAL1001R100000001-1}", ""),
+          "PR_DCI010_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 AREMARKS=고객요청"}},
+        {"PR_DCI050_01",
+         {pay("110", "{BAL1001R100000001-1}", ""),
+          "PR_DCI010_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 AREMARKS=고객요청",
+          "PR_DCI050_01 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 AREMARKS=재입실"}},
+        // the bill rebuilt, and a line of it kept off the receipt
+        {"PR_DCH010_01", {"PR_DCH010_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"}},
+        {"PR_DCH010_02",
+         {"PR_DCH010_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1",
+          "PR_DCH010_02 ATASK_GUBUN=1 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
+          " ASEQ_NO=1 ASEQ_NO1=0"}},
+        // a walk-in's check-in into a vacant room, and the rates of its nights its save writes
+        // after it
+        {"PR_DAI010_01",
+         {"PR_DAI010_01 AUPJANG_CODE=1001 ARSV_NO=9900097701 ACHECKIN_DATE={T} ACHECKOUT_DATE={T+2}"
+          " AROOM_NO=60210 AGUEST_NAME=홍길동 AGUEST_TYPE=402 ATAX_YN=Y ACHECKIN_TYPE=3 ANATION_CODE=KR"
+          " ADONG_GUBUN=60",
+          "then PR_DAI010_02 ATASK_DATE={T} AUPJANG_CODE=1001 ARSV_NO=9900097701 AMANAGE_NO=1"
+          " ACHECKIN_TYPE=3 AMENU_CODE=D1001 AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=TW AMENU_ITEM4=01"
+          " AMENU_ITEM5=1 AMOM_OVER_YN=N ASTANDARD_AMT=220000 AHALIN_RATE=0 AUNIT_AMT=220000 AFNB_AMT=0",
+          "then PR_DAI010_02 ATASK_DATE={T+1} AUPJANG_CODE=1001 ARSV_NO=9900097701 AMANAGE_NO=1"
+          " ACHECKIN_TYPE=3 AMENU_CODE=D1001 AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=TW AMENU_ITEM4=01"
+          " AMENU_ITEM5=1 AMOM_OVER_YN=N ASTANDARD_AMT=220000 AHALIN_RATE=0 AUNIT_AMT=220000 AFNB_AMT=0"}},
+        // a reservation's change of nights
+        {"PR_CAI010_22",
+         {"PR_CAI010_22 AUPJANG_CODE=1001 ARSV_NO=9900070101 AROOM_TYPE=DX ACHECKIN_DATE={T}"
+          " ACHECKOUT_DATE={T+3} AROOM_CNT=1 AEDITSTATUS=1"}},
+        // the registration's remarks; the related rooms' main room, a stay joining and
+        // leaving a group
+        {"PR_DAH120_01", {"PR_DAH120_01 ARSV_NO=R100000001 AMANAGE_NO=1 AREMARKS=늦은도착"}},
+        {"PR_DAH050_01",
+         {"PR_DAH050_01 AMASTER_NO=M100000001 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=2"
+          " AROOM_NO=60303 AORI_MAIN_UPJANG_CODE=1001 AORI_MAIN_RSV_NO=R100000003 AORI_MAIN_MANAGE_NO=1"
+          " ATRANS_YN=N"}},
+        {"PR_DAI030_01",
+         {"PR_DAI030_01 AMASTER_NO=M100000001 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=2"
+          " AROOM_NO=60303"}},
+        {"PR_DAI030_02",
+         {"PR_DAI030_02 ANEW_MASTER_NO=M100000001 AOLD_MASTER_NO=R100000001-1 AUPJANG_CODE=1001 "
+          "ARSV_NO=R100000001 AMANAGE_NO=1"
+          " AMAIN_UPJANG_CODE=1001 AMAIN_RSV_NO=R100000003 AMAIN_MANAGE_NO=1 ATASK_DATE={T} ATRANS_YN=N"}},
+        {"PR_DAI030_03",
+         {"PR_DAI030_03 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=2 AMASTER_NO=M100000001"
+          " AMAIN_UPJANG_CODE=1001 AMAIN_RSV_NO=R100000003 AMAIN_MANAGE_NO=1 ATASK_DATE={T} ATRANS_YN=N"}},
+        // the numbers drawn: a group's master number, a reservation number, card-payment
+        // sequences
+        {"PR_ZX040MS_D", {"PR_ZX040MS_D"}},
+        {"PR_CAI010_99", {"PR_CAI010_99"}},
+        {"PR_DZM000_93", {"PR_DZM000_93 AUPJANG_CODE=1001"}},
+        {"PR_DZM000_94", {"PR_DZM000_94 APAY_CODE=120 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01"}},
+        {"PR_DEI020_02", upTo("PR_DEI020_02")},
+        {"PR_DEI020_03", upTo("PR_DEI020_03")},
+        {"PR_DEI020_04", upTo("PR_DEI020_04")},
+        // the sauna's day is the day close of its place (1002)
+        {"PR_DEI020_07", upToAt("1002", "PR_DEI020_06") << "PR_DEI020_07 ATASK_DATE={T1002}"},
+        {"PR_DEI020_08", upTo("PR_DEI020_08")},
+        {"PR_DEI020_09", upTo("PR_DEI020_09")},
         {"PR_DEI010_11", night("1001").mid(0, 3)},
         {"PR_DEI010_02", upTo("PR_DEI010_02")},
         {"PR_DEI010_01",
@@ -229,8 +325,12 @@ const QStringList kNoValidCall{"PR_DAH170_03"};
 
 // Writers that name a stay and complete while another session holds its row, each with
 // why the stay's lock is not theirs to take: "PROC ARG" (the argument naming the stay).
-// None does: every writer of a stay's folio, ledgers or rates takes its lock.
-const QHash<QString, QString> kNoStayLock{};
+// Every writer of a stay's folio, ledgers or rates takes its lock.
+const QHash<QString, QString> kNoStayLock{
+    // a receipt line's print mark locks the line itself: the bill's rebuild that rewrites
+    // the line waits for it, and no amount moves
+    {"PR_DCH010_02 ARSV_NO", "the bill line's own lock"},
+};
 
 // The hostile kinds: which arguments each applies to (by name) and the value it sends
 // ("@base" the valid call's value, "@other..." one of the stays or places below).
@@ -260,8 +360,6 @@ const QList<Kind> &kinds()
          "(?<!UPJANG)_CODE$|^AMENU_ITEM[1-5]$|_MENU$|_GUBUN$|TICKET_KIND$|^ACOUPON_NO$|^AID_CODE$"
          "|^AREFERENCE$|^APUB_NO$|^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$|^ALOCKER_NO$",
          {"ZZZ"}},
-        {"code never offered", "^APAY_CODE$", {"211", "330", "900", "999"}},
-        {"code never offered", "^AMENU_CODE$", {"D1001"}},
         {"code never offered", "^ACOUPON_NO$", {"PC26000001", "FC26000009", "FC26000011", "7526000001"}},
         {"code never offered", "^AFNB_UPJANG_CODE$|^ARAISE_UPJANG_CODE$", {"1001", "1002"}},
         // a locker another bill holds today; a prepaid company without a contract, one
@@ -313,7 +411,9 @@ class TestMoneySweep : public QObject
     std::unique_ptr<Connection> m_c;
     QHash<QString, QStringList> m_inHouse; // in-house stays by place: rsv, manage
     QStringList m_writers;
-    QStringList m_stored; // hostile calls stored, for the night after them
+    QStringList m_stored;  // hostile calls stored, for the night after them
+    QStringList m_written; // the money tables the writers write
+    QStringList m_judged;  // the tables the audit's rules read
     qint64 m_auditMs = 0;
     QHash<QString, QStringList> m_was; // the audit after a row's calls before, by those calls
     ClientCalls m_calls{[this]() -> Connection & { return *m_c; }};
@@ -355,6 +455,11 @@ class TestMoneySweep : public QObject
                                " AND RSV_NO = $2 AND MANAGE_NO = $3::NUMERIC AND TASK_DATE = $4"),
                 {m.captured(2), m.captured(3), m.captured(4), date(m.captured(2)),
                  m.captured(1).isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
+        // "{BAL1001R100000001-1}" the stay's balance now
+        static const QRegularExpression bal(QStringLiteral("^\\{BAL(\\d{4})(\\w+)-(\\d+)\\}$"));
+        if (const auto m = bal.match(value); m.hasMatch())
+            return firstValue(QStringLiteral("SELECT FN_DCI010_BALANCE($1, $2, $3::NUMERIC)"),
+                              {m.captured(1), m.captured(2), m.captured(3)});
         static const QRegularExpression row(QStringLiteral("^\\{ROW(\\d{4})(\\w+)-(\\d+)\\}$"));
         if (const auto m = row.match(value); m.hasMatch())
             value = firstValue(QStringLiteral("SELECT FN_DAI020_ROW($1, $2, $3)"),
@@ -398,6 +503,15 @@ class TestMoneySweep : public QObject
         if (all)
             *all = ds.value(0, 1).toLongLong();
         return ds.value(0, 0);
+    }
+
+    // writes() by money table (upper case).
+    QHash<QString, qint64> writeCounts()
+    {
+        QHash<QString, qint64> out;
+        for (const QString &t : writes().split(u',', Qt::SkipEmptyParts))
+            out.insert(t.section(u' ', 0, 0).toUpper(), t.section(u' ', 1).toLongLong());
+        return out;
     }
 
     // The disagreements of the books of a place since a business date.
@@ -518,6 +632,135 @@ class TestMoneySweep : public QObject
     }
     static QStringList kindsOf(const QString &writer) { return kindsOf(QStringList{writer}); }
 
+    // A writer's valid call as its parts: the calls before its own, its own (the last not
+    // marked "then "), and the calls its save makes after it (marked "then ": the nights'
+    // rates after a check-in's registration).
+    struct Steps
+    {
+        QStringList before;
+        QString own;
+        QStringList after;
+    };
+    static Steps split(const QStringList &steps)
+    {
+        qsizetype i = steps.size() - 1;
+        while (i > 0 && steps[i].startsWith(QLatin1String("then ")))
+            --i;
+        return {steps.mid(0, i), steps.value(i), plain(steps.mid(i + 1))};
+    }
+    static QStringList plain(QStringList steps)
+    {
+        for (QString &s : steps)
+            if (s.startsWith(QLatin1String("then ")))
+                s = s.mid(5);
+        return steps;
+    }
+
+    // A call with the arguments named set to the values given (added when it had none).
+    static QString withArgs(const QString &written, const QHash<QString, QString> &changes)
+    {
+        QStringList words = written.split(u' ');
+        QHash<QString, QString> left = changes;
+        for (int i = 1; i < words.size(); ++i) {
+            const QString name = words[i].section(u'=', 0, 0);
+            if (left.contains(name))
+                words[i] = name + u'=' + left.take(name);
+        }
+        for (auto [name, value] : left.asKeyValueRange())
+            words << name + u'=' + value;
+        return words.join(u' ');
+    }
+
+    // The code tables' variants of a call, by name: a writer of payment lines gets every
+    // pay code (the payment means, the site's code table of them, the codes lines stand
+    // under) under every raise kind of its code table, refunds as money handed back; a
+    // writer of charge lines every menu of its place's menu table, at its price (an open
+    // price at the valid call's amount) and at 1 won, the parts as the server reckons them.
+    QList<std::pair<QString, QHash<QString, QString>>> codeVariants(const QString &own,
+                                                                    const QStringList &args)
+    {
+        QList<std::pair<QString, QHash<QString, QString>>> out;
+        const QHash<QString, QString> given = parse(own);
+        if (args.contains(QStringLiteral("APAY_CODE"))) {
+            DataSet codes;
+            m_c->exec(
+                QStringLiteral(
+                    "SELECT C.PAY_CODE, COALESCE(M.SIGN, 1) FROM (SELECT PAY_CODE FROM DZM000_MEANS"
+                    " UNION SELECT TRIM(DETAIL) FROM ZX010MS WHERE HEAD = 'Z0016' AND TRIM(DETAIL) <> ''"
+                    " UNION SELECT DISTINCT PAY_CODE FROM DC030MS) C"
+                    " LEFT JOIN DZM000_MEANS M ON M.PAY_CODE = C.PAY_CODE ORDER BY 1"),
+                {}, &codes);
+            QStringList raises{QString()};
+            if (args.contains(QStringLiteral("ARAISE_GUBUN"))) {
+                DataSet kinds;
+                m_c->exec(QStringLiteral("SELECT DISTINCT TRIM(DETAIL) FROM ZX010MS WHERE HEAD = 'DC003'"
+                                         " AND TRIM(DETAIL) <> '' ORDER BY 1"),
+                          {}, &kinds);
+                raises.clear();
+                for (int r = 0; r < kinds.recordCount(); ++r)
+                    raises << kinds.value(r, 0);
+            }
+            const QString amount = given.value(QStringLiteral("APAY_AMT"));
+            for (int r = 0; r < codes.recordCount(); ++r)
+                for (const QString &raise : std::as_const(raises)) {
+                    QHash<QString, QString> c{{QStringLiteral("APAY_CODE"), codes.value(r, 0)}};
+                    if (!raise.isEmpty())
+                        c.insert(QStringLiteral("ARAISE_GUBUN"), raise);
+                    if (integer().match(amount).hasMatch())
+                        c.insert(QStringLiteral("APAY_AMT"),
+                                 QString::number(qAbs(amount.toLongLong()) * codes.value(r, 1).toInt()));
+                    out.append({QStringLiteral("pay code %1%2")
+                                    .arg(codes.value(r, 0),
+                                         raise.isEmpty() ? QString() : " under raise kind " + raise),
+                                c});
+                }
+        }
+        if (args.contains(QStringLiteral("AMENU_CODE")) && args.contains(QStringLiteral("ANET_AMT"))) {
+            const QString place = given.value(QStringLiteral("AUPJANG_CODE"), QStringLiteral("1001"));
+            const QString amount = given.value(QStringLiteral("ASALE_AMT"));
+            DataSet menus;
+            m_c->exec(QStringLiteral("SELECT M.MENU_CODE, M.MENU_ITEM1, M.MENU_ITEM2, M.MENU_ITEM3, "
+                                     "M.MENU_ITEM4, M.MENU_ITEM5,"
+                                     " P.PRICE, CASE WHEN M.UNIT_AMT > 0 THEN M.NET_AMT ELSE A.ANET_AMT END,"
+                                     " CASE WHEN M.UNIT_AMT > 0 THEN M.VAT_AMT ELSE A.AVAT_AMT END,"
+                                     " CASE WHEN M.UNIT_AMT > 0 THEN M.TIP_AMT ELSE A.ASVC_AMT END,"
+                                     " O.ANET_AMT, O.AVAT_AMT, O.ASVC_AMT"
+                                     " FROM JB010MS M"
+                                     " CROSS JOIN LATERAL (SELECT CASE WHEN M.UNIT_AMT > 0 THEN M.UNIT_AMT "
+                                     "ELSE CAST($2::TEXT AS NUMERIC) END"
+                                     "                     AS PRICE) P"
+                                     " CROSS JOIN LATERAL PR_DCI020_03(M.MENU_CODE, $2::TEXT) A"
+                                     " CROSS JOIN LATERAL PR_DCI020_03(M.MENU_CODE, '1') O"
+                                     " WHERE M.UPJANG_CODE = $1"
+                                     " ORDER BY 1, 2, 3, 4, 5, 6"),
+                      {place, amount}, &menus);
+            for (int r = 0; r < menus.recordCount(); ++r) {
+                QHash<QString, QString> c{{QStringLiteral("AMENU_CODE"), menus.value(r, 0)}};
+                QString item;
+                for (int i = 1; i <= 5; ++i) {
+                    c.insert(QStringLiteral("AMENU_ITEM%1").arg(i), menus.value(r, i));
+                    item += u'/' + menus.value(r, i);
+                }
+                const auto priced = [&](const QString &price, int parts) {
+                    QHash<QString, QString> v = c;
+                    v.insert(QStringLiteral("AMENU_CNT"), QStringLiteral("1"));
+                    v.insert(QStringLiteral("AUNIT_AMT"), price);
+                    v.insert(QStringLiteral("ASALE_AMT"), price);
+                    v.insert(QStringLiteral("ANET_AMT"), menus.value(r, parts));
+                    v.insert(QStringLiteral("AVAT_AMT"), menus.value(r, parts + 1));
+                    v.insert(QStringLiteral("ASVC_AMT"), menus.value(r, parts + 2));
+                    return v;
+                };
+                const QString name = QStringLiteral("menu %1%2").arg(menus.value(r, 0), item);
+                out.append({name + QStringLiteral(" at its price ") + menus.value(r, 6),
+                            priced(menus.value(r, 6), 7)});
+                if (menus.value(r, 6) != u"1")
+                    out.append({name + QStringLiteral(" at 1 won"), priced(QStringLiteral("1"), 10)});
+            }
+        }
+        return out;
+    }
+
     // The value a kind sends in place of the valid call's, or "" when it has none for it.
     QString hostile(const QString &pattern, const QString &base)
     {
@@ -568,6 +811,9 @@ class TestMoneySweep : public QObject
     void runRow(const Row &row, bool *stored = nullptr)
     {
         m_c->exec(QStringLiteral("BEGIN"));
+        // the session's counts of rows written so far (they run on past the transactions
+        // until the server gathers them)
+        const QHash<QString, qint64> countsBefore = writeCounts();
         // the transaction ends however the row does (a check that fails or passes against
         // its expectation leaves the function at once)
         struct Guard
@@ -672,6 +918,16 @@ class TestMoneySweep : public QObject
                 undo();
             }
             QCOMPARE(now.join(u'\n'), any ? QString() : was.join(u'\n'));
+            // what was stored touched no table the audit has no rule for
+            if (any) {
+                QStringList unjudged;
+                for (auto [table, count] : writeCounts().asKeyValueRange())
+                    if (count > countsBefore.value(table) && !m_judged.contains(table))
+                        unjudged << table + QStringLiteral(": no rule to judge it");
+                if (!unjudged.isEmpty())
+                    undo();
+                QCOMPARE(unjudged.join(u'\n'), QString());
+            }
         } catch (const EDatabaseError &e) {
             undo();
             QFAIL(qPrintable(QStringLiteral("raised: ") + primary(e)));
@@ -711,16 +967,89 @@ private slots:
         DataSet ds;
         QString tables = u'{' + kMoneyTables.join(u',') + u'}';
         m_c->exec(QString::fromLatin1(kWritersSql), {tables}, &ds);
-        for (int r = 0; r < ds.recordCount(); ++r)
-            if (!kNoValidCall.contains(ds.value(r, 0)))
+        for (int r = 0; r < ds.recordCount(); ++r) {
+            if (!kNoValidCall.contains(ds.value(r, 0)) && !m_writers.contains(ds.value(r, 0)))
                 m_writers << ds.value(r, 0);
+            if (!m_written.contains(ds.value(r, 1)))
+                m_written << ds.value(r, 1);
+        }
         QVERIFY2(m_writers.size() > 20, qPrintable(m_writers.join(u',')));
+        DataSet judged;
+        m_c->exec(QStringLiteral("SELECT NAME FROM test_books_audit_judges() WHERE WHAT = 'table'"), {},
+                  &judged);
+        for (int r = 0; r < judged.recordCount(); ++r)
+            m_judged << judged.value(r, 0);
     }
     void cleanupTestCase()
     {
         qInfo("audits took %lld ms", m_auditMs);
         m_c.reset();
         TestDb::dropAll();
+    }
+
+    // The audit has a rule for every money table a writer writes, every backing of the
+    // payment means and every raise kind a means stands under: a call it cannot judge
+    // would pass unseen.
+    void everyMeansJudged()
+    {
+        QStringList unjudged;
+        for (const QString &t : std::as_const(m_written))
+            if (!m_judged.contains(t))
+                unjudged << t + QStringLiteral(": no rule to judge it");
+        DataSet ds;
+        m_c->exec(QString::fromLatin1(kUnjudgedMeansSql), {}, &ds);
+        for (int r = 0; r < ds.recordCount(); ++r)
+            unjudged << ds.value(r, 0);
+        QCOMPARE(unjudged.join(u'\n'), QString());
+    }
+    // A pay code of a backing the audit has no rule for is named by the check above and by
+    // the audit of a line of it.
+    void aMeansWithoutRuleIsSeen()
+    {
+        TestDb::adminExec(QStringLiteral("BEGIN"), m_service);
+        struct Ends
+        {
+            QString db;
+            ~Ends()
+            {
+                try {
+                    TestDb::adminExec(QStringLiteral("ROLLBACK"), db);
+                } catch (const std::exception &) {
+                }
+            }
+        } ends{m_service};
+        TestDb::adminExec(
+            QStringLiteral("ALTER TABLE DZM000_MEANS DROP CONSTRAINT dzm000_means_backing_check"), m_service);
+        // a pay code no table knows yet
+        const QString code = TestDb::adminExec(
+            QStringLiteral(
+                "SELECT min(C) FROM (SELECT lpad(N::TEXT, 3, '0') AS C FROM generate_series(100, 999) N) X"
+                " WHERE C NOT IN (SELECT PAY_CODE FROM DZM000_MEANS)"
+                " AND C NOT IN (SELECT TRIM(DETAIL) FROM ZX010MS WHERE HEAD = 'Z0016')"
+                " AND C NOT IN (SELECT PAY_CODE FROM DC030MS)"),
+            m_service);
+        TestDb::adminExec(
+            QStringLiteral("INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING)"
+                           " VALUES ('%1', '%1', '{30}', 1, 'POINTS')")
+                .arg(code),
+            m_service);
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(X, '|') FROM (%1) AS R (X)")
+                                       .arg(QString::fromLatin1(kUnjudgedMeansSql)),
+                                   m_service),
+                 QStringLiteral("pay code %1 backed by POINTS: no rule to judge it").arg(code));
+        TestDb::adminExec(
+            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO,"
+                           " RAISE_GUBUN, PAY_CODE, PAY_AMT, ITEM_STAT)"
+                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 99, '30', '%1', 10000, 'N'"
+                           " FROM DZ010MS WHERE UPJANG_CODE = '1001'")
+                .arg(code),
+            m_service);
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT string_agg(DETAIL, '|') FROM test_books_audit('1001', '%1')"
+                                    " WHERE KIND = 'means'")
+                         .arg(date(QStringLiteral("1001"))),
+                     m_service),
+                 QStringLiteral("pay code %1 backed by POINTS: no rule to judge it").arg(code));
     }
 
     // Every writer the catalog names has a valid call to start from, and it is stored
@@ -736,8 +1065,12 @@ private slots:
         QFETCH(QString, writer);
         QVERIFY2(baseCalls().contains(writer),
                  qPrintable(writer + QStringLiteral(" has no valid call in the table")));
-        for (const QString &kind : kindsOf(writer))
-            runRow({baseCalls().value(kind), {}});
+        for (const QString &kind : kindsOf(writer)) {
+            // the writer's own call and the calls after it are the row's: the books agree
+            // after them
+            const auto [before, own, after] = split(baseCalls().value(kind));
+            runRow({before, QStringList{own} + after});
+        }
     }
 
     // Each writer, each argument, each kind that applies to its name; the call twice; the
@@ -749,8 +1082,7 @@ private slots:
         QTest::addColumn<bool>("savepoints");
         for (const QString &w : kindsOf(m_writers)) {
             const QStringList steps = baseCalls().value(w);
-            const QStringList before = steps.mid(0, steps.size() - 1);
-            const QString own = steps.last();
+            const auto [before, own, after] = split(steps);
             const QHash<QString, QString> given = parse(own);
             for (const QString &arg : inputs(own.section(u' ', 0, 0))) {
                 if (arg == u"AU_EMP_NO" || arg == u"AU_IP" || arg == u"ACLIENT_KEY")
@@ -770,23 +1102,30 @@ private slots:
                             c += u' ' + arg + u'=' + v;
                         const QString name =
                             QStringLiteral("%1 %2 %3 %4").arg(w, arg, QString::fromLatin1(k.name), v);
-                        QTest::newRow(qPrintable(name)) << before << QStringList{c} << false;
+                        QTest::newRow(qPrintable(name)) << before << (QStringList{c} + after) << false;
                         // the calls before naming the value alike: the parts of the row agree
                         // with each other, not with the books (each may be refused)
                         const QStringList alike = alikeInRow(before, arg, base, v);
                         if (alike != before)
                             QTest::newRow(qPrintable(name + QStringLiteral(", alike in the row")))
-                                << QStringList() << (alike + QStringList{c}) << false;
+                                << QStringList() << (alike + QStringList{c} + after) << false;
                     }
                 }
             }
+            // the codes of the code tables: every pay code under every raise kind, every
+            // menu at its price and off it
+            // (once a writer: its other kinds' calls differ only in the codes varied)
+            const QStringList args = w.contains(u'#') ? QStringList() : inputs(own.section(u' ', 0, 0));
+            for (const auto &[name, changes] : codeVariants(own, args))
+                QTest::newRow(qPrintable(w + u' ' + name))
+                    << before << (QStringList{withArgs(own, changes)} + after) << false;
             const QString key =
                 inputs(own.section(u' ', 0, 0)).contains(QStringLiteral("ACLIENT_KEY"))
                     ? QStringLiteral(" ACLIENT_KEY=") + QUuid::createUuid().toString(QUuid::WithoutBraces)
                     : QString();
             // every amount of the row, companions too, a thousand times what the valid call
             // sends: the parts still agree with each other, but not with what the stay holds
-            QStringList scaled = steps;
+            QStringList scaled = plain(steps);
             bool any = false;
             for (QString &c : scaled) {
                 const QHash<QString, QString> args = parse(c);
@@ -801,18 +1140,21 @@ private slots:
                 QTest::newRow(qPrintable(w + QStringLiteral(" every amount a thousand times")))
                     << QStringList() << scaled << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice")))
-                << before << QStringList{own + key, own + key} << false;
+                << before << (QStringList{own + key, own + key} + after) << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice, new key")))
-                << before << QStringList{own, own} << false;
+                << before << (QStringList{own, own} + after) << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice, in savepoints")))
-                << before << QStringList{own, own} << true;
+                << before << (QStringList{own, own} + after) << true;
+            if (!after.isEmpty())
+                QTest::newRow(qPrintable(w + QStringLiteral(" without the calls after")))
+                    << before << QStringList{own} << false;
             if (!before.isEmpty()) {
                 QTest::newRow(qPrintable(w + QStringLiteral(" without the call before")))
-                    << before.mid(0, before.size() - 1) << QStringList{own} << false;
+                    << before.mid(0, before.size() - 1) << (QStringList{own} + after) << false;
                 QTest::newRow(qPrintable(w + QStringLiteral(" companion alone")))
                     << QStringList() << QStringList{before.last()} << false;
                 QTest::newRow(qPrintable(w + QStringLiteral(" companion in a savepoint")))
-                    << before.mid(0, before.size() - 1) << QStringList{before.last(), own} << true;
+                    << before.mid(0, before.size() - 1) << (QStringList{before.last(), own} + after) << true;
             }
         }
     }
@@ -848,7 +1190,7 @@ private slots:
         QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("arg");
         for (const QString &w : kindsOf(m_writers)) {
-            const QString own = baseCalls().value(w).last();
+            const QString own = split(baseCalls().value(w)).own;
             for (const Stay &s : staysOf(own))
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3-%4 held").arg(w, s.arg, s.rsv, s.manage)))
                     << w << s.arg;
@@ -859,7 +1201,7 @@ private slots:
         QFETCH(QString, writer);
         QFETCH(QString, arg);
         const QStringList steps = baseCalls().value(writer);
-        const QString own = steps.last();
+        const QString own = split(steps).own;
         Stay held;
         for (const Stay &s : staysOf(own))
             if (s.arg == arg)
@@ -888,7 +1230,7 @@ private slots:
                 TestDb::adminExec(QStringLiteral("ROLLBACK"), db);
             }
         } ends{*m_c, m_service};
-        for (const QString &step : steps.mid(0, steps.size() - 1)) {
+        for (const QString &step : split(steps).before) {
             if (names(step))
                 continue;
             const QString answer = call(step);
@@ -949,7 +1291,15 @@ private slots:
                 if (!ok)
                     break;
             }
-            if (ok && audit({QStringLiteral("1001")}).isEmpty()) {
+            // a stay in house tonight without tonight's rate waits for the night auditor's
+            // rate check before the posting: such a group is not kept
+            if (ok && audit({QStringLiteral("1001")}).isEmpty() &&
+                firstValue(QStringLiteral(
+                    "SELECT COUNT(*) FROM DA010MS S JOIN DZ010MS Z ON Z.UPJANG_CODE = S.UPJANG_CODE"
+                    " WHERE S.UPJANG_CODE = '1001' AND S.OUT_YN = 'N' AND S.CHECKIN_DATE <= Z.TASK_DATE"
+                    " AND (Z.TASK_DATE < S.CHECKOUT_DATE OR S.CHECKIN_DATE = Z.TASK_DATE)"
+                    " AND NOT EXISTS (SELECT 1 FROM DA030MS R WHERE (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO,"
+                    " R.USE_DATE) = (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO, Z.TASK_DATE))")) == u"0") {
                 m_c->exec(QStringLiteral("RELEASE SAVEPOINT w"));
                 ++kept;
             } else {
@@ -958,6 +1308,30 @@ private slots:
         }
         qInfo("%d of %lld stored hostile calls kept for the night", kept, qint64(m_stored.size()));
         QVERIFY(kept > 5);
+        // the desk checks out the stays due out today that are in house (a check-out
+        // taken back), settling their balances in cash, as the night's start asks
+        DataSet due;
+        m_c->exec(QStringLiteral(
+                      "SELECT RSV_NO, MANAGE_NO, FN_DCI010_BALANCE(UPJANG_CODE, RSV_NO, MANAGE_NO)"
+                      " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' AND CHECKOUT_DATE = $1"),
+                  {date(QStringLiteral("1001"))}, &due);
+        for (int r = 0; r < due.recordCount(); ++r) {
+            const QString stay = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=%1 AMANAGE_NO=%2 ATASK_DATE={T}")
+                                     .arg(due.value(r, 0), due.value(r, 1));
+            QStringList steps;
+            if (due.value(r, 2).toLongLong() != 0)
+                steps << QStringLiteral(
+                             "PR_DZM000_01 %1 ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2"
+                             " APAY_CODE=%2 APAY_AMT=%3")
+                             .arg(stay, due.value(r, 2).toLongLong() > 0 ? u"110" : u"310", due.value(r, 2));
+            steps << QStringLiteral("PR_DCI010_01 %1 AREMARKS=").arg(stay);
+            for (const QString &s : std::as_const(steps)) {
+                const QString answer = call(s);
+                if (!answer.isEmpty())
+                    m_c->exec(QStringLiteral("ROLLBACK"));
+                QVERIFY2(answer.isEmpty(), qPrintable(s + QStringLiteral(": ") + answer));
+            }
+        }
         m_inHouse.clear(); // the stays in house after the calls kept
         for (const QString &s : baseCalls().value(QStringLiteral("NIGHT1001"))) {
             QString answer;
@@ -975,7 +1349,7 @@ private slots:
         const QStringList found = disagreements(QStringLiteral("1001"), date(QStringLiteral("1001"), -1));
         m_c->exec(QStringLiteral("ROLLBACK"));
         m_calls.forgetDates();
-        QCOMPARE(found, QStringList());
+        QCOMPARE(found.join(u'\n'), QString());
     }
 };
 

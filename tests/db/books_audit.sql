@@ -111,10 +111,10 @@ SELECT 'means', 'DC030MS ' || P.UPJANG_CODE || ' ' || P.RSV_NO || '-' || P.MANAG
                              WHERE D.RSV_NO = P.RSV_NO AND D.PAY_CODE = P.PAY_CODE AND D.ITEM_STAT = 'N')
                            > (SELECT COALESCE(SUM(C.RSV_AMT), 0) FROM CB010MS C
                                WHERE C.RSV_NO = P.RSV_NO AND C.PAY_CODE = P.PAY_CODE AND C.IPGUM_YN = 'Y')
-       -- judged by the ledgers' rules below (card, locker, voucher, prepaid, refund, bound)
-       WHEN 'NONE' THEN FALSE WHEN 'CARD' THEN FALSE WHEN 'LOCKER' THEN FALSE WHEN 'VOUCHER' THEN FALSE
-       WHEN 'PREPAID' THEN FALSE WHEN 'REQUEST' THEN FALSE WHEN 'REFUND' THEN FALSE
-       ELSE TRUE END
+       -- the others judged by the ledgers' rules below (card, locker, voucher, prepaid,
+       -- refund, bound), as test_books_audit_backings names them; a backing it does not
+       -- name has no rule
+       ELSE M.BACKING NOT IN (SELECT J.BACKING FROM test_books_audit_backings() J) END
 UNION ALL
 -- transfer: each half names the other, for the opposite amount
 SELECT 'transfer', 'DC030MS ' || P.UPJANG_CODE || ' ' || P.RSV_NO || '-' || P.MANAGE_NO || ' ' || P.TASK_DATE || ' '
@@ -352,4 +352,7 @@ SELECT 'bound', 'VG090MS ' || V.ID_CODE, 'balance ' || SUM(V.BAL_AMOUNT)
   FROM VG090MS V JOIN KB010MS B ON B.MEMBER_NO = V.ID_CODE AND B.CHECK_BALANCE = 'Y'
  GROUP BY V.ID_CODE
 HAVING SUM(V.BAL_AMOUNT) < 0
+UNION ALL
+-- detail, card, coupon, day, stock, counter, bill, due (tests/db/audit_rules.sql)
+SELECT * FROM test_books_audit_tables(APLACE, ASINCE)
 $$;

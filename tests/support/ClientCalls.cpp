@@ -106,6 +106,12 @@ QString ClientCalls::call(const QString &written, const std::function<QString(co
     m_connection().exec(QStringLiteral("SELECT * FROM %1(%2)").arg(proc, args.join(QStringLiteral(", "))),
                         params, &ds);
     const int f = ds.fieldIndex(u"AERROR_MSG");
+    if (f < 0 && ds.fieldIndex(u"AMSGCODE") >= 0 && !ds.isEmpty()) {
+        // the reservation's procedures answer with a code, '0000' when they wrote
+        const QString code = ds.value(0, ds.fieldIndex(u"AMSGCODE"));
+        const int m = ds.fieldIndex(u"AMSG");
+        return code == u"0000" ? QString() : (m >= 0 && !ds.value(0, m).isEmpty() ? ds.value(0, m) : code);
+    }
     return ds.isEmpty() || f < 0 ? QString() : ds.value(0, f);
 }
 

@@ -37,7 +37,8 @@ public:
 
     // One call: the inputs named (each value through `resolve`), every other input NULL,
     // a new client key where the procedure takes one and the call names none. The
-    // procedure's AERROR_MSG, empty when it wrote; throws what the server raised.
+    // procedure's AERROR_MSG (or AMSG of one answering with AMSGCODE), empty when it
+    // wrote; throws what the server raised.
     QString call(const QString &written, const std::function<QString(const QString &)> &resolve);
 
     // Ends the connection's transaction, however a case leaves (a check that fails

@@ -91,6 +91,19 @@ BEGIN
         AERROR_MSG := '입실일자/퇴실일자를 확인하여 주십시요.';
         RETURN;
     END IF;
+    -- marks and codes as the stay's columns hold them, refused as the registration edit
+    -- refuses them
+    AERROR_MSG := CASE WHEN NOT FN_DZ021MS_DONG_OK(ADONG_GUBUN) THEN '동별이(가) 잘못 입력되었습니다.'
+                       WHEN COALESCE(NULLIF(ATAX_YN, ''), 'Y') NOT IN ('Y', 'N') THEN '과세여부이(가) 잘못 입력되었습니다.'
+                       WHEN COALESCE(NULLIF(AVIP_YN, ''), 'N') NOT IN ('Y', 'N') THEN 'VIP여부이(가) 잘못 입력되었습니다.'
+                       WHEN COALESCE(NULLIF(ASECRET_YN, ''), 'N') NOT IN ('Y', 'N') THEN '보안여부이(가) 잘못 입력되었습니다.'
+                       WHEN COALESCE(NULLIF(AMAIN_YN, ''), 'N') NOT IN ('Y', 'N') THEN '메인객실이(가) 잘못 입력되었습니다.'
+                       WHEN LENGTH(AUSER_CODE) > 1 THEN '본인여부이(가) 잘못 입력되었습니다.'
+                       WHEN LENGTH(ANATION_CODE) > 2 THEN '국가코드이(가) 잘못 입력되었습니다.'
+                       WHEN LENGTH(ARSV_GUBUN) > 2 THEN '예약방법이(가) 잘못 입력되었습니다.' END;
+    IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
     -- one registration per room at a time: the room's row is the turnstile
     SELECT ROOM_TYPE, ROOM_VIEW, ROOM_STAT, EXCLUSIVE_CODE INTO V_ROOM
       FROM DZ020MS WHERE UPJANG_CODE = AUPJANG_CODE AND ROOM_NO = AROOM_NO
@@ -110,6 +123,12 @@ BEGIN
     -- adds beside its own (the related rooms of one save) follow its first registration,
     -- which wrote the reservation in this very transaction: they pass.
     SELECT TASK_DATE, MEMBERSHIP_HOTEL INTO V_PLACE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
+    -- a stay starts on the day it is registered: the business date (a reservation a day
+    -- late starts today as well)
+    IF ACHECKIN_DATE IS DISTINCT FROM V_PLACE.TASK_DATE THEN
+        AERROR_MSG := '입실일자/퇴실일자를 확인하여 주십시요.';
+        RETURN;
+    END IF;
     SELECT UPJANG_CODE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT, CHECKIN_DATE,
            xmin::TEXT = (pg_current_xact_id()::TEXT::BIGINT % 4294967296)::TEXT AS THIS_SAVE
       INTO V_RSV

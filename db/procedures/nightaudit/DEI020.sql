@@ -14,6 +14,8 @@ CREATE OR REPLACE FUNCTION PR_DEI020_06(
     AU_IP          TEXT,
     OUT AERROR_MSG TEXT)
 LANGUAGE plpgsql AS $$
+DECLARE
+    V_TASK_DATE TEXT;
 BEGIN
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, NULL, 'DEI020,DEI110', ALOCK => FALSE);
@@ -28,9 +30,18 @@ BEGIN
     -- it (FOR KEY SHARE, as FN_DE010MS_CHECK takes it), then the writer's own locks (here
     -- the senders' turn). A sender that wrote before in its transaction so never asks the
     -- row for more than it holds; the audit steps take the row FOR UPDATE before anything.
-    PERFORM 1 FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE FOR KEY SHARE;
+    SELECT TASK_DATE INTO V_TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE FOR KEY SHARE;
     IF NOT FOUND THEN
         AERROR_MSG := '영업장 정보가 없습니다.';
+        RETURN;
+    END IF;
+    -- a date is sent by its night (the business date, once the night has started) or after
+    -- it (a closed date): never a day still open or one to come
+    IF ATASK_DATE > V_TASK_DATE
+       OR (ATASK_DATE = V_TASK_DATE
+           AND NOT EXISTS (SELECT 1 FROM DE010MS WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ATASK_DATE
+                              AND NA_START = 'Y')) THEN
+        AERROR_MSG := '마감작업 시작표시가 확정되지 않았습니다.';
         RETURN;
     END IF;
     PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'DEI020_06', AUPJANG_CODE)));

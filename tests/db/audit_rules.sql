@@ -1,0 +1,167 @@
+-- The books' audit beyond the folio and its ledgers (test_books_audit reads it as its
+-- own): what the day close, the stock, the counters, a stay's bill and a charge line's
+-- details hold. Same arguments and rows as test_books_audit.
+--
+-- detail    a charge line's details (minibar DC021MS, laundry DC022MS) without their line,
+--           or beyond its amount (details are entered up to the line, a few at a time)
+-- card      a card sale's signed record (IA030DT) without the sale of that amount
+-- coupon    a package coupon sent (DA090MS) for no reservation; a partner coupon (BA040MS)
+--           or a member event's coupons (BJ020MS) whose validity ends before it begins
+-- day       a sum of the day close (or the call charges' link) of a date after the place's
+--           business date, or of the business date before its night started; a call charge
+--           linked to no charge line
+-- stock     an amenity supply or a loss of no positive count, or (a supply) of a room of
+--           another place
+-- counter   a number drawn beyond its counter: the counter would give it again
+-- bill      a stay's bill head the transaction reading wrote whose balance is not the
+--           stay's, or a bill line it wrote standing for no line of the folio
+-- due       a payment line's ledger use still owed (none is left at a commit)
+CREATE OR REPLACE FUNCTION test_books_audit_tables(APLACE TEXT DEFAULT NULL, ASINCE TEXT DEFAULT NULL)
+RETURNS TABLE (KIND TEXT, KEY TEXT, DETAIL TEXT) LANGUAGE sql STABLE AS $$
+WITH
+PLACES AS (SELECT UPJANG_CODE, TASK_DATE FROM DZ010MS WHERE APLACE IS NULL OR UPJANG_CODE = APLACE),
+DAYS AS (
+    SELECT 'DE020MS' AS T, TASK_DATE, UPJANG_CODE FROM DE020MS WHERE TASK_DATE >= COALESCE(ASINCE, '')
+    UNION ALL SELECT 'DE030MS', TASK_DATE, UPJANG_CODE FROM DE030MS WHERE TASK_DATE >= COALESCE(ASINCE, '')
+    UNION ALL SELECT 'DE040MS', TASK_DATE, UPJANG_CODE FROM DE040MS WHERE TASK_DATE >= COALESCE(ASINCE, '')
+    UNION ALL SELECT 'DE041MS', TASK_DATE, UPJANG_CODE FROM DE041MS WHERE TASK_DATE >= COALESCE(ASINCE, '')
+    UNION ALL SELECT 'DE050MS', TASK_DATE, UPJANG_CODE FROM DE050MS WHERE TASK_DATE >= COALESCE(ASINCE, '')
+    UNION ALL SELECT 'DE051MS', TASK_DATE, UPJANG_CODE FROM DE051MS WHERE TASK_DATE >= COALESCE(ASINCE, '')
+    UNION ALL SELECT 'DE070MS', TASK_DATE, UPJANG_CODE FROM DE070MS WHERE TASK_DATE >= COALESCE(ASINCE, '')
+    UNION ALL SELECT 'DE071MS', TASK_DATE, UPJANG_CODE FROM DE071MS WHERE TASK_DATE >= COALESCE(ASINCE, '')
+    UNION ALL SELECT 'DA030SS', TASK_DATE, UPJANG_CODE FROM DA030SS WHERE TASK_DATE >= COALESCE(ASINCE, '')
+    UNION ALL SELECT 'KE020MS', SALE_DATE, UPJANG_CODE FROM KE020MS WHERE SALE_DATE >= COALESCE(ASINCE, '')
+    -- the sauna's day is its place's (1002, the day close's step of that place)
+    UNION ALL SELECT 'DE060MS', TASK_DATE, '1002' FROM DE060MS WHERE TASK_DATE >= COALESCE(ASINCE, '')
+    UNION ALL SELECT 'DF021MS', TASK_DATE, CHARGE_UPJANG_CODE FROM DF021MS WHERE TASK_DATE >= COALESCE(ASINCE, ''))
+-- detail
+SELECT 'detail', D.T || ' ' || D.UPJANG_CODE || ' ' || D.RSV_NO || '-' || D.MANAGE_NO || ' ' || D.TASK_DATE || ' '
+       || D.SEQ_NO, 'details ' || D.AMT || ', line ' || COALESCE(C.SALE_AMT::TEXT, 'none')
+  FROM (SELECT 'DC021MS' AS T, UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SUM(SALE_AMT) AS AMT FROM DC021MS
+         WHERE (APLACE IS NULL OR UPJANG_CODE = APLACE) AND TASK_DATE >= COALESCE(ASINCE, '') GROUP BY 1, 2, 3, 4, 5, 6
+        UNION ALL
+        SELECT 'DC022MS', UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SUM(SALE_AMT) FROM DC022MS
+         WHERE (APLACE IS NULL OR UPJANG_CODE = APLACE) AND TASK_DATE >= COALESCE(ASINCE, '') GROUP BY 1, 2, 3, 4, 5, 6) D
+  LEFT JOIN DC020MS C
+    ON (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE, C.SEQ_NO) = (D.UPJANG_CODE, D.RSV_NO, D.MANAGE_NO,
+                                                                         D.TASK_DATE, D.SEQ_NO)
+ WHERE C.SALE_AMT IS NULL OR D.AMT > C.SALE_AMT
+UNION ALL
+-- card: a signed record stands beside its sale
+SELECT 'card', 'IA030DT ' || D.UPJANG_CODE || ' ' || D.SALE_DATE || ' ' || D.PAY_SEQ || ' ' || D.SALE_YN,
+       'signed ' || D.SALE_AMT || ' without its sale'
+  FROM IA030DT D
+ WHERE (APLACE IS NULL OR D.UPJANG_CODE = APLACE) AND D.SALE_DATE >= COALESCE(ASINCE, '')
+   AND NOT EXISTS (SELECT 1 FROM IA030MS M
+                    WHERE (M.SALE_DATE, M.UPJANG_CODE, M.POS_NO, M.BILL_NO, M.SALE_YN, M.PAY_SEQ::TEXT)
+                          = (D.SALE_DATE, D.UPJANG_CODE, D.POS_NO, D.BILL_NO, D.SALE_YN, D.PAY_SEQ::TEXT)
+                      AND M.SALE_AMT = D.SALE_AMT)
+UNION ALL
+-- coupon
+SELECT 'coupon', 'DA090MS ' || P.RSV_NO || ' ' || P.SEQ_NO, 'coupon ' || P.COUPON_NO || ' for no reservation'
+  FROM DA090MS P
+ WHERE (APLACE IS NULL OR P.UPJANG_CODE = APLACE) AND P.TASK_DATE >= COALESCE(ASINCE, '')
+   AND NOT EXISTS (SELECT 1 FROM CA010MS C WHERE C.RSV_NO = P.RSV_NO)
+UNION ALL
+SELECT 'coupon', 'BA040MS ' || B.ACCEPT_NO, 'valid from ' || B.USE_DATE_FROM || ' to ' || B.USE_DATE_TO
+  FROM BA040MS B
+ WHERE B.USE_DATE_TO < B.USE_DATE_FROM
+UNION ALL
+SELECT 'coupon', 'BJ020MS ' || E.DATE_MONTH || ' ' || E.MEMBER_NO, 'event from ' || E.FROM_DATE || ' to ' || E.TO_DATE
+  FROM BJ020MS E
+ WHERE E.TO_DATE < E.FROM_DATE
+UNION ALL
+-- day: the sums of a closed night of the place, and the call charges' link to their line
+SELECT 'day', D.T || ' ' || D.UPJANG_CODE || ' ' || D.TASK_DATE,
+       CASE WHEN D.TASK_DATE > P.TASK_DATE THEN 'a date after the business date ' || P.TASK_DATE
+            ELSE 'a date whose night has not started' END
+  FROM (SELECT DISTINCT T, TASK_DATE, UPJANG_CODE FROM DAYS) D
+  JOIN PLACES P ON P.UPJANG_CODE = D.UPJANG_CODE
+ WHERE D.TASK_DATE >= COALESCE(ASINCE, '')
+   AND (D.TASK_DATE > P.TASK_DATE
+        OR (D.TASK_DATE = P.TASK_DATE
+            AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = D.UPJANG_CODE AND E.TASK_DATE = D.TASK_DATE
+                               AND E.NA_START = 'Y')))
+UNION ALL
+SELECT 'day', 'DF021MS ' || F.CHARGE_UPJANG_CODE || ' ' || F.RSV_NO || '-' || F.MANAGE_NO || ' ' || F.TASK_DATE || ' '
+       || F.SEQ_NO, 'a call charged to no charge line'
+  FROM DF021MS F
+ WHERE (APLACE IS NULL OR F.CHARGE_UPJANG_CODE = APLACE) AND F.RSV_NO IS NOT NULL
+   AND F.TASK_DATE >= COALESCE(ASINCE, '')
+   AND NOT EXISTS (SELECT 1 FROM DC020MS C
+                    WHERE (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE, C.SEQ_NO)
+                          = (F.CHARGE_UPJANG_CODE, F.RSV_NO, F.MANAGE_NO, F.TASK_DATE, F.SEQ_NO))
+UNION ALL
+-- stock
+SELECT 'stock', S.T || ' ' || S.UPJANG_CODE || ' ' || S.TASK_DATE || ' ' || S.ITEM,
+       'count ' || S.CNT || CASE WHEN S.FOREIGN_ROOM THEN ', a room of another place' ELSE '' END
+  FROM (SELECT 'DH010MS' AS T, D.UPJANG_CODE, D.TASK_DATE,
+               D.ROOM_NO || ' ' || D.FIXTURE_GUBUN || D.FIXTURE_CODE || ' ' || D.SEQ_NO AS ITEM, D.FIXTURE_CNT AS CNT,
+               NOT EXISTS (SELECT 1 FROM DZ020MS Z WHERE Z.UPJANG_CODE = D.UPJANG_CODE AND Z.ROOM_NO = D.ROOM_NO)
+               AS FOREIGN_ROOM
+          FROM DH010MS D WHERE D.TASK_DATE >= COALESCE(ASINCE, '')
+        UNION ALL
+        SELECT 'DH020MS', L.UPJANG_CODE, L.TASK_DATE,
+               L.LOSS_GUBUN || ' ' || L.FIXTURE_GUBUN || L.FIXTURE_CODE || ' ' || L.SEQ_NO, L.FIXTURE_CNT, FALSE
+          FROM DH020MS L WHERE L.TASK_DATE >= COALESCE(ASINCE, '')) S
+  JOIN PLACES P ON P.UPJANG_CODE = S.UPJANG_CODE
+ WHERE S.TASK_DATE >= COALESCE(ASINCE, '') AND (S.CNT <= 0 OR S.FOREIGN_ROOM)
+UNION ALL
+-- counter: each number drawn is one its counter has given
+SELECT 'counter', 'ZX040DT ' || X.SEQ_KIND || ' ' || X.UPJANG_CODE || ' ' || X.DRAWN_NO,
+       'beyond the counter at ' || COALESCE(Q.last_value::TEXT, 'none')
+  FROM ZX040DT X
+  LEFT JOIN pg_sequences Q
+    ON Q.schemaname = 'public'
+   AND Q.sequencename = lower('SQ_ZX040MS_' || X.SEQ_KIND || CASE WHEN X.UPJANG_CODE = ' ' THEN '' ELSE '_' || X.UPJANG_CODE END)
+ WHERE (APLACE IS NULL OR X.UPJANG_CODE IN (APLACE, ' '))
+   AND X.DRAWN_NO > COALESCE(Q.last_value, 0)
+UNION ALL
+-- bill
+SELECT 'bill', 'DC011MS ' || H.UPJANG_CODE || ' ' || H.RSV_NO || '-' || H.MANAGE_NO,
+       'head ' || H.BALANCE_AMT || ', balance ' || FN_DCI010_BALANCE(H.UPJANG_CODE, H.RSV_NO, H.MANAGE_NO)
+  FROM DC011MS H
+ WHERE (APLACE IS NULL OR H.UPJANG_CODE = APLACE) AND H.xmin = pg_current_xact_id()::XID
+   AND H.BALANCE_AMT IS DISTINCT FROM FN_DCI010_BALANCE(H.UPJANG_CODE, H.RSV_NO, H.MANAGE_NO)
+UNION ALL
+SELECT 'bill', 'DC010MS ' || B.UPJANG_CODE || ' ' || B.RSV_NO || '-' || B.MANAGE_NO || ' ' || B.TASK_GUBUN || ' '
+       || B.TASK_DATE || ' ' || B.SEQ_NO, 'a bill line of no folio line'
+  FROM DC010MS B
+ WHERE (APLACE IS NULL OR B.UPJANG_CODE = APLACE) AND B.xmin = pg_current_xact_id()::XID
+   AND NOT EXISTS (SELECT 1 FROM DC020MS C WHERE B.TASK_GUBUN = '1' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
+                     C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO))
+   AND NOT EXISTS (SELECT 1 FROM DC040MS C WHERE B.TASK_GUBUN = '2' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
+                     C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO))
+   AND NOT EXISTS (SELECT 1 FROM DC030MS C WHERE B.TASK_GUBUN = '3' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
+                     C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO))
+UNION ALL
+-- due
+SELECT 'due', 'DZM000_USE_DUE ' || U.UPJANG_CODE || ' ' || U.RSV_NO || '-' || U.MANAGE_NO || ' ' || U.TASK_DATE || ' '
+       || U.SEQ_NO, 'a ledger use still owed'
+  FROM DZM000_USE_DUE U
+ WHERE APLACE IS NULL OR U.UPJANG_CODE = APLACE
+$$;
+
+-- The backings of the payment means the audit has a rule for, each with its rule.
+CREATE OR REPLACE FUNCTION test_books_audit_backings()
+RETURNS TABLE (BACKING TEXT, RULE TEXT) LANGUAGE sql IMMUTABLE AS $$
+VALUES ('NONE', 'cash, bound'), ('CARD', 'card'), ('DEPOSIT', 'means'), ('CREDIT', 'means'), ('EVENT', 'means'),
+       ('VOUCHER', 'voucher'), ('LOCKER', 'locker'), ('PREPAID', 'prepaid'), ('REQUEST', 'refund'),
+       ('REFUND', 'bound')
+$$;
+
+-- What the audit judges: the tables its rules read (from the sources of test_books_audit
+-- and test_books_audit_tables), every raise kind of the code table (the state rule holds
+-- a line's kind to its means), and the backings of the payment means it has a rule for,
+-- each with the rule that judges it. A means of any other backing has none.
+CREATE OR REPLACE FUNCTION test_books_audit_judges()
+RETURNS TABLE (WHAT TEXT, NAME TEXT, RULE TEXT) LANGUAGE sql STABLE AS $$
+SELECT DISTINCT 'table', upper(M[2]), P.proname::TEXT
+  FROM pg_proc P, regexp_matches(P.prosrc, '\m(from|join)\s+([a-z0-9_]+)', 'gi') M
+ WHERE P.proname IN ('test_books_audit', 'test_books_audit_tables')
+   AND EXISTS (SELECT 1 FROM pg_class C WHERE C.relname = lower(M[2]) AND C.relkind IN ('r', 'p'))
+UNION ALL
+SELECT 'raise', TRIM(DETAIL), 'state' FROM ZX010MS WHERE HEAD = 'DC003' AND TRIM(DETAIL) <> ''
+UNION ALL
+SELECT 'backing', BACKING, RULE FROM test_books_audit_backings()
+$$;
