@@ -206,12 +206,13 @@ const std::vector<Plant> &plants()
          "INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, ACCT_GUBUN, ITEM_CODE, AMT) VALUES ('{T}', '1001', "
          "'1', 'X',"
          " 1000)",
-         {"transfer-day 1001 {T}"}},
+         // on the business date before its night started: a sum of a day not closed too
+         {"transfer-day 1001 {T}", "day KE020MS 1001 {T}"}},
         {"daily sales that are not the day's charges",
          "sales-day",
          "INSERT INTO DE050MS (TASK_DATE, UPJANG_CODE, MENU_CODE, SALE_AMT) VALUES ('{T}', '1001', 'D3004', "
          "1000)",
-         {"sales-day 1001 {T}"}},
+         {"sales-day 1001 {T}", "day DE050MS 1001 {T}"}},
         {"a charge below nought",
          "bound",
          charge("D3004", "-1000", "N", "N"),
