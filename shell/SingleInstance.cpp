@@ -1,6 +1,8 @@
 #include "SingleInstance.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 
 #include <unistd.h>
@@ -35,7 +37,20 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::acquire()
 {
-    if (m_lock.tryLock(0)) {
+    bool locked = m_lock.tryLock(0);
+    if (!locked && m_lock.error() == QLockFile::LockFailedError) {
+        // A lock without its owner's line is one whose instance ended between making the
+        // file and writing it: no process will ever own it, so it is taken over once it is
+        // older than a start could take to write it.
+        qint64 pid = 0;
+        QString host, app;
+        const QFileInfo file(QDir::temp().filePath(m_name + QStringLiteral(".lock")));
+        if (!m_lock.getLockInfo(&pid, &host, &app) && file.exists() &&
+            qAbs(file.lastModified().secsTo(QDateTime::currentDateTime())) > 10 &&
+            m_lock.removeStaleLockFile())
+            locked = m_lock.tryLock(0);
+    }
+    if (locked) {
         // A socket file left by a crashed instance would block listen().
         QLocalServer::removeServer(m_name);
         m_server.setSocketOptions(QLocalServer::UserAccessOption);

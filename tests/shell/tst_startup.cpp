@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,14 +98,33 @@ private slots:
         stuck.start(programPath(), {});
         QVERIFY(stuck.waitForStarted(-1));
         // a program start on a loaded machine may take longer than the default five seconds
-        QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_tmp.path()).entryList({QStringLiteral("Tavo_D*.lock")}).isEmpty(),
-                                 60000);
+        // (its owner's line written: a lock killed before that is another case, below)
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDir(m_tmp.path()).entryInfoList({QStringLiteral("Tavo_D*.lock")}).value(0).size() > 0, 60000);
         SingleInstance probe;
         QVERIFY(!probe.acquire());
         stuck.kill();
         QVERIFY(stuck.waitForFinished(-1));
         SingleInstance next;
         QVERIFY(next.acquire());
+    }
+
+    // An instance ended between making its lock and writing its line left an empty lock:
+    // a start takes it over once it is older than any start's writing, not before.
+    void emptyLockOfAnEndedStartIsTakenOver()
+    {
+        QFile empty(QDir(m_tmp.path()).filePath(QStringLiteral("Tavo_D-%1.lock").arg(getuid())));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        QVERIFY(empty.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
+        empty.close();
+        SingleInstance early;
+        QVERIFY(!early.acquire());
+        QVERIFY(empty.open(QIODevice::ReadWrite));
+        QVERIFY(
+            empty.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        empty.close();
+        SingleInstance later;
+        QVERIFY(later.acquire());
     }
 
     // A lock that cannot be made is not a running instance: the start says so.
