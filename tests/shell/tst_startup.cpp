@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QDateTime>
 #include <QDir>
@@ -114,6 +115,8 @@ private slots:
     void emptyLockOfAnEndedStartIsTakenOver()
     {
         QFile empty(QDir(m_tmp.path()).filePath(QStringLiteral("Tavo_D-%1.lock").arg(getuid())));
+        // gone whatever the case finds, so the next case starts without it
+        const auto removed = qScopeGuard([&] { QFile::remove(empty.fileName()); });
         QVERIFY(empty.open(QIODevice::WriteOnly));
         QVERIFY(empty.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
         empty.close();
