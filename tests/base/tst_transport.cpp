@@ -28,6 +28,7 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include <optional>
 
 namespace {
 
@@ -200,7 +201,10 @@ private slots:
         const QString verifier = TestDb::adminExec(
             QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname = '%1'").arg(login));
         std::unique_ptr<Connection> holder;
+        // no set-up beside the case while the login's password is not the one it keeps
+        std::optional<TestDb::SetupLock> setups;
         if (how == u"password") {
+            setups.emplace();
             // one workstation gives the login a password of its own, another holds a
             // change of it open
             auto changer = TestDb::clientConnection(TestDb::tcpService(ws.service));
@@ -227,16 +231,11 @@ private slots:
         }
         ws.handOff({QStringLiteral("site"), login, QStringLiteral("90001"), QStringLiteral("김관리")});
         const bool in = frmZZD000->dbsDB.connected();
-        // (a set-up running beside this suite may have ended the holder already, and the
-        // role's password is the set-up's to put back: a failure here decides nothing)
         if (holder)
             TestDb::sqlStateOf(*holder, QStringLiteral("ROLLBACK"));
-        if (how == u"password") {
-            try {
-                TestDb::adminExec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(login, verifier));
-            } catch (const EDatabaseError &) {
-            }
-        }
+        if (how == u"password")
+            TestDb::adminExec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(login, verifier));
+        setups.reset();
         if (refusal.isEmpty()) {
             QVERIFY2(in, qPrintable(script.shown().join(u'\n')));
             QVERIFY(script.shown().isEmpty());

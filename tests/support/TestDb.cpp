@@ -24,6 +24,10 @@
 
 #include <libpq-fe.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <exception>
 #include <stdexcept>
@@ -403,6 +407,31 @@ QString setupAgain(const QString &db)
     if (setup.exitStatus() != QProcess::NormalExit || setup.exitCode() != 0)
         return QStringLiteral("tools/db-setup failed: ") + QString::fromUtf8(setup.readAllStandardError());
     return {};
+}
+
+SetupLock::SetupLock()
+{
+    // the name tools/db-setup gives it: the server's socket folder and port, by cksum
+    QProcess sum;
+    sum.start(QStringLiteral("sh"),
+              {QStringLiteral("-c"), QStringLiteral("printf '%s:%s' \"$1\" \"$2\" | cksum"),
+               QStringLiteral("sh"), qEnvironmentVariable("ROOM_PGHOST"),
+               qEnvironmentVariable("ROOM_PGPORT", "5432")});
+    if (!sum.waitForFinished(-1) || sum.exitCode() != 0)
+        throw std::runtime_error("cksum did not run");
+    const QString dir = qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"));
+    const QString path = dir + QStringLiteral("/room-db-setup.") +
+                         QString::fromLatin1(sum.readAllStandardOutput()).section(u' ', 0, 0).trimmed() +
+                         QStringLiteral(".lock");
+    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
+        throw std::runtime_error(qPrintable(QStringLiteral("no set-up lock: ") + path));
+}
+
+SetupLock::~SetupLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 QStringList tableContents(const QString &db)

@@ -97,6 +97,20 @@ QString sqlStateOf(Connection &c, const QString &statement, const std::vector<QS
 // The set-up run again on a test database as tools/test built the template from which it
 // was copied (tools/db-setup DB --demo --extra tests/db): "" when it ran, else its errors.
 QString setupAgain(const QString &db);
+// Held by a case that changes what every set-up changes (the login's role): tools/db-setup's
+// own lock of the test server, so a set-up beside the case waits for it instead of failing
+// on the role's row ("tuple concurrently updated").
+class SetupLock
+{
+public:
+    SetupLock();
+    ~SetupLock();
+    SetupLock(const SetupLock &) = delete;
+    SetupLock &operator=(const SetupLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
 // Every table's rows as one fingerprint per table: "schema.table=md5" lines of the
 // tables of the program's schemas, in name order.
 QStringList tableContents(const QString &db);
