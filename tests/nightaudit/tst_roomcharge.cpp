@@ -26,6 +26,9 @@
 #include <QPointer>
 #include <QLatin1String>
 #include <QTest>
+#include <QThread>
+
+#include <libpq-fe.h>
 
 #include <latch>
 #include <memory>
@@ -439,6 +442,55 @@ private slots:
                      kCannot);
         QCOMPARE(flags(m_date), QStringList());
         QVERIFY(s->bbtOK->isEnabled());
+    }
+
+    // A write in flight at the start: a writer that passed the night-audit lock (holding the
+    // place's row as every writer's opening does) has put a guest due out tonight back in
+    // house and not yet committed. The start mark waits for it, then reads what it wrote.
+    void startMarkWaitsForAWriteInFlight()
+    {
+        PGconn *held = static_cast<PGconn *>(TestDb::adminSession(m_session->service()));
+        const auto run = [held](const QString &sql) {
+            PGresult *r = PQexec(held, sql.toUtf8().constData());
+            const ExecStatusType status = PQresultStatus(r);
+            PQclear(r);
+            return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+        };
+        const bool began =
+            run(QStringLiteral("BEGIN")) &&
+            run(QStringLiteral("SELECT 1 FROM DZ010MS WHERE UPJANG_CODE = '1001' FOR KEY SHARE")) &&
+            run(QStringLiteral("UPDATE DA010MS SET CHECKOUT_DATE = '%1' WHERE RSV_NO = '9900500002'")
+                    .arg(m_date));
+        auto c = TestDb::clientConnection(m_session->service(), QStringLiteral("night04"));
+        DataSet pid;
+        c->exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);
+        QString answer;
+        std::thread start([&] {
+            try {
+                DataSet ds;
+                c->exec(QStringLiteral("SELECT COALESCE(AERROR_MSG, '') FROM PR_DEI010_11('1001', $1, NULL,"
+                                       " '10.1.2.3', '2')"),
+                        {m_date}, &ds);
+                answer = ds.field(0).asString();
+            } catch (const EAppError &e) {
+                answer = e.message();
+            }
+        });
+        bool waited = false;
+        for (int i = 0; i < 1000 && !waited; ++i) {
+            waited = TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
+                                                      " AND wait_event_type = 'Lock'")
+                                           .arg(pid.value(0, 0))) == u"1";
+            if (!waited)
+                QThread::msleep(20);
+        }
+        const bool committed = run(QStringLiteral("COMMIT"));
+        start.join();
+        PQfinish(held);
+        QVERIFY(began && committed);
+        QVERIFY(waited);
+        QCOMPARE(answer, "아직 퇴실하지 않은 객실이 존재합니다.\r객실번호 : 60202" + kCannot);
+        QCOMPARE(flags(m_date), QStringList());
     }
 
     // A defect housekeeping left received whose period ends tonight: the night auditor's
