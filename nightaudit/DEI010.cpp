@@ -44,29 +44,16 @@ const char *const kPostingSql =
     " AND    A.MANAGE_NO   > 0"
     " ORDER BY A.ROOM_NO";
 
-// Departures of the day whose folio does not balance, by the balance the check-out reads;
-// each child table summed on its own for the charge and payment columns.
+// Departures of the day whose folio does not balance, as the start mark's own check finds
+// them (FN_DEI010_UNBALANCED), with what the balance grid shows of each.
 const char *const kBalanceSql =
     "SELECT  A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO,"
     "        TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_MANAGE_NO,"
     "        A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,"
     "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
-    "        A.CHECKOUT_DATE, S.CHARGE, S.IPGUM, FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS "
-    "BALANCE"
-    " FROM   DA010MS A,"
-    "        LATERAL (SELECT (SELECT NVL(SUM(SALE_AMT), 0) FROM DC020MS C"
-    "                          WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO"
-    "                            AND C.MANAGE_NO = A.MANAGE_NO)"
-    "                      + (SELECT NVL(SUM(DEFERED_AMT), 0) FROM DC040MS D"
-    "                          WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO"
-    "                            AND D.MANAGE_NO = A.MANAGE_NO) AS CHARGE,"
-    "                        (SELECT NVL(SUM(PAY_AMT), 0) FROM DC030MS P"
-    "                          WHERE P.UPJANG_CODE = A.UPJANG_CODE AND P.RSV_NO = A.RSV_NO"
-    "                            AND P.MANAGE_NO = A.MANAGE_NO) AS IPGUM) S"
-    " WHERE  A.UPJANG_CODE   = :AUPJANG_CODE"
-    " AND    A.CHECKOUT_DATE = :ATASK_DATE"
-    " AND    A.OUT_YN        = 'Y'"
-    " AND    FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) <> 0"
+    "        A.CHECKOUT_DATE, U.CHARGE, U.IPGUM, U.BALANCE"
+    " FROM   FN_DEI010_UNBALANCED(:AUPJANG_CODE, :ATASK_DATE) U"
+    " JOIN   DA010MS A ON A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = U.RSV_NO AND A.MANAGE_NO = U.MANAGE_NO"
     " ORDER BY A.ROOM_NO";
 
 const QString kCannotPost = QStringLiteral("\r\r객실료를 발생할 수 없습니다.");
@@ -413,47 +400,18 @@ bool TfrmDEI010::CheckBeforeStartMark()
     rgrBalace->hide();
 
     ShowTaskMessage(QStringLiteral("미퇴실 객실 체크중.."));
-    blocking = readValue(
-        QStringLiteral("SELECT STRING_AGG(DISTINCT ROOM_NO, ', ' ORDER BY ROOM_NO) FROM DA010MS"
-                       " WHERE UPJANG_CODE = :AUPJANG_CODE AND CHECKOUT_DATE = :ATASK_DATE AND OUT_YN = 'N'"),
-        key);
+    // the start mark's own checks (FN_DEI010_START_REFUSAL) read the same functions
+    blocking = readValue(QStringLiteral("SELECT FN_DEI010_DUE_OUTS(:AUPJANG_CODE, :ATASK_DATE)"), key);
     if (!blocking.isEmpty())
         return refuse(QStringLiteral("아직 퇴실하지 않은 객실이 존재합니다.") + rooms(blocking) +
                       kCannotPost);
 
     ShowTaskMessage(QStringLiteral("신용카드 승인금액 체크중.."));
-    // the pay codes of the payment form's card pages (120 card, 125 EasyCheck): both
-    // record a card sale, so a line under either counts against the day's card sales
-    const qint64 cardPaid =
-        readNumber(QStringLiteral("SELECT NVL(SUM(PAY_AMT), 0) FROM DC030MS"
-                                  " WHERE UPJANG_CODE = :AUPJANG_CODE AND TASK_DATE = :ATASK_DATE"
-                                  " AND PAY_CODE IN ('120', '125')"),
-                   key);
-    const qint64 cardSold =
-        readNumber(QStringLiteral("SELECT NVL(SUM(SALE_AMT), 0) FROM IA030MS"
-                                  " WHERE SALE_DATE = :ATASK_DATE AND UPJANG_CODE = :AUPJANG_CODE"),
-                   key);
-    if (cardPaid != cardSold)
+    if (readNumber(QStringLiteral("SELECT FN_DEI010_CARD_DIFF(:AUPJANG_CODE, :ATASK_DATE)"), key) != 0)
         return refuse(QStringLiteral("신용카드 금액이 정확하지 않습니다.") + kCannotPost);
 
     ShowTaskMessage(QStringLiteral("객실후불금액 체크중.."));
-    const qint64 roomSide =
-        readNumber(QStringLiteral("SELECT NVL(SUM(DEFERED_AMT), 0) FROM DC040MS"
-                                  " WHERE UPJANG_CODE = :AUPJANG_CODE AND TASK_DATE = :ATASK_DATE"),
-                   key);
-    const qint64 outletSide = readNumber(
-        QStringLiteral("SELECT (SELECT NVL(SUM(D.DEFERED_AMT), 0) FROM DC040MS D, JA010MS J"
-                       "          WHERE D.UPJANG_CODE = :AUPJANG_CODE AND D.TASK_DATE = :ATASK_DATE"
-                       "            AND D.RAISE_UPJANG_CODE <> D.UPJANG_CODE"
-                       "            AND J.UPJANG_CODE = D.RAISE_UPJANG_CODE AND J.UPJANG_TYPE = '10')"
-                       "     + (SELECT NVL(SUM(SALE_AMT), 0) FROM IA020MS_ECMD"
-                       "          WHERE SALE_DATE = :ATASK_DATE AND PAY_CODE = '130'"
-                       "            AND HOTEL_UPJANG_CODE = :AUPJANG_CODE)"
-                       "     + (SELECT NVL(SUM(SALE_AMT), 0) FROM IA020MS"
-                       "          WHERE SALE_DATE = :ATASK_DATE AND PAY_CODE = '130'"
-                       "            AND HOTEL_UPJANG_CODE = :AUPJANG_CODE)"),
-        key);
-    if (roomSide != outletSide)
+    if (readNumber(QStringLiteral("SELECT FN_DEI010_DEFERRED_DIFF(:AUPJANG_CODE, :ATASK_DATE)"), key) != 0)
         return refuse(QStringLiteral("객실 후불금액이 정확하지 않습니다.") + kCannotPost);
 
     ShowTaskMessage(QStringLiteral("미입실 객실체크중.."));

@@ -26,6 +26,9 @@
 #include <QPointer>
 #include <QLatin1String>
 #include <QTest>
+#include <QThread>
+
+#include <libpq-fe.h>
 
 #include <latch>
 #include <memory>
@@ -181,6 +184,52 @@ private:
     }
     void setUp() override { m_date = GetTaskDate(); }
 
+    // Each check before the start mark: what it finds, and its text; the flags' first when
+    // asked (the server words those its own way).
+    static void addStartMarkCheckRows(bool flagRows)
+    {
+        if (flagRows) {
+            QTest::newRow("accounting closed")
+                << "INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ('%D', 'Y')"
+                << "영업회계 마감이 완료되었습니다." + kCannot;
+            QTest::newRow("day closed")
+                << "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_2_SW) VALUES ('%D', '1001', 'Y')"
+                << "일마감작업이 완료되었습니다" + kCannot;
+        }
+        QTest::newRow("departure one won off")
+            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
+               "CHECKIN_DATE,"
+               " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%Y', "
+               "'%D', 'Y');"
+               " INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, "
+               "SALE_AMT) VALUES"
+               " ('1001', '9900500009', 1, '%Y', 1, 'D1001', 80000);"
+               " INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, "
+               "DEFERED_AMT)"
+               " VALUES ('1001', '9900500009', 1, '%D', 1, 20000, 20000);"
+               " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) "
+               "VALUES"
+               " ('1001', '9900500009', 1, '%D', 1, '110', 60000), ('1001', '9900500009', 1, '%D', 2, '110', "
+               "39999)"
+            << "금일 퇴실객실중 밸런스가 '0'이 아닌 객실이 존재합니다." + kCannot;
+        QTest::newRow("departure not out")
+            << "UPDATE DA010MS SET CHECKOUT_DATE = '%D' WHERE RSV_NO = '9900500002'"
+            << "아직 퇴실하지 않은 객실이 존재합니다.\r객실번호 : 60202" + kCannot;
+        QTest::newRow("card sales differ")
+            << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) "
+               "VALUES"
+               " ('1001', '9900500001', 1, '%D', 1, '120', 50000);"
+               " INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_AMT) VALUES"
+               " ('%D', '1001', '01', 1, 49000)"
+            << "신용카드 금액이 정확하지 않습니다." + kCannot;
+        QTest::newRow("room deferred differs")
+            << "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, "
+               "DEFERED_AMT,"
+               " RAISE_UPJANG_CODE) VALUES ('1001', '9900500001', 1, '%D', 1, 30000, 30000, '3002');"
+               " INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, PAY_CODE, SALE_AMT,"
+               " HOTEL_UPJANG_CODE) VALUES ('%D', '3002', '01', '0001', 1, '130', 25000, '1001')"
+            << "객실 후불금액이 정확하지 않습니다." + kCannot;
+    }
 private slots:
     // The whole road: the start mark locks the place, the list shows every stay in
     // house, F2 posts one charge line per stay with its net and VAT parts and records
@@ -286,44 +335,7 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("message");
-        QTest::newRow("accounting closed") << "INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ('%D', 'Y')"
-                                           << "영업회계 마감이 완료되었습니다." + kCannot;
-        QTest::newRow("day closed")
-            << "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_2_SW) VALUES ('%D', '1001', 'Y')"
-            << "일마감작업이 완료되었습니다" + kCannot;
-        QTest::newRow("departure one won off")
-            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-               "CHECKIN_DATE,"
-               " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%Y', "
-               "'%D', 'Y');"
-               " INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, "
-               "SALE_AMT) VALUES"
-               " ('1001', '9900500009', 1, '%Y', 1, 'D1001', 80000);"
-               " INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, "
-               "DEFERED_AMT)"
-               " VALUES ('1001', '9900500009', 1, '%D', 1, 20000, 20000);"
-               " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) "
-               "VALUES"
-               " ('1001', '9900500009', 1, '%D', 1, '110', 60000), ('1001', '9900500009', 1, '%D', 2, '110', "
-               "39999)"
-            << "금일 퇴실객실중 밸런스가 '0'이 아닌 객실이 존재합니다." + kCannot;
-        QTest::newRow("departure not out")
-            << "UPDATE DA010MS SET CHECKOUT_DATE = '%D' WHERE RSV_NO = '9900500002'"
-            << "아직 퇴실하지 않은 객실이 존재합니다.\r객실번호 : 60202" + kCannot;
-        QTest::newRow("card sales differ")
-            << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) "
-               "VALUES"
-               " ('1001', '9900500001', 1, '%D', 1, '120', 50000);"
-               " INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_AMT) VALUES"
-               " ('%D', '1001', '01', 1, 49000)"
-            << "신용카드 금액이 정확하지 않습니다." + kCannot;
-        QTest::newRow("room deferred differs")
-            << "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, "
-               "DEFERED_AMT,"
-               " RAISE_UPJANG_CODE) VALUES ('1001', '9900500001', 1, '%D', 1, 30000, 30000, '3002');"
-               " INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, PAY_CODE, SALE_AMT,"
-               " HOTEL_UPJANG_CODE) VALUES ('%D', '3002', '01', '0001', 1, '130', 25000, '1001')"
-            << "객실 후불금액이 정확하지 않습니다." + kCannot;
+        addStartMarkCheckRows(true);
     }
     void startMarkChecks()
     {
@@ -348,6 +360,137 @@ private slots:
             QCOMPARE(gridRows(s->rgrBalace, {4, 10, 11, 12}), QStringList{"60309|100000|99999|1"});
             shoot(*s, QStringLiteral("DEI010-balance"));
         }
+    }
+
+    // The same checks made by the start mark on the server, called past the screen as the
+    // client role: each refuses with the screen's text, in the screen's order, and writes
+    // nothing; tonight's holds and defects, which the screen asks to end in the same save,
+    // refuse while they stand. A clean day records the mark.
+    void startMarkChecksOnTheServer_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        const QString hold = QStringLiteral(
+            "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO, CANCEL_YN)"
+            " VALUES ('1001', '%D', 1, '60301', '%D', '%D', 'N')");
+        const QString defect = QStringLiteral(
+            "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE)"
+            " VALUES ('%D', '60302', 1, '%D', '%D', '1')");
+        const QString dueOut =
+            QStringLiteral("UPDATE DA010MS SET CHECKOUT_DATE = '%D' WHERE RSV_NO = '9900500002'");
+        QTest::newRow("a clean day") << ""
+                                     << "";
+        QTest::newRow("a hold ending tonight")
+            << hold << "금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다." + kCannot;
+        QTest::newRow("a hold ending tomorrow")
+            << QString(hold).replace(QStringLiteral("'%D', 'N'"), QStringLiteral("'%N', 'N'")) << "";
+        QTest::newRow("a defect ending tonight")
+            << defect << "금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다." + kCannot;
+        QTest::newRow("a defect done")
+            << QString(defect).replace(QStringLiteral("'%D', '1')"), QStringLiteral("'%D', '3')")) << "";
+        QTest::newRow("a defect before a due-out")
+            << defect + "; " + dueOut
+            << "금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다." + kCannot;
+        // the rows of the screen's own table
+        addStartMarkCheckRows(false);
+    }
+    void startMarkChecksOnTheServer()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        for (const QString &statement : setup.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            TestDb::write(QString(statement)
+                              .replace(QStringLiteral("%D"), m_date)
+                              .replace(QStringLiteral("%N"), shifted(m_date, 1))
+                              .replace(QStringLiteral("%Y"), shifted(m_date, -1)));
+        const auto house = [] {
+            return TestDb::rows(
+                QStringLiteral("SELECT (SELECT COUNT(*) FROM DE010MS) || '/' || (SELECT COUNT(*) FROM "
+                               "DA070MS WHERE CANCEL_YN = 'N')"
+                               " || '/' || (SELECT COUNT(*) FROM DG030MS WHERE BROKEN_STATE = '1')"));
+        };
+        const QStringList before = house();
+        QCOMPARE(asClient(QStringLiteral("SELECT COALESCE(AERROR_MSG, '') FROM PR_DEI010_11('1001', $1, NULL,"
+                                         " '10.1.2.3', '2')"),
+                          {m_date}, QStringLiteral("night04")),
+                 message);
+        QCOMPARE(flags(m_date), message.isEmpty() ? QStringList{"Y|-"} : QStringList());
+        if (!message.isEmpty())
+            QCOMPARE(house(), before);
+    }
+
+    // A workstation whose checks passed, the day changing before its save: a guest due out
+    // tonight put back in house while the password is asked. The start mark's own check
+    // refuses the save and nothing is recorded.
+    void startMarkRefusedWhenTheDayChanged()
+    {
+        auto s = openScreen();
+        ModalScript script;
+        script.expect(QStringLiteral("TfrmDZP040"))
+            .run([this](QDialog &) {
+                TestDb::write(
+                    QStringLiteral("UPDATE DA010MS SET CHECKOUT_DATE = '%1' WHERE RSV_NO = '9900500002'")
+                        .arg(m_date));
+            })
+            .type(QStringLiteral("edtPassWord"), kPassword)
+            .press(QStringLiteral("bbtOK"));
+        script.answer(QStringLiteral("bbtOk"), kError);
+        press(s.get(), Qt::Key_F10);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.lastShown(),
+                 "오류가 발생되었습니다.\r\r아직 퇴실하지 않은 객실이 존재합니다.\r객실번호 : 60202" +
+                     kCannot);
+        QCOMPARE(flags(m_date), QStringList());
+        QVERIFY(s->bbtOK->isEnabled());
+    }
+
+    // A write in flight at the start: a writer that passed the night-audit lock (holding the
+    // place's row as every writer's opening does) has put a guest due out tonight back in
+    // house and not yet committed. The start mark waits for it, then reads what it wrote.
+    void startMarkWaitsForAWriteInFlight()
+    {
+        PGconn *held = static_cast<PGconn *>(TestDb::adminSession(m_session->service()));
+        const auto run = [held](const QString &sql) {
+            PGresult *r = PQexec(held, sql.toUtf8().constData());
+            const ExecStatusType status = PQresultStatus(r);
+            PQclear(r);
+            return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+        };
+        const bool began =
+            run(QStringLiteral("BEGIN")) &&
+            run(QStringLiteral("SELECT 1 FROM DZ010MS WHERE UPJANG_CODE = '1001' FOR KEY SHARE")) &&
+            run(QStringLiteral("UPDATE DA010MS SET CHECKOUT_DATE = '%1' WHERE RSV_NO = '9900500002'")
+                    .arg(m_date));
+        auto c = TestDb::clientConnection(m_session->service(), QStringLiteral("night04"));
+        DataSet pid;
+        c->exec(QStringLiteral("SELECT pg_backend_pid()"), {}, &pid);
+        QString answer;
+        std::thread start([&] {
+            try {
+                DataSet ds;
+                c->exec(QStringLiteral("SELECT COALESCE(AERROR_MSG, '') FROM PR_DEI010_11('1001', $1, NULL,"
+                                       " '10.1.2.3', '2')"),
+                        {m_date}, &ds);
+                answer = ds.field(0).asString();
+            } catch (const EAppError &e) {
+                answer = e.message();
+            }
+        });
+        bool waited = false;
+        for (int i = 0; i < 1000 && !waited; ++i) {
+            waited = TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1"
+                                                      " AND wait_event_type = 'Lock'")
+                                           .arg(pid.value(0, 0))) == u"1";
+            if (!waited)
+                QThread::msleep(20);
+        }
+        const bool committed = run(QStringLiteral("COMMIT"));
+        start.join();
+        PQfinish(held);
+        QVERIFY(began && committed);
+        QVERIFY(waited);
+        QCOMPARE(answer, "아직 퇴실하지 않은 객실이 존재합니다.\r객실번호 : 60202" + kCannot);
+        QCOMPARE(flags(m_date), QStringList());
     }
 
     // A defect housekeeping left received whose period ends tonight: the night auditor's

@@ -37,10 +37,117 @@ BEGIN
 END;
 $$;
 
+-- The rooms of the place whose inventory hold (DA070MS) or received defect (DG030MS, state
+-- '1') ends on the date, as the night's start lists them to its auditor (', ' between
+-- rooms in their order), or NULL: the screen asks with these lists and PR_DEI010_12 takes
+-- only the same.
+CREATE OR REPLACE FUNCTION FN_DEI010_ENDING_HOLDS(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS TEXT
+LANGUAGE sql STABLE AS $$
+    SELECT STRING_AGG(DISTINCT H.ROOM_NO, ', ' ORDER BY H.ROOM_NO) FROM DA070MS H
+     WHERE H.UPJANG_CODE = AUPJANG_CODE AND H.TASK_DATE > ' ' AND H.DATE_TO = ATASK_DATE AND H.CANCEL_YN = 'N'
+$$;
+CREATE OR REPLACE FUNCTION FN_DEI010_ENDING_DEFECTS(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS TEXT
+LANGUAGE sql STABLE AS $$
+    SELECT STRING_AGG(DISTINCT G.ROOM_NO, ', ' ORDER BY G.ROOM_NO)
+      FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
+     WHERE G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1'
+$$;
+
+-- The departures of the date at the place whose folio does not balance, by the balance the
+-- check-out reads: the charges (DC020MS) with the room-deferred sums (DC040MS), the payments
+-- (DC030MS), and the balance.
+CREATE OR REPLACE FUNCTION FN_DEI010_UNBALANCED(AUPJANG_CODE TEXT, ATASK_DATE TEXT)
+RETURNS TABLE (RSV_NO TEXT, MANAGE_NO NUMERIC, CHARGE NUMERIC, IPGUM NUMERIC, BALANCE NUMERIC)
+LANGUAGE sql STABLE AS $$
+    SELECT CAST(A.RSV_NO AS TEXT), CAST(A.MANAGE_NO AS NUMERIC),
+           (SELECT NVL(SUM(CAST(C.SALE_AMT AS NUMERIC)), 0) FROM DC020MS C
+             WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO)
+         + (SELECT NVL(SUM(CAST(D.DEFERED_AMT AS NUMERIC)), 0) FROM DC040MS D
+             WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO AND D.MANAGE_NO = A.MANAGE_NO),
+           (SELECT NVL(SUM(CAST(P.PAY_AMT AS NUMERIC)), 0) FROM DC030MS P
+             WHERE P.UPJANG_CODE = A.UPJANG_CODE AND P.RSV_NO = A.RSV_NO AND P.MANAGE_NO = A.MANAGE_NO),
+           CAST(B.BALANCE AS NUMERIC)
+      FROM DA010MS A, LATERAL (SELECT FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE) B
+     WHERE A.UPJANG_CODE = FN_DEI010_UNBALANCED.AUPJANG_CODE AND A.CHECKOUT_DATE = ATASK_DATE
+       AND A.OUT_YN = 'Y' AND B.BALANCE <> 0
+$$;
+
+-- The rooms of the place due out on the date and still in house (', ' between rooms in their
+-- order), or NULL.
+CREATE OR REPLACE FUNCTION FN_DEI010_DUE_OUTS(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS TEXT
+LANGUAGE sql STABLE AS $$
+    SELECT STRING_AGG(DISTINCT A.ROOM_NO, ', ' ORDER BY A.ROOM_NO) FROM DA010MS A
+     WHERE A.UPJANG_CODE = FN_DEI010_DUE_OUTS.AUPJANG_CODE AND A.CHECKOUT_DATE = ATASK_DATE AND A.OUT_YN = 'N'
+$$;
+
+-- The card payments of the date at the place (the payment form's card pages, 120 card and
+-- 125 EasyCheck, both recording a card sale) less the card sales of the date (IA030MS),
+-- each side in whole won: 0 when they agree.
+CREATE OR REPLACE FUNCTION FN_DEI010_CARD_DIFF(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS NUMERIC
+LANGUAGE sql STABLE AS $$
+    SELECT TRUNC((SELECT NVL(SUM(CAST(P.PAY_AMT AS NUMERIC)), 0) FROM DC030MS P
+                   WHERE P.UPJANG_CODE = FN_DEI010_CARD_DIFF.AUPJANG_CODE AND P.TASK_DATE = ATASK_DATE
+                     AND P.PAY_CODE IN ('120', '125')))
+         - TRUNC((SELECT NVL(SUM(CAST(S.SALE_AMT AS NUMERIC)), 0) FROM IA030MS S
+                   WHERE S.SALE_DATE = ATASK_DATE AND S.UPJANG_CODE = FN_DEI010_CARD_DIFF.AUPJANG_CODE))
+$$;
+
+-- The room-deferred sums of the date at the place (DC040MS) less what the outlets sent to
+-- its rooms: other room outlets' deferred lines (JA010MS type '10') and the POS outlets' and
+-- golf course's sales paid as room deferred ('130'), each side in whole won: 0 when they
+-- agree.
+CREATE OR REPLACE FUNCTION FN_DEI010_DEFERRED_DIFF(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS NUMERIC
+LANGUAGE sql STABLE AS $$
+    SELECT TRUNC((SELECT NVL(SUM(CAST(D.DEFERED_AMT AS NUMERIC)), 0) FROM DC040MS D
+                   WHERE D.UPJANG_CODE = FN_DEI010_DEFERRED_DIFF.AUPJANG_CODE AND D.TASK_DATE = ATASK_DATE))
+         - TRUNC((SELECT NVL(SUM(CAST(D.DEFERED_AMT AS NUMERIC)), 0) FROM DC040MS D, JA010MS J
+                   WHERE D.UPJANG_CODE = FN_DEI010_DEFERRED_DIFF.AUPJANG_CODE AND D.TASK_DATE = ATASK_DATE
+                     AND D.RAISE_UPJANG_CODE <> D.UPJANG_CODE
+                     AND J.UPJANG_CODE = D.RAISE_UPJANG_CODE AND J.UPJANG_TYPE = '10')
+               + (SELECT NVL(SUM(CAST(E.SALE_AMT AS NUMERIC)), 0) FROM IA020MS_ECMD E
+                   WHERE E.SALE_DATE = ATASK_DATE AND E.PAY_CODE = '130'
+                     AND E.HOTEL_UPJANG_CODE = FN_DEI010_DEFERRED_DIFF.AUPJANG_CODE)
+               + (SELECT NVL(SUM(CAST(I.SALE_AMT AS NUMERIC)), 0) FROM IA020MS I
+                   WHERE I.SALE_DATE = ATASK_DATE AND I.PAY_CODE = '130'
+                     AND I.HOTEL_UPJANG_CODE = FN_DEI010_DEFERRED_DIFF.AUPJANG_CODE))
+$$;
+
+-- What stops the start mark of the date at the place after its flags, in the order the
+-- screen checks it, as the screen says it (the screen asks the auditor to end tonight's holds
+-- and defects and ends them in the same save before the mark): the refusal, or NULL.
+CREATE OR REPLACE FUNCTION FN_DEI010_START_REFUSAL(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS TEXT
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    V_ROOMS TEXT;
+BEGIN
+    IF FN_DEI010_ENDING_HOLDS(AUPJANG_CODE, ATASK_DATE) IS NOT NULL THEN
+        RETURN E'금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r\r객실료를 발생할 수 없습니다.';
+    END IF;
+    IF FN_DEI010_ENDING_DEFECTS(AUPJANG_CODE, ATASK_DATE) IS NOT NULL THEN
+        RETURN E'금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r\r객실료를 발생할 수 없습니다.';
+    END IF;
+    IF EXISTS (SELECT 1 FROM FN_DEI010_UNBALANCED(AUPJANG_CODE, ATASK_DATE)) THEN
+        RETURN E'금일 퇴실객실중 밸런스가 ''0''이 아닌 객실이 존재합니다.\r\r객실료를 발생할 수 없습니다.';
+    END IF;
+    V_ROOMS := FN_DEI010_DUE_OUTS(AUPJANG_CODE, ATASK_DATE);
+    IF V_ROOMS IS NOT NULL THEN
+        RETURN E'아직 퇴실하지 않은 객실이 존재합니다.\r객실번호 : ' || V_ROOMS || E'\r\r객실료를 발생할 수 없습니다.';
+    END IF;
+    IF FN_DEI010_CARD_DIFF(AUPJANG_CODE, ATASK_DATE) <> 0 THEN
+        RETURN E'신용카드 금액이 정확하지 않습니다.\r\r객실료를 발생할 수 없습니다.';
+    END IF;
+    IF FN_DEI010_DEFERRED_DIFF(AUPJANG_CODE, ATASK_DATE) <> 0 THEN
+        RETURN E'객실 후불금액이 정확하지 않습니다.\r\r객실료를 발생할 수 없습니다.';
+    END IF;
+    RETURN NULL;
+END;
+$$;
+
 -- The control record of a business date (DE010MS): AEDITSTATUS '2' records the start
--- mark, '1' that the room charges are posted, once every stay in house at the place (the
--- posting list) has its night posted by the posting. Each step checks the ones before it
--- and that the date is still the place's business date.
+-- mark, once the day passes the checks the screen makes before it (FN_DEI010_START_REFUSAL),
+-- '1' that the room charges are posted, once every stay in house at the place (the posting
+-- list) has its night posted by the posting. Each step checks the ones before it and that
+-- the date is still the place's business date.
 CREATE OR REPLACE FUNCTION PR_DEI010_11(
     AUPJANG_CODE   TEXT,
     ATASK_DATE     TEXT,
@@ -65,12 +172,6 @@ BEGIN
         AERROR_MSG := '영업회계 마감이 완료되었습니다.';
         RETURN;
     END IF;
-    -- the date's control record is made by the start only: a refused step writes nothing
-    IF AEDITSTATUS = '2' THEN
-        INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
-        VALUES (ATASK_DATE, AUPJANG_CODE, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
-        ON CONFLICT DO NOTHING;
-    END IF;
     SELECT * INTO V_FLAGS FROM DE010MS WHERE TASK_DATE = ATASK_DATE AND UPJANG_CODE = AUPJANG_CODE FOR UPDATE;
     IF V_FLAGS.NA_END = 'Y' THEN
         AERROR_MSG := '호텔마감이 완료되었습니다.';
@@ -81,6 +182,17 @@ BEGIN
             AERROR_MSG := '마감작업이 이미 시작되었습니다.';
             RETURN;
         END IF;
+        -- the day as the screen checks it before the mark, read under the place's row held
+        -- above: every write that passed the night-audit lock has ended, and none passes it
+        -- now. The screen ends tonight's holds and defects (PR_DEI010_12) in the same save.
+        AERROR_MSG := FN_DEI010_START_REFUSAL(AUPJANG_CODE, ATASK_DATE);
+        IF AERROR_MSG IS NOT NULL THEN
+            RETURN;
+        END IF;
+        -- the date's control record is made by the start only: a refused step writes nothing
+        INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
+        VALUES (ATASK_DATE, AUPJANG_CODE, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP)
+        ON CONFLICT DO NOTHING;
         UPDATE DE010MS SET NA_START = 'Y', U_EMP_NO = AU_EMP_NO, U_IP = AU_IP, U_DATE = LOCALTIMESTAMP(0)
          WHERE TASK_DATE = ATASK_DATE AND UPJANG_CODE = AUPJANG_CODE;
     ELSIF AEDITSTATUS = '1' THEN
@@ -109,22 +221,6 @@ BEGIN
         AERROR_MSG := '작업구분이 올바르지 않습니다.';
     END IF;
 END;
-$$;
-
--- The rooms of the place whose inventory hold (DA070MS) or received defect (DG030MS, state
--- '1') ends on the date, as the night's start lists them to its auditor (', ' between
--- rooms in their order), or NULL: the screen asks with these lists and PR_DEI010_12 takes
--- only the same.
-CREATE OR REPLACE FUNCTION FN_DEI010_ENDING_HOLDS(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS TEXT
-LANGUAGE sql STABLE AS $$
-    SELECT STRING_AGG(DISTINCT H.ROOM_NO, ', ' ORDER BY H.ROOM_NO) FROM DA070MS H
-     WHERE H.UPJANG_CODE = AUPJANG_CODE AND H.TASK_DATE > ' ' AND H.DATE_TO = ATASK_DATE AND H.CANCEL_YN = 'N'
-$$;
-CREATE OR REPLACE FUNCTION FN_DEI010_ENDING_DEFECTS(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS TEXT
-LANGUAGE sql STABLE AS $$
-    SELECT STRING_AGG(DISTINCT G.ROOM_NO, ', ' ORDER BY G.ROOM_NO)
-      FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO AND R.UPJANG_CODE = AUPJANG_CODE
-     WHERE G.TASK_DATE > ' ' AND G.DATE_TO = ATASK_DATE AND G.BROKEN_STATE = '1'
 $$;
 
 -- Before the start mark, what the start's checks stop at and the night auditor's own menu
