@@ -80,14 +80,14 @@ LANGUAGE sql STABLE AS $$
      WHERE A.UPJANG_CODE = FN_DEI010_DUE_OUTS.AUPJANG_CODE AND A.CHECKOUT_DATE = ATASK_DATE AND A.OUT_YN = 'N'
 $$;
 
--- The card payments of the date at the place (the payment form's card pages, 120 card and
--- 125 EasyCheck, both recording a card sale) less the card sales of the date (IA030MS),
+-- The card payments of the date at the place (the lines of every means a card sale backs,
+-- DZM000_MEANS: card and EasyCheck) less the card sales of the date (IA030MS),
 -- each side in whole won: 0 when they agree.
 CREATE OR REPLACE FUNCTION FN_DEI010_CARD_DIFF(AUPJANG_CODE TEXT, ATASK_DATE TEXT) RETURNS NUMERIC
 LANGUAGE sql STABLE AS $$
     SELECT TRUNC((SELECT NVL(SUM(CAST(P.PAY_AMT AS NUMERIC)), 0) FROM DC030MS P
                    WHERE P.UPJANG_CODE = FN_DEI010_CARD_DIFF.AUPJANG_CODE AND P.TASK_DATE = ATASK_DATE
-                     AND P.PAY_CODE IN ('120', '125')))
+                     AND P.PAY_CODE IN (SELECT M.PAY_CODE FROM DZM000_MEANS M WHERE M.BACKING = 'CARD')))
          - TRUNC((SELECT NVL(SUM(CAST(S.SALE_AMT AS NUMERIC)), 0) FROM IA030MS S
                    WHERE S.SALE_DATE = ATASK_DATE AND S.UPJANG_CODE = FN_DEI010_CARD_DIFF.AUPJANG_CODE))
 $$;
