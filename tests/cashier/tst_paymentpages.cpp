@@ -244,7 +244,7 @@ private slots:
                                 << "140"
                                 << "" << QStringList{"0101", "35000"} << "140|35000|30|0101-01|0101-01|N|1"
                                 << QStringList{"HA030MS 1 35000", "HA090MS 0101-01 35000"} << QStringList();
-        // the year-end party held at this place
+        // the seminar held at this place
         QTest::newRow("group") << ""
                                << "150"
                                << "5110000004" << QStringList{"", "120000"} << "150|120000|30|5110000004||N|1"
@@ -420,7 +420,7 @@ private slots:
         QTest::newRow("group on leaving, its picker off")
             << "150"
             << "5110000004" << QStringList() << QStringList{"f1", "dclick", "enter"} << QStringList()
-            << QStringList{"edtEventNo=5110000004", "wlbEventName=아펜상조회 송년회",
+            << QStringList{"edtEventNo=5110000004", "wlbEventName=아펜상조회 세미나",
                            "wlbGroupChargeCode=단체후불", "focus=nedGroupDefer"};
         // another place's event shows nothing: it is not billed here
         QTest::newRow("group of another place on leaving")
