@@ -170,6 +170,10 @@ const std::vector<Plant> &plants()
          "night",
          charge("D1001", "1", "Y", "N"),
          {"night " + kStay + " {T}"}},
+        {"an automatic call charge without its call",
+         "night",
+         charge("D1002", "1100", "Y", "N"),
+         {"night " + kStay + " {T}"}},
         {"a night marked posted with a stay's night not posted",
          "night",
          "INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_1_SW) VALUES ('1001', '{T}', 'Y')"
@@ -299,6 +303,14 @@ const std::vector<Plant> &plants()
          " MANAGE_NO, TASK_DATE, SEQ_NO) VALUES ('1001', '{T-1}', '460201', '120000', '0212345678', '1001',"
          " 'R100000001', 1, '{T}', 50)",
          {"day DF021MS 1001 R100000001-1 {T} 50"}},
+        // as the day close leaves a call of the night: charged on the next business date
+        {"a call charged to its line on the business date",
+         "night",
+         charge("D1002", "1100", "Y", "N") +
+             "; INSERT INTO DF021MS (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO, CHARGE_UPJANG_CODE,"
+             " RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO) VALUES ('01', '{T-1}', '460201', '231500', '0212345678',"
+             " '1001', 'R100000001', 1, '{T}', 50)",
+         {}},
         {"an amenity supply of no count",
          "stock",
          "ALTER TABLE DH010MS DROP CONSTRAINT dh010ms_fixture_cnt_check;"
