@@ -2,8 +2,9 @@
 // handed the demo's books with one disagreement planted by the administrator in a
 // transaction rolled back, and must name that disagreement, by its kind and key, and
 // nothing else; a day of sound work committed by a clerk it must leave without a word.
-// The rules are read from the audit's own source: each branch naming a kind there needs
-// a planted row of that kind here, so a rule added without one fails.
+// The rules are read from the sources of the audit and of the test functions it runs: each
+// branch naming a kind there needs a planted row of that kind here, so a rule added without
+// one fails.
 #include "ClientCalls.h"
 #include "TestDb.h"
 
@@ -435,7 +436,7 @@ private slots:
         static const QRegularExpression kind(QStringLiteral("SELECT\\s+'([a-z][a-z-]*)'"));
         for (auto it = kind.globalMatch(source); it.hasNext();)
             ++branches[it.next().captured(1)];
-        QVERIFY(branches.size() >= 16);
+        QVERIFY(branches.size() >= 23);
         QMap<QString, int> planted;
         for (const Plant &p : plants())
             ++planted[p.kind];
