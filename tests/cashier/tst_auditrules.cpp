@@ -2,8 +2,9 @@
 // handed the demo's books with one disagreement planted by the administrator in a
 // transaction rolled back, and must name that disagreement, by its kind and key, and
 // nothing else; a day of sound work committed by a clerk it must leave without a word.
-// The rules are read from the audit's own source: each branch naming a kind there needs
-// a planted row of that kind here, so a rule added without one fails.
+// The rules are read from the sources of the audit and of the test functions it runs: each
+// branch naming a kind there needs a planted row of that kind here, so a rule added without
+// one fails.
 #include "ClientCalls.h"
 #include "TestDb.h"
 
@@ -18,8 +19,8 @@
 namespace {
 
 // A disagreement: the kind of the rule it plants for, the statements planting it (run as
-// the administrator; "{T}" the business date of 1001, "{T-N}" days before it) and what the
-// audit of 1001 from that date must answer, each "KIND KEY".
+// the administrator; "{T}" the business date of 1001, "{T-N}" days before it, "{T+N}" after
+// it, "{M}" its month) and what the audit of 1001 from that date must answer, each "KIND KEY".
 struct Plant
 {
     const char *tag;
@@ -170,6 +171,10 @@ const std::vector<Plant> &plants()
          "night",
          charge("D1001", "1", "Y", "N"),
          {"night " + kStay + " {T}"}},
+        {"an automatic call charge without its call",
+         "night",
+         charge("D1002", "1100", "Y", "N"),
+         {"night " + kStay + " {T}"}},
         {"a night marked posted with a stay's night not posted",
          "night",
          "INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_1_SW) VALUES ('1001', '{T}', 'Y')"
@@ -235,6 +240,128 @@ const std::vector<Plant> &plants()
          "bound",
          "UPDATE VG090MS SET BAL_AMOUNT = -1 WHERE ID_CODE = '5120000104'",
          {"bound VG090MS 5120000104"}},
+        {"a minibar detail without its line",
+         "detail",
+         "INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, "
+         "FIXTURE_CODE,"
+         " UNIT_AMT, MENU_CNT, SALE_AMT) VALUES ('1001', 'R100000001', 1, '{T}', 50, '01', '0001', 5000, 1, "
+         "5000)",
+         {"detail DC021MS 1001 R100000001-1 {T} 50"}},
+        // each within the line, together beyond it
+        {"laundry details beyond their line",
+         "detail",
+         charge("D3004", "10000", "N", "N") +
+             "; INSERT INTO DC022MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, LAUN_SVC_GUBUN,"
+             " CUSTOMER_GUBUN, LAUN_SVC_MENU, UNIT_AMT, MENU_CNT, SALE_AMT) VALUES"
+             " ('1001', 'R100000001', 1, '{T}', 50, '01', '01', '0001', 6000, 1, 6000),"
+             " ('1001', 'R100000001', 1, '{T}', 50, '01', '01', '0002', 5000, 1, 5000)",
+         {"detail DC022MS 1001 R100000001-1 {T} 50"}},
+        {"a signed card record without its sale",
+         "card",
+         "INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, CARD_NO)"
+         " VALUES ('{T}', '1001', '01', '60201', 'Y', '77', 30000, '4012******0004')",
+         {"card IA030DT 1001 {T} 77 Y"}},
+        {"a signed card record of another amount than its sale",
+         "card",
+         line("30", "120", "30000", "'4012******0004'", "77") +
+             "; INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT)"
+             " VALUES ('{T}', '1001', '01', 77, '60201', 'Y', 30000);"
+             " INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, "
+             "CARD_NO)"
+             " VALUES ('{T}', '1001', '01', '60201', 'Y', '77', 20000, '4012******0004')",
+         {"card IA030DT 1001 {T} 77 Y"}},
+        {"a package coupon sent for no reservation",
+         "coupon",
+         "INSERT INTO DA090MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, COUPON_NO)"
+         " VALUES ('R199999999', 1, '1001', '{T}', 'PC99999999')",
+         {"coupon DA090MS R199999999 1"}},
+        {"a partner coupon ending before it begins",
+         "coupon",
+         "INSERT INTO BA040MS (ACCEPT_NO, USE_DATE_FROM, USE_DATE_TO) VALUES ('FC99999999', '{T}', '{T-1}')",
+         {"coupon BA040MS FC99999999"}},
+        {"a member event's coupons ending before they begin",
+         "coupon",
+         "INSERT INTO BJ020MS (DATE_MONTH, MEMBER_NO, EVENT_NAME, FROM_DATE, TO_DATE)"
+         " VALUES ('{M}', '5120000101', 'x', '{T}', '{T-1}')",
+         {"coupon BJ020MS {M} 5120000101"}},
+        {"a day's sums after the business date",
+         "day",
+         "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE) VALUES ('{T+1}', '1001')",
+         {"day DE030MS 1001 {T+1}"}},
+        {"a day's sums of the business date before its night",
+         "day",
+         "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE) VALUES ('{T}', '1001')",
+         {"day DE030MS 1001 {T}"}},
+        {"a day's sums of the business date once its night started",
+         "day",
+         "INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) VALUES ('1001', '{T}', 'Y')"
+         " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y';"
+         " INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE) VALUES ('{T}', '1001')",
+         {}},
+        {"a call charged to no charge line",
+         "day",
+         "INSERT INTO DF021MS (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO, CHARGE_UPJANG_CODE, RSV_NO,"
+         " MANAGE_NO, TASK_DATE, SEQ_NO) VALUES ('1001', '{T-1}', '460201', '120000', '0212345678', '1001',"
+         " 'R100000001', 1, '{T}', 50)",
+         {"day DF021MS 1001 R100000001-1 {T} 50"}},
+        // as the day close leaves a call of the night: charged on the next business date
+        {"a call charged to its line on the business date",
+         "night",
+         charge("D1002", "1100", "Y", "N") +
+             "; INSERT INTO DF021MS (UPJANG_CODE, STARTDATE, CALLER, STARTTIME, CALLNO, CHARGE_UPJANG_CODE,"
+             " RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO) VALUES ('01', '{T-1}', '460201', '231500', '0212345678',"
+             " '1001', 'R100000001', 1, '{T}', 50)",
+         {}},
+        {"an amenity supply of no count",
+         "stock",
+         "ALTER TABLE DH010MS DROP CONSTRAINT dh010ms_fixture_cnt_check;"
+         " INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
+         "FIXTURE_CNT,"
+         " MAID_NO) VALUES ('1001', '{T}', '60201', '01', '0001', 1, 0, '00001')",
+         {"stock DH010MS 1001 {T} 60201 010001 1"}},
+        {"a loss of no count",
+         "stock",
+         "ALTER TABLE DH020MS DROP CONSTRAINT dh020ms_fixture_cnt_check;"
+         " INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO,"
+         " DONG_GUBUN, FIXTURE_CNT, INSERT_EMP_NO) VALUES ('1001', '{T}', '01', '01', '0001', 1, '60', -1, "
+         "'x')",
+         {"stock DH020MS 1001 {T} 01 010001 1"}},
+        {"an amenity supply of another place's room",
+         "stock",
+         "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
+         "FIXTURE_CNT,"
+         " MAID_NO) VALUES ('1001', '{T}', '30101', '01', '0001', 1, 2, '00001')",
+         {"stock DH010MS 1001 {T} 30101 010001 1"}},
+        {"a number its place's counter never gave",
+         "counter",
+         "INSERT INTO ZX040DT (SEQ_KIND, UPJANG_CODE, DRAWN_NO) VALUES ('PAY', '1001', 1)",
+         {"counter ZX040DT PAY 1001 1"}},
+        {"a house-wide number its counter never gave",
+         "counter",
+         "INSERT INTO ZX040DT (SEQ_KIND, UPJANG_CODE, DRAWN_NO) VALUES ('RSV', ' ', 1)",
+         {"counter ZX040DT RSV   1"}},
+        {"a bill head whose balance is not the stay's",
+         "bill",
+         "INSERT INTO DC011MS (UPJANG_CODE, RSV_NO, MANAGE_NO, BALANCE_AMT)"
+         " VALUES ('1001', 'R100000001', 1, FN_DCI010_BALANCE('1001', 'R100000001', 1) + 1)"
+         " ON CONFLICT (UPJANG_CODE, RSV_NO, MANAGE_NO) DO UPDATE SET BALANCE_AMT = EXCLUDED.BALANCE_AMT",
+         {"bill DC011MS " + kStay}},
+        {"a bill line of no folio line",
+         "bill",
+         "INSERT INTO DC010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_GUBUN, TASK_DATE, SEQ_NO, AMOUNT)"
+         " VALUES ('1001', 'R100000001', 1, '1', '{T}', 50, 1000)",
+         {"bill DC010MS " + kStay + " 1 {T} 50"}},
+        {"a bill line of a charge standing as a payment",
+         "bill",
+         charge("D3004", "10000", "N", "N") +
+             "; INSERT INTO DC010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_GUBUN, TASK_DATE, SEQ_NO, AMOUNT)"
+             " VALUES ('1001', 'R100000001', 1, '3', '{T}', 50, 10000)",
+         {"bill DC010MS " + kStay + " 3 {T} 50"}},
+        {"a ledger use still owed",
+         "due",
+         "INSERT INTO DZM000_USE_DUE (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)"
+         " VALUES ('1001', 'R100000001', 1, '{T}', 50)",
+         {"due DZM000_USE_DUE 1001 R100000001-1 {T} 50"}},
     };
     return all;
 }
@@ -250,11 +377,12 @@ class TestAuditRules : public QObject
     std::unique_ptr<Connection> m_clerk;
     ClientCalls m_calls{[this]() -> Connection & { return *m_clerk; }};
 
-    // "{T}" and "{T-N}": the business date of 1001, N days back
+    // "{T}", "{T-N}", "{T+N}": the business date of 1001, N days back or on; "{M}" its month
     QString resolve(QString value) const
     {
-        static const QRegularExpression d(QStringLiteral("\\{T(-\\d+)?\\}"));
+        static const QRegularExpression d(QStringLiteral("\\{T([-+]\\d+)?\\}"));
         const QDate t = QDate::fromString(m_since, QStringLiteral("yyyyMMdd"));
+        value.replace(QStringLiteral("{M}"), t.toString(QStringLiteral("yyyyMM")));
         for (auto m = d.match(value); m.hasMatch(); m = d.match(value))
             value.replace(m.capturedStart(), m.capturedLength(),
                           t.addDays(m.captured(1).toInt()).toString(QStringLiteral("yyyyMMdd")));
@@ -290,14 +418,25 @@ private slots:
     // row plants for a kind the audit has.
     void everyRuleHasAPlantedRow()
     {
-        const QString source = TestDb::adminExec(
-            QStringLiteral("SELECT prosrc FROM pg_proc WHERE proname = 'test_books_audit'"), m_db);
+        // the sources of the audit and of every test function it runs, and what runs those
+        const QString read = TestDb::adminExec(
+            QStringLiteral(
+                "WITH RECURSIVE F(NAME, SRC) AS ("
+                " SELECT proname::TEXT, prosrc FROM pg_proc WHERE proname = 'test_books_audit'"
+                " UNION SELECT P.proname::TEXT, P.prosrc"
+                " FROM F, regexp_matches(F.SRC, '\\m(test_[a-z0-9_]+)\\s*\\(', 'gi') M"
+                " JOIN pg_proc P ON P.proname = lower(M[1]))"
+                " SELECT string_agg(NAME, ',' ORDER BY NAME) || '|' || string_agg(SRC, E'\\n') FROM F"),
+            m_db);
+        const QString source = read.section(u'|', 1);
         QVERIFY(!source.isEmpty());
+        QVERIFY2(read.section(u'|', 0, 0).split(u',').contains(QStringLiteral("test_books_audit_tables")),
+                 qPrintable(read.section(u'|', 0, 0)));
         QMap<QString, int> branches;
         static const QRegularExpression kind(QStringLiteral("SELECT\\s+'([a-z][a-z-]*)'"));
         for (auto it = kind.globalMatch(source); it.hasNext();)
             ++branches[it.next().captured(1)];
-        QVERIFY(branches.size() >= 16);
+        QVERIFY(branches.size() >= 23);
         QMap<QString, int> planted;
         for (const Plant &p : plants())
             ++planted[p.kind];
@@ -376,6 +515,20 @@ private slots:
             pay("140", "35000", "ARAISE_GUBUN=30 AREFERENCE=0101-01 ASEQ_NO1=1"),
             "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ASEQ_NO=2"
             " ASEQ_NO1=1 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=35000"};
+        QTest::newRow("a card payment with its sale and its signed slip") << QStringList{
+            pay("120", "30000", "ARAISE_GUBUN=30 AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678"),
+            "PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=77"
+            " AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678",
+            "PR_DZM000_21 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=77"
+            " ASALE_AMT=30000 ACARD_NO=4012000000000004 AAGREE_NO=12345678"};
+        // two of the minibar's items behind the day's charge line of 22,000
+        QTest::newRow("minibar items behind their charge") << QStringList{
+            "PR_DCI020_11 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T} ASEQ_NO=1"
+            " AFIXTURE_GUBUN=16 AFIXTURE_CODE=0002 AUNIT_AMT=5000 AMENU_CNT=2 ASALE_AMT=10000 ANET_AMT=9090"
+            " AVAT_AMT=910 ASVC_AMT=0",
+            "PR_DCI020_11 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T} ASEQ_NO=1"
+            " AFIXTURE_GUBUN=16 AFIXTURE_CODE=0003 AUNIT_AMT=2500 AMENU_CNT=4 ASALE_AMT=10000 ANET_AMT=9092"
+            " AVAT_AMT=908 ASVC_AMT=0"};
         // the folio's second line, deleted with its ledger's use
         const QString deleteSecond =
             QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"

@@ -7,9 +7,9 @@
 -- card      a card sale's signed record (IA030DT) without the sale of that amount
 -- coupon    a package coupon sent (DA090MS) for no reservation; a partner coupon (BA040MS)
 --           or a member event's coupons (BJ020MS) whose validity ends before it begins
--- day       a sum of the day close (or the call charges' link) of a date after the place's
---           business date, or of the business date before its night started; a call charge
---           linked to no charge line
+-- day       a sum of the day close of a date after the place's business date, or of the
+--           business date before its night started; a call charge linked to no charge line
+--           (the day close charges a call on the next business date, as it dates its line)
 -- stock     an amenity supply or a loss of no positive count, or (a supply) of a room of
 --           another place
 -- counter   a number drawn beyond its counter: the counter would give it again
@@ -32,8 +32,7 @@ DAYS AS (
     UNION ALL SELECT 'DA030SS', TASK_DATE, UPJANG_CODE FROM DA030SS WHERE TASK_DATE >= COALESCE(ASINCE, '')
     UNION ALL SELECT 'KE020MS', SALE_DATE, UPJANG_CODE FROM KE020MS WHERE SALE_DATE >= COALESCE(ASINCE, '')
     -- the sauna's day is its place's (1002, the day close's step of that place)
-    UNION ALL SELECT 'DE060MS', TASK_DATE, '1002' FROM DE060MS WHERE TASK_DATE >= COALESCE(ASINCE, '')
-    UNION ALL SELECT 'DF021MS', TASK_DATE, CHARGE_UPJANG_CODE FROM DF021MS WHERE TASK_DATE >= COALESCE(ASINCE, ''))
+    UNION ALL SELECT 'DE060MS', TASK_DATE, '1002' FROM DE060MS WHERE TASK_DATE >= COALESCE(ASINCE, ''))
 -- detail
 SELECT 'detail', D.T || ' ' || D.UPJANG_CODE || ' ' || D.RSV_NO || '-' || D.MANAGE_NO || ' ' || D.TASK_DATE || ' '
        || D.SEQ_NO, 'details ' || D.AMT || ', line ' || COALESCE(C.SALE_AMT::TEXT, 'none')

@@ -32,8 +32,9 @@
 --           card reversal and its cancellation record ('N'), each by date and pay sequence,
 --           for the same amount
 -- cash      cash receipts (IA035MS) declaring more than the stay's cash
--- night     an automatic room charge not at its night's rate, or a stay in house on a
---           closed night with a rate and no posted night
+-- night     an automatic room charge not at its night's rate (any other automatic line but
+--           the day close's charge of a call beside its call), or a stay in house on a closed
+--           night with a rate and no posted night
 -- rate      a night's rate (DA030MS) from the date read on, or of a stay in the house from
 --           it wherever the night lies, of a stay that is not in house that night (cancelled,
 --           departed before it with no early check-out that left it, arriving after it), one
@@ -244,6 +245,11 @@ SELECT 'night', C.UPJANG_CODE || ' ' || C.RSV_NO || '-' || C.MANAGE_NO || ' ' ||
  WHERE (APLACE IS NULL OR C.UPJANG_CODE = APLACE) AND C.AUTO_RAISE_YN = 'Y' AND C.OWN_YN = 'Y'
    AND C.TASK_DATE >= COALESCE(ASINCE, '')
    AND (C.MENU_CODE IS DISTINCT FROM 'D1001' OR C.SALE_AMT IS DISTINCT FROM R.UNIT_AMT)
+   -- the day close's charge of a call is automatic too, beside the call it charges
+   AND NOT (C.MENU_CODE = 'D1002'
+            AND EXISTS (SELECT 1 FROM DF021MS F
+                         WHERE (F.CHARGE_UPJANG_CODE, F.RSV_NO, F.MANAGE_NO, F.TASK_DATE, F.SEQ_NO)
+                               = (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE, C.SEQ_NO)))
 UNION ALL
 -- night: a night whose posting is recorded has every stay in house with a rate posted
 SELECT 'night', S.UPJANG_CODE || ' ' || S.RSV_NO || '-' || S.MANAGE_NO || ' ' || R.USE_DATE,
