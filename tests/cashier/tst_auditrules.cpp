@@ -593,11 +593,21 @@ private slots:
             m_clerk.reset();
         }
         // the audit of every place from its own date, and of all the books kept, in words
-        QCOMPARE(TestDb::adminExec(
-                     QStringLiteral("SELECT string_agg(A.KIND || ' ' || A.KEY || ': ' || A.DETAIL, '; ')"
-                                    " FROM DZ010MS D, test_books_audit(D.UPJANG_CODE, D.TASK_DATE) A"),
-                     db),
-                 QString());
+        // (each place's audit called with its own values, as the suites call it: called
+        // beside the places' rows the server plans it for any place and date, slowly)
+        const QStringList places =
+            TestDb::adminExec(QStringLiteral("SELECT string_agg(UPJANG_CODE || ' ' || TASK_DATE, ',')"
+                                             " FROM DZ010MS"),
+                              db)
+                .split(u',', Qt::SkipEmptyParts);
+        QVERIFY(!places.isEmpty());
+        for (const QString &p : places)
+            QCOMPARE(TestDb::adminExec(
+                         QStringLiteral("SELECT string_agg(KIND || ' ' || KEY || ': ' || DETAIL, '; ')"
+                                        " FROM test_books_audit('%1', '%2')")
+                             .arg(p.section(u' ', 0, 0), p.section(u' ', 1, 1)),
+                         db),
+                     QString());
         QCOMPARE(
             TestDb::adminExec(QStringLiteral("SELECT string_agg(KIND || ' ' || KEY || ': ' || DETAIL, '; ')"
                                              " FROM test_books_audit(NULL, NULL)"),
