@@ -477,12 +477,7 @@ BEGIN
         RETURN;
     END IF;
     -- marks and codes as the stay's columns hold them
-    AERROR_MSG := CASE WHEN COALESCE(NULLIF(ATAX_YN, ''), 'Y') NOT IN ('Y', 'N') THEN '과세여부이(가) 잘못 입력되었습니다.'
-                       WHEN COALESCE(NULLIF(AVIP_YN, ''), 'N') NOT IN ('Y', 'N') THEN 'VIP여부이(가) 잘못 입력되었습니다.'
-                       WHEN COALESCE(NULLIF(ASECRET_YN, ''), 'N') NOT IN ('Y', 'N') THEN '보안여부이(가) 잘못 입력되었습니다.'
-                       WHEN LENGTH(AUSER_CODE) > 1 THEN '본인여부이(가) 잘못 입력되었습니다.'
-                       WHEN LENGTH(ANATION_CODE) > 2 THEN '국가코드이(가) 잘못 입력되었습니다.'
-                       WHEN LENGTH(ARSV_GUBUN) > 2 THEN '예약방법이(가) 잘못 입력되었습니다.' END;
+    AERROR_MSG := FN_DA010MS_MARKS_REFUSAL(ATAX_YN, AVIP_YN, ASECRET_YN, AUSER_CODE, ANATION_CODE, ARSV_GUBUN);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
