@@ -11,7 +11,6 @@
 #include "app/forms/PanelKit.h"
 #include "common/CodeLookup.h"
 #include "common/MasterLookup.h"
-#include "common/TaxSplit.h"
 #include "platform/Errors.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
@@ -193,16 +192,8 @@ void TfrmDXI050::edtExit(QWidget *sender)
         TfrmDZI020::edtExit(sender);
         return;
     }
-    // The split goes into the row before the price does, so the row's change carries
-    // both; the service charge goes into its hidden cell: the three add up to the price.
-    if (const auto split = SplitPrice(menuOfKind(m_searchedGubun), nedSaleAmt->value())) {
-        nlbNet->setValue(split->net);
-        nlbVat->setValue(split->vat);
-        nlbSVC->setValue(split->svc);
-        SetCell(u"NET_AMT", split->net.toString(), r);
-        SetCell(u"VAT_AMT", split->vat.toString(), r);
-        SetCell(u"SVC_AMT", split->svc.toString(), r);
-    }
+    HkMaster::splitIntoRow(*this, menuOfKind(m_searchedGubun), nedSaleAmt->value(), nlbNet, nlbVat, nlbSVC,
+                           r);
     TfrmDZI020::edtExit(sender);
 }
 

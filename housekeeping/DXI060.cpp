@@ -4,7 +4,6 @@
 #include "HkMaster.h"
 
 #include "common/CodeLookup.h"
-#include "common/TaxSplit.h"
 #include "platform/RealGrid.h"
 #include "platform/WControls.h"
 
@@ -117,23 +116,8 @@ void TfrmDXI060::edtExit(QWidget *sender)
         TfrmDZI020::edtExit(sender);
         return;
     }
-    // The split goes into the row before the price does, so the row's change carries
-    // both; the service charge goes into its hidden cell: the three add up to the price.
-    const auto split = SplitPrice(kLaundryMenu, nedSaleAmt->value());
-    if (split &&
-        (split->net != nlbNet->value() || split->vat != nlbVat->value() || split->svc != nlbSVC->value())) {
-        nlbNet->setValue(split->net);
-        nlbVat->setValue(split->vat);
-        nlbSVC->setValue(split->svc);
-    }
-    bool changed = false;
-    for (TwNumLabel *l : {nlbNet, nlbVat, nlbSVC}) {
-        const int c = BoundColumn(l);
-        if (rgrGrid->cellDecimal(c, r) != l->value()) {
-            rgrGrid->setCells(c, r, l->value().toString());
-            changed = true;
-        }
-    }
+    const bool changed =
+        HkMaster::splitIntoRow(*this, kLaundryMenu, nedSaleAmt->value(), nlbNet, nlbVat, nlbSVC, r);
     const bool priceChanged = nedSaleAmt->value() != CellDecimal(u"SALE_AMT", r);
     TfrmDZI020::edtExit(sender);
     // the same price typed again: the split alone is the row's change
