@@ -526,6 +526,12 @@ private slots:
             << "PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000001 AFROM_MANAGE=1"
                " AFROM_TASK_DATE={T-1} AFROM_SEQ=1 ATO_UPJANG=1004 ATO_RSV=R400000001 ATO_MANAGE=1"
             << notInHouse;
+        // a stay is its row, however its number is spelled
+        QTest::newRow("item transfer to the sending stay spelled 01")
+            << QStringList()
+            << "PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000001 AFROM_MANAGE=1"
+               " AFROM_TASK_DATE={T-1} AFROM_SEQ=1 ATO_UPJANG=1001 ATO_RSV=R100000001 ATO_MANAGE=01"
+            << QStringLiteral("보낼 객실과 받을 객실이 같습니다.");
         QTest::newRow("fixed-price item posted at 1 won")
             << QStringList()
             << "PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"

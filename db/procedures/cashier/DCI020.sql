@@ -52,19 +52,30 @@ LANGUAGE sql STABLE AS $$
                AND TASK_DATE = ATASK_DATE AND SEQ_NO = FN_ARG_NUM(ASEQ_NO::TEXT, '일련번호')) D
 $$;
 
--- A detail's figures checked against its item's price (APRICE: sale, net, VAT and service
--- of one, read and held by the caller) times its count, and against the charge line it is
--- written under (locked by the caller): the line's details, this one with them, may not
--- come to more than the line in any part. NULL when it is sound, else the refusal.
+-- A detail's figures: whole numbers whose parts add up to the sale, checked against its
+-- item's price (APRICE: sale, net, VAT and service of one, read and held by the caller)
+-- times its count, and against the charge line it is written under (locked by the
+-- caller): the line's details, this one with them, may not come to more than the line in
+-- any part. NULL when it is sound, else the refusal.
 CREATE OR REPLACE FUNCTION FN_DCI020_DETAIL(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO TEXT, ATASK_DATE TEXT,
                                             ASEQ_NO TEXT, APRICE NUMERIC[], AMENU_CNT TEXT, AUNIT_AMT TEXT,
                                             ASALE_AMT TEXT, ANET_AMT TEXT, AVAT_AMT TEXT, ASVC_AMT TEXT)
 RETURNS TEXT LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    V_CNT  NUMERIC := CAST(AMENU_CNT AS NUMERIC);
-    V_SENT NUMERIC[] := ARRAY[CAST(ASALE_AMT AS NUMERIC), CAST(COALESCE(ANET_AMT, '0') AS NUMERIC),
-                              CAST(COALESCE(AVAT_AMT, '0') AS NUMERIC), CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC)];
+    V_CNT  NUMERIC;
+    V_SENT NUMERIC[];
 BEGIN
+    IF COALESCE(AMENU_CNT, '') !~ '^[0-9]{1,7}$' OR COALESCE(AUNIT_AMT, '') !~ '^[0-9]{1,15}$'
+       OR COALESCE(ASALE_AMT, '') !~ '^[0-9]{1,15}$' OR COALESCE(ANET_AMT, '0') !~ '^[0-9]{1,15}$'
+       OR COALESCE(AVAT_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(ASVC_AMT, '0') !~ '^[0-9]{1,15}$' THEN
+        RETURN '수량이 잘못 입력되었습니다.';
+    END IF;
+    IF FN_DCI020_PARTS(ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT) IS NOT NULL THEN
+        RETURN FN_DCI020_PARTS(ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT);
+    END IF;
+    V_CNT := CAST(AMENU_CNT AS NUMERIC);
+    V_SENT := ARRAY[CAST(ASALE_AMT AS NUMERIC), CAST(COALESCE(ANET_AMT, '0') AS NUMERIC),
+                    CAST(COALESCE(AVAT_AMT, '0') AS NUMERIC), CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC)];
     IF CAST(AUNIT_AMT AS NUMERIC) <> APRICE[1]
        OR V_SENT <> ARRAY[APRICE[1] * V_CNT, APRICE[2] * V_CNT, APRICE[3] * V_CNT, APRICE[4] * V_CNT] THEN
         RETURN '하위항목의 금액이 품목의 단가와 다릅니다. 다시 조회하여 주십시요.';
@@ -379,16 +390,9 @@ BEGIN
         AERROR_MSG := '하위항목의 매출이 존재하지 않습니다.';
         RETURN;
     END IF;
-    IF COALESCE(AMENU_CNT, '') !~ '^[0-9]{1,7}$' OR COALESCE(AUNIT_AMT, '') !~ '^[0-9]{1,15}$'
-       OR COALESCE(ASALE_AMT, '') !~ '^[0-9]{1,15}$' OR COALESCE(ANET_AMT, '0') !~ '^[0-9]{1,15}$'
-       OR COALESCE(AVAT_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(ASVC_AMT, '0') !~ '^[0-9]{1,15}$' THEN
-        AERROR_MSG := '수량이 잘못 입력되었습니다.';
-        RETURN;
-    END IF;
-    AERROR_MSG := COALESCE(FN_DCI020_PARTS(ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT),
-                           FN_DCI020_DETAIL(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE, ASEQ_NO,
-                                            ARRAY[V_ITEM.SALE_AMT, V_ITEM.NET_AMT, V_ITEM.VAT_AMT, V_ITEM.SVC_AMT],
-                                            AMENU_CNT, AUNIT_AMT, ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT));
+    AERROR_MSG := FN_DCI020_DETAIL(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE, ASEQ_NO,
+                                   ARRAY[V_ITEM.SALE_AMT, V_ITEM.NET_AMT, V_ITEM.VAT_AMT, V_ITEM.SVC_AMT],
+                                   AMENU_CNT, AUNIT_AMT, ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
@@ -452,16 +456,9 @@ BEGIN
         AERROR_MSG := '하위항목의 매출이 존재하지 않습니다.';
         RETURN;
     END IF;
-    IF COALESCE(AMENU_CNT, '') !~ '^[0-9]{1,7}$' OR COALESCE(AUNIT_AMT, '') !~ '^[0-9]{1,15}$'
-       OR COALESCE(ASALE_AMT, '') !~ '^[0-9]{1,15}$' OR COALESCE(ANET_AMT, '0') !~ '^[0-9]{1,15}$'
-       OR COALESCE(AVAT_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(ASVC_AMT, '0') !~ '^[0-9]{1,15}$' THEN
-        AERROR_MSG := '수량이 잘못 입력되었습니다.';
-        RETURN;
-    END IF;
-    AERROR_MSG := COALESCE(FN_DCI020_PARTS(ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT),
-                           FN_DCI020_DETAIL(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE, ASEQ_NO,
-                                            ARRAY[V_PRICE.SALE_AMT, V_PRICE.NET_AMT, V_PRICE.VAT_AMT, V_PRICE.SVC_AMT],
-                                            AMENU_CNT, AUNIT_AMT, ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT));
+    AERROR_MSG := FN_DCI020_DETAIL(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE, ASEQ_NO,
+                                   ARRAY[V_PRICE.SALE_AMT, V_PRICE.NET_AMT, V_PRICE.VAT_AMT, V_PRICE.SVC_AMT],
+                                   AMENU_CNT, AUNIT_AMT, ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;

@@ -11,6 +11,10 @@ RETURNS TEXT
 LANGUAGE plpgsql AS $$
 DECLARE
     V_MSG TEXT;
+    -- the stays' numbers as their rows hold them: '01' and '1' are one stay, and the
+    -- order below is the key order every writer of several stays locks them in
+    V_FROM NUMERIC := CASE WHEN AFROM_MANAGE ~ '^[0-9]{1,3}$' THEN CAST(AFROM_MANAGE AS NUMERIC) END;
+    V_TO   NUMERIC := CASE WHEN ATO_MANAGE ~ '^[0-9]{1,3}$' THEN CAST(ATO_MANAGE AS NUMERIC) END;
 BEGIN
     V_MSG := FN_DE010MS_CHECK(AFROM_UPJANG);
     IF V_MSG IS NULL AND ATO_UPJANG IS DISTINCT FROM AFROM_UPJANG THEN
@@ -19,11 +23,11 @@ BEGIN
     IF V_MSG IS NOT NULL THEN
         RETURN V_MSG;
     END IF;
-    IF AFROM_UPJANG = ATO_UPJANG AND AFROM_RSV = ATO_RSV AND AFROM_MANAGE = ATO_MANAGE THEN
+    IF AFROM_UPJANG = ATO_UPJANG AND AFROM_RSV = ATO_RSV AND (V_FROM = V_TO OR AFROM_MANAGE = ATO_MANAGE) THEN
         RETURN '보낼 객실과 받을 객실이 같습니다.';
     END IF;
     -- both stays locked in a fixed order so two opposite transfers never deadlock
-    IF (AFROM_UPJANG, AFROM_RSV, AFROM_MANAGE) < (ATO_UPJANG, ATO_RSV, ATO_MANAGE) THEN
+    IF (AFROM_UPJANG, AFROM_RSV, V_FROM) < (ATO_UPJANG, ATO_RSV, V_TO) THEN
         IF NOT FN_DA010MS_LOCK(AFROM_UPJANG, AFROM_RSV, AFROM_MANAGE)
            OR NOT FN_DA010MS_LOCK(ATO_UPJANG, ATO_RSV, ATO_MANAGE) THEN
             RETURN '재실중인 객실/단체가 아닙니다.';
