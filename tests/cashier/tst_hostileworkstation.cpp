@@ -649,6 +649,11 @@ private slots:
             QTest::addRow("payment line sent in state %s", state)
                 << cashier << QStringList() << QStringList()
                 << pay("110", "30000", QStringLiteral("AITEM_STAT=") + QLatin1String(state)) << "" << lastLine << "N";
+        // a deletion reverses only a means the table lets the desk reverse
+        QTest::newRow("deletion of a means not reversed at the desk")
+            << cashier << QStringList{"UPDATE DZM000_MEANS SET REVERSE_YN = 'N' WHERE PAY_CODE = '110'"}
+            << QStringList{pay("110", "30000", "")} << unpayLast
+            << QStringLiteral("프로그램에 반영되지 않은 입금수단입니다.") << lastLine << "N";
         // a deletion gives back only what the line's own use took
         QTest::newRow("voucher line without its use deleted")
             << cashier << QStringList() << QStringList{pay("160", "20000", "AREFERENCE=5000000002 ASEQ_NO1=9")}

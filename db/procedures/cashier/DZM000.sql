@@ -384,8 +384,14 @@ BEGIN
             AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
             RETURN;
         END IF;
-        -- cash already declared by cash receipts stays until those receipts are cancelled
         SELECT * INTO M FROM DZM000_MEANS WHERE PAY_CODE = L.PAY_CODE;
+        -- a plain deletion reverses only what the means let the desk reverse (the payment
+        -- adjustment goes by its own flag below)
+        IF NOT V_ADJUST AND M.REVERSE_YN IS DISTINCT FROM 'Y' THEN
+            AERROR_MSG := '프로그램에 반영되지 않은 입금수단입니다.';
+            RETURN;
+        END IF;
+        -- cash already declared by cash receipts stays until those receipts are cancelled
         IF M.CASH_YN = 'Y' AND M.SIGN > 0 AND NOT V_ADJUST THEN
             AERROR_MSG := FN_DZM000_CASH_SHORT(L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.PAY_AMT);
             IF AERROR_MSG IS NOT NULL THEN
