@@ -327,9 +327,10 @@ BEGIN
        OR GREATEST(CARDINALITY(ARSV_NOS), CARDINALITY(AMANAGE_NOS)) = 0 THEN
         RETURN;
     END IF;
-    -- the refusals of the whole posting arise at the first stay
+    -- the refusals of the whole posting arise at the first stay; the night posted is the
+    -- place's business date, read under its row, never a date the caller names
     AERROR_ROW := 1;
-    AERROR_MSG := FN_DEI010_LOCK(AUPJANG_CODE);
+    AERROR_MSG := FN_DEI010_DATE(AUPJANG_CODE, ATASK_DATE);
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
