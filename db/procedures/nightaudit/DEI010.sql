@@ -334,6 +334,11 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
+    -- the date's sales have gone to accounting: no line is written into it
+    IF EXISTS (SELECT 1 FROM KE010MS WHERE SALE_DATE = ATASK_DATE AND CLOSE_YN = 'Y') THEN
+        AERROR_MSG := '영업회계 마감이 완료되었습니다.';
+        RETURN;
+    END IF;
     V_FIRST := AMANAGE_NOS[1];
     IF V_FIRST IS NULL OR V_FIRST !~ '^[0-9]{1,3}$' THEN
         AERROR_MSG := '관리번호가 올바르지 않습니다.';
