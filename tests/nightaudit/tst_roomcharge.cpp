@@ -1046,6 +1046,18 @@ private slots:
         QTest::newRow("a bad first number before the start mark")
             << "UPDATE DE010MS SET NA_START = NULL" << three << "{0001,1,1}"
             << "1|관리번호가 올바르지 않습니다.";
+        // the night posted is the place's business date: a date named past it, though its
+        // start is marked, posts nothing
+        QTest::newRow("business date moved on")
+            << "UPDATE DZ010MS SET TASK_DATE = TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD')"
+               " WHERE UPJANG_CODE = '1001'"
+            << three << "{1,1,1}"
+            << "1|영업일자가 변경되었습니다. 다시 조회하십시요.";
+        QTest::newRow("accounting closed")
+            << "INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) SELECT TASK_DATE, 'Y' FROM DZ010MS"
+               " WHERE UPJANG_CODE = '1001'"
+            << three << "{1,1,1}"
+            << "1|영업회계 마감이 완료되었습니다.";
         QTest::newRow("posting recorded")
             << "UPDATE DE010MS SET NA_1_SW = 'Y'" << three << "{1,1,1}"
             << "1|객실료가 이미 발생되어있습니다.\r\r객실료를 발생할 수 없습니다.";

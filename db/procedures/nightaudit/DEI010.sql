@@ -327,10 +327,16 @@ BEGIN
        OR GREATEST(CARDINALITY(ARSV_NOS), CARDINALITY(AMANAGE_NOS)) = 0 THEN
         RETURN;
     END IF;
-    -- the refusals of the whole posting arise at the first stay
+    -- the refusals of the whole posting arise at the first stay; the night posted is the
+    -- place's business date, read under its row, never a date the caller names
     AERROR_ROW := 1;
-    AERROR_MSG := FN_DEI010_LOCK(AUPJANG_CODE);
+    AERROR_MSG := FN_DEI010_DATE(AUPJANG_CODE, ATASK_DATE);
     IF AERROR_MSG IS NOT NULL THEN
+        RETURN;
+    END IF;
+    -- the date's sales have gone to accounting: no line is written into it
+    IF EXISTS (SELECT 1 FROM KE010MS WHERE SALE_DATE = ATASK_DATE AND CLOSE_YN = 'Y') THEN
+        AERROR_MSG := '영업회계 마감이 완료되었습니다.';
         RETURN;
     END IF;
     V_FIRST := AMANAGE_NOS[1];
