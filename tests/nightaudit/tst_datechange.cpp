@@ -403,12 +403,15 @@ private slots:
                 }
             },
             [&] { a->exec(QStringLiteral("ROLLBACK")); });
-        // the second waits for the place's row
-        QTRY_VERIFY_WITH_TIMEOUT(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity"
-                                                                  " WHERE wait_event_type = 'Lock'"
-                                                                  " AND query LIKE '%PR_DEI030_01%'"),
-                                                   m_session->service()) == QLatin1String("1"),
-                                 60000);
+        // the second waits for the place's row (counted in this case's database: other suites run the
+        // same step on the same server)
+        QTRY_VERIFY_WITH_TIMEOUT(
+            TestDb::adminExec(
+                QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity"
+                               " WHERE datname = current_database() AND wait_event_type = 'Lock'"
+                               " AND query LIKE '%PR_DEI030_01%'"),
+                m_session->service()) == QLatin1String("1"),
+            60000);
         a->exec(QStringLiteral("COMMIT"));
         tb.join();
         QCOMPARE(second, QStringLiteral("호텔마감이 완료되었습니다."));
