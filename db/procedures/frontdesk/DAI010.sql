@@ -302,13 +302,15 @@ BEGIN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
         RETURN;
     END IF;
-    -- a night of the stay: from its arrival to its departure, and the business date's
-    -- night while it is in house (a day use, a guest due out)
+    -- a night of the stay: from its arrival (a reservation carried over from an earlier
+    -- day, from the reservation's) to its departure, and the business date's night while it
+    -- is in house (a day use, a guest due out)
     IF NOT FN_ARG_IS_DATE(ATASK_DATE)
-       OR NOT EXISTS (SELECT 1 FROM DA010MS S, DZ010MS Z
+       OR NOT EXISTS (SELECT 1 FROM DA010MS S JOIN DZ010MS Z ON Z.UPJANG_CODE = S.UPJANG_CODE
+                        LEFT JOIN CA010MS R ON R.RSV_NO = S.RSV_NO
                        WHERE S.UPJANG_CODE = AUPJANG_CODE AND S.RSV_NO = ARSV_NO
-                         AND S.MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC) AND Z.UPJANG_CODE = S.UPJANG_CODE
-                         AND ATASK_DATE >= S.CHECKIN_DATE
+                         AND S.MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+                         AND ATASK_DATE >= LEAST(S.CHECKIN_DATE, COALESCE(R.CHECKIN_DATE, S.CHECKIN_DATE))
                          AND ATASK_DATE < GREATEST(S.CHECKOUT_DATE,
                                                    TO_CHAR(TO_DATE(Z.TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD'))) THEN
         AERROR_MSG := '일자를 확인하여 주십시요.';
