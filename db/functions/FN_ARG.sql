@@ -39,6 +39,17 @@ BEGIN
 END;
 $$;
 
+-- Whether a text is a won amount a writer may store: whole won (a fraction of noughts
+-- only, as a number column reads back), at most ten digits either side of nought, so any
+-- day's lines still add up within the day's sums. The one bound of every stored amount;
+-- each writer refuses in its own words and checks the sign its kind takes. A figure a
+-- writer reckons (a price times a count) is asked as text too.
+CREATE OR REPLACE FUNCTION FN_ARG_IS_WON(AVALUE TEXT) RETURNS BOOLEAN
+LANGUAGE sql IMMUTABLE
+AS $$
+    SELECT COALESCE(AVALUE ~ '^-?[0-9]{1,10}(\.0*)?$', FALSE)
+$$;
+
 -- A mark as the tables keep it, Y or N (empty: none given); returned as sent.
 CREATE OR REPLACE FUNCTION FN_ARG_YN(AVALUE TEXT, ALABEL TEXT) RETURNS TEXT
 LANGUAGE plpgsql IMMUTABLE

@@ -135,6 +135,9 @@ CREATE TABLE IF NOT EXISTS DZM000_USE_DUE (
 );
 -- the amount transfers by the receiving line they name (FN_DCH030_IS_HALF)
 CREATE INDEX IF NOT EXISTS IX_DC030MS_2 ON DC030MS (CO_RSV_NO, CO_SEQ_NO) WHERE RAISE_GUBUN = '11';
+-- the live lines naming a voucher, a prepaid account or an event (another company's
+-- voucher pays once per number)
+CREATE INDEX IF NOT EXISTS IX_DC030MS_REFERENCE ON DC030MS (REFERENCE) WHERE ITEM_STAT = 'N';
 
 -- A line whose writer names no counter or first line is its own.
 CREATE OR REPLACE FUNCTION TG_FOLIO_OWN_KEYS() RETURNS TRIGGER LANGUAGE plpgsql AS $$

@@ -161,6 +161,53 @@ const std::vector<Plant> &plants()
          "('{T}',"
          " '1001', '01', 77, '60201', 'Y', 30000)",
          {"card 1001 {T} 77 Y"}},
+        // each ledger beside its folio lines for the same amount, not only beside them
+        {"a voucher use of another amount than its line",
+         "voucher",
+         line("30", "160", "30000", "'5000000001'", "7") +
+             "; INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT) VALUES ('{T}', '1001',"
+             " '01', 7, -30000)",
+         {"voucher 1001 {T} 7"}},
+        {"a golf payment of another amount than its locker line",
+         "locker",
+         line("30", "140", "35000", "'0101-01'", "7") +
+             "; INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT) VALUES ('{T}', '1001', "
+             "'01', 7, 20000); INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT)"
+             " VALUES ('{T}', '0101', '01', 35000)",
+         {"locker 1001 {T} 7"}},
+        {"a prepaid account's line of another amount than its line",
+         "prepaid",
+         line("30", "430", "100000", "'5120000103'") +
+             "; INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT) VALUES ('5120000103', '{T}', 1,"
+             " 50000)",
+         {"prepaid 5120000103 {T}"}},
+        {"a refund request of another amount than its line",
+         "refund",
+         line("20", "211", "-10000") +
+             "; INSERT INTO DC031MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ, REFUND_AMT) VALUES"
+             " ('1001', 'R100000001', 1, '{T}', 1, 5000)",
+         {"refund 1001 R100000001-1 {T}"}},
+        {"an outlet's side of another amount than its package sale",
+         "outlet",
+         "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, POS_NO, BILL_NO,"
+         " RAISE_UPJANG_CODE, SALE_AMT, DEFERED_AMT) VALUES ('1001', 'R100000001', 1, '{T}', 50, '99', "
+         "'60201', '3001', 20000, 20000); INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ,"
+         " PAY_CODE, SALE_AMT, HOTEL_UPJANG_CODE, ROOM_NO) VALUES ('{T}', '3001', '99', '60201', 1, '130', 10000,"
+         " '1001', '60201')",
+         {"outlet 1001 60201 {T} 3001"}},
+        {"a card sale of another amount than its line",
+         "card",
+         line("30", "120", "30000", "'4012******0004'", "77") +
+             "; INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT)"
+             " VALUES ('{T}', '1001', '01', 77, '60201', 'Y', 20000)",
+         {"card 1001 {T} 77 Y"}},
+        // the cash a receipt declares is net of the refunds drawing on it
+        {"a cash receipt of cash the finance team refunded",
+         "cash",
+         line("30", "320", "-50000") +
+             "; INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, "
+             "SALE_YN) VALUES ('{T}', '1001', '01', '60201', 1, 'R100000001', 50000, 'Y')",
+         {"cash " + kStay}},
         {"a cash receipt beyond the cash",
          "cash",
          "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, "

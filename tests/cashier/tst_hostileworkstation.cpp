@@ -464,8 +464,10 @@ private slots:
                                            pay("211", "-10000000", "ARAISE_GUBUN=20"), request("10000000")};
         QTest::newRow("Refund1 of a deposit the finance team is asked to refund")
             << depositRequested << pay("310", "-10000000", "") << beyondPaid;
+        // (beside 20,000,000 of other cash, so the cash left stays above what the deletion takes)
         QTest::newRow("deletion of a deposit the finance team is asked to refund")
-            << depositRequested << unpay(stay1, first("1001", "R100000001", "1", "{T}", "2"), "") << beyondPaid;
+            << QStringList{pay("110", "20000000", "")} + depositRequested
+            << unpay(stay1, first("1001", "R100000001", "1", "{T}", "3"), "") << beyondPaid;
         const auto receipt = [](const QString &saleYn, const QString &amt) {
             return QStringLiteral("PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=%1"
                                   " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000001"
@@ -565,6 +567,59 @@ private slots:
         QTest::newRow("charge under a number the server did not draw")
             << QStringList() << charge(in1, "100000", "ANET_AMT=90909 AVAT_AMT=9091").replace("ASEQ_NO=9", "ASEQ_NO=99999")
             << QStringLiteral("일련번호가 잘못 입력되었습니다.");
+        // a voucher funds no refund in money
+        QTest::newRow("Refund2 after a voucher line")
+            << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1"), voucher("2", "5000000001", "30000")}
+            << pay("320", "-80000", "") << beyondPaid;
+        // a cash receipt declares the cash less every refund drawing on it, and a refund
+        // from the cash leaves what the receipts declared
+        const QString tooMuch = QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!");
+        QTest::newRow("cash receipt of cash the finance team refunded")
+            << QStringList{pay("110", "10000000", ""), pay("320", "-10000000", "")} << receipt("Y", "10000000")
+            << tooMuch;
+        QTest::newRow("cash receipt of a deposit the finance team is asked to refund")
+            << depositRequested << receipt("Y", "10000000") << tooMuch;
+        QTest::newRow("Refund2 of cash a cash receipt declares")
+            << QStringList{pay("110", "10000000", ""), receipt("Y", "10000000")} << pay("320", "-10000000", "")
+            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
+                              "현금 취소금액 > 0");
+        // a receipt is a sale of the place's open period, on a terminal of the place
+        QTest::newRow("cash receipt dated after the business date")
+            << QStringList{pay("110", "50000", "")} << receipt("Y", "10000").replace("ASALE_DATE={T}", "ASALE_DATE={T+1}")
+            << QStringLiteral("영업일자가 올바르지 않습니다.");
+        QTest::newRow("cash receipt on a terminal the place does not have")
+            << QStringList{pay("110", "50000", "")} << receipt("Y", "10000").replace("APOS_NO=01", "APOS_NO=09")
+            << QStringLiteral("영수증 번호가 올바르지 않습니다.");
+        // another company's voucher pays once per number; a use is its line's amount
+        const QString otherVoucher = pay("160", "30000", "AREFERENCE=7700000001 ASEQ_NO1=%1");
+        QTest::newRow("another company's voucher spent twice")
+            << QStringList{otherVoucher.arg(1), voucher("2", "7700000001", "30000").replace("ATICKET_KIND=01", "ATICKET_KIND=02"),
+                           otherVoucher.arg(2)}
+            << voucher("2", "7700000001", "30000").replace("ATICKET_KIND=01", "ATICKET_KIND=02")
+                   .replace("APAY_SEQ=1", "APAY_SEQ=2")
+            << QStringLiteral("사용할 수 없는 상품권입니다.");
+        QTest::newRow("voucher use of minus its line")
+            << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1")} << voucher("2", "5000000001", "-30000")
+            << noPayment;
+        // a charge is an item its menu holds, an amount of ten digits at most
+        QTest::newRow("fixed-price item posted under items its menu does not hold")
+            << QStringList()
+            << "PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+               " ASEQ_NO={DC020MS:1004:R400000001:1:+1} AMENU_CODE=D3004 AMENU_ITEM1=9 AMENU_ITEM2=1 AMENU_ITEM3=0"
+               " AMENU_ITEM4=0 AMENU_ITEM5=0 AUNIT_AMT=1 AMENU_CNT=1 ASALE_AMT=1 ANET_AMT=1 AVAT_AMT=0 ASVC_AMT=0"
+               " ADONG_GUBUN=60 AEDITSTATUS=2"
+            << QStringLiteral("메뉴코드가 잘못 입력되었습니다.");
+        QTest::newRow("charge of fifteen digits")
+            << QStringList()
+            << charge(in1, "999999999999999", "ANET_AMT=909090909090909 AVAT_AMT=90909090909090")
+                   .replace("ASEQ_NO=9", "ASEQ_NO={DC020MS:1001:R100000001:1:+1}")
+            << QStringLiteral("금액이 잘못 입력되었습니다.");
+        QTest::newRow("amount transfer of fifteen digits to another place")
+            << QStringList()
+            << "PR_DCH030_02 ATASK_DATE={T} ADONG_GUBUN=60 AFROM_UPJANG=1001 AFROM_RSV=R100000001 AFROM_MANAGE=1"
+               " ATO_UPJANG=1004 ATO_RSV=R400000001 ATO_MANAGE=1 ATRANS_AMT=999999999999999 ATRANS_REASON=x"
+            << QStringLiteral("이체할 금액이(가) 잘못 입력되었습니다.");
         // clang-format on
     }
     void refusedAndNothingMoves()
@@ -686,15 +741,23 @@ private slots:
             << QStringLiteral("유효기간이 지난 상품권입니다.")
             << "SELECT USE_AMT FROM KD010MS WHERE PUB_NO = '5000000001'" << "=";
         // a charge posted by a clerk is never the night audit's automatic one
-        QTest::newRow("room charge posted with the automatic mark")
+        QTest::newRow("charge posted with the automatic mark")
+            << cashier << QStringList() << QStringList()
+            << "PR_DCI020_01 AUPJANG_CODE=1001 " + in1 + " ATASK_DATE={T} ASEQ_NO={DC020MS:1001:R100000001:1:+1}"
+               " AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0"
+               " AUNIT_AMT=1 AMENU_CNT=1 ASALE_AMT=1 ANET_AMT=1 AVAT_AMT=0 ASVC_AMT=0 AAUTO_RAISE_YN=Y ADONG_GUBUN=60"
+               " AEDITSTATUS=2"
+            << "" << "SELECT MENU_CODE, SALE_AMT, AUTO_RAISE_YN FROM DC020MS WHERE UPJANG_CODE = '1001'"
+                     " AND RSV_NO = 'R100000001' AND TASK_DATE = '{T}' AND SEQ_NO = {DC020MS:1001:R100000001:1:+0}"
+            << "D3004|1|N";
+        QTest::newRow("room charge posted under a room type its menu does not hold")
             << cashier << QStringList() << QStringList()
             << "PR_DCI020_01 AUPJANG_CODE=1001 " + in1 + " ATASK_DATE={T} ASEQ_NO={DC020MS:1001:R100000001:1:+1}"
                " AMENU_CODE=D1001 AMENU_ITEM1=S1 AMENU_ITEM2=402 AMENU_ITEM3=ST AMENU_ITEM4=01 AMENU_ITEM5=1"
                " AUNIT_AMT=1 AMENU_CNT=1 ASALE_AMT=1 ANET_AMT=1 AVAT_AMT=0 ASVC_AMT=0 AAUTO_RAISE_YN=Y ADONG_GUBUN=60"
                " AEDITSTATUS=2"
-            << "" << "SELECT MENU_CODE, SALE_AMT, AUTO_RAISE_YN FROM DC020MS WHERE UPJANG_CODE = '1001'"
-                     " AND RSV_NO = 'R100000001' AND TASK_DATE = '{T}' AND SEQ_NO = {DC020MS:1001:R100000001:1:+0}"
-            << "D1001|1|N";
+            << QStringLiteral("메뉴코드가 잘못 입력되었습니다.")
+            << "SELECT COUNT(*) FROM DC020MS WHERE RSV_NO = 'R100000001'" << "=";
         // the package sale's deletion takes back a package sale, never an outlet's posting
         QTest::newRow("package-sale deletion of an outlet's posting")
             << cashier
@@ -738,6 +801,18 @@ private slots:
             << QStringLiteral("재실중인 객실/단체가 아닙니다.") << nights("R100000005") << "=";
         QTest::newRow("nightly rate of a past night")
             << front << QStringList() << QStringList() << rate(in1, "{T-1}", "1000", "0")
+            << QStringLiteral("일자를 확인하여 주십시요.") << nights("R100000001") << "=";
+        // a won amount of ten digits at most, whole won, on a night of the stay
+        QTest::newRow("nightly rate of thirteen digits")
+            << front << QStringList() << QStringList() << rate(in1, "{T}", "1234567890123", "0")
+            << QStringLiteral("금액을 확인하여 주십시요.\r60201호 {T shown} 객실요금 : 1,234,567,890,123")
+            << nights("R100000001") << "=";
+        QTest::newRow("nightly rate with a fraction of a won")
+            << front << QStringList() << QStringList() << rate(in1, "{T}", "220000.5", "0")
+            << QStringLiteral("금액을 확인하여 주십시요.\r60201호 {T shown} 객실요금 : 220000.5") << nights("R100000001")
+            << "=";
+        QTest::newRow("nightly rate of a night after the stay")
+            << front << QStringList() << QStringList() << rate(in1, "{T+30}", "220000", "0")
             << QStringLiteral("일자를 확인하여 주십시요.") << nights("R100000001") << "=";
         // only a free coupon replaces a night's rate
         const QString freeNight = QStringLiteral("PR_DAH140_01 ATASK_DATE={T} AUPJANG_CODE=1001 " ) + in1
@@ -1159,6 +1234,65 @@ private slots:
                                              " AND ITEM_STAT = 'N'"),
                               m_service),
             QStringLiteral("20000"));
+    }
+
+    // A desk refund on one room of a reservation and a cash receipt on another room of it
+    // take the reservation's cash in turn, whichever comes first: the deposit one room
+    // carries is declared or handed back, not both. The second waits and is refused.
+    void cashReceiptAndRefundOfOneReservationTakeTurns_data()
+    {
+        QTest::addColumn<bool>("refundFirst");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the refund first") << true
+                                          << QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!");
+        QTest::newRow("the receipt first")
+            << false
+            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
+                              "현금 취소금액 > 0");
+    }
+    void cashReceiptAndRefundOfOneReservationTakeTurns()
+    {
+        QFETCH(bool, refundFirst);
+        QFETCH(QString, refusal);
+        ownCopy();
+        // 10,000,000 of deposits paid in, carried on 60302 (R100000003-1); 60303 is its room-mate
+        TestDb::adminExec(QStringLiteral("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN)"
+                                         " VALUES ('R100000003', 99, '115', 10000000, 'Y')"),
+                          m_service);
+        Connection &first = as(QStringLiteral("cash03"));
+        const QString carried = QStringLiteral(
+            "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1 ATASK_DATE={T} ARAISE_GUBUN=21"
+            " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=115 APAY_AMT=10000000");
+        QCOMPARE(call(carried), QString());
+        const QString open = TestDb::adminExec(
+            QStringLiteral("SELECT FN_DZM000_CASH_OPEN('1001', 'R100000003', NULL::TEXT, '01', '60303')"), m_service);
+        QVERIFY2(open.toLongLong() >= 10000000, qPrintable(open));
+        const QString refund = QStringLiteral(
+            "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1 ATASK_DATE={T} ARAISE_GUBUN=30"
+            " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=310 APAY_AMT=-10000000");
+        const QString receipt =
+            QStringLiteral("PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60303 ASALE_YN=Y"
+                           " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000003"
+                           " AAGREE_AMT=%1 AAGREE_NO=C0000009 AAGREE_DATE={T}")
+                .arg(open);
+        auto second = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
+        first.exec(QStringLiteral("BEGIN"));
+        QCOMPARE(call(refundFirst ? refund : receipt), QString());
+        m_c = second.get();
+        second->exec(QStringLiteral("BEGIN"));
+        bool waited = false;
+        const QString answer = behindCommit(
+            first, *second, [&] { return call(refundFirst ? receipt : refund); }, waited);
+        second->exec(QStringLiteral("ROLLBACK"));
+        QVERIFY(waited);
+        QCOMPARE(answer, refusal);
+        // one of the two stored
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT (SELECT COUNT(*) FROM DC030MS WHERE RSV_NO = 'R100000003'"
+                                                  " AND PAY_CODE = '310' AND ITEM_STAT = 'N')"
+                                                  " + (SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R100000003')"),
+                                   m_service),
+                 QStringLiteral("1"));
     }
 
     // A night's rate takes the stay's row as every money writer of the stay does: behind a

@@ -630,7 +630,11 @@ private slots:
         h.form->PageControl1Change();
         QSignalSpy saved(h.form, &TfrmDZM000::paymentSaved);
         ModalScript script;
-        expectCashReceiptOffer(script, openCash() + (payCode == u"110" ? typed.first().toLongLong() : 0));
+        // cash brings open cash, a refund drawing on the cash takes it back
+        const qint64 typedAmount = typed.first().toLongLong();
+        expectCashReceiptOffer(script, openCash() + (payCode == u"110"                        ? typedAmount
+                                                     : payCode == u"210" || payCode == u"310" ? -typedAmount
+                                                                                              : 0));
         for (const QString &t : typed) {
             QWidget *f = QApplication::focusWidget();
             if (auto *memo = qobject_cast<QPlainTextEdit *>(f))

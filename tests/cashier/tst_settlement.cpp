@@ -345,8 +345,8 @@ private slots:
         const QString answer = TestDb::callBehind(
             m_session->service(),
             QStringLiteral(
-                "SELECT AERROR_MSG FROM PR_DCI020_01('1001', 'R100000003', '2', $1, '1', 'D3001', NULL,"
-                " NULL, NULL, NULL, NULL, '3000', '1', 'Y', NULL, '3000', '2727', '273', '0', 'N', NULL,"
+                "SELECT AERROR_MSG FROM PR_DCI020_01('1001', 'R100000003', '2', $1, '1', 'D3001', '0',"
+                " '1', '0', '0', '0', '3000', '1', 'Y', NULL, '3000', '2727', '273', '0', 'N', NULL,"
                 " NULL, '90001', '10.9.9.9', '2')"),
             QStringLiteral("SELECT AERROR_MSG FROM PR_DCI010_01($1, '1001', 'R100000003', '2', NULL, '90001',"
                            " '10.1.2.3')"),

@@ -35,15 +35,21 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    IF ASALE_DATE IS NULL OR ASALE_DATE !~ '^[0-9]{8}$' THEN
+    -- a sale of the place's open period: a day not after its business date, in no period
+    -- closed in accounting
+    IF NOT FN_ARG_IS_DATE(ASALE_DATE)
+       OR ASALE_DATE > COALESCE((SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE), '')
+       OR EXISTS (SELECT 1 FROM KE010MS WHERE SALE_DATE >= ASALE_DATE AND CLOSE_YN = 'Y') THEN
         AERROR_MSG := '영업일자가 올바르지 않습니다.';
         RETURN;
     END IF;
-    IF ABILL_NO IS NULL OR APOS_NO IS NULL THEN
+    -- on a terminal of the place
+    IF ABILL_NO IS NULL OR NOT EXISTS (SELECT 1 FROM JA010DT WHERE UPJANG_CODE = AUPJANG_CODE
+                                                             AND POS_NO = APOS_NO AND USE_YN = 'Y') THEN
         AERROR_MSG := '영수증 번호가 올바르지 않습니다.';
         RETURN;
     END IF;
-    IF AAGREE_AMT IS NULL OR AAGREE_AMT !~ '^[0-9]{1,15}$' OR CAST(AAGREE_AMT AS NUMERIC) <= 0 THEN
+    IF NOT FN_ARG_IS_WON(AAGREE_AMT) OR CAST(AAGREE_AMT AS NUMERIC) <= 0 THEN
         AERROR_MSG := '승인금액이 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -66,8 +72,9 @@ BEGIN
     -- check-in cancellation beside this approval waits for it or is seen by it
     PERFORM 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ATRACK_TWO AND ROOM_NO = ABILL_NO
       ORDER BY MANAGE_NO FOR UPDATE;
-    -- the reservation's deposits are open to all its bills: one bill's approval at a time
-    PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS-RSV', AUPJANG_CODE, APOS_NO, ATRACK_TWO)));
+    -- the reservation's deposits are open to all its bills, and a refund on any of its
+    -- stays takes from the cash: one at a time (FN_DZM000_CASH_LOCK)
+    PERFORM FN_DZM000_CASH_LOCK(AUPJANG_CODE, APOS_NO, ATRACK_TWO);
     PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS', AUPJANG_CODE, APOS_NO, ABILL_NO)));
     IF NVL(AAGREE_YN, 'Y') = 'Y' THEN
         IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ATRACK_TWO
@@ -144,7 +151,7 @@ BEGIN
     IF ASALE_DATE IS NULL OR ASALE_DATE !~ '^[0-9]{8}$' THEN
         RAISE EXCEPTION '영업일자가 올바르지 않습니다.';
     END IF;
-    IF ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]{1,15}$' THEN
+    IF NOT FN_ARG_IS_WON(ASALE_AMT) THEN
         RAISE EXCEPTION '승인금액이 올바르지 않습니다.';
     END IF;
     IF ABILL_NO IS NULL OR APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,10}$' THEN

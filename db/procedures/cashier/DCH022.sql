@@ -122,8 +122,7 @@ BEGIN
         AERROR_MSG := '영업장코드이(가) 잘못 입력되었습니다.';
         RETURN;
     END IF;
-    -- at most ten digits: any day's lines still add up within the day's sums
-    IF ASALE_AMT IS NULL OR ASALE_AMT !~ '^[0-9]{1,10}$' OR CAST(ASALE_AMT AS NUMERIC) = 0 THEN
+    IF NOT FN_ARG_IS_WON(ASALE_AMT) OR CAST(ASALE_AMT AS NUMERIC) <= 0 THEN
         AERROR_MSG := '식음료매출이(가) 잘못 입력되었습니다.';
         RETURN;
     END IF;

@@ -8,8 +8,10 @@
 -- add up to the sale: NULL when they do, else the refusal.
 CREATE OR REPLACE FUNCTION FN_DCI020_PARTS(ASALE_AMT TEXT, ANET_AMT TEXT, AVAT_AMT TEXT, ASVC_AMT TEXT)
 RETURNS TEXT LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN COALESCE(ANET_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(AVAT_AMT, '0') !~ '^[0-9]{1,15}$'
-                     OR COALESCE(ASVC_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(ASALE_AMT, '0') !~ '^-?[0-9]{1,15}$'
+    SELECT CASE WHEN NOT FN_ARG_IS_WON(COALESCE(ANET_AMT, '0')) OR NOT FN_ARG_IS_WON(COALESCE(AVAT_AMT, '0'))
+                     OR NOT FN_ARG_IS_WON(COALESCE(ASVC_AMT, '0')) OR NOT FN_ARG_IS_WON(COALESCE(ASALE_AMT, '0'))
+                     OR LEAST(CAST(COALESCE(ANET_AMT, '0') AS NUMERIC), CAST(COALESCE(AVAT_AMT, '0') AS NUMERIC),
+                              CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC)) < 0
                 THEN '공급가액, 부가세, 봉사료의 합계가 매출금액과 다릅니다.'
                 WHEN CAST(COALESCE(ANET_AMT, '0') AS NUMERIC) + CAST(COALESCE(AVAT_AMT, '0') AS NUMERIC)
                      + CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC) <> CAST(COALESCE(ASALE_AMT, '0') AS NUMERIC)
@@ -65,9 +67,8 @@ DECLARE
     V_CNT  NUMERIC;
     V_SENT NUMERIC[];
 BEGIN
-    IF COALESCE(AMENU_CNT, '') !~ '^[0-9]{1,7}$' OR COALESCE(AUNIT_AMT, '') !~ '^[0-9]{1,15}$'
-       OR COALESCE(ASALE_AMT, '') !~ '^[0-9]{1,15}$' OR COALESCE(ANET_AMT, '0') !~ '^[0-9]{1,15}$'
-       OR COALESCE(AVAT_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(ASVC_AMT, '0') !~ '^[0-9]{1,15}$' THEN
+    IF COALESCE(AMENU_CNT, '') !~ '^[0-9]{1,7}$' OR NOT FN_ARG_IS_WON(AUNIT_AMT) OR NOT FN_ARG_IS_WON(ASALE_AMT)
+       OR LEAST(CAST(AUNIT_AMT AS NUMERIC), CAST(ASALE_AMT AS NUMERIC)) < 0 THEN
         RETURN '수량이 잘못 입력되었습니다.';
     END IF;
     IF FN_DCI020_PARTS(ASALE_AMT, ANET_AMT, AVAT_AMT, ASVC_AMT) IS NOT NULL THEN
@@ -241,9 +242,10 @@ BEGIN
         AERROR_MSG := '메뉴코드가 잘못 입력되었습니다.';
         RETURN;
     END IF;
-    IF COALESCE(AUNIT_AMT, '0') !~ '^[0-9]{1,15}$' OR COALESCE(AMENU_CNT, '1') !~ '^[0-9]{1,7}$'
-       OR COALESCE(ASALE_AMT, '0') !~ '^-?[0-9]{1,15}$' OR COALESCE(ANET_AMT, '0') !~ '^-?[0-9]{1,15}$'
-       OR COALESCE(AVAT_AMT, '0') !~ '^-?[0-9]{1,15}$' OR COALESCE(ASVC_AMT, '0') !~ '^-?[0-9]{1,15}$' THEN
+    IF NOT FN_ARG_IS_WON(COALESCE(AUNIT_AMT, '0')) OR COALESCE(AMENU_CNT, '1') !~ '^[0-9]{1,7}$'
+       OR NOT FN_ARG_IS_WON(COALESCE(ASALE_AMT, '0')) OR NOT FN_ARG_IS_WON(COALESCE(ANET_AMT, '0'))
+       OR NOT FN_ARG_IS_WON(COALESCE(AVAT_AMT, '0')) OR NOT FN_ARG_IS_WON(COALESCE(ASVC_AMT, '0'))
+       OR CAST(COALESCE(AUNIT_AMT, '0') AS NUMERIC) < 0 THEN
         AERROR_MSG := '금액이 잘못 입력되었습니다.';
         RETURN;
     END IF;
@@ -268,16 +270,21 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    -- a fixed-price item (its menu row's price above nought, held while the line is
-    -- written) is its menu row's price and parts times the count, whatever was sent
+    -- the item is a row of its place's menu (held while the line is written): a fixed-price
+    -- one (its price above nought) is that row's price and parts times the count, whatever
+    -- was sent; items the menu does not hold are no item at all
     SELECT * INTO V_MENU FROM JB010MS
      WHERE UPJANG_CODE = AUPJANG_CODE AND MENU_CODE = AMENU_CODE AND MENU_ITEM1 = COALESCE(AMENU_ITEM1, '')
        AND MENU_ITEM2 = COALESCE(AMENU_ITEM2, '') AND MENU_ITEM3 = COALESCE(AMENU_ITEM3, '')
        AND MENU_ITEM4 = COALESCE(AMENU_ITEM4, '') AND MENU_ITEM5 = COALESCE(AMENU_ITEM5, '')
        AND USE_YN = 'Y' AND ATASK_DATE BETWEEN DATE_FROM AND DATE_TO
        FOR SHARE;
+    IF NOT FOUND THEN
+        AERROR_MSG := '메뉴코드가 잘못 입력되었습니다.';
+        RETURN;
+    END IF;
     V_CNT := CAST(COALESCE(AMENU_CNT, '1') AS NUMERIC);
-    IF FOUND AND V_MENU.UNIT_AMT > 0
+    IF V_MENU.UNIT_AMT > 0
        AND (CAST(COALESCE(AUNIT_AMT, '0') AS NUMERIC) <> V_MENU.UNIT_AMT
             OR ARRAY[CAST(ASALE_AMT AS NUMERIC), CAST(COALESCE(ANET_AMT, '0') AS NUMERIC),
                      CAST(COALESCE(AVAT_AMT, '0') AS NUMERIC), CAST(COALESCE(ASVC_AMT, '0') AS NUMERIC)]

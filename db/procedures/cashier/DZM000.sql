@@ -145,8 +145,8 @@ $$;
 -- transaction ends nothing may be due. So no line pays the folio with nothing taken from
 -- its ledger, none is deleted to give back what it never took, and no line takes two uses
 -- (savepoints or not: the record is a row, not the transaction's id).
--- FN_DZM000_USE_OWED: the line owed that use (its key), none when no line is; it writes
--- nothing, so a use may ask before its first write.
+-- FN_DZM000_USE_OWED: the line owed that use (its key), none when no line is (AAMT NULL:
+-- of any amount); it writes nothing, so a use may ask before its first write.
 CREATE OR REPLACE FUNCTION FN_DZM000_USE_OWED(AUPJANG_CODE TEXT, ATASK_DATE TEXT, ABACKING TEXT, AREFERENCE TEXT,
                                               ASEQ_NO1 NUMERIC, AAMT NUMERIC, ARSV_NO TEXT DEFAULT NULL,
                                               AMANAGE_NO NUMERIC DEFAULT NULL)
@@ -161,7 +161,7 @@ LANGUAGE sql STABLE AS $$
        AND (AREFERENCE IS NULL OR L.REFERENCE = AREFERENCE)
        AND (ASEQ_NO1 IS NULL OR L.SEQ_NO1 = ASEQ_NO1)
        AND (ARSV_NO IS NULL OR (L.RSV_NO = ARSV_NO AND L.MANAGE_NO = AMANAGE_NO))
-       AND L.PAY_AMT = AAMT AND L.ITEM_STAT = 'N'
+       AND (AAMT IS NULL OR L.PAY_AMT = AAMT) AND L.ITEM_STAT = 'N'
      ORDER BY L.SEQ_NO
      LIMIT 1
 $$;
@@ -437,8 +437,7 @@ BEGIN
         RETURN;
     END IF;
 
-    -- at most ten digits: any day's lines still add up within the day's sums
-    IF APAY_AMT IS NULL OR APAY_AMT !~ '^-?[0-9]{1,10}$' THEN
+    IF NOT FN_ARG_IS_WON(APAY_AMT) THEN
         AERROR_MSG := '입금금액이 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -498,8 +497,8 @@ BEGIN
         AERROR_MSG := '환불금액이 입금금액보다 큽니다.';
         RETURN;
     END IF;
-    -- cash handed back at the desk is cash no cash receipt declares
-    IF NOT V_ADJUST AND M.CASH_YN = 'Y' AND M.SIGN < 0 THEN
+    -- money handed back from the cash is cash no cash receipt declares
+    IF NOT V_ADJUST AND M.SIGN < 0 AND APAY_CODE = ANY (FN_DZM000_CASH_CODES()) THEN
         AERROR_MSG := FN_DZM000_CASH_SHORT(AUPJANG_CODE, ARSV_NO, V_MANAGE, -V_AMT);
         IF AERROR_MSG IS NOT NULL THEN
             RETURN;
@@ -532,9 +531,30 @@ BEGIN
 END;
 $$;
 
+-- The pay codes whose lines a cash receipt nets (DZM000_MEANS): cash at the desk, and
+-- every refund drawing on the cash or on the reservation's deposits (a deposit refund
+-- request, the finance team's refunds, the desk's own): money handed back from them is
+-- no cash the hotel kept.
+CREATE OR REPLACE FUNCTION FN_DZM000_CASH_CODES() RETURNS TEXT[]
+LANGUAGE sql STABLE AS $$
+    SELECT ARRAY(SELECT M.PAY_CODE::TEXT FROM DZM000_MEANS M
+                  WHERE M.CASH_YN = 'Y'
+                     OR (M.SIGN < 0 AND EXISTS (SELECT 1 FROM DZM000_MEANS F
+                                                 WHERE M.PAY_CODE = ANY (F.FUNDS)
+                                                   AND (F.CASH_YN = 'Y' OR F.BACKING = 'DEPOSIT'))))
+$$;
+
+-- The reservation's cash as the receipts declare it is taken one writer at a time: a
+-- receipt on any of its bills, a refund or a cash deletion on any of its stays. Each takes
+-- its stay's rows first, then this.
+CREATE OR REPLACE FUNCTION FN_DZM000_CASH_LOCK(AUPJANG_CODE TEXT, APOS_NO TEXT, ARSV_NO TEXT) RETURNS VOID
+LANGUAGE sql AS $$
+    SELECT pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS-RSV', AUPJANG_CODE, APOS_NO, ARSV_NO)))
+$$;
+
 -- The cash of a stay that no cash receipt covers yet: its cash lines (a stay of
--- ARSV_NO in room ABILL_NO when AMANAGE_NO is NULL) less the cash handed back at the desk
--- (Refund1, 310, negative lines) and the cash deposits of its reservation, less the
+-- ARSV_NO in room ABILL_NO when AMANAGE_NO is NULL) and the cash deposits of its
+-- reservation, less every refund drawing on them (FN_DZM000_CASH_CODES), less the
 -- receipts issued on the bill (cancellations giving theirs back): a receipt declares
 -- only the cash the hotel kept.
 -- The deposits are the reservation's, not one bill's: they are declared once across the
@@ -545,7 +565,8 @@ CREATE OR REPLACE FUNCTION FN_DZM000_CASH_OPEN(AUPJANG_CODE TEXT, ARSV_NO TEXT, 
 RETURNS NUMERIC LANGUAGE sql STABLE AS $$
     WITH DEPOSITS AS (
         SELECT COALESCE(SUM(RSV_AMT), 0) AS AMT FROM CB010MS
-         WHERE RSV_NO = ARSV_NO AND PAY_CODE = '115' AND IPGUM_YN = 'Y'),
+         WHERE RSV_NO = ARSV_NO AND PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'DEPOSIT')
+           AND IPGUM_YN = 'Y'),
     CASH AS (
         SELECT COALESCE(SUM(P.PAY_AMT), 0) AS RSV_AMT,
                COALESCE(SUM(P.PAY_AMT) FILTER (
@@ -555,7 +576,7 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
                                        WHERE S.UPJANG_CODE = P.UPJANG_CODE AND S.RSV_NO = P.RSV_NO
                                          AND S.MANAGE_NO = P.MANAGE_NO AND S.ROOM_NO = ABILL_NO))), 0) AS BILL_AMT
           FROM DC030MS P
-         WHERE P.PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE CASH_YN = 'Y')
+         WHERE P.PAY_CODE = ANY (FN_DZM000_CASH_CODES())
            AND P.UPJANG_CODE = AUPJANG_CODE AND P.RSV_NO = ARSV_NO),
     RECEIPTS AS (
         SELECT COALESCE(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END), 0) AS RSV_AMT,
@@ -567,16 +588,20 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
       FROM DEPOSITS, CASH, RECEIPTS
 $$;
 
--- Cash the stay would take back (a cash line deleted, cash handed back at the desk) beyond
--- the cash no cash receipt of its room declares: the refusal, or NULL.
+-- Cash the stay would take back (a cash line deleted, money handed back from the cash)
+-- beyond the cash no cash receipt of its room declares: the refusal, or NULL. It waits for
+-- a receipt of the reservation in flight (FN_DZM000_CASH_LOCK) and reads what it stored.
 CREATE OR REPLACE FUNCTION FN_DZM000_CASH_SHORT(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC, ATAKEN NUMERIC)
-RETURNS TEXT LANGUAGE sql STABLE AS $$
-    SELECT E'입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 '
+RETURNS TEXT LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM FN_DZM000_CASH_LOCK(AUPJANG_CODE, '01', ARSV_NO);
+    RETURN (SELECT E'입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 '
            || E'현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - '
            || '현금 취소금액 > 0'
      WHERE FN_DZM000_CASH_OPEN(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, '01',
                                (SELECT S.ROOM_NO FROM DA010MS S WHERE S.UPJANG_CODE = AUPJANG_CODE
-                                   AND S.RSV_NO = ARSV_NO AND S.MANAGE_NO = AMANAGE_NO)) < ATAKEN
+                                   AND S.RSV_NO = ARSV_NO AND S.MANAGE_NO = AMANAGE_NO)) < ATAKEN);
+END;
 $$;
 
 -- Whether a payment line of the closed date ATASK_DATE may be written now (the business
@@ -654,7 +679,7 @@ BEGIN
         AERROR_MSG := '입금순번이 없습니다.';
         RETURN;
     END IF;
-    IF ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]{1,15}$' THEN
+    IF NOT FN_ARG_IS_WON(ASALE_AMT) THEN
         AERROR_MSG := '승인금액이 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -745,7 +770,7 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    IF ASEQ_NO1 IS NULL OR ASEQ_NO1 !~ '^[0-9]{1,6}$' OR ASALE_AMT IS NULL OR ASALE_AMT !~ '^-?[0-9]{1,15}$'
+    IF ASEQ_NO1 IS NULL OR ASEQ_NO1 !~ '^[0-9]{1,6}$' OR NOT FN_ARG_IS_WON(ASALE_AMT)
        OR LENGTH(ALOCKER_NO) > 4 OR LENGTH(ALOCKER_SEQ) > 2 THEN
         AERROR_MSG := '락카 후불 자료가 올바르지 않습니다.';
         RETURN;
@@ -827,7 +852,7 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    IF APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,6}$' OR AUSE_AMT IS NULL OR AUSE_AMT !~ '^-?[0-9]{1,15}$' THEN
+    IF APAY_SEQ IS NULL OR APAY_SEQ !~ '^[0-9]{1,6}$' OR NOT FN_ARG_IS_WON(AUSE_AMT) THEN
         AERROR_MSG := '상품권 자료가 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -835,7 +860,15 @@ BEGIN
         AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
-    V_USE := ABS(CAST(AUSE_AMT AS NUMERIC));
+    -- the use is what the line owed it paid: one sent as anything else is no use of it
+    SELECT L.PAY_AMT INTO V_USE
+      FROM FN_DZM000_USE_OWED(AUPJANG_CODE, ASALE_DATE, 'VOUCHER', APUB_NO, CAST(APAY_SEQ AS NUMERIC), NULL) O
+      JOIN DC030MS L ON (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO)
+                        = (O.UPJANG_CODE, O.RSV_NO, O.MANAGE_NO, O.TASK_DATE, O.SEQ_NO);
+    IF V_USE IS NULL OR V_USE <> CAST(AUSE_AMT AS NUMERIC) THEN
+        AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
+        RETURN;
+    END IF;
     -- every check before the line's use is settled: a refusal leaves the use owed, so a
     -- transaction committed past it is refused for the line without its use
     IF EXISTS (SELECT 1 FROM KD030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = '01'
@@ -859,6 +892,20 @@ BEGIN
                                        AND ITEM1 = 'Y' AND ITEM2 = 'N') THEN
         AERROR_MSG := '자사에서 발행한 상품권이 아닙니다.';
         RETURN;
+    END IF;
+    -- another company's voucher has no face the resort knows: its number pays once, while
+    -- a live line of it stands (one number at a time, as the resort's own row is held)
+    IF NOT V_ISSUED THEN
+        PERFORM pg_advisory_xact_lock(47, hashtext(concat_ws('|', 'KD010MS', APUB_NO)));
+        IF EXISTS (SELECT 1 FROM DC030MS L
+                    WHERE L.REFERENCE = APUB_NO AND L.ITEM_STAT = 'N'
+                      AND L.PAY_CODE IN (SELECT M.PAY_CODE FROM DZM000_MEANS M WHERE M.BACKING = 'VOUCHER')
+                      AND NOT EXISTS (SELECT 1 FROM DZM000_USE_DUE D
+                                       WHERE (D.UPJANG_CODE, D.RSV_NO, D.MANAGE_NO, D.TASK_DATE, D.SEQ_NO)
+                                             = (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO))) THEN
+            AERROR_MSG := '사용할 수 없는 상품권입니다.';
+            RETURN;
+        END IF;
     END IF;
     IF V_ISSUED AND V.USE_AMT + V_USE > V.PUB_AMT THEN
         AERROR_MSG := '상품권 입금금액이(가) 잘못 입력되었습니다.';
@@ -907,7 +954,7 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    IF AID_CODE IS NULL OR AIPGUM_AMT IS NULL OR AIPGUM_AMT !~ '^-?[0-9]{1,15}$' THEN
+    IF AID_CODE IS NULL OR NOT FN_ARG_IS_WON(AIPGUM_AMT) THEN
         AERROR_MSG := '선수금 자료가 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -983,8 +1030,8 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' OR AREFUND_AMT IS NULL
-       OR AREFUND_AMT !~ '^-?[0-9]{1,15}$' OR ATASK_DATE IS NULL THEN
+    IF AMANAGE_NO IS NULL OR AMANAGE_NO !~ '^[0-9]{1,3}$' OR NOT FN_ARG_IS_WON(AREFUND_AMT)
+       OR ATASK_DATE IS NULL THEN
         AERROR_MSG := '환불 자료가 올바르지 않습니다.';
         RETURN;
     END IF;

@@ -302,7 +302,17 @@ BEGIN
         AERROR_MSG := '재실중인 객실/단체가 아닙니다.';
         RETURN;
     END IF;
-    IF COALESCE(ATASK_DATE, '') !~ '^[0-9]{8}$' THEN
+    -- a night of the stay: from its arrival (a reservation carried over from an earlier
+    -- day, from the reservation's) to its departure, and the business date's night while it
+    -- is in house (a day use, a guest due out)
+    IF NOT FN_ARG_IS_DATE(ATASK_DATE)
+       OR NOT EXISTS (SELECT 1 FROM DA010MS S JOIN DZ010MS Z ON Z.UPJANG_CODE = S.UPJANG_CODE
+                        LEFT JOIN CA010MS R ON R.RSV_NO = S.RSV_NO
+                       WHERE S.UPJANG_CODE = AUPJANG_CODE AND S.RSV_NO = ARSV_NO
+                         AND S.MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
+                         AND ATASK_DATE >= LEAST(S.CHECKIN_DATE, COALESCE(R.CHECKIN_DATE, S.CHECKIN_DATE))
+                         AND ATASK_DATE < GREATEST(S.CHECKOUT_DATE,
+                                                   TO_CHAR(TO_DATE(Z.TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD'))) THEN
         AERROR_MSG := '일자를 확인하여 주십시요.';
         RETURN;
     END IF;
@@ -316,13 +326,13 @@ BEGIN
            || CASE WHEN BTRIM(A.VALUE) ~ '^-?[0-9]{1,15}$' THEN TO_CHAR(CAST(BTRIM(A.VALUE) AS NUMERIC), 'FM999,999,999,999,999,990')
                    ELSE COALESCE(NULLIF(A.VALUE, ''), '없음') END
       INTO AERROR_MSG
-      FROM (VALUES (1, '객실요금', AUNIT_AMT, '^[0-9]{1,13}(\.[0-9]*)?$'),
-                   (2, '기준요금', ASTANDARD_AMT, '^[0-9]{1,13}(\.[0-9]*)?$'),
-                   (3, 'PKG 식음료', AFNB_AMT, '^[0-9]{1,13}(\.[0-9]*)?$'),
-                   (4, '할인율', AHALIN_RATE, '^-?[0-9]{1,4}(\.[0-9]*)?$')) AS A (SEQ, LABEL, VALUE, FORM)
+      FROM (VALUES (1, '객실요금', AUNIT_AMT, TRUE), (2, '기준요금', ASTANDARD_AMT, TRUE),
+                   (3, 'PKG 식음료', AFNB_AMT, TRUE), (4, '할인율', AHALIN_RATE, FALSE)) AS A (SEQ, LABEL, VALUE, WON)
       LEFT JOIN DA010MS D ON D.UPJANG_CODE = AUPJANG_CODE AND D.RSV_NO = ARSV_NO
                          AND D.MANAGE_NO = CAST(AMANAGE_NO AS NUMERIC)
-     WHERE COALESCE(NULLIF(A.VALUE, ''), CASE WHEN A.SEQ = 1 THEN '' ELSE '0' END) !~ A.FORM
+     CROSS JOIN LATERAL (SELECT COALESCE(NULLIF(A.VALUE, ''), CASE WHEN A.SEQ = 1 THEN '' ELSE '0' END) AS V) G
+     WHERE CASE WHEN A.WON THEN NOT FN_ARG_IS_WON(G.V) OR G.V LIKE '-%'
+                ELSE G.V !~ '^-?[0-9]{1,4}(\.[0-9]*)?$' END
      ORDER BY A.SEQ
      LIMIT 1;
     IF AERROR_MSG IS NOT NULL THEN
