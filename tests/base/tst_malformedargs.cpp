@@ -205,16 +205,17 @@ private slots:
                       "  + pg_stat_get_xact_tuples_deleted(T) AS N FROM unnest('%1'::OID[]) T) X WHERE N > 0")
                       .arg(tables));
         // the columns that hold a day as text, YYYYMMDD, in the tables the login may read
-        // (what a procedure writes there it reads again), and the days of the demo's rows
-        // there that do not exist
+        // (what a procedure writes there it reads again), and the demo's values there that
+        // are no day: by their shape, so the scan of each table written after a call is cheap
         DataSet days;
         m_c->exec(
             QStringLiteral(
                 "SELECT upper(C.oid::REGCLASS::TEXT),"
                 " 'ARRAY[' || string_agg(quote_literal(upper(A.attname)), ', ' ORDER BY A.attnum) || ']',"
-                " 'ARRAY[' || string_agg('count(*) FILTER (WHERE COALESCE(' || quote_ident(A.attname)"
-                "   || ', '''') <> '''' AND NOT FN_ARG_IS_DATE(' || quote_ident(A.attname) || '))', ', '"
-                "   ORDER BY A.attnum) || ']'"
+                " 'ARRAY[' || string_agg('count(*) FILTER (WHERE ' || quote_ident(A.attname) || ' <> '''''"
+                "   || ' AND ' || quote_ident(A.attname)"
+                "   || ' !~ ''^[0-9]{4}(0[1-9]|1[0-2])(0[1-9]|[12][0-9]|3[01])$'')', ', ' ORDER BY A.attnum) "
+                "|| ']'"
                 " FROM pg_class C JOIN pg_attribute A ON A.attrelid = C.oid"
                 " WHERE C.relkind = 'r' AND C.relnamespace IN ('public'::regnamespace, "
                 "'secure'::regnamespace)"
