@@ -146,6 +146,7 @@ class TestMalformedArgs : public QObject
     ClientCalls m_calls{[this]() -> Connection & { return *m_c; }};
     QList<QPair<QString, QList<Input>>> m_functions; // signature, inputs
     QSet<QString> m_refusing;                        // the signatures with an AERROR_MSG output
+    QSet<QString> m_volatile;                        // the signatures that may write
     QHash<QString, QString> m_dateChecks; // by table: the query counting its days that do not exist
     QHash<QString, qint64> m_badDates;    // by table: those days in the demo's rows
     qint64 m_ms = 0;
@@ -270,6 +271,13 @@ private slots:
             {}, &refusing);
         for (int r = 0; r < refusing.recordCount(); ++r)
             m_refusing.insert(refusing.value(r, 0));
+        // a function declared immutable or stable writes nothing: its calls need no count
+        DataSet writing;
+        m_c->exec(QStringLiteral("SELECT P.oid::regprocedure::TEXT FROM pg_proc P"
+                                 " WHERE P.pronamespace = 'public'::regnamespace AND P.provolatile = 'v'"),
+                  {}, &writing);
+        for (int r = 0; r < writing.recordCount(); ++r)
+            m_volatile.insert(writing.value(r, 0));
     }
     void cleanupTestCase()
     {
@@ -313,6 +321,7 @@ private slots:
         const QList<Input> &inputs = m_functions[index].second;
         const QString name = sig.section(u'(', 0, 0);
         const bool refuses = m_refusing.contains(sig);
+        const bool writes = m_volatile.contains(sig);
         bool named = true;
         for (const Input &in : inputs)
             named = named && !in.name.isEmpty();
@@ -383,7 +392,7 @@ private slots:
                     m_c->exec(call, params, &ds);
                     const int f = ds.fieldIndex(u"AERROR_MSG");
                     const QString refusal = ds.isEmpty() || f < 0 ? QString() : ds.value(0, f);
-                    const QHash<QString, qint64> now = written();
+                    const QHash<QString, qint64> now = writes ? written() : counts;
                     if (swept < 0 && !refusal.isEmpty())
                         faults << what + QStringLiteral("refused: ") + refusal.left(120);
                     else if (!refusal.isEmpty() && !systemWords(refusal))
@@ -402,7 +411,8 @@ private slots:
                     if (e.sqlState() != u"P0001" || !systemWords(text))
                         faults << what + e.sqlState() + u' ' + text.left(120);
                     m_c->exec(QStringLiteral("ROLLBACK TO SAVEPOINT malformed"));
-                    counts = written();
+                    if (writes)
+                        counts = written();
                 }
                 m_c->exec(QStringLiteral("ROLLBACK TO SAVEPOINT malformed"));
                 // a password compared counts an attempt of this address and waits for the
