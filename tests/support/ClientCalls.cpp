@@ -60,6 +60,45 @@ QString ClientCalls::resolveDates(QString value)
     return value;
 }
 
+QString ClientCalls::resolve(QString value)
+{
+    value = resolveDates(value);
+    static const QRegularExpression h(QStringLiteral("\\{(RSVS|MANAGES)(\\d{4})\\}"));
+    for (auto m = h.match(value); m.hasMatch(); m = h.match(value)) {
+        const QString place = m.captured(2);
+        if (!m_inHouse.contains(place)) {
+            DataSet ds;
+            m_connection().exec(
+                QStringLiteral("SELECT '{' || string_agg(RSV_NO, ',' ORDER BY RSV_NO, MANAGE_NO) || '}',"
+                               " '{' || string_agg(MANAGE_NO::TEXT, ',' ORDER BY RSV_NO, MANAGE_NO) || '}'"
+                               " FROM DA010MS WHERE UPJANG_CODE = $1 AND OUT_YN = 'N'"),
+                {place}, &ds);
+            m_inHouse[place] = {ds.value(0, 0), ds.value(0, 1)};
+        }
+        value.replace(m.capturedStart(), m.capturedLength(),
+                      m_inHouse[place].value(m.captured(1) == u"MANAGES"));
+    }
+    // "{LINE1004R400000001-1}" the charge line a stay's last posting today took,
+    // "{LINE+1004R400000001-1}" the number the server draws for its next one
+    static const QRegularExpression line(QStringLiteral("^\\{LINE(\\+?)(\\d{4})(\\w+)-(\\d+)\\}$"));
+    if (const auto m = line.match(value); m.hasMatch())
+        return firstValue(
+            QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + $5 FROM DC020MS WHERE UPJANG_CODE = $1"
+                           " AND RSV_NO = $2 AND MANAGE_NO = $3::NUMERIC AND TASK_DATE = $4"),
+            {m.captured(2), m.captured(3), m.captured(4), date(m.captured(2)),
+             m.captured(1).isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
+    // "{BAL1001R100000001-1}" the stay's balance now
+    static const QRegularExpression bal(QStringLiteral("^\\{BAL(\\d{4})(\\w+)-(\\d+)\\}$"));
+    if (const auto m = bal.match(value); m.hasMatch())
+        return firstValue(QStringLiteral("SELECT FN_DCI010_BALANCE($1, $2, $3::NUMERIC)"),
+                          {m.captured(1), m.captured(2), m.captured(3)});
+    static const QRegularExpression row(QStringLiteral("^\\{ROW(\\d{4})(\\w+)-(\\d+)\\}$"));
+    if (const auto m = row.match(value); m.hasMatch())
+        value = firstValue(QStringLiteral("SELECT FN_DAI020_ROW($1, $2, $3)"),
+                           {m.captured(1), m.captured(2), m.captured(3)});
+    return value;
+}
+
 QStringList ClientCalls::inputs(const QString &proc)
 {
     if (!m_inputs.contains(proc)) {

@@ -2,7 +2,8 @@
 // The project's procedures called as a modified workstation calls them: the client's role
 // over its own connection, each call written "PROC NAME=value NAME=value ..." with the
 // values a suite's placeholders stand for, every input not named NULL. The money suites
-// (the hostile workstation, the money sweep) call through it.
+// (the hostile workstation, the money sweep) and the malformed-argument sweep call
+// through it.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,14 @@ public:
     void forgetDates() { m_dates.clear(); }
     // "{T}" the business date of 1001, "{T1004}" of 1004, each optionally "-N" or "+N" days.
     QString resolveDates(QString value);
+    // resolveDates, and the placeholders of the valid calls (ValidCalls.h): "{RSVS1001}",
+    // "{MANAGES1001}" the stays in house of a place as arrays (read once, until
+    // forgetInHouse()); "{LINE1004R400000001-1}" the charge line a stay's last posting
+    // today took, "{LINE+...}" the number the server draws for its next one;
+    // "{BAL1001R100000001-1}" the stay's balance now; "{ROW...}" the registration's row as
+    // the registration edit reads it.
+    QString resolve(QString value);
+    void forgetInHouse() { m_inHouse.clear(); }
     // The procedure's input names, upper case, in its order.
     QStringList inputs(const QString &proc);
 
@@ -51,6 +60,7 @@ public:
 
 private:
     std::function<Connection &()> m_connection;
-    QHash<QString, QString> m_dates;      // business date by place
-    QHash<QString, QStringList> m_inputs; // input names by procedure
+    QHash<QString, QString> m_dates;       // business date by place
+    QHash<QString, QStringList> m_inputs;  // input names by procedure
+    QHash<QString, QStringList> m_inHouse; // in-house stays by place: rsv, manage
 };

@@ -74,6 +74,13 @@ DECLARE
     V_ARRIVAL DATE;
     V_CARRIED BOOLEAN := ACHECKIN_TYPE IS NOT DISTINCT FROM '2';
 BEGIN
+    -- the registration as the stay's columns hold it
+    PERFORM FN_ARG_TEXT(ARSV_NO, '예약번호', '10'), FN_ARG_DATE(AORI_CHECKOUT_DATE, '퇴실일자'),
+            FN_ARG_TEXT(AMASTER_NO, '마스터번호', '14'), FN_ARG_YN(AOUT_YN, '퇴실여부'),
+            FN_DA010MS_TEXTS(AGUEST_NAME, AGUEST_TYPE, AACCEPT_MEMBER_NO, AMEMBER_NO, ARESULT_MEMBER_NO, AMEMBER_NAME,
+                             AID_NO, AEVENT_NO, AMARKET_SEGMENT, AMARKET_SEGMENT_SE, ARATE_TYPE, AAREA_CODE,
+                             AHOME_TEL, AMOBILE_TEL, AZIP_CODE, AREMARKS, ACHANGE_ROOM_REASON,
+                             ACHANGE_DATE_REASON, ACHECKIN_TYPE);
     SELECT * INTO AU_EMP_NO, AU_IP, AERROR_MSG
       FROM FN_ZZ_WRITE_OPEN(AU_EMP_NO, AU_IP, AUPJANG_CODE, 'DAI010');
     IF AERROR_MSG IS NOT NULL THEN
@@ -86,7 +93,7 @@ BEGIN
     END IF;
     AMANAGE_NO := V_DRAWN;
     AMASTER_NO := COALESCE(NULLIF(AMASTER_NO, ''), ARSV_NO || '-' || AMANAGE_NO);
-    IF COALESCE(ACHECKIN_DATE, '') !~ '^[0-9]{8}$' OR COALESCE(ACHECKOUT_DATE, '') !~ '^[0-9]{8}$'
+    IF NOT COALESCE(FN_ARG_IS_DATE(ACHECKIN_DATE) AND FN_ARG_IS_DATE(ACHECKOUT_DATE), FALSE)
        OR ACHECKOUT_DATE < ACHECKIN_DATE THEN
         AERROR_MSG := '입실일자/퇴실일자를 확인하여 주십시요.';
         RETURN;
@@ -305,7 +312,7 @@ BEGIN
     -- a night of the stay: from its arrival (a reservation carried over from an earlier
     -- day, from the reservation's) to its departure, and the business date's night while it
     -- is in house (a day use, a guest due out)
-    IF NOT FN_ARG_IS_DATE(ATASK_DATE)
+    IF NOT COALESCE(FN_ARG_IS_DATE(ATASK_DATE), FALSE)
        OR NOT EXISTS (SELECT 1 FROM DA010MS S JOIN DZ010MS Z ON Z.UPJANG_CODE = S.UPJANG_CODE
                         LEFT JOIN CA010MS R ON R.RSV_NO = S.RSV_NO
                        WHERE S.UPJANG_CODE = AUPJANG_CODE AND S.RSV_NO = ARSV_NO
