@@ -403,10 +403,11 @@ private slots:
                 .first()
                 .split(u'|');
         // (the month to date may be a day or two old and hold none: the demo's closed nights do)
-        QVERIFY(!figure(one(QStringLiteral("SELECT SUM(NET_AMT + SVC_AMT) FROM DE050MS WHERE REPORT_GUBUN = 'MB'"
-                                           " AND TASK_DATE BETWEEN '%1' AND '%2'")
-                                .arg(shifted(m_date, -28), m_date)))
-                     .isEmpty());
+        QVERIFY(
+            !figure(one(QStringLiteral("SELECT SUM(NET_AMT + SVC_AMT) FROM DE050MS WHERE REPORT_GUBUN = 'MB'"
+                                       " AND TASK_DATE BETWEEN '%1' AND '%2'")
+                            .arg(shifted(m_date, -28), m_date)))
+                 .isEmpty());
         expectIn(text, line({QStringLiteral("MINIBAR"), figure(bar[0]), figure(bar[1])}));
         // statistics: the room outlets' total of today's and the month's counts
         const QStringList stat =
@@ -1331,25 +1332,27 @@ private slots:
                            " '회계연도', '12') ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM1 = '12'"));
         // a nation no list names, a power of two of rooms a night
         const QList<std::tuple<QString, QString, int>> nights{
-            {day(2, "1231"), "102", 1},    {day(1, "0101"), "102", 2},    {day(1, "0110"), "102", 4},
-            {day(1, "0111"), "102", 8},    {day(1, "1130"), "102", 16},   {day(1, "1201"), "102", 32},
-            {day(1, "1231"), "102", 64},   {day(0, "0101"), "102", 128},  {day(0, "0110"), "102", 256},
-            {day(0, "0110"), "910", 512},  {day(0, "0111"), "102", 1024},
+            {day(2, "1231"), "102", 1},   {day(1, "0101"), "102", 2},    {day(1, "0110"), "102", 4},
+            {day(1, "0111"), "102", 8},   {day(1, "1130"), "102", 16},   {day(1, "1201"), "102", 32},
+            {day(1, "1231"), "102", 64},  {day(0, "0101"), "102", 128},  {day(0, "0110"), "102", 256},
+            {day(0, "0110"), "910", 512}, {day(0, "0111"), "102", 1024},
         };
         for (const auto &[d, guestType, rooms] : nights)
-            TestDb::write(QStringLiteral("INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE,"
-                                         " EXCLUSIVE_CODE, GUEST_TYPE, MARKET_SEGMENT, NATION_CODE, ROOMS,"
-                                         " GUESTS, RACK_RATE, NET_AMT, SVC_AMT, VAT_AMT)"
-                                         " VALUES ($1, '1001', '70', 'H', '01', $2, '01', 'ZQ', $3::INT, $3::INT,"
-                                         " 0, $3::INT * 1000, $3::INT * 100, 0)"),
-                          {d, guestType, QString::number(rooms)});
+            TestDb::write(
+                QStringLiteral("INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE,"
+                               " EXCLUSIVE_CODE, GUEST_TYPE, MARKET_SEGMENT, NATION_CODE, ROOMS,"
+                               " GUESTS, RACK_RATE, NET_AMT, SVC_AMT, VAT_AMT)"
+                               " VALUES ($1, '1001', '70', 'H', '01', $2, '01', 'ZQ', $3::INT, $3::INT,"
+                               " 0, $3::INT * 1000, $3::INT * 100, 0)"),
+                {d, guestType, QString::number(rooms)});
         // and another nation within the business year, which only the total line counts
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE,"
-                          " GUEST_TYPE, MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS, RACK_RATE, NET_AMT,"
-                          " SVC_AMT, VAT_AMT) VALUES ($1, '1001', '70', 'H', '01', '102', '01', 'ZR', 2048,"
-                          " 2048, 0, 0, 0, 0)"),
-                      {day(1, "1215")});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE,"
+                " GUEST_TYPE, MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS, RACK_RATE, NET_AMT,"
+                " SVC_AMT, VAT_AMT) VALUES ($1, '1001', '70', 'H', '01', '102', '01', 'ZR', 2048,"
+                " 2048, 0, 0, 0, 0)"),
+            {day(1, "1215")});
         TClosingReport r(SalesSummaryDef(QStringLiteral("DEP145")));
         r.Open(m_date, QStringLiteral("1001"));
         const int zq = recordOf(&r.cdsQuery, {{QStringLiteral("DIVISION"), QStringLiteral("ZQ")}});
