@@ -42,8 +42,12 @@ SELECT format('GRANT pg_read_all_stats TO %I', :'owner_role' || '_stats')
 \gexec
 
 -- Every PR_ and FN_ function is dropped here and created again from the files, so a
--- changed signature never leaves its old overload behind.
+-- changed signature never leaves its old overload behind (but in a copy of a database set up
+-- from these files, tools/db-setup --upon, which runs none of them again).
+\if :{?upon}
+\else
 SELECT format('DROP FUNCTION %s', P.oid::regprocedure)
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE N.nspname IN ('public', 'secure') AND P.proname ~* '^(pr|fn)_'
 \gexec
+\endif

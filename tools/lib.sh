@@ -201,6 +201,21 @@ pg_start() {
     -o "-k $dir -p $PGPORT -c listen_addresses=$ROOM_PGTCPHOST -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c timezone=Asia/Seoul -c ssl=on -c ssl_cert_file=$dir/tls/server.crt -c ssl_key_file=$dir/tls/server.key -c ssl_ca_file=$dir/tls/client-ca.crt" >/dev/null
 }
 
+# test_template [tools/db-setup options]: the suites' template database on the running
+# private server, from db/ with the demo and tests/db, and what the suites read of it
+# (ROOM_TEMPLATE, the state of an untouched copy, the server) in the environment.
+test_template() {
+  export ROOM_TEMPLATE=room_tmpl
+  "$ROOM_SRC/tools/db-setup" "$ROOM_TEMPLATE" --demo --extra "$ROOM_SRC/tests/db" "$@" >/dev/null
+  psql_admin -d postgres -c "ALTER DATABASE $ROOM_TEMPLATE WITH IS_TEMPLATE true ALLOW_CONNECTIONS false" >/dev/null
+  # the state of an untouched copy, read once here for every suite's check of a copy it takes again
+  psql_admin -d postgres -c "CREATE DATABASE ${ROOM_TEMPLATE}_probe TEMPLATE $ROOM_TEMPLATE" >/dev/null
+  ROOM_TEMPLATE_STATE=$(psql_admin -d "${ROOM_TEMPLATE}_probe" -Atc "SELECT test_db_sequences()")
+  export ROOM_TEMPLATE_STATE
+  psql_admin -d postgres -c "DROP DATABASE ${ROOM_TEMPLATE}_probe" >/dev/null
+  export ROOM_PGHOST=$PGHOST ROOM_PGPORT=$PGPORT ROOM_BIN=$ROOM_BUILD/bin
+}
+
 pg_stop() {
   local dir=$1
   [ -f "$dir/data/postmaster.pid" ] && as_pg "$PGBIN/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1

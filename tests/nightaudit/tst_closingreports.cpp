@@ -402,7 +402,12 @@ private slots:
                     .arg(m_date, mf))
                 .first()
                 .split(u'|');
-        QVERIFY(!figure(bar[1]).isEmpty());
+        // (the month to date may be a day or two old and hold none: the demo's closed nights do)
+        QVERIFY(
+            !figure(one(QStringLiteral("SELECT SUM(NET_AMT + SVC_AMT) FROM DE050MS WHERE REPORT_GUBUN = 'MB'"
+                                       " AND TASK_DATE BETWEEN '%1' AND '%2'")
+                            .arg(shifted(m_date, -28), m_date)))
+                 .isEmpty());
         expectIn(text, line({QStringLiteral("MINIBAR"), figure(bar[0]), figure(bar[1])}));
         // statistics: the room outlets' total of today's and the month's counts
         const QStringList stat =
@@ -439,16 +444,17 @@ private slots:
                 " AND A.CHECKIN_DATE <= X.D AND A.CHECKOUT_DATE > X.D) END")
                 .arg(GetTaskDate(), rooms.arg(QStringLiteral("S")), rooms.arg(QStringLiteral("C")),
                      rooms.arg(QStringLiteral("A")));
-        // a day's arrivals: the reservations' rooms still to arrive and the stays that have
-        // arrived (the business date's own arrivals when the month holds it)
+        // a day's arrivals: the stays that have arrived, and from the business date on the
+        // reservations' rooms still to arrive (a night before it is the day close's: a
+        // reservation that never came is no arrival there)
         const QString arrivalsOf =
             QStringLiteral(
                 "(SELECT NVL(SUM(GREATEST(C.ROOM_CNT - C.CHECKIN_ROOM_CNT, 0)), 0) FROM CA010MS C%1"
-                " WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE = X.D)"
+                " WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE = X.D AND X.D >= '%3')"
                 " + (SELECT COUNT(*) FROM DA010MS A%2 WHERE A.CHECKIN_DATE = X.D AND NVL(A.OUT_YN, 'N') <> "
                 "'C'"
                 " AND A.MANAGE_NO > 0)")
-                .arg(rooms.arg(QStringLiteral("C")), rooms.arg(QStringLiteral("A")));
+                .arg(rooms.arg(QStringLiteral("C")), rooms.arg(QStringLiteral("A")), GetTaskDate());
         const auto monthOf = [](const QString &date8, const QString &what) {
             return TestDb::rows(QStringLiteral("SELECT %2 FROM (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS D FROM "
                                                "generate_series(DATE_TRUNC('month',"
@@ -1307,32 +1313,46 @@ private slots:
         QCOMPARE(num(&r.cdsTotal, 0, QStringLiteral("Y_OCC")), qRound(sold * 1000 / house) / 10.0);
     }
 
-    // A business year from December and a date in January: last year's same day and month
-    // to date, this month, and the year to date from the business year's start (the total
-    // line) or from New Year (a nation's line) each read their own days; nights between
-    // last year's month and the year's start, after the date, or of house use count nowhere.
+    // A business year from December and a date in January (the tenth of the January after
+    // the business date's year): last year's same day and month to date, this month, and
+    // the year to date from the business year's start (the total line) or from New Year (a
+    // nation's line) each read their own days; nights between last year's month and the
+    // year's start, after the date, or of house use count nowhere. The total line counts
+    // every nation's nights, the demo's closed month among them wherever it falls.
     void windowsAcrossTheYearBoundary()
     {
         m_session = std::make_unique<TestSession>(QStringLiteral("1001"));
-        m_date = QStringLiteral("20270110");
+        const int year = GetTaskDate().left(4).toInt() + 1;
+        const auto day = [&](int back, const char *mmdd) {
+            return QString::number(year - back) + QLatin1String(mmdd);
+        };
+        m_date = day(0, "0110");
         TestDb::write(
             QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DE006', 'YTD',"
                            " '회계연도', '12') ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM1 = '12'"));
         // a nation no list names, a power of two of rooms a night
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE, GUEST_TYPE,"
-            " MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS, RACK_RATE, NET_AMT, SVC_AMT, VAT_AMT)"
-            " SELECT D, '1001', '70', 'H', '01', G, '01', 'ZQ', R, R, 0, R * 1000, R * 100, 0"
-            " FROM (VALUES ('20251231', '102', 1), ('20260101', '102', 2), ('20260110', '102', 4),"
-            " ('20260111', '102', 8), ('20261130', '102', 16), ('20261201', '102', 32), ('20261231', '102', "
-            "64),"
-            " ('20270101', '102', 128), ('20270110', '102', 256), ('20270110', '910', 512),"
-            " ('20270111', '102', 1024)) V (D, G, R)"));
+        const QList<std::tuple<QString, QString, int>> nights{
+            {day(2, "1231"), "102", 1},   {day(1, "0101"), "102", 2},    {day(1, "0110"), "102", 4},
+            {day(1, "0111"), "102", 8},   {day(1, "1130"), "102", 16},   {day(1, "1201"), "102", 32},
+            {day(1, "1231"), "102", 64},  {day(0, "0101"), "102", 128},  {day(0, "0110"), "102", 256},
+            {day(0, "0110"), "910", 512}, {day(0, "0111"), "102", 1024},
+        };
+        for (const auto &[d, guestType, rooms] : nights)
+            TestDb::write(
+                QStringLiteral("INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE,"
+                               " EXCLUSIVE_CODE, GUEST_TYPE, MARKET_SEGMENT, NATION_CODE, ROOMS,"
+                               " GUESTS, RACK_RATE, NET_AMT, SVC_AMT, VAT_AMT)"
+                               " VALUES ($1, '1001', '70', 'H', '01', $2, '01', 'ZQ', $3::INT, $3::INT,"
+                               " 0, $3::INT * 1000, $3::INT * 100, 0)"),
+                {d, guestType, QString::number(rooms)});
         // and another nation within the business year, which only the total line counts
-        TestDb::write(QStringLiteral(
-            "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE, GUEST_TYPE,"
-            " MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS, RACK_RATE, NET_AMT, SVC_AMT, VAT_AMT)"
-            " VALUES ('20261215', '1001', '70', 'H', '01', '102', '01', 'ZR', 2048, 2048, 0, 0, 0, 0)"));
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE,"
+                " GUEST_TYPE, MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS, RACK_RATE, NET_AMT,"
+                " SVC_AMT, VAT_AMT) VALUES ($1, '1001', '70', 'H', '01', '102', '01', 'ZR', 2048,"
+                " 2048, 0, 0, 0, 0)"),
+            {day(1, "1215")});
         TClosingReport r(SalesSummaryDef(QStringLiteral("DEP145")));
         r.Open(m_date, QStringLiteral("1001"));
         const int zq = recordOf(&r.cdsQuery, {{QStringLiteral("DIVISION"), QStringLiteral("ZQ")}});
@@ -1355,8 +1375,9 @@ private slots:
                                 num(&r.cdsTotal, 0, QStringLiteral("ML_RMS")),
                                 num(&r.cdsTotal, 0, QStringLiteral("M_RMS")),
                                 num(&r.cdsTotal, 0, QStringLiteral("Y_RMS"))}),
-                 (QList<double>{4, 6, 384, sold(QStringLiteral("20261201"), m_date)}));
-        QVERIFY(sold(QStringLiteral("20261201"), m_date) >= 32 + 64 + 384 + 2048);
+                 (QList<double>{sold(day(1, "0110"), day(1, "0110")), sold(day(1, "0101"), day(1, "0110")),
+                                sold(day(0, "0101"), m_date), sold(day(1, "1201"), m_date)}));
+        QVERIFY(sold(day(1, "1201"), m_date) >= 32 + 64 + 384 + 2048);
     }
 
     // The day columns: February's 29th to 31st as 2/29 .. 2/31 with "()" beneath, the next
