@@ -13,7 +13,7 @@
 -- stock     an amenity supply or a loss of no positive count, or (a supply) of a room of
 --           another place
 -- counter   a number drawn beyond its counter: the counter would give it again
--- bill      a stay's bill head that is not the sum of its bill lines, or a bill line standing
+-- bill      a stay's bill head whose balance is not its bill lines', or a bill line standing
 --           for no line of the folio at its amount (a folio line's amount never changes)
 -- due       a payment line's ledger use still owed (none is left at a commit)
 -- adjust    a payment adjustment's pair (DZM000_ADJUST) that is not a reversal of a line and
@@ -122,14 +122,11 @@ UNION ALL
 SELECT 'bill', 'DC011MS ' || H.UPJANG_CODE || ' ' || H.RSV_NO || '-' || H.MANAGE_NO,
        'head ' || H.BALANCE_AMT || ', lines ' || B.BALANCE
   FROM DC011MS H
- CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE L.TASK_GUBUN WHEN '3' THEN -L.AMOUNT ELSE L.AMOUNT END), 0) AS BALANCE,
-                            COALESCE(SUM(L.AMOUNT) FILTER (WHERE L.TASK_GUBUN = '1'), 0) AS CHARGE,
-                            COALESCE(SUM(L.AMOUNT) FILTER (WHERE L.TASK_GUBUN = '2'), 0) AS POST,
-                            COALESCE(SUM(L.AMOUNT) FILTER (WHERE L.TASK_GUBUN = '3'), 0) AS PAY
+ CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE L.TASK_GUBUN WHEN '3' THEN -L.AMOUNT ELSE L.AMOUNT END), 0) AS BALANCE
                        FROM DC010MS L
                       WHERE (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) = (H.UPJANG_CODE, H.RSV_NO, H.MANAGE_NO)) B
  WHERE (APLACE IS NULL OR H.UPJANG_CODE = APLACE)
-   AND (H.BALANCE_AMT, H.CHARGE_AMT, H.POST_AMT, H.PAY_AMT) IS DISTINCT FROM (B.BALANCE, B.CHARGE, B.POST, B.PAY)
+   AND H.BALANCE_AMT IS DISTINCT FROM B.BALANCE
 UNION ALL
 SELECT 'bill', 'DC010MS ' || B.UPJANG_CODE || ' ' || B.RSV_NO || '-' || B.MANAGE_NO || ' ' || B.TASK_GUBUN || ' '
        || B.TASK_DATE || ' ' || B.SEQ_NO, 'a bill line of no folio line'

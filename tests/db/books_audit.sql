@@ -275,7 +275,7 @@ SELECT 'rate', R.UPJANG_CODE || ' ' || R.RSV_NO || '-' || R.MANAGE_NO || ' ' || 
             WHEN R.USE_DATE < S.CHECKIN_DATE THEN 'rate before the arrival ' || S.CHECKIN_DATE
             WHEN S.OUT_YN = 'Y' AND R.USE_DATE >= S.CHECKOUT_DATE AND NOT H.LEFT_BY_CHECKOUT
                  THEN 'rate after the departure ' || S.CHECKOUT_DATE
-            WHEN R.USE_DATE < COALESCE(ASINCE, '') THEN 'past night rewritten at ' || R.UNIT_AMT
+            WHEN H.REWRITTEN THEN 'past night rewritten at ' || R.UNIT_AMT
             ELSE 'coupon ' || R.COUPON_NO || ' of kind ' || COALESCE(FN_DAH140_KIND(R.COUPON_NO), 'none') END
   FROM (SELECT N.UPJANG_CODE, N.RSV_NO, N.MANAGE_NO, N.USE_DATE FROM DA030MS N
          WHERE (APLACE IS NULL OR N.UPJANG_CODE = APLACE)
@@ -299,10 +299,16 @@ SELECT 'rate', R.UPJANG_CODE || ' ' || R.RSV_NO || '-' || R.MANAGE_NO || ' ' || 
                                 AND R.USE_DATE < L.BEFORE_CHECKOUT_DATE
                            FROM DC012MH L
                           WHERE (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) = (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO)
-                          ORDER BY L.SEQ_NO DESC LIMIT 1), FALSE) AS LEFT_BY_CHECKOUT) H
+                          ORDER BY L.SEQ_NO DESC LIMIT 1), FALSE) AS LEFT_BY_CHECKOUT,
+               R.USE_DATE < COALESCE(ASINCE, '')
+               AND EXISTS (SELECT 1 FROM DC020MS C
+                            WHERE (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE)
+                                  = (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO, R.USE_DATE)
+                              AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y' AND C.OWN_YN = 'Y'
+                              AND C.SALE_AMT IS DISTINCT FROM R.UNIT_AMT) AS REWRITTEN) H
  WHERE S.OUT_YN = 'C' OR R.USE_DATE < S.CHECKIN_DATE
     OR (S.OUT_YN = 'Y' AND R.USE_DATE >= S.CHECKOUT_DATE AND NOT H.LEFT_BY_CHECKOUT)
-    OR R.USE_DATE < COALESCE(ASINCE, '')
+    OR H.REWRITTEN
     OR (NULLIF(TRIM(R.COUPON_NO), '') IS NOT NULL AND FN_DAH140_KIND(R.COUPON_NO) IS DISTINCT FROM 'F')
 UNION ALL
 -- transfer-day, sales-day: the sums sent are the date's lines

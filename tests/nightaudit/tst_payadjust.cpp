@@ -841,7 +841,7 @@ private slots:
                     TestDb::rows(QStringLiteral("SELECT PAY_CODE || ':' || PAY_AMT || ':' || ITEM_STAT FROM"
                                                 " DC030MS WHERE RSV_NO = '%1' AND SEQ_NO > 2 ORDER BY SEQ_NO")
                                      .arg(rsvNo)),
-                    (QStringList{"110:-" + amount + ":D", "320:" + amount + ":N"}));
+                    (QStringList{"110:-" + amount + ":D", "110:" + amount + ":N"}));
             }
         };
         int waited = 0, refused = 0;
@@ -902,7 +902,7 @@ private slots:
                 .replace(QStringLiteral("'50000'"), u'\'' + amount + u'\'');
             for (const char *status : {"3", "2"}) {
                 c.exec(call,
-                       {m_yesterday, *status == '3' ? QStringLiteral("110") : QStringLiteral("320"),
+                       {m_yesterday, QStringLiteral("110"),
                         m_yesterday, *status == '3' ? QStringLiteral("1") : QString(), QString(),
                         QString::fromLatin1(status), QUuid::createUuid().toString(QUuid::WithoutBraces)},
                        &ds);
