@@ -373,6 +373,20 @@ private slots:
                " AFIXTURE_GUBUN=16 AFIXTURE_CODE=0002 AUNIT_AMT=5000 AMENU_CNT=1 ASALE_AMT=5000 ANET_AMT=1"
                " AVAT_AMT=1 ASVC_AMT=1"
             << badParts;
+        // a charge line and its details agree when the save ends, the line written inside a
+        // savepoint of its own too
+        QTest::newRow("charge line written in a savepoint, its details short of it")
+            << QStringList{"SAVEPOINT S1",
+                           "PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+                           " ASEQ_NO={DC020MS:1004:R400000001:1:+1} AMENU_CODE=D3002 AMENU_ITEM1=0 AMENU_ITEM2=1"
+                           " AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0 AUNIT_AMT=6600 AMENU_CNT=2 ASALE_AMT=13200"
+                           " ANET_AMT=12000 AVAT_AMT=1200 ASVC_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=2",
+                           "RELEASE SAVEPOINT S1",
+                           "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+                           " ASEQ_NO={DC020MS:1004:R400000001:1:+0} ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01"
+                           " ALAUN_SVC_MENU=0001 AUNIT_AMT=6600 AMENU_CNT=1 ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=600"
+                           " ASVC_AMT=0"}
+            << "COMMIT" << QStringLiteral("하위항목의 합계가 매출금액과 다릅니다.");
         QTest::newRow("laundry item whose parts do not add up")
             << QStringList{"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
                            " ASEQ_NO={DC020MS:1004:R400000001:1:+1} AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"

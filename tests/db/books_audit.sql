@@ -11,7 +11,8 @@
 --           never writes: states N/D/XS/XR, raise kinds of DC003, pay codes with a row of
 --           the payment means (DZM000_MEANS) and the amount transfer's own ('11' with '900',
 --           and only it); from the date read on, a raise kind its means does not stand under
--- means     a live payment line from the date read on whose means has nothing behind it: a credit line naming no customer allowed
+-- means     a live payment line from the date read on (none when every date is read: the
+--           history's lines were judged as they were written) whose means has nothing behind it: a credit line naming no customer allowed
 --           credit on its date, a group line naming no event of its place open on its date
 --           with a payment kind, a
 --           carried deposit beyond the reservation's deposits paid in; or a means whose
@@ -97,7 +98,7 @@ SELECT 'means', 'DC030MS ' || P.UPJANG_CODE || ' ' || P.RSV_NO || '-' || P.MANAG
                       ELSE 'pay code ' || P.PAY_CODE || ' backed by ' || M.BACKING || ': no rule to judge it' END
   FROM DC030MS P JOIN DZM000_MEANS M ON M.PAY_CODE = P.PAY_CODE
  WHERE (APLACE IS NULL OR P.UPJANG_CODE = APLACE)
-   AND P.ITEM_STAT = 'N' AND P.OWN_YN = 'Y' AND P.TASK_DATE >= COALESCE(ASINCE, '')
+   AND P.ITEM_STAT = 'N' AND P.OWN_YN = 'Y' AND P.TASK_DATE >= ASINCE
    AND CASE M.BACKING
        WHEN 'CREDIT' THEN NOT EXISTS (SELECT 1 FROM KB010MS K JOIN BB010MS B ON B.MEMBER_NO = K.MEMBER_NO
                                        WHERE K.MEMBER_NO = P.REFERENCE AND K.TRUST_YN = 'Y'

@@ -431,8 +431,10 @@ private slots:
             return ds.value(0, 0);
         };
         QCOMPARE(save(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")), QString());
-        const QString seq = TestDb::adminExec(
-            QStringLiteral("SELECT MAX(SEQ_NO) FROM DG030MS WHERE ROOM_NO = '30101' AND TASK_DATE = '%1'").arg(T));
+        const QString seq =
+            TestDb::rows(QStringLiteral("SELECT MAX(SEQ_NO) FROM DG030MS WHERE ROOM_NO = '30101' AND TASK_DATE = '%1'")
+                             .arg(T))
+                .value(0);
         c->exec(QStringLiteral("BEGIN"));
         if (savepoint)
             c->exec(QStringLiteral("SAVEPOINT s"));
@@ -445,9 +447,10 @@ private slots:
         }
         QCOMPARE(save(QStringLiteral("1"), QStringLiteral("2"), seq), answer);
         c->exec(QStringLiteral("COMMIT"));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT BROKEN_STATE FROM DG030MS WHERE ROOM_NO = '30101'"
-                                                  " AND TASK_DATE = '%1' AND SEQ_NO = %2")
-                                       .arg(T, seq)),
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT BROKEN_STATE FROM DG030MS WHERE ROOM_NO = '30101'"
+                                             " AND TASK_DATE = '%1' AND SEQ_NO = %2")
+                                  .arg(T, seq))
+                     .value(0),
                  answer.isEmpty() ? QStringLiteral("2") : QStringLiteral("3"));
     }
 

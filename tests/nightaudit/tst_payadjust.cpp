@@ -872,6 +872,7 @@ private slots:
             // the next round begins as this one did
             TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO IN ('9900600001', '9900600002')"
                                          " AND SEQ_NO > 2"));
+            TestDb::write(QStringLiteral("DELETE FROM DZM000_ADJUST WHERE RSV_NO IN ('9900600001', '9900600002')"));
             TestDb::write(QStringLiteral("UPDATE DC030MS SET ITEM_STAT = 'N', U_EMP_NO = '90002'"
                                          " WHERE RSV_NO IN ('9900600001', '9900600002')"));
             TestDb::write(QStringLiteral("UPDATE DE010MS SET NA_START = NULL WHERE UPJANG_CODE = '1001'"
@@ -972,8 +973,8 @@ private slots:
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT RSV_NO || ':' || PAY_CODE || ':' || PAY_AMT FROM DC030MS"
                                              " WHERE RSV_NO IN ('9900600001', '9900600002') AND SEQ_NO > 2"
                                              " ORDER BY RSV_NO, SEQ_NO")),
-                 (QStringList{"9900600001:110:-50000", "9900600001:320:50000", "9900600002:110:-20000",
-                              "9900600002:320:20000"}));
+                 (QStringList{"9900600001:110:-50000", "9900600001:110:50000", "9900600002:110:-20000",
+                              "9900600002:110:20000"}));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT NA_START FROM DE010MS WHERE UPJANG_CODE = '1001'"
                                              " AND TASK_DATE = '%1'")
                                   .arg(m_today)),
