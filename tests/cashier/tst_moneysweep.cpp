@@ -1260,13 +1260,15 @@ private slots:
                     << QStringList() << QStringList{before.last()} << false;
                 QTest::newRow(qPrintable(w + QStringLiteral(" companion in a savepoint")))
                     << before.mid(0, before.size() - 1) << (QStringList{before.last(), own} + after) << true;
-                // one line more than the pairing needs: the companion twice, and (a payment
-                // line's pair) a line of every pay code beside the pair
-                for (const bool savepoints : {false, true})
-                    QTest::newRow(qPrintable(w + QStringLiteral(" companion twice") +
-                                             (savepoints ? QStringLiteral(", in savepoints") : QString())))
-                        << before.mid(0, before.size() - 1) << (QStringList{before.last(), before.last(), own} + after)
-                        << savepoints;
+                // one line more than a payment line's pairing needs (a line and its use, a
+                // reversal and its replacement): the companion line twice, and beside an
+                // adjustment's pair a line of every pay code
+                if (before.last().startsWith(QLatin1String("PR_DZM000_01 ")))
+                    for (const bool savepoints : {false, true})
+                        QTest::newRow(qPrintable(w + QStringLiteral(" companion twice") +
+                                                 (savepoints ? QStringLiteral(", in savepoints") : QString())))
+                            << before.mid(0, before.size() - 1)
+                            << (QStringList{before.last(), before.last(), own} + after) << savepoints;
                 if (own.startsWith(QLatin1String("PR_DZM000_01 ")))
                     for (const auto &[name, changes] : codeVariants(own, {QStringLiteral("APAY_CODE")}))
                         QTest::newRow(qPrintable(w + QStringLiteral(" one line more: ") + name))
