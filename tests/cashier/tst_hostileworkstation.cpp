@@ -295,6 +295,12 @@ private slots:
         QTest::newRow("deletion twice")
             << QStringList{unpay(stay1, first("1001", "R100000001", "1", "{T}", "1"), "")}
             << unpay(stay1, first("1001", "R100000001", "1", "{T}", "1"), "") << noLine;
+        // a room-mate's line (another room of the same reservation) is no line of this room
+        const QString roomMate = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1 ATASK_DATE={T}");
+        QTest::newRow("deletion of a room-mate's line")
+            << QStringList{pay("110", "5000", "").replace("R100000001 AMANAGE_NO=1", "R100000003 AMANAGE_NO=2")}
+            << unpay(roomMate, first("1001", "R100000003", "2", "{T}", "{DC030MS:1001:R100000003:2:+0}"), "")
+            << noLine;
         // payments: an amount of the kind's sign, on a stay in house
         QTest::newRow("payment of nought") << QStringList() << pay("110", "0", "") << badPayment;
         QTest::newRow("cash payment below nought") << QStringList() << pay("110", "-50000", "") << badPayment;
@@ -367,6 +373,20 @@ private slots:
                " AFIXTURE_GUBUN=16 AFIXTURE_CODE=0002 AUNIT_AMT=5000 AMENU_CNT=1 ASALE_AMT=5000 ANET_AMT=1"
                " AVAT_AMT=1 ASVC_AMT=1"
             << badParts;
+        // a charge line and its details agree when the save ends, the line written inside a
+        // savepoint of its own too
+        QTest::newRow("charge line written in a savepoint, its details short of it")
+            << QStringList{"SAVEPOINT S1",
+                           "PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+                           " ASEQ_NO={DC020MS:1004:R400000001:1:+1} AMENU_CODE=D3002 AMENU_ITEM1=0 AMENU_ITEM2=1"
+                           " AMENU_ITEM3=0 AMENU_ITEM4=0 AMENU_ITEM5=0 AUNIT_AMT=6600 AMENU_CNT=2 ASALE_AMT=13200"
+                           " ANET_AMT=12000 AVAT_AMT=1200 ASVC_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=2",
+                           "RELEASE SAVEPOINT S1",
+                           "PR_DCI020_12 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
+                           " ASEQ_NO={DC020MS:1004:R400000001:1:+0} ALAUN_SVC_GUBUN=01 ACUSTOMER_GUBUN=01"
+                           " ALAUN_SVC_MENU=0001 AUNIT_AMT=6600 AMENU_CNT=1 ASALE_AMT=6600 ANET_AMT=6000 AVAT_AMT=600"
+                           " ASVC_AMT=0"}
+            << "COMMIT" << QStringLiteral("하위항목의 합계가 매출금액과 다릅니다.");
         QTest::newRow("laundry item whose parts do not add up")
             << QStringList{"PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1 ATASK_DATE={T1004}"
                            " ASEQ_NO={DC020MS:1004:R400000001:1:+1} AMENU_CODE=D3004 AMENU_ITEM1=0 AMENU_ITEM2=1 AMENU_ITEM3=0 AMENU_ITEM4=0"
@@ -709,6 +729,22 @@ private slots:
             << cashier << QStringList{"UPDATE DZM000_MEANS SET REVERSE_YN = 'N' WHERE PAY_CODE = '110'"}
             << QStringList{pay("110", "30000", "")} << unpayLast
             << QStringLiteral("프로그램에 반영되지 않은 입금수단입니다.") << lastLine << "N";
+        // a departed room-mate's line stays, deleted through a room in house
+        QTest::newRow("deletion of a departed room-mate's line")
+            << cashier
+            << QStringList{"INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
+                           " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN) SELECT '1001', 'R100000003', 4, '60305', '먼저감',"
+                           " 'DX', TASK_DATE, TASK_DATE, 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1001'",
+                           "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN,"
+                           " PAY_CODE, PAY_AMT, ITEM_STAT) SELECT '1001', 'R100000003', 4, TASK_DATE, 1, '30',"
+                           " '110', 5000, 'N' FROM DZ010MS WHERE UPJANG_CODE = '1001'"}
+            << QStringList()
+            << QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1 ATASK_DATE={T}"
+                              " ARAISE_GUBUN=30 APAY_CODE=110 APAY_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=3"
+                              " AFIRST_UPJANG_CODE=1001 AFIRST_RSV_NO=R100000003 AFIRST_MANAGE_NO=4"
+                              " AFIRST_TASK_DATE={T} AFIRST_SEQ_NO=1")
+            << QStringLiteral("삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.")
+            << "SELECT ITEM_STAT FROM DC030MS WHERE RSV_NO = 'R100000003' AND MANAGE_NO = 4" << "N";
         // a deletion gives back only what the line's own use took
         QTest::newRow("voucher line without its use deleted")
             << cashier << QStringList() << QStringList{pay("160", "20000", "AREFERENCE=5000000002 ASEQ_NO1=9")}

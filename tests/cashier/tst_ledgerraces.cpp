@@ -14,8 +14,10 @@
 #include "platform/Errors.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -198,12 +200,21 @@ class TestLedgerRaces : public QObject
         }
     };
 
-    QString audit(const QString &db)
+    // The audit of 1001 from the first date the calls named ("{T-N}" in an argument named
+    // ...DATE), or from its business date: every date a call wrote is judged.
+    QString audit(const QString &db, const QStringList &calls = {})
     {
+        static const QRegularExpression named(QStringLiteral("DATE=\\{T(-\\d+)?\\}"));
+        int back = 0;
+        for (const QString &c : calls)
+            for (auto it = named.globalMatch(c); it.hasNext();)
+                back = std::min(back, it.next().captured(1).toInt());
         return TestDb::adminExec(
             QStringLiteral("SELECT string_agg(KIND || ' ' || KEY || ': ' || DETAIL, '; ')"
-                           " FROM DZ010MS D, test_books_audit(D.UPJANG_CODE, D.TASK_DATE)"
-                           " WHERE D.UPJANG_CODE = '1001'"),
+                           " FROM DZ010MS D,"
+                           " test_books_audit(D.UPJANG_CODE, to_char(to_date(D.TASK_DATE, 'YYYYMMDD') + %1, 'YYYYMMDD'))"
+                           " WHERE D.UPJANG_CODE = '1001'")
+                .arg(back),
             db);
     }
 
@@ -278,7 +289,7 @@ private slots:
         }
         QCOMPARE(answer, race.refusal);
         QCOMPARE(TestDb::adminExec(race.ledger, db), race.ledgerAfter);
-        QCOMPARE(audit(db), QString());
+        QCOMPARE(audit(db, race.first + race.second), QString());
     }
 
     // A line written, deleted, then its use asked for, in one transaction: the use settles

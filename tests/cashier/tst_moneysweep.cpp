@@ -31,19 +31,21 @@ namespace {
 // The tables whose writers are swept: folio lines, the payment means' ledgers, rates,
 // coupons, the night audit's marks and the day close's sums, room stock, the numbers
 // drawn, the bill's head and lines, and a stay's state.
-const QStringList kMoneyTables{"DC020MS", "DC021MS", "DC022MS", "DC030MS",        "DC040MS", // folio lines
-                               "DC031MS", "KD010MS", "KD030MS", "VG090MS",        "VG090DT", //
-                               "HA030MS", "HA090MS", "FA050MS", "DZM000_USE_DUE",            // ledgers
-                               "IA020MS", "IA030MS", "IA030DT", "IA035MS",        "CB010MS", //
-                               "DA030MS",                                                    // rates
-                               "DA090MS", "BA040MS", "BJ020MS",                              // coupons
-                               "DE010MS", "DZ010MS", "KE020MS", "DE050MS",        "DF021MS", // night audit
-                               "DE020MS", "DE030MS", "DE040MS", "DE041MS",        "DE051MS", //
-                               "DE060MS", "DE070MS", "DE071MS", "DA030SS",                   // day close
-                               "DH010MS", "DH020MS",                                         // stock
-                               "ZX040DT",                                                    // numbers drawn
-                               "DC010MS", "DC011MS",                                         // the bill
-                               "DA010MS", "DC012MH"};                                        // a stay's state
+const QStringList kMoneyTables{
+    "DC020MS",      "DC021MS", "DC022MS", "DC030MS",        "DC040MS", // folio lines
+    "DC031MS",      "KD010MS", "KD030MS", "VG090MS",        "VG090DT", //
+    "HA030MS",      "HA090MS", "FA050MS", "DZM000_USE_DUE",            // ledgers
+    "IA020MS",      "IA030MS", "IA030DT", "IA035MS",        "CB010MS", //
+    "DA030MS",                                                         // rates
+    "DA090MS",      "BA040MS", "BJ020MS",                              // coupons
+    "DE010MS",      "DZ010MS", "KE020MS", "DE050MS",        "DF021MS", // night audit
+    "DE020MS",      "DE030MS", "DE040MS", "DE041MS",        "DE051MS", //
+    "DE060MS",      "DE070MS", "DE071MS", "DA030SS",                   // day close
+    "DH010MS",      "DH020MS",                                         // stock
+    "ZX040DT",                                                         // numbers drawn
+    "DC010MS",      "DC011MS",                                         // the bill
+    "DA010MS",      "DC012MH",                                         // a stay's state
+    "DZM000_ADJUST"};                                                  // adjustment pairs
 
 // The writers: every routine the client's role may execute whose source, the source of a
 // routine it names, or of a trigger on a table it writes (and so on) inserts into,
@@ -90,6 +92,64 @@ const char *kUnjudgedMeansSql =
 // Writers the demo has nothing to call validly with: a member-event coupon is sent from
 // the event's row of the month (BJ020MS), which another system of the suite writes.
 const QStringList kNoValidCall{"PR_DAH170_03"};
+
+// A line written by one writer and then moved, reversed or deleted by another: the first
+// writer's valid calls, then the other's call on that line (the last call, the one the
+// row judges).
+const QList<std::pair<QString, QStringList>> &afterOtherWriters()
+{
+    static const QString stay =
+        QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
+    static const auto unpay = [](const QString &stay, const QString &place, const QString &rsv,
+                                 const QString &date, const QString &seq) {
+        return QStringLiteral("PR_DZM000_01 %1 ARAISE_GUBUN=30 APAY_CODE=110 APAY_AMT=0 ADONG_GUBUN=60"
+                              " AEDITSTATUS=3 AFIRST_UPJANG_CODE=%2 AFIRST_RSV_NO=%3 AFIRST_MANAGE_NO=1"
+                              " AFIRST_TASK_DATE=%4 AFIRST_SEQ_NO=%5")
+            .arg(stay, place, rsv, date, seq);
+    };
+    static const QString last = QStringLiteral("{PAY1001R100000001-1}");
+    static const QString adjusted = QStringLiteral("{PAY10019900700101-1@-1}");
+    static const auto of = [](const char *writer) {
+        return validCallTable().value(QString::fromLatin1(writer));
+    };
+    static const QList<std::pair<QString, QStringList>> rows{
+        {"payment deleted", of("PR_DZM000_01") << unpay(stay, "1001", "R100000001", "{T}", last)},
+        {"refund deleted", of("PR_DZM000_01#refund") << unpay(stay, "1001", "R100000001", "{T}", last)},
+        {"voucher use deleted with its line",
+         of("PR_DZM000_05") << unpay(stay, "1001", "R100000001", "{T}", "{PAY1001R100000001-1}")},
+        {"locker use deleted with its line", of("PR_DZM000_03")
+                                                 << unpay(stay, "1001", "R100000001", "{T}", last)},
+        {"prepaid use deleted with its line", of("PR_DZM000_06")
+                                                  << unpay(stay, "1001", "R100000001", "{T}", last)},
+        {"amount transfer's half deleted", of("PR_DCH030_01")
+                                               << unpay(stay, "1001", "R100000001", "{T}", last)},
+        {"adjustment's new line deleted on the business date",
+         of("PR_DZM000_01#adjust") << unpay(
+             QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1 ATASK_DATE={T}"), "1001",
+             "9900700101", "{T-1}", adjusted)},
+        {"adjustment's new line adjusted again",
+         of("PR_DZM000_01#adjust")
+             << unpay(QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1 ATASK_DATE={T-1}"),
+                      "1001", "9900700101", "{T-1}", adjusted)
+             << QStringLiteral(
+                    "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1 ATASK_DATE={T-1}"
+                    " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=110"
+                    " APAY_AMT=170000")},
+        {"charge moved to another room",
+         of("PR_DCI020_01") << QStringLiteral(
+             "PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000001"
+             " AFROM_MANAGE=1 AFROM_TASK_DATE={T} AFROM_SEQ={LINE1001R100000001-1}"
+             " ATO_UPJANG=1001 ATO_RSV=R100000002 ATO_MANAGE=1 ATRANS_REASON=x")},
+        {"charge with its details deleted",
+         QStringList{
+             validCallTable().value(QStringLiteral("PR_DCI020_12")).first(),
+             validCallTable().value(QStringLiteral("PR_DCI020_12")).last(),
+             QStringLiteral("PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1"
+                            " ATASK_DATE={T1004} ASEQ_NO={LINE1004R400000001-1} ADONG_GUBUN=60 AREMARKS=x"
+                            " AEDITSTATUS=3")}},
+    };
+    return rows;
+}
 
 // Writers that name a stay and complete while another session holds its row, each with
 // why the stay's lock is not theirs to take: "PROC ARG" (the argument naming the stay).
@@ -256,16 +316,41 @@ class TestMoneySweep : public QObject
         return out;
     }
 
-    // The disagreements of the books of the places named, since the business date.
-    QStringList audit(const QStringList &places)
+    // The disagreements of the books of the places named, each since the date given
+    // (its business date when none is).
+    QStringList audit(const QStringList &places, const QHash<QString, QString> &since = {})
     {
         QElapsedTimer t;
         t.start();
         QStringList out;
         for (const QString &place : places)
-            out << disagreements(place, date(place));
+            out << disagreements(place, since.value(place, date(place)));
         m_auditMs += t.elapsed();
         return out;
+    }
+
+    // The first date each place's audit reads for a row: the earliest date its calls name
+    // for the places they name (an argument named ...DATE), if before the business date.
+    // So a date-bound rule judges every date a call wrote, a closed date's adjustment too.
+    QHash<QString, QString> sinceOf(const QStringList &calls)
+    {
+        static const QRegularExpression date8(QStringLiteral("^[0-9]{8}$"));
+        QHash<QString, QString> since;
+        for (const QString &c : calls) {
+            QStringList dates;
+            for (auto [name, value] : parse(c).asKeyValueRange())
+                if (name.endsWith(QLatin1String("DATE")))
+                    if (const QString d = resolve(value); date8.match(d).hasMatch())
+                        dates << d;
+            for (const QString &place : placesOf(c)) {
+                QString &first = since[place];
+                if (first.isEmpty())
+                    first = date(place);
+                for (const QString &d : std::as_const(dates))
+                    first = std::min(first, d);
+            }
+        }
+        return since;
     }
 
     static QStringList placesOf(const QString &written)
@@ -559,9 +644,14 @@ class TestMoneySweep : public QObject
             places.removeDuplicates();
             // the books before the calls: the demo's agree, so only companions can change them;
             // every row starts from the same books, so the same calls before leave the same
-            const QString beforeKey = row.before.join(u'\n') + u'\n' + places.join(u',');
+            const QHash<QString, QString> since = sinceOf(row.before + row.calls);
+            QStringList sinceKey;
+            for (const QString &p : std::as_const(places))
+                sinceKey << since.value(p);
+            const QString beforeKey =
+                row.before.join(u'\n') + u'\n' + places.join(u',') + u'\n' + sinceKey.join(u',');
             if (!m_was.contains(beforeKey))
-                m_was.insert(beforeKey, audit(places));
+                m_was.insert(beforeKey, audit(places, since));
             const QStringList was = row.before.isEmpty() ? QStringList() : m_was.value(beforeKey);
             qint64 start = -1; // the rows written before the first call
             for (const QString &c : row.calls) {
@@ -619,7 +709,8 @@ class TestMoneySweep : public QObject
             qint64 end = -1;
             if (!any && start >= 0)
                 writes(&end);
-            const QStringList now = start >= 0 && end == start ? m_was.value(beforeKey) : audit(places);
+            const QStringList now =
+                start >= 0 && end == start ? m_was.value(beforeKey) : audit(places, since);
             if (!now.isEmpty()) {
                 qInfo("%s", qPrintable(now.join(u'\n')));
                 undo();
@@ -852,6 +943,8 @@ private slots:
                 << before << (QStringList{own, own} + after) << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice, in savepoints")))
                 << before << (QStringList{own, own} + after) << true;
+            QTest::newRow(qPrintable(w + QStringLiteral(" in a savepoint")))
+                << before << (QStringList{own} + after) << true;
             if (!after.isEmpty())
                 QTest::newRow(qPrintable(w + QStringLiteral(" without the calls after")))
                     << before << QStringList{own} << false;
@@ -862,7 +955,29 @@ private slots:
                     << QStringList() << QStringList{before.last()} << false;
                 QTest::newRow(qPrintable(w + QStringLiteral(" companion in a savepoint")))
                     << before.mid(0, before.size() - 1) << (QStringList{before.last(), own} + after) << true;
+                // one line more than a payment line's pairing needs (a line and its use, a
+                // reversal and its replacement): the companion line twice, and beside an
+                // adjustment's pair a line of every pay code
+                if (before.last().startsWith(QLatin1String("PR_DZM000_01 ")))
+                    for (const bool savepoints : {false, true})
+                        QTest::newRow(
+                            qPrintable(w + QStringLiteral(" companion twice") +
+                                       (savepoints ? QStringLiteral(", in savepoints") : QString())))
+                            << before.mid(0, before.size() - 1)
+                            << (QStringList{before.last(), before.last(), own} + after) << savepoints;
+                if (own.startsWith(QLatin1String("PR_DZM000_01 ")))
+                    for (const auto &[name, changes] : codeVariants(own, {QStringLiteral("APAY_CODE")}))
+                        QTest::newRow(qPrintable(w + QStringLiteral(" one line more: ") + name))
+                            << before << (QStringList{own, withArgs(own, changes)} + after) << false;
             }
+        }
+        // a line one writer wrote, then moved, reversed or deleted by another
+        for (const auto &[name, steps] : afterOtherWriters()) {
+            const auto [before, own, after] = split(steps);
+            for (const bool savepoints : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("after another writer: ") + name +
+                                         (savepoints ? QStringLiteral(", in savepoints") : QString())))
+                    << before << (QStringList{own} + after) << savepoints;
         }
     }
     void hostile()

@@ -13,9 +13,11 @@
 -- stock     an amenity supply or a loss of no positive count, or (a supply) of a room of
 --           another place
 -- counter   a number drawn beyond its counter: the counter would give it again
--- bill      a stay's bill head the transaction reading wrote whose balance is not the
---           stay's, or a bill line it wrote standing for no line of the folio
+-- bill      a stay's bill head whose balance is not its bill lines', or a bill line standing
+--           for no line of the folio at its amount (a folio line's amount never changes)
 -- due       a payment line's ledger use still owed (none is left at a commit)
+-- adjust    a payment adjustment's pair (DZM000_ADJUST) that is not a reversal of a line and
+--           one settlement line in its place for the opposite amount, under its means' sign
 CREATE OR REPLACE FUNCTION test_books_audit_tables(APLACE TEXT DEFAULT NULL, ASINCE TEXT DEFAULT NULL)
 RETURNS TABLE (KIND TEXT, KEY TEXT, DETAIL TEXT) LANGUAGE sql STABLE AS $$
 WITH
@@ -118,27 +120,51 @@ SELECT 'counter', 'ZX040DT ' || X.SEQ_KIND || ' ' || X.UPJANG_CODE || ' ' || X.D
 UNION ALL
 -- bill
 SELECT 'bill', 'DC011MS ' || H.UPJANG_CODE || ' ' || H.RSV_NO || '-' || H.MANAGE_NO,
-       'head ' || H.BALANCE_AMT || ', balance ' || FN_DCI010_BALANCE(H.UPJANG_CODE, H.RSV_NO, H.MANAGE_NO)
+       'head ' || H.BALANCE_AMT || ', lines ' || B.BALANCE
   FROM DC011MS H
- WHERE (APLACE IS NULL OR H.UPJANG_CODE = APLACE) AND H.xmin = pg_current_xact_id()::XID
-   AND H.BALANCE_AMT IS DISTINCT FROM FN_DCI010_BALANCE(H.UPJANG_CODE, H.RSV_NO, H.MANAGE_NO)
+ CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE L.TASK_GUBUN WHEN '3' THEN -L.AMOUNT ELSE L.AMOUNT END), 0) AS BALANCE
+                       FROM DC010MS L
+                      WHERE (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) = (H.UPJANG_CODE, H.RSV_NO, H.MANAGE_NO)) B
+ WHERE (APLACE IS NULL OR H.UPJANG_CODE = APLACE)
+   AND H.BALANCE_AMT IS DISTINCT FROM B.BALANCE
 UNION ALL
 SELECT 'bill', 'DC010MS ' || B.UPJANG_CODE || ' ' || B.RSV_NO || '-' || B.MANAGE_NO || ' ' || B.TASK_GUBUN || ' '
        || B.TASK_DATE || ' ' || B.SEQ_NO, 'a bill line of no folio line'
   FROM DC010MS B
- WHERE (APLACE IS NULL OR B.UPJANG_CODE = APLACE) AND B.xmin = pg_current_xact_id()::XID
+ WHERE (APLACE IS NULL OR B.UPJANG_CODE = APLACE)
    AND NOT EXISTS (SELECT 1 FROM DC020MS C WHERE B.TASK_GUBUN = '1' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
-                     C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO))
+                     C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO)
+                     AND C.SALE_AMT = B.AMOUNT)
    AND NOT EXISTS (SELECT 1 FROM DC040MS C WHERE B.TASK_GUBUN = '2' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
-                     C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO))
+                     C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO)
+                     AND C.DEFERED_AMT = B.AMOUNT)
    AND NOT EXISTS (SELECT 1 FROM DC030MS C WHERE B.TASK_GUBUN = '3' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
-                     C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO))
+                     C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO)
+                     AND C.PAY_AMT = B.AMOUNT)
 UNION ALL
 -- due
 SELECT 'due', 'DZM000_USE_DUE ' || U.UPJANG_CODE || ' ' || U.RSV_NO || '-' || U.MANAGE_NO || ' ' || U.TASK_DATE || ' '
        || U.SEQ_NO, 'a ledger use still owed'
   FROM DZM000_USE_DUE U
  WHERE APLACE IS NULL OR U.UPJANG_CODE = APLACE
+UNION ALL
+-- adjust
+SELECT 'adjust', 'DZM000_ADJUST ' || A.UPJANG_CODE || ' ' || A.RSV_NO || '-' || A.MANAGE_NO || ' ' || A.TASK_DATE
+       || ' ' || A.SEQ_NO,
+       'reversal ' || COALESCE(R.PAY_AMT::TEXT, 'none') || ', replacement ' || COALESCE(N.PAY_AMT::TEXT, 'none')
+       || COALESCE(' under ' || N.PAY_CODE, '')
+  FROM DZM000_ADJUST A
+  LEFT JOIN DC030MS R
+    ON (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO, R.TASK_DATE, R.SEQ_NO) = (A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO,
+                                                                         A.TASK_DATE, A.SEQ_NO)
+   AND R.ITEM_STAT = 'D' AND (R.FIRST_TASK_DATE, R.FIRST_SEQ_NO) IS DISTINCT FROM (R.TASK_DATE, R.SEQ_NO)
+  LEFT JOIN DC030MS N
+    ON (N.UPJANG_CODE, N.RSV_NO, N.MANAGE_NO, N.TASK_DATE, N.SEQ_NO) = (A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO,
+                                                                         A.TASK_DATE, A.NEW_SEQ_NO)
+   AND N.RAISE_GUBUN = '30' AND N.OWN_YN = 'Y'
+ WHERE (APLACE IS NULL OR A.UPJANG_CODE = APLACE)
+   AND (R.SEQ_NO IS NULL OR N.SEQ_NO IS NULL OR N.PAY_AMT IS DISTINCT FROM -R.PAY_AMT
+        OR SIGN(N.PAY_AMT) IS DISTINCT FROM (SELECT M.SIGN FROM DZM000_MEANS M WHERE M.PAY_CODE = N.PAY_CODE))
 $$;
 
 -- The backings of the payment means the audit has a rule for, each with its rule.

@@ -11,8 +11,8 @@
 --           never writes: states N/D/XS/XR, raise kinds of DC003, pay codes with a row of
 --           the payment means (DZM000_MEANS) and the amount transfer's own ('11' with '900',
 --           and only it); from the date read on, a raise kind its means does not stand under
--- means     a live payment line from the date read on, written by the transaction reading,
---           whose means has nothing behind it: a credit line naming no customer allowed
+-- means     a live payment line from the date read on (none when every date is read: the
+--           history's lines were judged as they were written) whose means has nothing behind it: a credit line naming no customer allowed
 --           credit on its date, a group line naming no event of its place open on its date
 --           with a payment kind, a
 --           carried deposit beyond the reservation's deposits paid in; or a means whose
@@ -38,8 +38,9 @@
 -- rate      a night's rate (DA030MS) from the date read on, or of a stay in the house from
 --           it wherever the night lies, of a stay that is not in house that night (cancelled,
 --           departed before it with no early check-out that left it, arriving after it), one
---           a coupon replaced that is no free coupon (FN_DAH140_KIND 'F'), or a night before
---           the date read rewritten by the transaction auditing (a past night stands as it was)
+--           a coupon replaced that is no free coupon (FN_DAH140_KIND 'F'), or a night of the
+--           week before the date read whose rate is no longer what its night posted (a past
+--           night stands as it was)
 -- transfer-day / sales-day
 --           the accounting transfer (KE020MS) or the daily sales (DE050MS) of a date
 --           that are not the folio lines of the date
@@ -97,8 +98,7 @@ SELECT 'means', 'DC030MS ' || P.UPJANG_CODE || ' ' || P.RSV_NO || '-' || P.MANAG
                       ELSE 'pay code ' || P.PAY_CODE || ' backed by ' || M.BACKING || ': no rule to judge it' END
   FROM DC030MS P JOIN DZM000_MEANS M ON M.PAY_CODE = P.PAY_CODE
  WHERE (APLACE IS NULL OR P.UPJANG_CODE = APLACE)
-   AND P.ITEM_STAT = 'N' AND P.OWN_YN = 'Y' AND P.TASK_DATE >= COALESCE(ASINCE, '')
-   AND P.xmin = pg_current_xact_id()::XID
+   AND P.ITEM_STAT = 'N' AND P.OWN_YN = 'Y' AND P.TASK_DATE >= ASINCE
    AND CASE M.BACKING
        WHEN 'CREDIT' THEN NOT EXISTS (SELECT 1 FROM KB010MS K JOIN BB010MS B ON B.MEMBER_NO = K.MEMBER_NO
                                        WHERE K.MEMBER_NO = P.REFERENCE AND K.TRUST_YN = 'Y'
@@ -267,7 +267,7 @@ SELECT 'night', S.UPJANG_CODE || ' ' || S.RSV_NO || '-' || S.MANAGE_NO || ' ' ||
 UNION ALL
 -- rate: a night's rate is a night the stay spends in the house, and only a free coupon
 -- replaces it. The nights read are those from the date read on, the week before it when
--- the transaction reading wrote them, and every night of a stay in the house from the
+-- their rate is not the room charge the night posted, and every night of a stay in the house from the
 -- date read on (read by the stay's key, wherever the night lies). An early check-out
 -- leaves the nights it gave up, which its reversal gives back: they stand while that
 -- check-out is the stay's last move and the night is before the departure it replaced.
@@ -276,14 +276,17 @@ SELECT 'rate', R.UPJANG_CODE || ' ' || R.RSV_NO || '-' || R.MANAGE_NO || ' ' || 
             WHEN R.USE_DATE < S.CHECKIN_DATE THEN 'rate before the arrival ' || S.CHECKIN_DATE
             WHEN S.OUT_YN = 'Y' AND R.USE_DATE >= S.CHECKOUT_DATE AND NOT H.LEFT_BY_CHECKOUT
                  THEN 'rate after the departure ' || S.CHECKOUT_DATE
-            WHEN R.USE_DATE < COALESCE(ASINCE, '') AND R.xmin = pg_current_xact_id()::XID
-                 THEN 'past night rewritten at ' || R.UNIT_AMT
+            WHEN H.REWRITTEN THEN 'past night rewritten at ' || R.UNIT_AMT
             ELSE 'coupon ' || R.COUPON_NO || ' of kind ' || COALESCE(FN_DAH140_KIND(R.COUPON_NO), 'none') END
   FROM (SELECT N.UPJANG_CODE, N.RSV_NO, N.MANAGE_NO, N.USE_DATE FROM DA030MS N
          WHERE (APLACE IS NULL OR N.UPJANG_CODE = APLACE)
            AND (N.USE_DATE >= COALESCE(ASINCE, '')
                 OR (N.USE_DATE >= to_char(to_date(ASINCE, 'YYYYMMDD') - 7, 'YYYYMMDD')
-                    AND N.xmin = pg_current_xact_id()::XID))
+                    AND EXISTS (SELECT 1 FROM DC020MS C
+                                 WHERE (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE)
+                                       = (N.UPJANG_CODE, N.RSV_NO, N.MANAGE_NO, N.USE_DATE)
+                                   AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y' AND C.OWN_YN = 'Y'
+                                   AND C.SALE_AMT IS DISTINCT FROM N.UNIT_AMT)))
         UNION
         SELECT N.UPJANG_CODE, N.RSV_NO, N.MANAGE_NO, N.USE_DATE
           FROM DA010MS T
@@ -297,10 +300,16 @@ SELECT 'rate', R.UPJANG_CODE || ' ' || R.RSV_NO || '-' || R.MANAGE_NO || ' ' || 
                                 AND R.USE_DATE < L.BEFORE_CHECKOUT_DATE
                            FROM DC012MH L
                           WHERE (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) = (S.UPJANG_CODE, S.RSV_NO, S.MANAGE_NO)
-                          ORDER BY L.SEQ_NO DESC LIMIT 1), FALSE) AS LEFT_BY_CHECKOUT) H
+                          ORDER BY L.SEQ_NO DESC LIMIT 1), FALSE) AS LEFT_BY_CHECKOUT,
+               R.USE_DATE < COALESCE(ASINCE, '')
+               AND EXISTS (SELECT 1 FROM DC020MS C
+                            WHERE (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE)
+                                  = (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO, R.USE_DATE)
+                              AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y' AND C.OWN_YN = 'Y'
+                              AND C.SALE_AMT IS DISTINCT FROM R.UNIT_AMT) AS REWRITTEN) H
  WHERE S.OUT_YN = 'C' OR R.USE_DATE < S.CHECKIN_DATE
     OR (S.OUT_YN = 'Y' AND R.USE_DATE >= S.CHECKOUT_DATE AND NOT H.LEFT_BY_CHECKOUT)
-    OR (R.USE_DATE < COALESCE(ASINCE, '') AND R.xmin = pg_current_xact_id()::XID)
+    OR H.REWRITTEN
     OR (NULLIF(TRIM(R.COUPON_NO), '') IS NOT NULL AND FN_DAH140_KIND(R.COUPON_NO) IS DISTINCT FROM 'F')
 UNION ALL
 -- transfer-day, sales-day: the sums sent are the date's lines

@@ -213,6 +213,49 @@ private slots:
                                    {rsvNo}),
                 operatorNo);
     }
+
+    // The rooms a check-in registers beside its first (the related rooms of one save) follow
+    // that registration past the reservation's count of rooms, the first made inside a
+    // savepoint of the save too; a registration in another save finds every room in.
+    void roomsOfOneSave_data()
+    {
+        QTest::addColumn<bool>("savepoint");
+        QTest::addColumn<bool>("sameSave");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("one save") << false << true << "";
+        QTest::newRow("one save, the first room in a savepoint") << true << true << "";
+        QTest::newRow("another save") << false << false << "예약된 객실이 모두 입실하였습니다.";
+    }
+    void roomsOfOneSave()
+    {
+        QFETCH(bool, savepoint);
+        QFETCH(bool, sameSave);
+        QFETCH(QString, refusal);
+        // a copy of its own: the other save commits
+        const QString db = TestDb::freshDatabase();
+        auto c = TestDb::clientConnection(TestDb::tcpService(db), QStringLiteral("front02"));
+        m_c = c.get();
+        auto reset = qScopeGuard([this] { m_c = nullptr; });
+        const auto registration = [&](const QString &room) {
+            return m_calls.call(QStringLiteral("PR_DAI010_01 AUPJANG_CODE=1001 ARSV_NO=9970000007"
+                                               " ACHECKIN_DATE={T1001} ACHECKOUT_DATE={T1001+2} AROOM_NO=%1"
+                                               " AGUEST_NAME=규칙손님 ACHECKIN_TYPE=2")
+                                    .arg(room),
+                                [this](const QString &v) { return m_calls.resolveDates(v); });
+        };
+        c->exec(QStringLiteral("BEGIN"));
+        if (savepoint)
+            c->exec(QStringLiteral("SAVEPOINT s"));
+        QCOMPARE(registration(QStringLiteral("60210")), QString());
+        if (savepoint)
+            c->exec(QStringLiteral("RELEASE SAVEPOINT s"));
+        if (!sameSave) {
+            c->exec(QStringLiteral("COMMIT"));
+            c->exec(QStringLiteral("BEGIN"));
+        }
+        QCOMPARE(registration(QStringLiteral("60708")), refusal);
+        c->exec(QStringLiteral("ROLLBACK"));
+    }
 };
 
 QTEST_MAIN(TestCheckInRules)

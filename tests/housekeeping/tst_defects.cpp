@@ -401,6 +401,59 @@ private slots:
         QCOMPARE(defects().size(), answer.isEmpty() ? 2 : 0);
     }
 
+    // A record marked done is final for every later save; a save that marked it done may
+    // still change it, the mark made inside a savepoint of its own too.
+    void doneIsFinalAfterItsSave_data()
+    {
+        QTest::addColumn<bool>("savepoint");
+        QTest::addColumn<bool>("sameSave");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("same save") << false << true << "";
+        QTest::newRow("same save, done in a savepoint") << true << true << "";
+        QTest::newRow("a later save") << false << false << "처리완료된 항목은 데이타를 변경할 수 없습니다.";
+    }
+    void doneIsFinalAfterItsSave()
+    {
+        QFETCH(bool, savepoint);
+        QFETCH(bool, sameSave);
+        QFETCH(QString, answer);
+        auto c = TestDb::clientConnection(m_session->service());
+        c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
+        const auto save = [&](const QString &status, const QString &state, const QString &seq) {
+            DataSet ds;
+            c->exec(QStringLiteral(
+                        "SELECT AERROR_MSG FROM PR_DGI030_01(AUPJANG_CODE => '1003', ATASK_DATE => $1,"
+                        " ASEQ_NO => $4, AFROM_ROOM => '30101', ATO_ROOM => '30101', ADATE_TO => $1,"
+                        " ADATE_FROM => $1, ADEPT_CODE => '1200', ABROKEN_GUBUN => '1', ABROKEN_REMARKS => NULL,"
+                        " ABROKEN_STATE => $3, AREPAIE_REMARKS => 'x', AU_EMP_NO => '90005', AU_IP => 'x',"
+                        " AEDITSTATUS => $2)"),
+                    {T, status, state, seq}, &ds);
+            return ds.value(0, 0);
+        };
+        QCOMPARE(save(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")), QString());
+        const QString seq =
+            TestDb::rows(QStringLiteral("SELECT MAX(SEQ_NO) FROM DG030MS WHERE ROOM_NO = '30101' AND TASK_DATE = '%1'")
+                             .arg(T))
+                .value(0);
+        c->exec(QStringLiteral("BEGIN"));
+        if (savepoint)
+            c->exec(QStringLiteral("SAVEPOINT s"));
+        QCOMPARE(save(QStringLiteral("1"), QStringLiteral("3"), seq), QString());
+        if (savepoint)
+            c->exec(QStringLiteral("RELEASE SAVEPOINT s"));
+        if (!sameSave) {
+            c->exec(QStringLiteral("COMMIT"));
+            c->exec(QStringLiteral("BEGIN"));
+        }
+        QCOMPARE(save(QStringLiteral("1"), QStringLiteral("2"), seq), answer);
+        c->exec(QStringLiteral("COMMIT"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT BROKEN_STATE FROM DG030MS WHERE ROOM_NO = '30101'"
+                                             " AND TASK_DATE = '%1' AND SEQ_NO = %2")
+                                  .arg(T, seq))
+                     .value(0),
+                 answer.isEmpty() ? QStringLiteral("2") : QStringLiteral("3"));
+    }
+
     // A defect saved on the screen is out of order in the forecast's recount on every day
     // from its start to its end, both included, as the screen's footer says; a one-day
     // defect counts on its day alone.

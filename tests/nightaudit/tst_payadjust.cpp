@@ -628,6 +628,118 @@ private slots:
             (QStringList{"110|-50000|D|90004", "150|50000|N|90004"}));
     }
 
+    // An adjustment is one reversal and the one line that replaces it, for the same amount
+    // under the new means' sign, bounded as any day's payment; nothing else is written by
+    // it, whatever savepoints the workstation sets. Each row: rows the house holds, the
+    // calls of one transaction as the night auditor ("3 SEQ" a reversal of 조정객's line of
+    // yesterday, "2 CODE AMOUNT [REFERENCE]" a new line, "SAVEPOINT"/"RELEASE" as named),
+    // the answer of the last call (empty: stored) or, after "commit:", what the commit
+    // answers; the folio of yesterday stands as it was either way.
+    void adjustmentIsOnePair_data()
+    {
+        QTest::addColumn<QStringList>("fixture");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("answer");
+        const QString refused = QStringLiteral("입금조정을 할 수 없는 입금내역입니다.");
+        const QString line = QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
+            " PAY_AMT, SEQ_NO1, DONG_GUBUN, ITEM_STAT) VALUES ('1001', '9900600001', 1, '{Y}', %1, '30', '%2', %3,"
+            " 0, '60', 'N')");
+        QTest::newRow("reversal in a savepoint, without its replacement")
+            << QStringList() << QStringList{"SAVEPOINT", "3 1", "RELEASE"} << "commit:" + refused;
+        QTest::newRow("a desk refund beside the pair")
+            << QStringList() << QStringList{"3 1", "2 110 50000", "2 310 -50000"} << refused;
+        QTest::newRow("a desk refund beside the pair, in savepoints")
+            << QStringList() << QStringList{"SAVEPOINT", "3 1", "2 110 50000", "RELEASE", "SAVEPOINT", "2 310 -50000"}
+            << refused;
+        QTest::newRow("a credit line beside a reversed refund's replacement")
+            << QStringList{line.arg(QStringLiteral("3"), QStringLiteral("310"), QStringLiteral("-5000"))}
+            << QStringList{"3 3", "2 320 -5000", "2 170 5000 5120000101"} << refused;
+        QTest::newRow("a refund's replacement under a payment's sign")
+            << QStringList{line.arg(QStringLiteral("3"), QStringLiteral("310"), QStringLiteral("-5000"))}
+            << QStringList{"3 3", "2 170 5000 5120000101"} << refused;
+        QTest::newRow("a second reversal before the first is replaced")
+            << QStringList{line.arg(QStringLiteral("3"), QStringLiteral("110"), QStringLiteral("5000"))}
+            << QStringList{"3 1", "3 3"} << refused;
+        QTest::newRow("receipted cash moved to credit")
+            << QStringList{"INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO,"
+                           " AGREE_AMT, SALE_YN, AGREE_YN) VALUES ('{Y}', '1001', '01', '60605', 1, '9900600001',"
+                           " 50000, 'Y', 'Y')"}
+            << QStringList{"3 1", "2 170 50000 5120000101"}
+            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
+                              "현금 취소금액 > 0");
+        QTest::newRow("a desk refund left with no payment behind it")
+            << QStringList{line.arg(QStringLiteral("3"), QStringLiteral("310"), QStringLiteral("-20000"))}
+            << QStringList{"3 1", "2 170 50000 5120000101"} << QStringLiteral("환불금액이 입금금액보다 큽니다.");
+        QTest::newRow("cash moved to credit") << QStringList() << QStringList{"3 1", "2 170 50000 5120000101"}
+                                              << QString();
+    }
+    void adjustmentIsOnePair()
+    {
+        QFETCH(QStringList, fixture);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, answer);
+        for (const QString &sql : fixture)
+            TestDb::write(QString(sql).replace(QStringLiteral("{Y}"), m_yesterday));
+        const QStringList before = lines(QStringLiteral("9900600001"));
+        Connection auditor;
+        openAsClient(auditor, QStringLiteral("night04"));
+        const int owner = 0;
+        QString last;
+        {
+            Transaction tx(auditor, &owner);
+            for (const QString &c : calls) {
+                if (c == u"SAVEPOINT" || c == u"RELEASE") {
+                    auditor.exec(c == u"SAVEPOINT" ? QStringLiteral("SAVEPOINT s") : QStringLiteral("RELEASE SAVEPOINT s"));
+                    continue;
+                }
+                const QStringList w = c.split(u' ');
+                const bool reversal = w[0] == u"3";
+                DataSet ds;
+                auditor.exec(
+                    QStringLiteral(
+                        "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => '9900600001',"
+                        " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
+                        " APAY_CODE => $2, APAY_AMT => $3, AITEM_STAT => NULL, ADONG_GUBUN => '60',"
+                        " AREFERENCE => NULLIF($4, ''), ASEQ_NO1 => '0', AREMARKS => '[입금조정]',"
+                        " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
+                        " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => '1001', AFIRST_RSV_NO => '9900600001',"
+                        " AFIRST_MANAGE_NO => '1', AFIRST_TASK_DATE => $1, AFIRST_SEQ_NO => NULLIF($5, ''),"
+                        " AU_EMP_NO => '90004', AU_IP => 'x', AEDITSTATUS => $6, ACLIENT_KEY => $7)"),
+                    {m_yesterday, reversal ? QStringLiteral("110") : w.value(1),
+                     reversal ? QStringLiteral("0") : w.value(2), w.value(3), reversal ? w.value(1) : QString(),
+                     w[0], QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                    &ds);
+                last = ds.field(0).asString();
+                if (!last.isEmpty())
+                    break;
+            }
+            if (answer.startsWith(QLatin1String("commit:"))) {
+                QCOMPARE(last, QString());
+                try {
+                    tx.commit();
+                    QFAIL("the transaction was committed");
+                } catch (const EDatabaseError &e) {
+                    QVERIFY2(e.message().contains(answer.mid(7)), qPrintable(e.message()));
+                }
+                QCOMPARE(lines(QStringLiteral("9900600001")), before);
+                return;
+            }
+            QCOMPARE(last, answer);
+            if (answer.isEmpty())
+                tx.commit();
+        }
+        if (!answer.isEmpty())
+            QCOMPARE(lines(QStringLiteral("9900600001")), before);
+        else
+            QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, ITEM_STAT FROM DC030MS"
+                                                 " WHERE RSV_NO = '9900600001' AND TASK_DATE = '%1' AND SEQ_NO > 2"
+                                                 " ORDER BY SEQ_NO")
+                                      .arg(m_yesterday)),
+                     (QStringList{"110|-50000|D", "170|50000|N"}));
+    }
+
     // A payment adjustment (or the accounting transfer it sends again) and the night
     // audit's start at the same moment, each from its own workstation as the client's
     // role, in rounds and in every order: never a deadlock. The start waits for the
@@ -657,7 +769,7 @@ private slots:
         std::mt19937 random(28);
         const auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
         // The popup's save as it runs it: the reversal of the stay's first cash line, then
-        // the new line (each drawing its sequence); then (or alone) closed dates sent to
+        // the new line (each drawing its sequence; cash again); then (or alone) closed dates sent to
         // accounting again. The answer is a procedure's refusal, or the server's
         // error.
         const auto adjustment = [&](Connection &c, const QString &rsvNo, const QString &amount,
@@ -673,7 +785,7 @@ private slots:
                         call.replace(QStringLiteral("9900600001"), rsvNo)
                             .replace(QStringLiteral("'50000'"), u'\'' + amount + u'\'');
                         c.exec(call,
-                               {m_yesterday, *status == '3' ? QStringLiteral("110") : QStringLiteral("320"),
+                               {m_yesterday, QStringLiteral("110"),
                                 m_yesterday, *status == '3' ? QStringLiteral("1") : QString(), QString(),
                                 QString::fromLatin1(status),
                                 QUuid::createUuid().toString(QUuid::WithoutBraces)},
@@ -729,7 +841,7 @@ private slots:
                     TestDb::rows(QStringLiteral("SELECT PAY_CODE || ':' || PAY_AMT || ':' || ITEM_STAT FROM"
                                                 " DC030MS WHERE RSV_NO = '%1' AND SEQ_NO > 2 ORDER BY SEQ_NO")
                                      .arg(rsvNo)),
-                    (QStringList{"110:-" + amount + ":D", "320:" + amount + ":N"}));
+                    (QStringList{"110:-" + amount + ":D", "110:" + amount + ":N"}));
             }
         };
         int waited = 0, refused = 0;
@@ -760,6 +872,7 @@ private slots:
             // the next round begins as this one did
             TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO IN ('9900600001', '9900600002')"
                                          " AND SEQ_NO > 2"));
+            TestDb::write(QStringLiteral("DELETE FROM DZM000_ADJUST WHERE RSV_NO IN ('9900600001', '9900600002')"));
             TestDb::write(QStringLiteral("UPDATE DC030MS SET ITEM_STAT = 'N', U_EMP_NO = '90002'"
                                          " WHERE RSV_NO IN ('9900600001', '9900600002')"));
             TestDb::write(QStringLiteral("UPDATE DE010MS SET NA_START = NULL WHERE UPJANG_CODE = '1001'"
@@ -790,7 +903,7 @@ private slots:
                 .replace(QStringLiteral("'50000'"), u'\'' + amount + u'\'');
             for (const char *status : {"3", "2"}) {
                 c.exec(call,
-                       {m_yesterday, *status == '3' ? QStringLiteral("110") : QStringLiteral("320"),
+                       {m_yesterday, QStringLiteral("110"),
                         m_yesterday, *status == '3' ? QStringLiteral("1") : QString(), QString(),
                         QString::fromLatin1(status), QUuid::createUuid().toString(QUuid::WithoutBraces)},
                        &ds);
@@ -860,8 +973,8 @@ private slots:
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT RSV_NO || ':' || PAY_CODE || ':' || PAY_AMT FROM DC030MS"
                                              " WHERE RSV_NO IN ('9900600001', '9900600002') AND SEQ_NO > 2"
                                              " ORDER BY RSV_NO, SEQ_NO")),
-                 (QStringList{"9900600001:110:-50000", "9900600001:320:50000", "9900600002:110:-20000",
-                              "9900600002:320:20000"}));
+                 (QStringList{"9900600001:110:-50000", "9900600001:110:50000", "9900600002:110:-20000",
+                              "9900600002:110:20000"}));
         QCOMPARE(TestDb::rows(QStringLiteral("SELECT NA_START FROM DE010MS WHERE UPJANG_CODE = '1001'"
                                              " AND TASK_DATE = '%1'")
                                   .arg(m_today)),

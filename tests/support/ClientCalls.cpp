@@ -87,6 +87,14 @@ QString ClientCalls::resolve(QString value)
                            " AND RSV_NO = $2 AND MANAGE_NO = $3::NUMERIC AND TASK_DATE = $4"),
             {m.captured(2), m.captured(3), m.captured(4), date(m.captured(2)),
              m.captured(1).isEmpty() ? QStringLiteral("0") : QStringLiteral("1")});
+    // "{PAY1001R100000001-1}" the last payment line of a stay on its place's business date,
+    // "{PAY1001R100000001-1@-1}" on the day before
+    static const QRegularExpression pay(QStringLiteral("^\\{PAY(\\d{4})(\\w+)-(\\d+)(?:@(-\\d+))?\\}$"));
+    if (const auto m = pay.match(value); m.hasMatch())
+        return firstValue(
+            QStringLiteral("SELECT MAX(SEQ_NO) FROM DC030MS WHERE UPJANG_CODE = $1 AND RSV_NO = $2"
+                           " AND MANAGE_NO = $3::NUMERIC AND TASK_DATE = $4"),
+            {m.captured(1), m.captured(2), m.captured(3), date(m.captured(1), m.captured(4).toInt())});
     // "{BAL1001R100000001-1}" the stay's balance now
     static const QRegularExpression bal(QStringLiteral("^\\{BAL(\\d{4})(\\w+)-(\\d+)\\}$"));
     if (const auto m = bal.match(value); m.hasMatch())

@@ -42,6 +42,18 @@ const QHash<QString, QStringList> &validCallTable()
         return steps;
     };
     static const auto upTo = [](const QString &proc) { return upToAt(QStringLiteral("1001"), proc); };
+    // the adjustment's reversal (no code) of 조정일's cash line of yesterday, or its new line
+    static const auto adjustment = [](const QString &code) {
+        const QString stay = QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1"
+                                            " ATASK_DATE={T-1} ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N");
+        return code.isEmpty()
+                   ? stay + QStringLiteral(" APAY_CODE=110 APAY_AMT=170000 AEDITSTATUS=3"
+                                           " AFIRST_UPJANG_CODE=1001 AFIRST_RSV_NO=9900700101"
+                                           " AFIRST_MANAGE_NO=1 AFIRST_TASK_DATE={T-1} AFIRST_SEQ_NO=1")
+                   : stay + QStringLiteral(" APAY_CODE=%1 APAY_AMT=170000 AEDITSTATUS=2"
+                                           " AREFERENCE=5120000101")
+                                .arg(code);
+    };
     static const QString card =
         QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
                        " APAY_SEQ=77 AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"
@@ -51,6 +63,9 @@ const QHash<QString, QStringList> &validCallTable()
     static const QHash<QString, QStringList> calls{
         {"PR_DZM000_01", {pay("110", "50000", "")}},
         {"PR_DZM000_01#refund", {pay("310", "-10000", "")}},
+        // the payment adjustment of a closed date: 조정일's 170,000 cash of yesterday reversed
+        // and written again as credit (a pair the commit holds together)
+        {"PR_DZM000_01#adjust", {adjustment(QString()), adjustment(QStringLiteral("170"))}},
         {"PR_DZM000_02", {cardLine, card}},
         {"PR_DZM000_21",
          {cardLine, card,

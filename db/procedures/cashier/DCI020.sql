@@ -95,8 +95,10 @@ END;
 $$;
 
 -- A charge line and the details written with it agree when the transaction ends: the
--- details add up to the line in every part. Lines of earlier transactions are left as
--- they stand.
+-- details add up to the line in every part. The check is queued by the line's own insert,
+-- so it finds the lines the transaction wrote by their rows, savepoints or not; lines of
+-- earlier transactions, and the night's automatic postings, are left as they stand (their
+-- details stay within them, FN_DCI020_DETAIL).
 CREATE OR REPLACE FUNCTION TG_DCI020_DETAILS() RETURNS TRIGGER LANGUAGE plpgsql
 SET search_path = public, oracle, pg_temp AS $$
 BEGIN
@@ -105,7 +107,7 @@ BEGIN
                       FN_DCI020_DETAIL_SUMS(L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO) D
                 WHERE L.UPJANG_CODE = NEW.UPJANG_CODE AND L.RSV_NO = NEW.RSV_NO AND L.MANAGE_NO = NEW.MANAGE_NO
                   AND L.TASK_DATE = NEW.TASK_DATE AND L.SEQ_NO = NEW.SEQ_NO AND L.ITEM_STAT = 'N'
-                  AND L.xmin = pg_current_xact_id()::xid AND D.DETAIL_CNT > 0
+                  AND D.DETAIL_CNT > 0
                   AND (D.SALE_AMT, D.NET_AMT, D.VAT_AMT, D.SVC_AMT)
                       IS DISTINCT FROM (L.SALE_AMT, L.NET_AMT, L.VAT_AMT, L.SVC_AMT)) THEN
         RAISE EXCEPTION '하위항목의 합계가 매출금액과 다릅니다.';
@@ -114,11 +116,11 @@ BEGIN
 END;
 $$;
 DROP TRIGGER IF EXISTS TG_DC021MS_LINE ON DC021MS;
-CREATE CONSTRAINT TRIGGER TG_DC021MS_LINE AFTER INSERT ON DC021MS
-    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_DCI020_DETAILS();
 DROP TRIGGER IF EXISTS TG_DC022MS_LINE ON DC022MS;
-CREATE CONSTRAINT TRIGGER TG_DC022MS_LINE AFTER INSERT ON DC022MS
-    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_DCI020_DETAILS();
+DROP TRIGGER IF EXISTS TG_DC020MS_DETAILS ON DC020MS;
+CREATE CONSTRAINT TRIGGER TG_DC020MS_DETAILS AFTER INSERT ON DC020MS
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (NEW.ITEM_STAT = 'N' AND NEW.AUTO_RAISE_YN = 'N')
+    EXECUTE FUNCTION TG_DCI020_DETAILS();
 
 -- PR_DCI020_01: AEDITSTATUS '2' posts a charge line under the sequence number drawn here
 -- when none is sent (FN_DZD000_NEXT_SEQ_NO, under a lock on the stay's day to the end of

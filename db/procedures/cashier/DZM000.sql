@@ -309,6 +309,8 @@ DECLARE
     V_ADJUST BOOLEAN := FALSE;
     V_IN_HOUSE BOOLEAN;
     V_PAY_SEQ NUMERIC;
+    V_REVERSAL NUMERIC;
+    V_REVERSED_CODE TEXT;
     L        DC030MS%ROWTYPE;
     M        DZM000_MEANS%ROWTYPE;
     N        DC030MS%ROWTYPE;
@@ -403,6 +405,14 @@ BEGIN
             AERROR_MSG := '입금조정을 할 수 없는 입금내역입니다.';
             RETURN;
         END IF;
+        -- an adjustment is one reversal and its replacement: none while another reversal
+        -- of the stay still waits for its own
+        IF V_ADJUST AND EXISTS (SELECT 1 FROM DZM000_ADJUST
+                                 WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+                                   AND NEW_SEQ_NO IS NULL) THEN
+            AERROR_MSG := '입금조정을 할 수 없는 입금내역입니다.';
+            RETURN;
+        END IF;
         -- the refunds of the stay stay within what its other lines paid (an adjustment puts
         -- a line of the same amount in its place)
         IF NOT V_ADJUST AND L.PAY_AMT > 0
@@ -433,6 +443,11 @@ BEGIN
                 COALESCE(V_PAY_SEQ, CAST(ASEQ_NO1 AS NUMERIC), 0), L.REFERENCE, AREMARKS, ADONG_GUBUN, 'D',
                 L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO,
                 AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+        -- the adjustment's reversal waits for the line that replaces it (TG_DC030MS_ADJUST)
+        IF V_ADJUST THEN
+            INSERT INTO DZM000_ADJUST (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
+            VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ);
+        END IF;
         ASEQ_NO := CAST(V_SEQ AS TEXT);
         RETURN;
     END IF;
@@ -460,18 +475,17 @@ BEGIN
         RETURN;
     END IF;
     IF V_ADJUST THEN
-        -- the new line of an adjustment: a settlement payment by an adjustable means, the
-        -- counterpart of a reversal of the same amount made in this transaction and not
-        -- matched yet, so an adjustment never changes what the guest has paid
-        IF ARAISE_GUBUN <> '30' OR M.ADJUST_YN <> 'Y'
-           OR (SELECT COUNT(*) FROM DC030MS
-                WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
-                  AND TASK_DATE = ATASK_DATE AND ITEM_STAT = 'D' AND PAY_AMT = -V_AMT
-                  AND xmin = pg_current_xact_id()::xid)
-              <= (SELECT COUNT(*) FROM DC030MS
-                   WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
-                     AND TASK_DATE = ATASK_DATE AND ITEM_STAT = 'N' AND PAY_AMT = V_AMT
-                     AND xmin = pg_current_xact_id()::xid) THEN
+        -- the new line of an adjustment: a settlement payment by an adjustable means, in
+        -- the place of the stay's reversal that waits for it on this date, for the amount
+        -- that reversal took back, so an adjustment never changes what the guest has paid
+        SELECT A.SEQ_NO, R.PAY_CODE INTO V_REVERSAL, V_REVERSED_CODE
+          FROM DZM000_ADJUST A
+          JOIN DC030MS R ON (R.UPJANG_CODE, R.RSV_NO, R.MANAGE_NO, R.TASK_DATE, R.SEQ_NO)
+                            = (A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO)
+         WHERE A.UPJANG_CODE = AUPJANG_CODE AND A.RSV_NO = ARSV_NO AND A.MANAGE_NO = V_MANAGE
+           AND A.TASK_DATE = ATASK_DATE AND A.NEW_SEQ_NO IS NULL AND R.PAY_AMT = -V_AMT
+           FOR UPDATE OF A;
+        IF NOT FOUND OR ARAISE_GUBUN <> '30' OR M.ADJUST_YN <> 'Y' THEN
             AERROR_MSG := '입금조정을 할 수 없는 입금내역입니다.';
             RETURN;
         END IF;
@@ -481,8 +495,9 @@ BEGIN
         RETURN;
     END IF;
     -- an amount of its kind's sign: the refunds take money back, every other kind brings it
-    -- (an adjustment's new line keeps the amount of the line it replaces)
-    IF NOT V_ADJUST AND SIGN(V_AMT) <> M.SIGN THEN
+    -- (an adjustment's new line keeps the amount of the line it replaces, under the sign
+    -- of its own means)
+    IF SIGN(V_AMT) <> M.SIGN THEN
         AERROR_MSG := '입금금액이 올바르지 않습니다.';
         RETURN;
     END IF;
@@ -491,15 +506,23 @@ BEGIN
     -- the desk no more than the cash kept, the finance team's refunds no more than what
     -- was paid by the means they refund, the deposit refund request no more than the
     -- deposits
-    IF NOT V_ADJUST AND M.SIGN < 0
+    -- (an adjustment's new line as any day's, with the line it replaces gone already: a
+    -- refund left without the payment that funded it is refused alike)
+    IF (V_ADJUST OR M.SIGN < 0)
        AND FN_DZM000_REFUND_OVER(AUPJANG_CODE, ARSV_NO, V_MANAGE, NULL, NULL, APAY_CODE, ARAISE_GUBUN, V_AMT)
            IS NOT NULL THEN
         AERROR_MSG := '환불금액이 입금금액보다 큽니다.';
         RETURN;
     END IF;
-    -- money handed back from the cash is cash no cash receipt declares
-    IF NOT V_ADJUST AND M.SIGN < 0 AND APAY_CODE = ANY (FN_DZM000_CASH_CODES()) THEN
-        AERROR_MSG := FN_DZM000_CASH_SHORT(AUPJANG_CODE, ARSV_NO, V_MANAGE, -V_AMT);
+    -- money handed back from the cash is cash no cash receipt declares; an adjustment that
+    -- takes cash away (cash moved to another means, a refund moved to the desk's cash)
+    -- leaves no more declared than the cash that stays
+    IF (M.SIGN < 0 AND APAY_CODE = ANY (FN_DZM000_CASH_CODES()))
+       OR (V_ADJUST AND (SELECT CASH_YN FROM DZM000_MEANS WHERE PAY_CODE = V_REVERSED_CODE) = 'Y'
+           AND M.CASH_YN = 'N' AND V_AMT > 0) THEN
+        AERROR_MSG := FN_DZM000_CASH_SHORT(AUPJANG_CODE, ARSV_NO, V_MANAGE,
+                                           CASE WHEN M.SIGN < 0 AND APAY_CODE = ANY (FN_DZM000_CASH_CODES())
+                                                THEN -V_AMT ELSE 0 END);
         IF AERROR_MSG IS NOT NULL THEN
             RETURN;
         END IF;
@@ -522,6 +545,11 @@ BEGIN
                  THEN FN_DCH010_MASK_CARD(AREFERENCE) ELSE AREFERENCE END,
             AREMARKS, ADONG_GUBUN, 'N',
             AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
+    IF V_ADJUST THEN
+        UPDATE DZM000_ADJUST SET NEW_SEQ_NO = V_SEQ
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+           AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_REVERSAL;
+    END IF;
     -- a means with a ledger owes its use before the transaction ends
     IF FN_DZM000_USE_WRITTEN(M.BACKING) THEN
         INSERT INTO DZM000_USE_DUE (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)
@@ -722,14 +750,15 @@ BEGIN
             RETURN;
         END IF;
     END IF;
-    -- a cancellation is recorded beside the reversal of its card line only: one deleted in
-    -- this transaction under this pay sequence, for this amount, recorded once
+    -- a cancellation is recorded beside the reversal of its card line only: the reversal
+    -- under this pay sequence (the deletion draws it for the cancellation), for this
+    -- amount, recorded once
     IF NVL(ASALE_YN, 'Y') <> 'Y'
        AND (NOT EXISTS (SELECT 1 FROM DC030MS
                          WHERE UPJANG_CODE = AUPJANG_CODE AND TASK_DATE = ASALE_DATE
                            AND PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'CARD')
                            AND ITEM_STAT = 'D' AND OWN_YN = 'N' AND SEQ_NO1 = CAST(APAY_SEQ AS NUMERIC)
-                           AND PAY_AMT = CAST(ASALE_AMT AS NUMERIC) AND xmin = pg_current_xact_id()::xid)
+                           AND PAY_AMT = CAST(ASALE_AMT AS NUMERIC))
             OR EXISTS (SELECT 1 FROM IA030MS WHERE SALE_DATE = ASALE_DATE AND UPJANG_CODE = AUPJANG_CODE
                           AND POS_NO = '01' AND PAY_SEQ = CAST(APAY_SEQ AS NUMERIC))) THEN
         AERROR_MSG := '삭제할 입금내역이 없습니다. 다시 조회하여 주십시요.';

@@ -124,7 +124,7 @@ BEGIN
     -- the reservation's rules under its row, so of two workstations taking its last room
     -- the second finds none left (a walk-in has no reservation row). The rooms a check-in
     -- adds beside its own (the related rooms of one save) follow its first registration,
-    -- which wrote the reservation in this very transaction: they pass.
+    -- which marked the reservation as this save's (FN_ZZ_SAVE_MARK): they pass.
     SELECT TASK_DATE, MEMBERSHIP_HOTEL INTO V_PLACE FROM DZ010MS WHERE UPJANG_CODE = AUPJANG_CODE;
     -- a stay starts on the day it is registered: the business date (a reservation a day
     -- late starts today as well)
@@ -133,7 +133,7 @@ BEGIN
         RETURN;
     END IF;
     SELECT UPJANG_CODE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT, CHECKIN_DATE,
-           xmin::TEXT = (pg_current_xact_id()::TEXT::BIGINT % 4294967296)::TEXT AS THIS_SAVE
+           FN_ZZ_SAVE_MARKED('CA010MS', ARSV_NO) AS THIS_SAVE
       INTO V_RSV
       FROM CA010MS WHERE RSV_NO = ARSV_NO
        FOR UPDATE;
@@ -238,6 +238,7 @@ BEGIN
     PERFORM FN_DA100MS_STAY(AUPJANG_CODE, ARSV_NO, AROOM_NO, NULL, AU_EMP_NO, AU_IP);
 
     -- the reservation counts its registered rooms; once all are in it is in house
+    PERFORM FN_ZZ_SAVE_MARK('CA010MS', ARSV_NO);
     UPDATE CA010MS
        SET CHECKIN_ROOM_CNT = CHECKIN_ROOM_CNT + 1,
            STATUS_CODE = CASE WHEN CHECKIN_ROOM_CNT + 1 >= ROOM_CNT THEN 'I'

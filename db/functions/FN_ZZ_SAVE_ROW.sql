@@ -1,0 +1,24 @@
+-- The marks of the rows a save wrote (ZZ_SAVE_ROW, db/schema/04_save_rows.sql).
+
+-- Marks a row as written by this save (the procedures' own: it writes).
+CREATE OR REPLACE FUNCTION FN_ZZ_SAVE_MARK(ATABLE TEXT, AKEY TEXT) RETURNS VOID LANGUAGE sql AS $$
+    INSERT INTO ZZ_SAVE_ROW (TABLE_NAME, ROW_KEY) VALUES (ATABLE, AKEY) ON CONFLICT DO NOTHING
+$$;
+
+-- Whether this save marked the row.
+CREATE OR REPLACE FUNCTION FN_ZZ_SAVE_MARKED(ATABLE TEXT, AKEY TEXT) RETURNS BOOLEAN LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT 1 FROM ZZ_SAVE_ROW WHERE TABLE_NAME = ATABLE AND ROW_KEY = AKEY)
+$$;
+
+-- The commit takes the save's marks away: a deferred trigger runs as the session that
+-- commits, which writes nothing itself, so this one runs as the owner role (grants.sql).
+CREATE OR REPLACE FUNCTION TG_ZZ_SAVE_END() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = public, oracle, pg_temp AS $$
+BEGIN
+    DELETE FROM ZZ_SAVE_ROW WHERE TABLE_NAME = NEW.TABLE_NAME AND ROW_KEY = NEW.ROW_KEY;
+    RETURN NULL;
+END;
+$$;
+DROP TRIGGER IF EXISTS TG_ZZ_SAVE_ROW_END ON ZZ_SAVE_ROW;
+CREATE CONSTRAINT TRIGGER TG_ZZ_SAVE_ROW_END AFTER INSERT ON ZZ_SAVE_ROW
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_ZZ_SAVE_END();
