@@ -2056,7 +2056,7 @@ private slots:
         const QString kept =
             admin(QStringLiteral("SELECT SETTING_VAL FROM SECURE.ZZ_SESSION_SETTING WHERE ROLE_NAME = '%1'"
                                  " AND SETTING_NAME = '%2'")
-                      .arg(TestDb::clientUser(), name));
+                      .arg(TestDb::groupRole(), name));
         QVERIFY(!kept.isEmpty());
         // the login's session that rewrites them is the rows' one; each row's own session then starts anew
         networkSession().exec(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE %1 SET %2 = '%3'")
