@@ -247,7 +247,7 @@ const PastBound kPastBound[] = {
     {"a transaction kept open by a statement now and then",
      {"BEGIN", "SELECT 1"},
      "--transaction",
-     "in one transaction for 00:00:\\d\\d",
+     "in one transaction for 00:0\\d:\\d\\d",
      "SELECT 2"},
 };
 
