@@ -291,9 +291,11 @@ private slots:
     {
         // the workstation's role and its group: no attribute, no membership but the
         // workstation's in the group, own nothing, create nothing
-        QCOMPARE(first(db(), "SELECT string_agg(rolsuper::TEXT || rolcreaterole::TEXT || rolcreatedb::TEXT || "
-                             "rolbypassrls::TEXT, ' ') FROM pg_roles WHERE pg_has_role(current_user, oid, 'MEMBER')"),
-                 QString("falsefalsefalsefalse falsefalsefalsefalse"));
+        QCOMPARE(
+            first(db(),
+                  "SELECT string_agg(rolsuper::TEXT || rolcreaterole::TEXT || rolcreatedb::TEXT || "
+                  "rolbypassrls::TEXT, ' ') FROM pg_roles WHERE pg_has_role(current_user, oid, 'MEMBER')"),
+            QString("falsefalsefalsefalse falsefalsefalsefalse"));
         QCOMPARE(first(db(), "SELECT string_agg(roleid::regrole::TEXT, ' ') FROM pg_auth_members"
                              " WHERE member = current_user::regrole"),
                  TestDb::groupRole());

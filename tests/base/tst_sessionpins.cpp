@@ -56,7 +56,8 @@ QStringList otherValues(const QString &type, const QString &pinned, const QStrin
             if (!v.isEmpty() && v != pinned)
                 out << v;
     } else {
-        for (const char *v : {"pg_catalog", "SQL, DMY", "UTC", "simple", "nothere", "POSIX", "elsewhere", "all"})
+        for (const char *v :
+             {"pg_catalog", "SQL, DMY", "UTC", "simple", "nothere", "POSIX", "elsewhere", "all"})
             if (QString::fromLatin1(v) != pinned)
                 out << QString::fromLatin1(v);
     }

@@ -268,8 +268,9 @@ private slots:
         if (holder)
             TestDb::sqlStateOf(*holder, QStringLiteral("ROLLBACK"));
         if (how == u"password")
-            TestDb::adminExec(verifier.isEmpty() ? QStringLiteral("ALTER ROLE %1 PASSWORD NULL").arg(login)
-                                                 : QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(login, verifier));
+            TestDb::adminExec(verifier.isEmpty()
+                                  ? QStringLiteral("ALTER ROLE %1 PASSWORD NULL").arg(login)
+                                  : QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(login, verifier));
         if (how == u"retired")
             TestDb::adminExec(QStringLiteral("DROP ROLE %1").arg(login));
         setups.reset();

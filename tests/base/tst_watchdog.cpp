@@ -149,8 +149,8 @@ struct OwnLogin
     {
         for (const QString &role : {name, ums, group}) {
             if (role.isEmpty() ||
-                TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = '%1'").arg(role)) ==
-                    u"0")
+                TestDb::adminExec(
+                    QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = '%1'").arg(role)) == u"0")
                 continue;
             TestDb::adminExec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM %2").arg(database, role));
             TestDb::adminExec(
@@ -159,10 +159,11 @@ struct OwnLogin
                 QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '%1'")
                     .arg(role));
             QDeadlineTimer deadline(10000);
-            while (TestDb::adminExec(
-                       QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE usename = '%1'").arg(role)) !=
-                       u"0" &&
-                   !deadline.hasExpired())
+            while (
+                TestDb::adminExec(
+                    QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE usename = '%1'").arg(role)) !=
+                    u"0" &&
+                !deadline.hasExpired())
                 QThread::msleep(50);
             TestDb::adminExec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
         }
@@ -172,7 +173,8 @@ struct OwnLogin
     {
         return TestDb::adminExec(
             QStringLiteral(
-                "SELECT COALESCE(rolpassword, '-') || ' ' || COALESCE((SELECT string_agg(COALESCE(D.datname, '*')"
+                "SELECT COALESCE(rolpassword, '-') || ' ' || COALESCE((SELECT string_agg(COALESCE(D.datname, "
+                "'*')"
                 "       || ':' || array_to_string(S.setconfig, ','), ' ' ORDER BY D.datname NULLS FIRST)"
                 "  FROM pg_db_role_setting S LEFT JOIN pg_database D ON D.oid = S.setdatabase"
                 " WHERE S.setrole = A.oid), '')"
@@ -189,10 +191,7 @@ struct OwnLogin
         c->open();
         return c;
     }
-    QStringList watch(const QStringList &args = {}) const
-    {
-        return runWatchdog(group, args, ums);
-    }
+    QStringList watch(const QStringList &args = {}) const { return runWatchdog(group, args, ums); }
 };
 
 // A workstation's session of the login on the copy over the network, its backend's id in `pid`.
@@ -335,12 +334,14 @@ private slots:
         QTest::addColumn<QStringList>("said");
         QTest::newRow("its limits dropped")
             << QStringLiteral("ALTER ROLE %1 RESET ALL")
-            << QStringList{QStringLiteral("the settings of role %1 were changed: put back "
-                                          "{statement_timeout=5min,\"search_path=public, oracle\"} (they were none)")};
+            << QStringList{QStringLiteral(
+                   "the settings of role %1 were changed: put back "
+                   "{statement_timeout=5min,\"search_path=public, oracle\"} (they were none)")};
         QTest::newRow("a limit lifted")
             << QStringLiteral("ALTER ROLE %1 SET statement_timeout = 0")
             << QStringList{QStringLiteral(
-                   "the settings of role %1 were changed: put back {statement_timeout=5min,\"search_path=public, "
+                   "the settings of role %1 were changed: put back "
+                   "{statement_timeout=5min,\"search_path=public, "
                    "oracle\"} (they were {statement_timeout=0,\"search_path=public, oracle\"})")};
         QTest::newRow("a limit lifted in its database")
             << QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET work_mem = '2GB'")
@@ -348,12 +349,14 @@ private slots:
                                           "{lock_timeout=10s} (they were {lock_timeout=10s,work_mem=2GB})")};
         QTest::newRow("a default in a database the record names none in")
             << QStringLiteral("ALTER ROLE %1 IN DATABASE postgres SET work_mem = '2GB'")
-            << QStringList{QStringLiteral("the settings of role %1 in database postgres were changed: put back "
-                                          "none (they were {work_mem=2GB})")};
+            << QStringList{
+                   QStringLiteral("the settings of role %1 in database postgres were changed: put back "
+                                  "none (they were {work_mem=2GB})")};
         QTest::newRow("a default of any size")
             << QStringLiteral("ALTER ROLE %1 SET search_path = 'BIG'")
-            << QStringList{QStringLiteral("the settings of role %1 were changed: put back "
-                                          "{statement_timeout=5min,\"search_path=public, oracle\"} (they were ")};
+            << QStringList{
+                   QStringLiteral("the settings of role %1 were changed: put back "
+                                  "{statement_timeout=5min,\"search_path=public, oracle\"} (they were ")};
         QTest::newRow("its password and a limit")
             << QStringLiteral(
                    "ALTER ROLE %1 PASSWORD 'taken2026'; ALTER ROLE %1 IN DATABASE %2 RESET lock_timeout")
@@ -384,14 +387,15 @@ private slots:
             QVERIFY(login.state() != recorded);
         else
             QCOMPARE(login.state(), recorded);
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_db_role_setting WHERE setrole = "
-                                                  "'%1'::regrole AND setdatabase = (SELECT oid FROM pg_database "
-                                                  "WHERE datname = 'postgres')")
-                                       .arg(login.name)),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_db_role_setting WHERE setrole = "
+                                             "'%1'::regrole AND setdatabase = (SELECT oid FROM pg_database "
+                                             "WHERE datname = 'postgres')")
+                                  .arg(login.name)),
+            QStringLiteral("0"));
         // the next session logs in under the recorded limits
-        auto next = login.connect(db, change.contains(QStringLiteral("PASSWORD")) ? QStringLiteral("taken2026")
-                                                                                    : kPassword);
+        auto next = login.connect(
+            db, change.contains(QStringLiteral("PASSWORD")) ? QStringLiteral("taken2026") : kPassword);
         QCOMPARE(first(*next, QStringLiteral("SHOW statement_timeout")), QStringLiteral("5min"));
         QCOMPARE(first(*next, QStringLiteral("SHOW lock_timeout")), QStringLiteral("10s"));
     }
@@ -412,12 +416,13 @@ private slots:
         plain.c->exec(QStringLiteral("ALTER ROLE %1 SET work_mem = '2GB'").arg(login.name));
         saved.c->exec(QStringLiteral("BEGIN"));
         saved.c->exec(QStringLiteral("SAVEPOINT S1"));
-        saved.c->exec(QStringLiteral("ALTER ROLE %1 IN DATABASE postgres SET work_mem = '3GB'").arg(login.name));
+        saved.c->exec(
+            QStringLiteral("ALTER ROLE %1 IN DATABASE postgres SET work_mem = '3GB'").arg(login.name));
         hidden.c->exec(QStringLiteral("BEGIN"));
         hidden.c->exec(QStringLiteral("SELECT 1"));
-        hidden.c->exec(
-            QStringLiteral("DO $$ BEGIN EXECUTE 'ALTER ROLE ' || current_user || ' IN DATABASE ' || current_database()"
-                           " || ' RESET lock_timeout'; END $$"));
+        hidden.c->exec(QStringLiteral(
+            "DO $$ BEGIN EXECUTE 'ALTER ROLE ' || current_user || ' IN DATABASE ' || current_database()"
+            " || ' RESET lock_timeout'; END $$"));
         clerk.c->exec(QStringLiteral("SELECT COUNT(*) FROM pg_class"));
         idle.c->exec(QStringLiteral("BEGIN"));
         idle.c->exec(QStringLiteral("SELECT 1"));
@@ -433,7 +438,8 @@ private slots:
             return a.section(u' ', 2, 2).toInt() < b.section(u' ', 2, 2).toInt();
         });
         QCOMPARE(lines.mid(0, 3), holders);
-        QVERIFY2(lines[3].startsWith(QStringLiteral("the settings of role %1 were changed: put back").arg(login.name)),
+        QVERIFY2(lines[3].startsWith(
+                     QStringLiteral("the settings of role %1 were changed: put back").arg(login.name)),
                  qPrintable(lines[3]));
         QVERIFY2(lines[4].startsWith(QStringLiteral("ended session %1 of %2").arg(idle.pid, login.name)),
                  qPrintable(lines[4]));
@@ -480,14 +486,16 @@ private slots:
         // recorded as installed: the run finds nothing to put back
         QCOMPARE(login.watch(), QStringList());
         QCOMPARE(TestDb::adminExec(
-                     QStringLiteral("SELECT COUNT(*) FROM room_watch.watched_setting R JOIN pg_db_role_setting S"
-                                    " ON S.setrole = R.role_name::regrole AND S.setdatabase = 0"
-                                    " AND S.setconfig = R.setconfig WHERE R.role_name = '%1' AND R.database_name = ''")
+                     QStringLiteral(
+                         "SELECT COUNT(*) FROM room_watch.watched_setting R JOIN pg_db_role_setting S"
+                         " ON S.setrole = R.role_name::regrole AND S.setdatabase = 0"
+                         " AND S.setconfig = R.setconfig WHERE R.role_name = '%1' AND R.database_name = ''")
                          .arg(login.name)),
                  QStringLiteral("1"));
         // the messaging account's password is the set-up's, and so is the record of it
         login.connect(db, kPassword, {}, login.ums);
-        QVERIFY_THROWS_EXCEPTION(EDatabaseError, login.connect(db, QStringLiteral("taken2026"), {}, login.ums));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError,
+                                 login.connect(db, QStringLiteral("taken2026"), {}, login.ums));
         QCOMPARE(
             TestDb::adminExec(
                 QStringLiteral("SELECT verifier = (SELECT rolpassword FROM pg_authid WHERE rolname = '%1')"
@@ -504,9 +512,10 @@ private slots:
                          " WHERE S.setrole = '%1'::regrole AND (S.setdatabase <> 0 OR C LIKE 'work_mem=%%')")
                          .arg(login.name)),
                  QStringLiteral("*:work_mem=16MB"));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT rolpassword IS NULL FROM pg_authid WHERE rolname = '%1'")
-                                       .arg(login.name)),
-                 QStringLiteral("t"));
+        QCOMPARE(
+            TestDb::adminExec(QStringLiteral("SELECT rolpassword IS NULL FROM pg_authid WHERE rolname = '%1'")
+                                  .arg(login.name)),
+            QStringLiteral("t"));
     }
 
     // A session of a workstation past a bound is ended, one that just began the same is
@@ -556,26 +565,28 @@ private slots:
         OwnLogin login(db);
         const QString other = db + QStringLiteral("_other");
         TestDb::adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template1").arg(other));
-        const auto drop = qScopeGuard([&] {
-            TestDb::adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(other));
-        });
+        const auto drop = qScopeGuard(
+            [&] { TestDb::adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(other)); });
         // (a service for it beside the copy's, as a workstation's entry would name it)
         {
             QFile services(qEnvironmentVariable("PGSERVICEFILE"));
             QVERIFY(services.open(QIODevice::Append | QIODevice::Text));
             services.write(QStringLiteral("\n[%1_tcp]\nhost=%2\nport=%3\ndbname=%1\nsslrootcert=%4\n")
                                .arg(other, qEnvironmentVariable("ROOM_PGTCPHOST"),
-                                    qEnvironmentVariable("ROOM_PGPORT", "5432"), qEnvironmentVariable("ROOM_PGROOTCERT"))
+                                    qEnvironmentVariable("ROOM_PGPORT", "5432"),
+                                    qEnvironmentVariable("ROOM_PGROOTCERT"))
                                .toUtf8());
         }
         Session own(login, db), elsewhere(login, other);
-        QCOMPARE(TestDb::sqlStateOf(*elsewhere.c, QStringLiteral("SELECT pg_logical_emit_message(false, 'a', 'b')")),
+        QCOMPARE(TestDb::sqlStateOf(*elsewhere.c,
+                                    QStringLiteral("SELECT pg_logical_emit_message(false, 'a', 'b')")),
                  QStringLiteral("42501"));
         const QString address = addressOf(elsewhere.pid);
-        QCOMPARE(login.watch(),
-                 QStringList{QStringLiteral("ended session %1 of %2 from %3 (%4): in database %4, which is not "
-                                            "the workstations'")
-                                 .arg(elsewhere.pid, login.name, address, other)});
+        QCOMPARE(
+            login.watch(),
+            QStringList{QStringLiteral("ended session %1 of %2 from %3 (%4): in database %4, which is not "
+                                       "the workstations'")
+                            .arg(elsewhere.pid, login.name, address, other)});
         QVERIFY(sessionGone(elsewhere.pid));
         QCOMPARE(first(*own.c, QStringLiteral("SELECT 1")), QStringLiteral("1"));
     }
@@ -609,16 +620,19 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<QStringList>("said");
         QTest::newRow("put back") << QString()
-                                  << QStringList{QStringLiteral("the password of role %1 was changed: put back as "
-                                                                "recorded at "),
-                                                 QStringLiteral("the settings of role %1 were changed: put back "
-                                                                "none (they were {statement_timeout=1ms})")};
+                                  << QStringList{
+                                         QStringLiteral("the password of role %1 was changed: put back as "
+                                                        "recorded at "),
+                                         QStringLiteral("the settings of role %1 were changed: put back "
+                                                        "none (they were {statement_timeout=1ms})")};
         QTest::newRow("its lock bound")
-            << QStringLiteral("lock") << QStringList{QStringLiteral("putting the roles back failed: ERROR:  canceling "
-                                                                    "statement due to lock timeout")};
+            << QStringLiteral("lock")
+            << QStringList{QStringLiteral("putting the roles back failed: ERROR:  canceling "
+                                          "statement due to lock timeout")};
         QTest::newRow("the duty's bound")
             << QStringLiteral("duty")
-            << QStringList{QStringLiteral("putting the roles back failed: ended by its bound of 2 s before it finished")};
+            << QStringList{QStringLiteral(
+                   "putting the roles back failed: ended by its bound of 2 s before it finished")};
     }
     void messagingAccountWatched()
     {
@@ -639,27 +653,30 @@ private slots:
                                                            &PQfinish);
         if (!held.isEmpty()) {
             PQclear(PQexec(admin.get(), "BEGIN"));
-            PQclear(PQexec(admin.get(), QStringLiteral("SELECT 1 FROM pg_authid WHERE rolname = '%1' FOR UPDATE")
-                                            .arg(login.ums)
-                                            .toUtf8()
-                                            .constData()));
+            PQclear(
+                PQexec(admin.get(), QStringLiteral("SELECT 1 FROM pg_authid WHERE rolname = '%1' FOR UPDATE")
+                                        .arg(login.ums)
+                                        .toUtf8()
+                                        .constData()));
         }
-        const QStringList args = held == u"duty" ? QStringList{QStringLiteral("--duty-time"), QStringLiteral("2")}
-                                                 : QStringList();
+        const QStringList args =
+            held == u"duty" ? QStringList{QStringLiteral("--duty-time"), QStringLiteral("2")} : QStringList();
         const QStringList lines = runWatchdog(login.group, args, login.ums, !held.isEmpty());
         if (!held.isEmpty()) {
             // a run ended by its bound leaves its statement to its own lock bound
             QDeadlineTimer deadline(20000);
-            while (TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid <> pg_backend_pid()"
-                                                    " AND query LIKE '%%room_watch.restore_roles%%'")) != u"0" &&
+            while (TestDb::adminExec(
+                       QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid <> pg_backend_pid()"
+                                      " AND query LIKE '%%room_watch.restore_roles%%'")) != u"0" &&
                    !deadline.hasExpired())
                 QThread::msleep(100);
             PQclear(PQexec(admin.get(), "ROLLBACK"));
         }
         for (const QString &expected : said)
-            QVERIFY2(std::any_of(lines.begin(), lines.end(),
-                                 [&](const QString &l) { return l.startsWith(named(expected, login.ums, db)); }),
-                     qPrintable(lines.join(u'\n')));
+            QVERIFY2(
+                std::any_of(lines.begin(), lines.end(),
+                            [&](const QString &l) { return l.startsWith(named(expected, login.ums, db)); }),
+                qPrintable(lines.join(u'\n')));
         if (held.isEmpty())
             QCOMPARE(OwnLogin::stateOf(login.ums), recorded);
         // no verifier in the server's log, nor in what the run said

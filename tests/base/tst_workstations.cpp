@@ -46,8 +46,9 @@ std::unique_ptr<Connection> onSocket(const QString &service, const QString &role
 QString defaultsOf(const QString &role)
 {
     return TestDb::adminExec(
-        QStringLiteral("SELECT COALESCE(string_agg(S.setdatabase || ':' || md5(S.setconfig::TEXT), ' '"
-                       " ORDER BY S.setdatabase), '') FROM pg_db_role_setting S WHERE S.setrole = '%1'::regrole")
+        QStringLiteral(
+            "SELECT COALESCE(string_agg(S.setdatabase || ':' || md5(S.setconfig::TEXT), ' '"
+            " ORDER BY S.setdatabase), '') FROM pg_db_role_setting S WHERE S.setrole = '%1'::regrole")
             .arg(role));
 }
 
@@ -66,9 +67,10 @@ private slots:
         ModalScript script;
         TestWorkstation ws;
         QVERIFY(frmZZD000->dbsDB.connected());
-        QCOMPARE(first(frmZZD000->dbsDB, QStringLiteral("SELECT session_user || ' ' || pg_has_role(session_user, '%1',"
-                                                        " 'MEMBER')::TEXT")
-                                             .arg(TestDb::groupRole())),
+        QCOMPARE(first(frmZZD000->dbsDB,
+                       QStringLiteral("SELECT session_user || ' ' || pg_has_role(session_user, '%1',"
+                                      " 'MEMBER')::TEXT")
+                           .arg(TestDb::groupRole())),
                  TestDb::clientUser() + QStringLiteral(" true"));
         auto other = onSocket(ws.service, TestDb::otherWorkstation());
         QCOMPARE(first(*other, QStringLiteral("SELECT session_user")), TestDb::otherWorkstation());
@@ -91,17 +93,22 @@ private slots:
         QVERIFY(!mine.isEmpty());
         {
             auto other = onSocket(db, TestDb::otherWorkstation());
-            other->exec(QStringLiteral("ALTER ROLE CURRENT_USER SET search_path = '%1'").arg(QString(16 << 20, u'p')));
+            other->exec(QStringLiteral("ALTER ROLE CURRENT_USER SET search_path = '%1'")
+                            .arg(QString(16 << 20, u'p')));
         }
-        const auto undo = qScopeGuard(
-            [] { TestDb::adminExec(QStringLiteral("ALTER ROLE %1 RESET search_path").arg(TestDb::otherWorkstation())); });
+        const auto undo = qScopeGuard([] {
+            TestDb::adminExec(
+                QStringLiteral("ALTER ROLE %1 RESET search_path").arg(TestDb::otherWorkstation()));
+        });
         QVERIFY(defaultsOf(TestDb::otherWorkstation()).size() > 0);
         QCOMPARE(defaultsOf(TestDb::clientUser()), mine);
         TestWorkstation ws;
         QVERIFY(frmZZD000->dbsDB.connected());
-        QCOMPARE(first(frmZZD000->dbsDB, QStringLiteral("SHOW search_path")), QStringLiteral("public,oracle"));
+        QCOMPARE(first(frmZZD000->dbsDB, QStringLiteral("SHOW search_path")),
+                 QStringLiteral("public,oracle"));
         auto tcp = TestDb::clientConnection(TestDb::tcpService(ws.service));
-        QCOMPARE(first(*tcp, QStringLiteral("SELECT length(current_setting('search_path'))")), QStringLiteral("13"));
+        QCOMPARE(first(*tcp, QStringLiteral("SELECT length(current_setting('search_path'))")),
+                 QStringLiteral("13"));
         QCOMPARE(defaultsOf(TestDb::clientUser()), mine);
         QVERIFY(script.shown().isEmpty());
     }
@@ -111,7 +118,8 @@ private slots:
     void walWritersClosed_data()
     {
         QTest::addColumn<QString>("call");
-        QTest::newRow("a message as text") << QStringLiteral("SELECT pg_logical_emit_message(false, 'a', 'b')");
+        QTest::newRow("a message as text")
+            << QStringLiteral("SELECT pg_logical_emit_message(false, 'a', 'b')");
         QTest::newRow("a message as bytes")
             << QStringLiteral("SELECT pg_logical_emit_message(true, 'a', '\\x00'::BYTEA)");
     }
@@ -130,8 +138,9 @@ private slots:
         const QString db = TestDb::freshDatabase();
         const QString started = TestDb::adminExec(QStringLiteral("SELECT pg_postmaster_start_time()::TEXT"));
         auto c = TestDb::clientConnection(TestDb::tcpService(db));
-        QCOMPARE(TestDb::sqlStateOf(*c, QStringLiteral("SELECT length(repeat(repeat('x', 1000000), 700) || 'y')")),
-                 QStringLiteral("53200"));
+        QCOMPARE(
+            TestDb::sqlStateOf(*c, QStringLiteral("SELECT length(repeat(repeat('x', 1000000), 700) || 'y')")),
+            QStringLiteral("53200"));
         QCOMPARE(first(*c, QStringLiteral("SELECT 1")), QStringLiteral("1"));
         auto next = TestDb::clientConnection(TestDb::tcpService(db));
         QCOMPARE(first(*next, QStringLiteral("SELECT 1")), QStringLiteral("1"));
@@ -144,20 +153,24 @@ private slots:
     // let go within the server's bound instead of holding its slot.
     void beforeLogInBounded()
     {
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SHOW listen_addresses")), qEnvironmentVariable("ROOM_PGTCPHOST"));
+        QCOMPARE(TestDb::adminExec(QStringLiteral("SHOW listen_addresses")),
+                 qEnvironmentVariable("ROOM_PGTCPHOST"));
         QCOMPARE(TestDb::adminExec(QStringLiteral("SHOW authentication_timeout")), QStringLiteral("10s"));
         QVERIFY(TestDb::adminExec(QStringLiteral("SHOW superuser_reserved_connections")).toInt() >= 3);
         // every role that logs in but the administrator, at its limit, leaves his slots free
         QCOMPARE(TestDb::adminExec(
                      QStringLiteral("SELECT SUM(rolconnlimit) <= current_setting('max_connections')::INTEGER"
                                     " - current_setting('superuser_reserved_connections')::INTEGER"
-                                    "  FROM pg_roles WHERE rolcanlogin AND NOT rolsuper AND rolname !~ '^(tavo_watch|bypassword|limited|tavo_wsr)'"
-                                    "   AND (pg_has_role(oid, '%1', 'MEMBER') OR rolname LIKE '%%\\_count\\_%%' OR rolname = '%2')")
+                                    "  FROM pg_roles WHERE rolcanlogin AND NOT rolsuper AND rolname !~ "
+                                    "'^(tavo_watch|bypassword|limited|tavo_wsr)'"
+                                    "   AND (pg_has_role(oid, '%1', 'MEMBER') OR rolname LIKE "
+                                    "'%%\\_count\\_%%' OR rolname = '%2')")
                          .arg(TestDb::groupRole(), qEnvironmentVariable("ROOM_UMS_USER", "tavo_ums"))),
                  QStringLiteral("t"));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolcanlogin AND NOT rolsuper"
-                                                  " AND rolconnlimit < 0 AND pg_has_role(oid, '%1', 'MEMBER')")
-                                       .arg(TestDb::groupRole())),
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolcanlogin AND NOT rolsuper"
+                                    " AND rolconnlimit < 0 AND pg_has_role(oid, '%1', 'MEMBER')")
+                         .arg(TestDb::groupRole())),
                  QStringLiteral("0"));
         // a connection that asks for TLS and then says nothing
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -193,18 +206,21 @@ private slots:
     {
         const QString db = TestDb::freshDatabase();
         const QString admin = qEnvironmentVariable("ROOM_PGADMIN", "roomadmin");
-        TestDb::adminExec(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET DateStyle = 'SQL, DMY'").arg(admin, db));
-        TestDb::adminExec(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET log_statement = 'all'").arg(admin, db));
+        TestDb::adminExec(
+            QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET DateStyle = 'SQL, DMY'").arg(admin, db));
+        TestDb::adminExec(
+            QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET log_statement = 'all'").arg(admin, db));
         TestDb::adminExec(QStringLiteral("ALTER DATABASE %1 SET IntervalStyle = 'sql_standard'").arg(db));
         const auto undo = qScopeGuard([&] {
             TestDb::adminExec(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 RESET ALL").arg(admin, db));
         });
         const QString said = TestDb::setupAgain(db);
         QVERIFY2(said.isEmpty(), qPrintable(said));
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT string_agg(SETTING_NAME || '=' || SETTING_VAL, ' ' ORDER BY"
-                                                  " SETTING_NAME) FROM SECURE.ZZ_SESSION_PIN WHERE SETTING_NAME IN"
-                                                  " ('DateStyle', 'IntervalStyle')"),
-                                   db),
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT string_agg(SETTING_NAME || '=' || SETTING_VAL, ' ' ORDER BY"
+                                    " SETTING_NAME) FROM SECURE.ZZ_SESSION_PIN WHERE SETTING_NAME IN"
+                                    " ('DateStyle', 'IntervalStyle')"),
+                     db),
                  QStringLiteral("DateStyle=ISO, MDY IntervalStyle=postgres"));
         const QString password =
             TestDb::adminExec(QStringLiteral("SELECT ROLE_PASSWORD FROM SECURE.ZZ_PASSWORD_LINK"), db);
