@@ -220,8 +220,8 @@ SELECT format('REVOKE ALL ON SCHEMA dbms_pipe FROM PUBLIC, %I', :'client_role')
  WHERE EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = 'dbms_pipe')
 \gexec
 
--- The workstations share one login, and a session may signal the sessions of its own
--- role: no workstation may cancel or end another's. (tools/db-setup does the same in
+-- A session may signal the sessions of its own role, and a member's of its group's: no
+-- workstation may cancel or end another's. (tools/db-setup does the same in
 -- every other database of the cluster.)
 SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
   FROM pg_proc P
@@ -233,6 +233,17 @@ SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedu
 -- function is nobody's here; the NOTIFY statement needs no right, and the watchdog bounds
 -- what it can hold (tools/login-watchdog --notify-queue).
 REVOKE EXECUTE ON FUNCTION pg_catalog.pg_notify(TEXT, TEXT) FROM PUBLIC, :"client_role";
+
+-- What no workstation may do to the server: the functions every role may execute that
+-- write the server's WAL (a message of any size into it, 476 MB in 14 s), change its
+-- replication slots or its catalog's own state, found in the catalog by the names of their
+-- families (:state_functions, tools/db-setup), each overload as the catalog lists it. Most
+-- check the caller's rights themselves; none is anyone's but the administrator's here.
+-- (tools/db-setup closes them in every other database of the cluster too.)
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedure, :'client_role')
+  FROM pg_proc P
+ WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname ~ :'state_functions'
+\gexec
 
 -- The server's secrets stay out of the client's reach, whatever is granted above.
 REVOKE ALL ON SCHEMA SECURE FROM PUBLIC, :"client_role";
@@ -252,11 +263,11 @@ SELECT format('GRANT EXECUTE ON FUNCTION %s TO %I', P.oid::regprocedure, :'owner
 \gexec
 
 -- The workstations' session settings (db/session.conf, which says why each): kept for
--- the login where only the owner writes, and its role's defaults (the whole cluster) for
--- any client that sets none of its own. The program sets them on every session it opens,
--- so a default the login wrote on its own role (ALTER ROLE … SET) decides nothing for a
--- workstation, and FN_ZZ_WRITE_OPEN compares a writing session's limits with the kept
--- values, never with the role's.
+-- the group role where only the owner writes (every member is held to them), and each
+-- workstation role's defaults for any client that sets none of its own. The program sets
+-- them on every session it opens, so a default a workstation wrote on its own role (ALTER
+-- ROLE … SET) decides nothing for it, and FN_ZZ_WRITE_OPEN compares a writing session's
+-- limits with the kept values, never with the role's.
 DELETE FROM SECURE.ZZ_SESSION_SETTING WHERE ROLE_NAME = :'client_role';
 INSERT INTO SECURE.ZZ_SESSION_SETTING (ROLE_NAME, SETTING_NAME, SETTING_KIND, SETTING_VAL)
 SELECT :'client_role', M[2], M[1], M[3]
@@ -285,21 +296,16 @@ SELECT S.name,
    -- a transaction's own isolation, deferrability and read-only state: each transaction
    -- takes them from the default_transaction_ settings (pinned), and no default reaches them
    AND S.name NOT LIKE 'transaction\_%';
+-- The group role logs in nowhere and so has no defaults of its own: each workstation's
+-- role gets the session file's (tools/login-watchdog --install, which tools/db-setup and
+-- tools/workstation run).
 SELECT format('ALTER ROLE %I RESET ALL', :'client_role') \gexec
 SELECT format('ALTER ROLE %I IN DATABASE %I RESET ALL', :'client_role', :'dbname') \gexec
-SELECT format('ALTER ROLE %I SET %s = %L', ROLE_NAME, SETTING_NAME, SETTING_VAL)
-  FROM SECURE.ZZ_SESSION_SETTING
- WHERE ROLE_NAME = :'client_role' AND SETTING_KIND IN ('session', 'role')
- ORDER BY SETTING_NAME
-\gexec
--- Sessions: the workstations' role takes at most half of the server's connections less a
--- reserve (143 of 300), so the counting role's link (one per session that checked a
--- password), the messaging account and the administrator always find a slot, however many
--- sessions the shared login opens. A server given more connections gets more at the next
--- set-up.
-SELECT format('ALTER ROLE %I CONNECTION LIMIT %s', :'client_role',
-              GREATEST(1, (current_setting('max_connections')::INTEGER
-                           - current_setting('superuser_reserved_connections')::INTEGER - 10) / 2)) \gexec
+-- Sessions: the workstations together take at most half of the server's connections less
+-- a reserve (143 of 300: each workstation's role its own few, tools/workstation), and the
+-- counting role as many, so the counting role's link (one per session that checked a
+-- password), the messaging account, the administrator and the watchdog always find a slot.
+-- A server given more connections gets more at the next set-up.
 SELECT format('ALTER ROLE %I CONNECTION LIMIT %s', ROLE_NAME,
               GREATEST(1, (current_setting('max_connections')::INTEGER
                            - current_setting('superuser_reserved_connections')::INTEGER - 10) / 2))

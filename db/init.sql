@@ -15,8 +15,14 @@ ALTER DATABASE :"dbname" SET orafce.nls_date_format = 'YYYYMMDD';
 SET search_path = public, oracle;
 SET orafce.nls_date_format = 'YYYYMMDD';
 
-SELECT format('CREATE ROLE %I LOGIN PASSWORD %L', :'client_role', :'client_password')
+-- The workstations' group role: it holds every right the workstations have (grants.sql)
+-- and nobody logs in as it; each workstation logs in as a role of its own, a member of it
+-- (tools/workstation), so what one session changes of its role is that workstation's alone.
+SELECT format('CREATE ROLE %I NOLOGIN', :'client_role')
  WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'client_role')
+\gexec
+SELECT format('ALTER ROLE %I NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION NOBYPASSRLS'
+              ' PASSWORD NULL CONNECTION LIMIT -1', :'client_role')
 \gexec
 
 -- The owner of the tables' data and of the procedures: it cannot log in, and the

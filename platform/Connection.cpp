@@ -323,11 +323,13 @@ void Connection::pinSession()
     // Every setting a default of the role or the database could change, as the set-up
     // recorded it, but those the start-up options set (they outrank every default), in one
     // statement before any other. A role or a database without the list (another account,
-    // another database) has nothing of the workstations' to pin.
+    // another database) has nothing of the workstations' to pin. The settings of a library
+    // the session loads later (plpgsql.*, orafce.*) are not in pg_settings yet: they are set
+    // all the same, and the library takes them as it loads.
     PGresult *res = PQexec(m_conn, "SELECT COUNT(pg_catalog.set_config(P.SETTING_NAME, P.SETTING_VAL, false))"
                                    "  FROM public.FN_ZZ_SESSION_PINS() P"
-                                   "  JOIN pg_catalog.pg_settings S ON S.name = P.SETTING_NAME"
-                                   " WHERE S.source <> 'client'");
+                                   "  LEFT JOIN pg_catalog.pg_settings S ON S.name = P.SETTING_NAME"
+                                   " WHERE S.source IS DISTINCT FROM 'client'");
     if (PQresultStatus(res) == PGRES_TUPLES_OK) {
         PQclear(res);
         return;

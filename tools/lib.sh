@@ -4,7 +4,15 @@ ROOM_BUILD=${ROOM_BUILD:-$ROOM_SRC/build}
 # ROOM_JOBS: parallel compile jobs (default: every core).
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 export ROOM_PGADMIN=${ROOM_PGADMIN:-roomadmin}
+# The workstations' group role: it holds every right the workstations have and logs in
+# nowhere. Each workstation logs in as a role of its own, a member of it, named by its
+# certificate (tools/workstation); the demo's and the suites' first workstation is
+# ROOM_WS_USER, the suites' second ROOM_WS_OTHER.
 export ROOM_DB_USER=${ROOM_DB_USER:-tavo}
+export ROOM_WS_USER=${ROOM_WS_USER:-${ROOM_DB_USER}_w01}
+export ROOM_WS_OTHER=${ROOM_WS_OTHER:-${ROOM_DB_USER}_w02}
+# The password the launcher's hand-off reads from DWUpdate.ini: no server line asks a
+# workstation for one, and its role has none.
 export ROOM_DB_PASSWORD=${ROOM_DB_PASSWORD:-tavo2026}
 # Owns the tables and the procedures; cannot log in. The client runs the procedures with
 # its rights and has none of its own to write with.
@@ -107,13 +115,13 @@ as_pg() {
 # The private cluster's certificates in $1/tls: a certificate authority of its own
 # (root.crt, what a workstation trusts; its key is thrown away once it signed, so nothing
 # else is ever signed by it) and the server's key and certificate for its TCP address
-# ($2); and the workstations' authority (client-ca.crt, what the server trusts) with the
-# one workstation certificate it signed (workstation.crt and .key, common name
-# room-workstation, which pg_ident.conf maps to the login), its key thrown away the same.
+# ($2); and the workstations' authority (client-ca.crt, what the server trusts, and its
+# key client-ca.key, readable by whoever runs the suites and the demo only), which signs
+# each workstation's certificate as tools/workstation adds it (tls/ws/NAME.crt and .key).
 # Made once; made again when the address is not the certificate's.
 pg_tls() {
   local dir=$1 host=$2 t=$1/tls
-  if [ -f "$t/server.key" ] && [ -f "$t/root.crt" ] && [ -f "$t/client-ca.crt" ] && [ -f "$t/workstation.key" ] \
+  if [ -f "$t/server.key" ] && [ -f "$t/root.crt" ] && [ -f "$t/client-ca.crt" ] && [ -f "$t/client-ca.key" ] \
      && openssl x509 -in "$t/server.crt" -noout -ext subjectAltName 2>/dev/null | grep -qx " *IP Address:$host"; then
     return 0
   fi
@@ -129,27 +137,25 @@ pg_tls() {
     -CAcreateserial -extfile "$work/server.ext" -out "$work/server.crt" 2>/dev/null
   openssl req -x509 -new -nodes "${ec[@]}" -days 3650 -subj "/CN=room private cluster workstations CA" "${ca_ext[@]}" \
     -keyout "$work/client-ca.key" -out "$work/client-ca.crt" 2>/dev/null
-  openssl req -new -nodes "${ec[@]}" -subj "/CN=room-workstation" -keyout "$work/workstation.key" \
-    -out "$work/workstation.csr" 2>/dev/null
-  printf 'basicConstraints=critical,CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=clientAuth\n' \
-    > "$work/workstation.ext"
-  openssl x509 -req -sha256 -days 3650 -in "$work/workstation.csr" -CA "$work/client-ca.crt" \
-    -CAkey "$work/client-ca.key" -CAcreateserial -extfile "$work/workstation.ext" -out "$work/workstation.crt" 2>/dev/null
   rm -rf "$t"
   mkdir -p "$t"
-  cp "$work/root.crt" "$work/server.crt" "$work/server.key" "$work/client-ca.crt" "$work/workstation.crt" \
-    "$work/workstation.key" "$t/"
+  cp "$work/root.crt" "$work/server.crt" "$work/server.key" "$work/client-ca.crt" "$work/client-ca.key" "$t/"
   rm -rf "$work"
   chmod 755 "$t"
-  chmod 644 "$t/root.crt" "$t/server.crt" "$t/client-ca.crt" "$t/workstation.crt"
-  chmod 600 "$t/server.key" "$t/workstation.key"
-  # the server's files are the server's; the workstation's stay with whoever runs the
-  # workstations (libpq refuses a key others may read)
+  chmod 644 "$t/root.crt" "$t/server.crt" "$t/client-ca.crt"
+  chmod 600 "$t/server.key" "$t/client-ca.key"
+  # the server's files are the server's; the workstations' authority stays with whoever
+  # adds the workstations (libpq refuses a workstation's key others may read)
   if [ "$(id -u)" -eq 0 ]; then
     chown postgres:postgres "$t" "$t/root.crt" "$t/server.crt" "$t/server.key" "$t/client-ca.crt"
   fi
-  [ -s "$t/workstation.crt" ] && [ -s "$t/server.crt" ]
+  [ -s "$t/client-ca.key" ] && [ -s "$t/server.crt" ]
 }
+
+# The bound of one backend's memory in the private clusters (its address space, in MB):
+# past it an allocation fails, and with it the statement that asked ("out of memory"),
+# never the server. A site bounds its server the same way (docs/server.md).
+ROOM_PG_BACKEND_MEMORY=${ROOM_PG_BACKEND_MEMORY:-1536}
 
 # Starts a private cluster in $1 (created when missing); sets PGHOST/PGPORT. Besides its
 # socket folder it listens on a loopback address of its own (ROOM_PGTCPHOST, taken from
@@ -157,7 +163,8 @@ pg_tls() {
 # over TCP as workstations do, and the server sees their address. TCP sessions are
 # encrypted or refused: the server runs TLS with the certificates of pg_tls, and
 # ROOM_PGROOTCERT names the root certificate a workstation verifies it with
-# (sslmode=verify-full, the program's own).
+# (sslmode=verify-full, the program's own). ROOM_PGCLIENTCERT and ROOM_PGCLIENTKEY name
+# the certificate of the workstation ROOM_WS_USER (made by tools/workstation).
 pg_start() {
   local dir=$1 h
   export PGHOST=$dir PGPORT=${PGPORT:-5432}
@@ -171,18 +178,21 @@ pg_start() {
     as_pg "$PGBIN/initdb" -D "$dir/data" -U "$ROOM_PGADMIN" -E UTF8 --locale=C -A trust >/dev/null
   fi
   pg_tls "$dir" "$ROOM_PGTCPHOST"
-  export ROOM_PGCLIENTCERT=$dir/tls/workstation.crt ROOM_PGCLIENTKEY=$dir/tls/workstation.key
-  # The administrator on the server's socket without a password. The workstations' login
-  # by no password at all: over TCP by the workstation's certificate (signed by the
-  # workstations' authority, its common name mapped to the login), on this machine's
-  # socket as the account running the suites and the demo; so a password the login gives
-  # itself opens and closes nothing. Everyone else with a password; over TCP only in TLS
-  # (a cluster made before gets these lines too).
+  export ROOM_WS_CA=$dir/tls
+  export ROOM_PGCLIENTCERT=$dir/tls/ws/$ROOM_WS_USER.crt ROOM_PGCLIENTKEY=$dir/tls/ws/$ROOM_WS_USER.key
+  # The administrator on the server's socket without a password. The workstations (the
+  # members of the group role) by no password at all: over TCP by the workstation's
+  # certificate (signed by the workstations' authority, its common name mapped to its
+  # role, pg_ident.conf, by tools/workstation), on this machine's socket as the account
+  # running the suites and the demo; so a password a workstation gives itself opens and
+  # closes nothing. Everyone else with a password; over TCP only in TLS.
   local hba ident
-  hba=$(printf '%s\n' "local all $ROOM_PGADMIN trust" "local all $ROOM_DB_USER peer map=room_local" \
-    "local all all scram-sha-256" "hostssl all $ROOM_DB_USER 127.0.0.0/8 cert map=room_ws" \
+  hba=$(printf '%s\n' "local all $ROOM_PGADMIN trust" "local all +$ROOM_DB_USER peer map=room_local" \
+    "local all all scram-sha-256" "hostssl all +$ROOM_DB_USER 127.0.0.0/8 cert map=room_ws" \
     "hostssl all all 127.0.0.0/8 scram-sha-256" "hostnossl all all all reject")
-  ident=$(printf '%s\n' "room_local $(id -un) $ROOM_DB_USER" "room_ws room-workstation $ROOM_DB_USER")
+  # the map's lines are the workstations' (tools/workstation); a shared login's of an older
+  # cluster go
+  ident=$(grep -Ev "^(room_local|room_ws) [^ ]+ $ROOM_DB_USER\$" "$dir/data/pg_ident.conf" 2>/dev/null || true)
   if [ "$(cat "$dir/data/pg_hba.conf" 2>/dev/null)" != "$hba" ] || [ "$(cat "$dir/data/pg_ident.conf" 2>/dev/null)" != "$ident" ]; then
     printf '%s\n' "$hba" > /tmp/roompg_hba.$$
     printf '%s\n' "$ident" > /tmp/roompg_ident.$$
@@ -191,14 +201,23 @@ pg_start() {
     rm -f /tmp/roompg_hba.$$ /tmp/roompg_ident.$$
     as_pg "$PGBIN/pg_ctl" -D "$dir/data" reload >/dev/null 2>&1 || true
   fi
+  # Before a log-in: a connection that stalls in the TLS handshake or the password
+  # exchange holds its slot 10 s at most, the server listens on its own address only, and
+  # the administrator (the watchdog's account) keeps slots of his own.
+  local before_login=(-c authentication_timeout=10s -c superuser_reserved_connections=5)
+  local memory_kb=$((ROOM_PG_BACKEND_MEMORY * 1024))
   if as_pg "$PGBIN/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
-    # one started before TLS, or before it knew the workstations' authority, starts again
-    [ "$(psql_admin -d postgres -tAc "SELECT current_setting('ssl') || ' ' || current_setting('ssl_ca_file')" 2>/dev/null)" \
-      = "on $dir/tls/client-ca.crt" ] && return 0
+    # one started before TLS, before it knew the workstations' authority, the bounds before
+    # a log-in or its memory's, starts again
+    [ "$(psql_admin -d postgres -tAc "SELECT current_setting('ssl') || ' ' || current_setting('ssl_ca_file') || ' ' || current_setting('authentication_timeout')" 2>/dev/null)" \
+      = "on $dir/tls/client-ca.crt 10s" ] \
+      && grep -q "^Max address space *$((memory_kb * 1024)) " "/proc/$(head -1 "$dir/data/postmaster.pid")/limits" 2>/dev/null \
+      && return 0
     as_pg "$PGBIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
   fi
-  as_pg "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start \
-    -o "-k $dir -p $PGPORT -c listen_addresses=$ROOM_PGTCPHOST -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c timezone=Asia/Seoul -c ssl=on -c ssl_cert_file=$dir/tls/server.crt -c ssl_key_file=$dir/tls/server.key -c ssl_ca_file=$dir/tls/client-ca.crt" >/dev/null
+  as_pg bash -c 'ulimit -v "$1" && shift && exec "$@"' bound "$memory_kb" \
+    "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start \
+    -o "-k $dir -p $PGPORT -c listen_addresses=$ROOM_PGTCPHOST -c max_connections=300 ${before_login[*]} -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c timezone=Asia/Seoul -c ssl=on -c ssl_cert_file=$dir/tls/server.crt -c ssl_key_file=$dir/tls/server.key -c ssl_ca_file=$dir/tls/client-ca.crt" >/dev/null
 }
 
 # test_template [tools/db-setup options]: the suites' template database on the running
@@ -207,6 +226,11 @@ pg_start() {
 test_template() {
   export ROOM_TEMPLATE=room_tmpl
   "$ROOM_SRC/tools/db-setup" "$ROOM_TEMPLATE" --demo --extra "$ROOM_SRC/tests/db" "$@" >/dev/null
+  # the suites' two workstations, each a role of its own: the first for every workstation of
+  # the suites (over the network and on this machine's socket), the second for what one
+  # workstation must not change of another's
+  "$ROOM_SRC/tools/workstation" add "$ROOM_WS_USER" --sessions 120 --local-account "$(id -un)" >/dev/null
+  "$ROOM_SRC/tools/workstation" add "$ROOM_WS_OTHER" --sessions 15 --local-account "$(id -un)" >/dev/null
   psql_admin -d postgres -c "ALTER DATABASE $ROOM_TEMPLATE WITH IS_TEMPLATE true ALLOW_CONNECTIONS false" >/dev/null
   # the state of an untouched copy, read once here for every suite's check of a copy it takes again
   psql_admin -d postgres -c "CREATE DATABASE ${ROOM_TEMPLATE}_probe TEMPLATE $ROOM_TEMPLATE" >/dev/null

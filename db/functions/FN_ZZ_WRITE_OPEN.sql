@@ -12,7 +12,8 @@ $$;
 -- login's limits (db/session.conf: statement and lock waits, an idle transaction's life,
 -- the memory of a sort or a hash, the temporary files) are settings any session may
 -- change, and the login may rewrite its own role's defaults, so they are compared with
--- the values the set-up kept where only the owner writes (SECURE.ZZ_SESSION_SETTING): a
+-- the values the set-up kept for its group where only the owner writes
+-- (SECURE.ZZ_SESSION_SETTING): a
 -- session that lifted one (0 is none) writes nothing; a lower value is its own business
 -- (the SQL console shortens the statement time). A role with no kept values (the
 -- administrator's) is held to none. Runs as the owner, inside the procedures.
@@ -20,7 +21,15 @@ CREATE OR REPLACE FUNCTION FN_ZZ_SESSION_LIFTED() RETURNS TEXT
 LANGUAGE sql STABLE AS $$
     SELECT MIN(K.SETTING_NAME)
       FROM SECURE.ZZ_SESSION_SETTING K
-     WHERE K.ROLE_NAME = session_user
+     -- kept for the workstations' group role, which every workstation's own role is a
+     -- member of (a limit keyed on the login's name alone would hold no workstation)
+     WHERE K.ROLE_NAME IN (SELECT G.rolname
+                             FROM pg_catalog.pg_auth_members M
+                             JOIN pg_catalog.pg_roles G ON G.oid = M.roleid
+                             JOIN pg_catalog.pg_roles U ON U.oid = M.member
+                            WHERE U.rolname = session_user
+                           UNION ALL
+                           SELECT session_user)
        AND K.SETTING_KIND IN ('session', 'role')
        -- a value as it was kept is no lifted limit, and costs no parsing: the sizes are
        -- read only of a setting the session changed

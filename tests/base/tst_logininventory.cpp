@@ -128,11 +128,22 @@ private slots:
                 wrong << a.value(0) + u'=' + value;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
-        QCOMPARE(words("member-of"), QStringList{"-"});
+        QCOMPARE(words("member-of"), QStringList{"<group>"});
         QCOMPARE(
             rows(login(),
                  "SELECT roleid::regrole::TEXT FROM pg_auth_members WHERE member = current_user::regrole"),
-            QStringList());
+            QStringList{TestDb::groupRole()});
+        // the group role logs in nowhere; no role has a password a server line could ask
+        for (const QStringList &a : linesOf("group-attribute"))
+            QCOMPARE(rows(login(),
+                          QStringLiteral("SELECT %1::TEXT FROM pg_roles WHERE rolname = $1").arg(a.value(0)),
+                          {TestDb::groupRole()}),
+                     QStringList{a.value(1)});
+        QCOMPARE(
+            TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_authid WHERE rolname IN ('%1', '%2')"
+                                             " AND rolpassword IS NOT NULL")
+                                  .arg(TestDb::groupRole(), TestDb::clientUser())),
+            QStringLiteral("0"));
     }
 
     // The login's defaults are the session file's, in no database other ones; the
@@ -166,6 +177,11 @@ private slots:
                                     " AND setdatabase IN (SELECT oid FROM pg_database"
                                     " WHERE datname IN ('%2', '%3'))")
                          .arg(role, own, qEnvironmentVariable("ROOM_TEMPLATE", "room_tmpl"))),
+                 QString("0"));
+        // the group role has none (a group's defaults reach no member)
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT COUNT(*) FROM pg_db_role_setting WHERE setrole = '%1'::regrole")
+                         .arg(TestDb::groupRole())),
                  QString("0"));
         const QStringList database = words("database-setting");
         QStringList unnamed;

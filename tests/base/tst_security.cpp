@@ -215,7 +215,7 @@ class TestSecurity : public QObject
     }
     QString ownerRole()
     {
-        return qEnvironmentVariable("ROOM_DB_OWNER", TestDb::clientUser() + QStringLiteral("_owner"));
+        return qEnvironmentVariable("ROOM_DB_OWNER", TestDb::groupRole() + QStringLiteral("_owner"));
     }
 
     // Every function that runs with its owner's rights, as name and input count.
@@ -289,11 +289,18 @@ private slots:
 
     void noPathToTheSuperuser()
     {
-        // the client's role: no attribute, no membership, owns nothing, creates nothing
-        QCOMPARE(first(db(), "SELECT rolsuper::TEXT || rolcreaterole::TEXT || rolcreatedb::TEXT || "
-                             "rolbypassrls::TEXT FROM pg_roles WHERE rolname = current_user"),
-                 QString("falsefalsefalsefalse"));
-        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_auth_members WHERE member = current_user::regrole"),
+        // the workstation's role and its group: no attribute, no membership but the
+        // workstation's in the group, own nothing, create nothing
+        QCOMPARE(
+            first(db(),
+                  "SELECT string_agg(rolsuper::TEXT || rolcreaterole::TEXT || rolcreatedb::TEXT || "
+                  "rolbypassrls::TEXT, ' ') FROM pg_roles WHERE pg_has_role(current_user, oid, 'MEMBER')"),
+            QString("falsefalsefalsefalse falsefalsefalsefalse"));
+        QCOMPARE(first(db(), "SELECT string_agg(roleid::regrole::TEXT, ' ') FROM pg_auth_members"
+                             " WHERE member = current_user::regrole"),
+                 TestDb::groupRole());
+        QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_auth_members WHERE member = $1::regrole",
+                       {TestDb::groupRole()}),
                  QString("0"));
         QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_namespace WHERE has_schema_privilege(oid, 'CREATE')"),
                  QString("0"));
@@ -2056,7 +2063,7 @@ private slots:
         const QString kept =
             admin(QStringLiteral("SELECT SETTING_VAL FROM SECURE.ZZ_SESSION_SETTING WHERE ROLE_NAME = '%1'"
                                  " AND SETTING_NAME = '%2'")
-                      .arg(TestDb::clientUser(), name));
+                      .arg(TestDb::groupRole(), name));
         QVERIFY(!kept.isEmpty());
         // the login's session that rewrites them is the rows' one; each row's own session then starts anew
         networkSession().exec(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE %1 SET %2 = '%3'")

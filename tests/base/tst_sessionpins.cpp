@@ -1,7 +1,7 @@
-// The workstations share one login, and any session of it may write defaults on its own
-// role (ALTER ROLE … SET) that every session opened after would start with. The program
-// pins at each session's start every setting such a default could change, so none of
-// them reaches a workstation.
+// Any session of a workstation may write defaults on its own role (ALTER ROLE … SET) that
+// every session it opens after would start with. The program pins at each session's start
+// every setting such a default could change (those of the libraries it loads later too),
+// so none of them reaches the workstation.
 #include "ModalScript.h"
 #include "TestDb.h"
 
@@ -56,11 +56,22 @@ QStringList otherValues(const QString &type, const QString &pinned, const QStrin
             if (!v.isEmpty() && v != pinned)
                 out << v;
     } else {
-        for (const char *v : {"pg_catalog", "SQL, DMY", "UTC", "simple", "nothere", "POSIX", "elsewhere"})
+        for (const char *v :
+             {"pg_catalog", "SQL, DMY", "UTC", "simple", "nothere", "POSIX", "elsewhere", "all"})
             if (QString::fromLatin1(v) != pinned)
                 out << QString::fromLatin1(v);
     }
     return out;
+}
+
+// The libraries the program's sessions load as they call their functions (plpgsql's and
+// orafce's): their settings are on the server's list once they are loaded.
+const QString kLoadLibraries = QStringLiteral("SELECT FN_DAY_OF_WEEK_TEXT('20260101'), oracle.sysdate()");
+
+QStringList settingsOf(Connection &c)
+{
+    c.exec(kLoadLibraries);
+    return rowsOf(c, kSettings);
 }
 
 } // namespace
@@ -82,7 +93,7 @@ private slots:
         TestWorkstation ws;
         QVERIFY(frmZZD000->dbsDB.connected());
         const QString db = ws.service, login = TestDb::clientUser();
-        const QStringList before = rowsOf(frmZZD000->dbsDB, kSettings);
+        const QStringList before = settingsOf(frmZZD000->dbsDB);
         // the recorded list is the server's own, less only what no statement sets
         const QStringList pinned =
             rowsOf(frmZZD000->dbsDB, QStringLiteral("SELECT SETTING_NAME FROM FN_ZZ_SESSION_PINS()"));
@@ -93,9 +104,9 @@ private slots:
         for (const QString &name : unpinned)
             QVERIFY2(name.startsWith(QStringLiteral("transaction_")), qPrintable(name));
 
-        const QStringList beforeOverNetwork =
-            rowsOf(*TestDb::clientConnection(TestDb::tcpService(db)), kSettings);
+        const QStringList beforeOverNetwork = settingsOf(*TestDb::clientConnection(TestDb::tcpService(db)));
         auto writer = TestDb::clientConnection(db);
+        writer->exec(kLoadLibraries);
         DataSet list;
         writer->exec(
             QStringLiteral(
@@ -130,6 +141,9 @@ private slots:
         QVERIFY(written.contains(QStringLiteral("DateStyle")));
         QVERIFY(written.contains(QStringLiteral("default_transaction_isolation")));
         QVERIFY(written.contains(QStringLiteral("log_parameter_max_length_on_error")));
+        // and those of the libraries loaded later in a session
+        QVERIFY(written.contains(QStringLiteral("plpgsql.extra_errors")));
+        QVERIFY(written.contains(QStringLiteral("orafce.varchar2_null_safe_concat")));
 
         // a session that pins nothing starts with them, when it starts at all
         const QByteArray host = qgetenv("ROOM_PGHOST"),
@@ -147,9 +161,9 @@ private slots:
         // the workstation's next session, on the socket, and another over the network
         frmZZD000->dbsDB.close();
         QVERIFY(ConnectDB());
-        const QStringList after = rowsOf(frmZZD000->dbsDB, kSettings);
+        const QStringList after = settingsOf(frmZZD000->dbsDB);
         auto tcp = TestDb::clientConnection(TestDb::tcpService(db));
-        const QStringList overNetwork = rowsOf(*tcp, kSettings);
+        const QStringList overNetwork = settingsOf(*tcp);
         TestDb::adminExec(QStringLiteral("ALTER ROLE %1 IN DATABASE %2 RESET ALL").arg(login, db));
         QCOMPARE(after, before);
         QCOMPARE(overNetwork, beforeOverNetwork);

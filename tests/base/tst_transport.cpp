@@ -172,10 +172,11 @@ private slots:
             QStringList{QStringLiteral("true|true|%1|%2").arg(TestDb::clientUser(), ws.service)});
     }
 
-    // The workstation proves itself by its certificate, not by the login's password: a
-    // password the login gives itself (committed, or held in an open transaction) and a
+    // The workstation proves itself by its certificate, not by its role's password: a
+    // password the role gives itself (committed, or held in an open transaction) and a
     // wrong one in the updater's file keep nobody out; without the certificate of the
-    // site's authority beside its settings nobody gets in.
+    // site's authority for its own role beside its settings nobody gets in (another
+    // workstation's, or one of a workstation retired since).
     void workstationProvedByCertificate_data()
     {
         QTest::addColumn<QString>("how");
@@ -186,6 +187,10 @@ private slots:
             << QStringLiteral("none") << QStringLiteral("connection requires a valid client certificate");
         QTest::newRow("a certificate of another authority")
             << QStringLiteral("stranger") << QStringLiteral("unknown ca");
+        QTest::newRow("another workstation's certificate")
+            << QStringLiteral("other") << QStringLiteral("certificate authentication failed for user");
+        QTest::newRow("a retired workstation's certificate")
+            << QStringLiteral("retired") << QStringLiteral("certificate authentication failed for user");
     }
     void workstationProvedByCertificate()
     {
@@ -197,7 +202,7 @@ private slots:
         TestWorkstation ws(QStringLiteral("90001"), QStringLiteral("김관리"), false);
         ExtraServices services;
         services.add(QStringLiteral("site"), ws.service, QString());
-        const QString login = TestDb::clientUser();
+        QString login = TestDb::clientUser();
         const QString verifier = TestDb::adminExec(
             QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname = '%1'").arg(login));
         std::unique_ptr<Connection> holder;
@@ -214,6 +219,35 @@ private slots:
             holder->exec(QStringLiteral("ALTER ROLE %1 PASSWORD 'held2026'").arg(login));
         } else if (how == u"stored") {
             ws.writePassword(QStringLiteral("not-the-password"));
+        } else if (how == u"other" || how == u"retired") {
+            // the other workstation's certificate for this one's role; or a workstation
+            // retired since its certificate was made, for its own role
+            QString name = TestDb::otherWorkstation();
+            if (how == u"retired") {
+                name = QStringLiteral("tavo_wsr%1").arg(QCoreApplication::applicationPid());
+                QCOMPARE(TestDb::workstationTool({QStringLiteral("add"), name, QStringLiteral("--sessions"),
+                                                  QStringLiteral("2")}),
+                         QString());
+                const QString crt = ws.folder() + QStringLiteral("retired.crt"),
+                              key = ws.folder() + QStringLiteral("retired.key");
+                QFile::copy(TestDb::workstationFile(name, QStringLiteral("crt")), crt);
+                QFile::copy(TestDb::workstationFile(name, QStringLiteral("key")), key);
+                QCOMPARE(TestDb::workstationTool({QStringLiteral("retire"), name}), QString());
+                login = name;
+                QFile::remove(ws.folder() + QStringLiteral("Tavo_D.crt"));
+                QFile::remove(ws.folder() + QStringLiteral("Tavo_D.key"));
+                QVERIFY(QFile::rename(crt, ws.folder() + QStringLiteral("Tavo_D.crt")));
+                QVERIFY(QFile::rename(key, ws.folder() + QStringLiteral("Tavo_D.key")));
+            } else {
+                QFile::remove(ws.folder() + QStringLiteral("Tavo_D.crt"));
+                QFile::remove(ws.folder() + QStringLiteral("Tavo_D.key"));
+                QVERIFY(QFile::copy(TestDb::workstationFile(name, QStringLiteral("crt")),
+                                    ws.folder() + QStringLiteral("Tavo_D.crt")));
+                QVERIFY(QFile::copy(TestDb::workstationFile(name, QStringLiteral("key")),
+                                    ws.folder() + QStringLiteral("Tavo_D.key")));
+            }
+            QFile::setPermissions(ws.folder() + QStringLiteral("Tavo_D.key"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         } else if (how == u"none") {
             QFile::remove(ws.folder() + QStringLiteral("Tavo_D.crt"));
             QFile::remove(ws.folder() + QStringLiteral("Tavo_D.key"));
@@ -222,7 +256,7 @@ private slots:
             QProcess ssl;
             ssl.start(QStringLiteral("openssl"),
                       {"req", "-x509", "-new", "-nodes", "-newkey", "ec", "-pkeyopt",
-                       "ec_paramgen_curve:prime256v1", "-days", "30", "-subj", "/CN=room-workstation",
+                       "ec_paramgen_curve:prime256v1", "-days", "30", "-subj", QStringLiteral("/CN=") + login,
                        "-keyout", ws.folder() + QStringLiteral("Tavo_D.key"), "-out",
                        ws.folder() + QStringLiteral("Tavo_D.crt")});
             QVERIFY(ssl.waitForFinished(-1) && ssl.exitCode() == 0);
@@ -234,7 +268,11 @@ private slots:
         if (holder)
             TestDb::sqlStateOf(*holder, QStringLiteral("ROLLBACK"));
         if (how == u"password")
-            TestDb::adminExec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(login, verifier));
+            TestDb::adminExec(verifier.isEmpty()
+                                  ? QStringLiteral("ALTER ROLE %1 PASSWORD NULL").arg(login)
+                                  : QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(login, verifier));
+        if (how == u"retired")
+            TestDb::adminExec(QStringLiteral("DROP ROLE %1").arg(login));
         setups.reset();
         if (refusal.isEmpty()) {
             QVERIFY2(in, qPrintable(script.shown().join(u'\n')));
@@ -242,7 +280,7 @@ private slots:
             QCOMPARE(
                 TestDb::rows(QStringLiteral(
                     "SELECT S.ssl::TEXT, S.client_dn FROM pg_stat_ssl S WHERE S.pid = pg_backend_pid()")),
-                QStringList{QStringLiteral("true|/CN=room-workstation")});
+                QStringList{QStringLiteral("true|/CN=") + login});
         } else {
             QVERIFY(!in);
             QCOMPARE(script.shown().size(), 1);

@@ -252,6 +252,16 @@ QString callBehind(const QString &service, const QString &held, const QString &c
 
 QString clientUser()
 {
+    return env("ROOM_WS_USER", "tavo_w01");
+}
+
+QString otherWorkstation()
+{
+    return env("ROOM_WS_OTHER", "tavo_w02");
+}
+
+QString groupRole()
+{
     return env("ROOM_DB_USER", "tavo");
 }
 
@@ -409,6 +419,29 @@ QString setupAgain(const QString &db)
     return {};
 }
 
+QString workstationTool(const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), qEnvironmentVariable("ROOM_PGHOST"));
+    env.insert(QStringLiteral("PGPORT"), qEnvironmentVariable("ROOM_PGPORT", "5432"));
+    // the administrator's session on the socket, whatever a case left in the environment
+    for (const char *name : {"PGSSLMODE", "PGSERVICE", "PGUSER", "PGDATABASE"})
+        env.remove(QString::fromLatin1(name));
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(sourceDir() + QStringLiteral("/tools/workstation"), args);
+    if (!tool.waitForFinished(-1))
+        return QStringLiteral("tools/workstation did not run: ") + tool.errorString();
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return QStringLiteral("tools/workstation failed: ") + QString::fromUtf8(tool.readAllStandardError());
+    return {};
+}
+
+QString workstationFile(const QString &name, const QString &suffix)
+{
+    return env("ROOM_WS_CA") + QStringLiteral("/ws/") + name + u'.' + suffix;
+}
+
 SetupLock::SetupLock()
 {
     // the name tools/db-setup gives it: the server's socket folder and port, by cksum
@@ -540,10 +573,11 @@ void makeCopy(const QString &name, const QString &templ)
 {
     adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY %3")
                   .arg(name, templ, env("ROOM_TEST_COPY_STRATEGY", "FILE_COPY")));
-    // a copy does not inherit the template's own rights; these are the set-up's (grants.sql)
+    // a copy does not inherit the template's own rights; these are the set-up's (grants.sql):
+    // the workstations connect through their group role
     adminExec(
         QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC, %2; GRANT CONNECT ON DATABASE %1 TO %2")
-            .arg(name, clientUser()));
+            .arg(name, groupRole()));
 }
 
 QString nextName()

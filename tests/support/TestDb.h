@@ -115,8 +115,18 @@ private:
 // tables of the program's schemas, in name order.
 QStringList tableContents(const QString &db);
 
+// The workstation's own role the suites' workstations log in as (ROOM_WS_USER), a second
+// workstation's (ROOM_WS_OTHER, on the server's socket), and the group role both are
+// members of, which holds the workstations' rights (ROOM_DB_USER).
 QString clientUser();
+QString otherWorkstation();
+QString groupRole();
 QString clientPassword();
+// Runs tools/workstation (add NAME …, retire NAME) on the suites' server: empty when it
+// did, else what it said.
+QString workstationTool(const QStringList &args);
+// The certificate ("crt") or key ("key") tools/workstation made for the workstation `name`.
+QString workstationFile(const QString &name, const QString &suffix);
 QString sourceDir();
 
 } // namespace TestDb
