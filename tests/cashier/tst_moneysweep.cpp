@@ -30,20 +30,21 @@ namespace {
 // The tables whose writers are swept: folio lines, the payment means' ledgers, rates,
 // coupons, the night audit's marks and the day close's sums, room stock, the numbers
 // drawn, the bill's head and lines, and a stay's state.
-const QStringList kMoneyTables{"DC020MS", "DC021MS", "DC022MS", "DC030MS",        "DC040MS", // folio lines
-                               "DC031MS", "KD010MS", "KD030MS", "VG090MS",        "VG090DT", //
-                               "HA030MS", "HA090MS", "FA050MS", "DZM000_USE_DUE",            // ledgers
-                               "IA020MS", "IA030MS", "IA030DT", "IA035MS",        "CB010MS", //
-                               "DA030MS",                                                    // rates
-                               "DA090MS", "BA040MS", "BJ020MS",                              // coupons
-                               "DE010MS", "DZ010MS", "KE020MS", "DE050MS",        "DF021MS", // night audit
-                               "DE020MS", "DE030MS", "DE040MS", "DE041MS",        "DE051MS", //
-                               "DE060MS", "DE070MS", "DE071MS", "DA030SS",                   // day close
-                               "DH010MS", "DH020MS",                                         // stock
-                               "ZX040DT",                                                    // numbers drawn
-                               "DC010MS", "DC011MS",                                         // the bill
-                               "DA010MS", "DC012MH",                                         // a stay's state
-                               "DZM000_ADJUST"};                                             // adjustment pairs
+const QStringList kMoneyTables{
+    "DC020MS",      "DC021MS", "DC022MS", "DC030MS",        "DC040MS", // folio lines
+    "DC031MS",      "KD010MS", "KD030MS", "VG090MS",        "VG090DT", //
+    "HA030MS",      "HA090MS", "FA050MS", "DZM000_USE_DUE",            // ledgers
+    "IA020MS",      "IA030MS", "IA030DT", "IA035MS",        "CB010MS", //
+    "DA030MS",                                                         // rates
+    "DA090MS",      "BA040MS", "BJ020MS",                              // coupons
+    "DE010MS",      "DZ010MS", "KE020MS", "DE050MS",        "DF021MS", // night audit
+    "DE020MS",      "DE030MS", "DE040MS", "DE041MS",        "DE051MS", //
+    "DE060MS",      "DE070MS", "DE071MS", "DA030SS",                   // day close
+    "DH010MS",      "DH020MS",                                         // stock
+    "ZX040DT",                                                         // numbers drawn
+    "DC010MS",      "DC011MS",                                         // the bill
+    "DA010MS",      "DC012MH",                                         // a stay's state
+    "DZM000_ADJUST"};                                                  // adjustment pairs
 
 // The writers: every routine the client's role may execute whose source, the source of a
 // routine it names, or of a trigger on a table it writes (and so on) inserts into,
@@ -137,12 +138,13 @@ const QHash<QString, QStringList> &baseCalls()
     static const auto adjustment = [](const QString &code) {
         const QString stay = QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1"
                                             " ATASK_DATE={T-1} ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N");
-        return code.isEmpty() ? stay + QStringLiteral(" APAY_CODE=110 APAY_AMT=170000 AEDITSTATUS=3"
-                                                      " AFIRST_UPJANG_CODE=1001 AFIRST_RSV_NO=9900700101"
-                                                      " AFIRST_MANAGE_NO=1 AFIRST_TASK_DATE={T-1} AFIRST_SEQ_NO=1")
-                              : stay + QStringLiteral(" APAY_CODE=%1 APAY_AMT=170000 AEDITSTATUS=2"
-                                                      " AREFERENCE=5120000101")
-                                           .arg(code);
+        return code.isEmpty()
+                   ? stay + QStringLiteral(" APAY_CODE=110 APAY_AMT=170000 AEDITSTATUS=3"
+                                           " AFIRST_UPJANG_CODE=1001 AFIRST_RSV_NO=9900700101"
+                                           " AFIRST_MANAGE_NO=1 AFIRST_TASK_DATE={T-1} AFIRST_SEQ_NO=1")
+                   : stay + QStringLiteral(" APAY_CODE=%1 APAY_AMT=170000 AEDITSTATUS=2"
+                                           " AREFERENCE=5120000101")
+                                .arg(code);
     };
     static const QString card =
         QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
@@ -343,7 +345,8 @@ const QStringList kNoValidCall{"PR_DAH170_03"};
 // row judges).
 const QList<std::pair<QString, QStringList>> &afterOtherWriters()
 {
-    static const QString stay = QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
+    static const QString stay =
+        QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}");
     static const auto unpay = [](const QString &stay, const QString &place, const QString &rsv,
                                  const QString &date, const QString &seq) {
         return QStringLiteral("PR_DZM000_01 %1 ARAISE_GUBUN=30 APAY_CODE=110 APAY_AMT=0 ADONG_GUBUN=60"
@@ -359,31 +362,36 @@ const QList<std::pair<QString, QStringList>> &afterOtherWriters()
         {"refund deleted", of("PR_DZM000_01#refund") << unpay(stay, "1001", "R100000001", "{T}", last)},
         {"voucher use deleted with its line",
          of("PR_DZM000_05") << unpay(stay, "1001", "R100000001", "{T}", "{PAY1001R100000001-1}")},
-        {"locker use deleted with its line", of("PR_DZM000_03") << unpay(stay, "1001", "R100000001", "{T}", last)},
-        {"prepaid use deleted with its line", of("PR_DZM000_06") << unpay(stay, "1001", "R100000001", "{T}", last)},
-        {"amount transfer's half deleted",
-         of("PR_DCH030_01") << unpay(stay, "1001", "R100000001", "{T}", last)},
+        {"locker use deleted with its line", of("PR_DZM000_03")
+                                                 << unpay(stay, "1001", "R100000001", "{T}", last)},
+        {"prepaid use deleted with its line", of("PR_DZM000_06")
+                                                  << unpay(stay, "1001", "R100000001", "{T}", last)},
+        {"amount transfer's half deleted", of("PR_DCH030_01")
+                                               << unpay(stay, "1001", "R100000001", "{T}", last)},
         {"adjustment's new line deleted on the business date",
-         of("PR_DZM000_01#adjust")
-             << unpay(QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1 ATASK_DATE={T}"), "1001",
-                      "9900700101", "{T-1}", adjusted)},
+         of("PR_DZM000_01#adjust") << unpay(
+             QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1 ATASK_DATE={T}"), "1001",
+             "9900700101", "{T-1}", adjusted)},
         {"adjustment's new line adjusted again",
          of("PR_DZM000_01#adjust")
-             << unpay(QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1 ATASK_DATE={T-1}"), "1001",
-                      "9900700101", "{T-1}", adjusted)
-             << QStringLiteral("PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1 ATASK_DATE={T-1}"
-                               " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=110"
-                               " APAY_AMT=170000")},
+             << unpay(QStringLiteral("AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1 ATASK_DATE={T-1}"),
+                      "1001", "9900700101", "{T-1}", adjusted)
+             << QStringLiteral(
+                    "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=9900700101 AMANAGE_NO=1 ATASK_DATE={T-1}"
+                    " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=110"
+                    " APAY_AMT=170000")},
         {"charge moved to another room",
-         of("PR_DCI020_01") << QStringLiteral("PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000001"
-                                              " AFROM_MANAGE=1 AFROM_TASK_DATE={T} AFROM_SEQ={LINE1001R100000001-1}"
-                                              " ATO_UPJANG=1001 ATO_RSV=R100000002 ATO_MANAGE=1 ATRANS_REASON=x")},
+         of("PR_DCI020_01") << QStringLiteral(
+             "PR_DCI030_01 ATASK_DATE={T} AFROM_UPJANG=1001 AFROM_RSV=R100000001"
+             " AFROM_MANAGE=1 AFROM_TASK_DATE={T} AFROM_SEQ={LINE1001R100000001-1}"
+             " ATO_UPJANG=1001 ATO_RSV=R100000002 ATO_MANAGE=1 ATRANS_REASON=x")},
         {"charge with its details deleted",
-         QStringList{baseCalls().value(QStringLiteral("PR_DCI020_12")).first(),
-                     baseCalls().value(QStringLiteral("PR_DCI020_12")).last(),
-                     QStringLiteral("PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1"
-                                    " ATASK_DATE={T1004} ASEQ_NO={LINE1004R400000001-1} ADONG_GUBUN=60 AREMARKS=x"
-                                    " AEDITSTATUS=3")}},
+         QStringList{
+             baseCalls().value(QStringLiteral("PR_DCI020_12")).first(),
+             baseCalls().value(QStringLiteral("PR_DCI020_12")).last(),
+             QStringLiteral("PR_DCI020_01 AUPJANG_CODE=1004 ARSV_NO=R400000001 AMANAGE_NO=1"
+                            " ATASK_DATE={T1004} ASEQ_NO={LINE1004R400000001-1} ADONG_GUBUN=60 AREMARKS=x"
+                            " AEDITSTATUS=3")}},
     };
     return rows;
 }
@@ -1015,7 +1023,8 @@ class TestMoneySweep : public QObject
             qint64 end = -1;
             if (!any && start >= 0)
                 writes(&end);
-            const QStringList now = start >= 0 && end == start ? m_was.value(beforeKey) : audit(places, since);
+            const QStringList now =
+                start >= 0 && end == start ? m_was.value(beforeKey) : audit(places, since);
             if (!now.isEmpty()) {
                 qInfo("%s", qPrintable(now.join(u'\n')));
                 undo();
@@ -1248,8 +1257,8 @@ private slots:
                 << before << (QStringList{own, own} + after) << false;
             QTest::newRow(qPrintable(w + QStringLiteral(" twice, in savepoints")))
                 << before << (QStringList{own, own} + after) << true;
-            QTest::newRow(qPrintable(w + QStringLiteral(" in a savepoint"))) << before << (QStringList{own} + after)
-                                                                           << true;
+            QTest::newRow(qPrintable(w + QStringLiteral(" in a savepoint")))
+                << before << (QStringList{own} + after) << true;
             if (!after.isEmpty())
                 QTest::newRow(qPrintable(w + QStringLiteral(" without the calls after")))
                     << before << QStringList{own} << false;
@@ -1265,8 +1274,9 @@ private slots:
                 // adjustment's pair a line of every pay code
                 if (before.last().startsWith(QLatin1String("PR_DZM000_01 ")))
                     for (const bool savepoints : {false, true})
-                        QTest::newRow(qPrintable(w + QStringLiteral(" companion twice") +
-                                                 (savepoints ? QStringLiteral(", in savepoints") : QString())))
+                        QTest::newRow(
+                            qPrintable(w + QStringLiteral(" companion twice") +
+                                       (savepoints ? QStringLiteral(", in savepoints") : QString())))
                             << before.mid(0, before.size() - 1)
                             << (QStringList{before.last(), before.last(), own} + after) << savepoints;
                 if (own.startsWith(QLatin1String("PR_DZM000_01 ")))
