@@ -414,11 +414,16 @@ const std::vector<Plant> &plants()
         {"an adjustment replaced under the other sign",
          "adjust",
          line("30", "110", "1000") +
-             "; INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
-             " PAY_AMT, ITEM_STAT, FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO)"
-             " VALUES ('1001', 'R100000001', 1, '{T}', 51, '30', '110', -1000, 'D', '1001', 'R100000001', 1, '{T}',"
-             " 50), ('1001', 'R100000001', 1, '{T}', 52, '30', '310', 1000, 'N', NULL, NULL, NULL, NULL, NULL);"
-             " UPDATE DC030MS SET ITEM_STAT = 'D' WHERE RSV_NO = 'R100000001' AND TASK_DATE = '{T}' AND SEQ_NO = 50;"
+             "; INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, "
+             "PAY_CODE,"
+             " PAY_AMT, ITEM_STAT, FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, "
+             "FIRST_SEQ_NO)"
+             " VALUES ('1001', 'R100000001', 1, '{T}', 51, '30', '110', -1000, 'D', '1001', 'R100000001', 1, "
+             "'{T}',"
+             " 50), ('1001', 'R100000001', 1, '{T}', 52, '30', '310', 1000, 'N', NULL, NULL, NULL, NULL, "
+             "NULL);"
+             " UPDATE DC030MS SET ITEM_STAT = 'D' WHERE RSV_NO = 'R100000001' AND TASK_DATE = '{T}' AND "
+             "SEQ_NO = 50;"
              " INSERT INTO DZM000_ADJUST (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, NEW_SEQ_NO)"
              " VALUES ('1001', 'R100000001', 1, '{T}', 51, 52)",
          {"adjust DZM000_ADJUST 1001 R100000001-1 {T} 51", "bound DC030MS 1001 R100000001-1 {T} 52"}},

@@ -210,10 +210,11 @@ class TestLedgerRaces : public QObject
             for (auto it = named.globalMatch(c); it.hasNext();)
                 back = std::min(back, it.next().captured(1).toInt());
         return TestDb::adminExec(
-            QStringLiteral("SELECT string_agg(KIND || ' ' || KEY || ': ' || DETAIL, '; ')"
-                           " FROM DZ010MS D,"
-                           " test_books_audit(D.UPJANG_CODE, to_char(to_date(D.TASK_DATE, 'YYYYMMDD') + %1, 'YYYYMMDD'))"
-                           " WHERE D.UPJANG_CODE = '1001'")
+            QStringLiteral(
+                "SELECT string_agg(KIND || ' ' || KEY || ': ' || DETAIL, '; ')"
+                " FROM DZ010MS D,"
+                " test_books_audit(D.UPJANG_CODE, to_char(to_date(D.TASK_DATE, 'YYYYMMDD') + %1, 'YYYYMMDD'))"
+                " WHERE D.UPJANG_CODE = '1001'")
                 .arg(back),
             db);
     }

@@ -421,19 +421,21 @@ private slots:
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         const auto save = [&](const QString &status, const QString &state, const QString &seq) {
             DataSet ds;
-            c->exec(QStringLiteral(
-                        "SELECT AERROR_MSG FROM PR_DGI030_01(AUPJANG_CODE => '1003', ATASK_DATE => $1,"
-                        " ASEQ_NO => $4, AFROM_ROOM => '30101', ATO_ROOM => '30101', ADATE_TO => $1,"
-                        " ADATE_FROM => $1, ADEPT_CODE => '1200', ABROKEN_GUBUN => '1', ABROKEN_REMARKS => NULL,"
-                        " ABROKEN_STATE => $3, AREPAIE_REMARKS => 'x', AU_EMP_NO => '90005', AU_IP => 'x',"
-                        " AEDITSTATUS => $2)"),
-                    {T, status, state, seq}, &ds);
+            c->exec(
+                QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DGI030_01(AUPJANG_CODE => '1003', ATASK_DATE => $1,"
+                    " ASEQ_NO => $4, AFROM_ROOM => '30101', ATO_ROOM => '30101', ADATE_TO => $1,"
+                    " ADATE_FROM => $1, ADEPT_CODE => '1200', ABROKEN_GUBUN => '1', ABROKEN_REMARKS => NULL,"
+                    " ABROKEN_STATE => $3, AREPAIE_REMARKS => 'x', AU_EMP_NO => '90005', AU_IP => 'x',"
+                    " AEDITSTATUS => $2)"),
+                {T, status, state, seq}, &ds);
             return ds.value(0, 0);
         };
         QCOMPARE(save(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")), QString());
         const QString seq =
-            TestDb::rows(QStringLiteral("SELECT MAX(SEQ_NO) FROM DG030MS WHERE ROOM_NO = '30101' AND TASK_DATE = '%1'")
-                             .arg(T))
+            TestDb::rows(
+                QStringLiteral("SELECT MAX(SEQ_NO) FROM DG030MS WHERE ROOM_NO = '30101' AND TASK_DATE = '%1'")
+                    .arg(T))
                 .value(0);
         c->exec(QStringLiteral("BEGIN"));
         if (savepoint)

@@ -643,14 +643,16 @@ private slots:
         const QString refused = QStringLiteral("입금조정을 할 수 없는 입금내역입니다.");
         const QString line = QStringLiteral(
             "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
-            " PAY_AMT, SEQ_NO1, DONG_GUBUN, ITEM_STAT) VALUES ('1001', '9900600001', 1, '{Y}', %1, '30', '%2', %3,"
+            " PAY_AMT, SEQ_NO1, DONG_GUBUN, ITEM_STAT) VALUES ('1001', '9900600001', 1, '{Y}', %1, '30', "
+            "'%2', %3,"
             " 0, '60', 'N')");
         QTest::newRow("reversal in a savepoint, without its replacement")
             << QStringList() << QStringList{"SAVEPOINT", "3 1", "RELEASE"} << "commit:" + refused;
         QTest::newRow("a desk refund beside the pair")
             << QStringList() << QStringList{"3 1", "2 110 50000", "2 310 -50000"} << refused;
         QTest::newRow("a desk refund beside the pair, in savepoints")
-            << QStringList() << QStringList{"SAVEPOINT", "3 1", "2 110 50000", "RELEASE", "SAVEPOINT", "2 310 -50000"}
+            << QStringList()
+            << QStringList{"SAVEPOINT", "3 1", "2 110 50000", "RELEASE", "SAVEPOINT", "2 310 -50000"}
             << refused;
         QTest::newRow("a credit line beside a reversed refund's replacement")
             << QStringList{line.arg(QStringLiteral("3"), QStringLiteral("310"), QStringLiteral("-5000"))}
@@ -663,17 +665,20 @@ private slots:
             << QStringList{"3 1", "3 3"} << refused;
         QTest::newRow("receipted cash moved to credit")
             << QStringList{"INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO,"
-                           " AGREE_AMT, SALE_YN, AGREE_YN) VALUES ('{Y}', '1001', '01', '60605', 1, '9900600001',"
+                           " AGREE_AMT, SALE_YN, AGREE_YN) VALUES ('{Y}', '1001', '01', '60605', 1, "
+                           "'9900600001',"
                            " 50000, 'Y', 'Y')"}
             << QStringList{"3 1", "2 170 50000 5120000101"}
-            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
-                              "현금 취소금액 > 0");
+            << QStringLiteral(
+                   "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                   "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
+                   "현금 취소금액 > 0");
         QTest::newRow("a desk refund left with no payment behind it")
             << QStringList{line.arg(QStringLiteral("3"), QStringLiteral("310"), QStringLiteral("-20000"))}
-            << QStringList{"3 1", "2 170 50000 5120000101"} << QStringLiteral("환불금액이 입금금액보다 큽니다.");
-        QTest::newRow("cash moved to credit") << QStringList() << QStringList{"3 1", "2 170 50000 5120000101"}
-                                              << QString();
+            << QStringList{"3 1", "2 170 50000 5120000101"}
+            << QStringLiteral("환불금액이 입금금액보다 큽니다.");
+        QTest::newRow("cash moved to credit")
+            << QStringList() << QStringList{"3 1", "2 170 50000 5120000101"} << QString();
     }
     void adjustmentIsOnePair()
     {
@@ -691,7 +696,8 @@ private slots:
             Transaction tx(auditor, &owner);
             for (const QString &c : calls) {
                 if (c == u"SAVEPOINT" || c == u"RELEASE") {
-                    auditor.exec(c == u"SAVEPOINT" ? QStringLiteral("SAVEPOINT s") : QStringLiteral("RELEASE SAVEPOINT s"));
+                    auditor.exec(c == u"SAVEPOINT" ? QStringLiteral("SAVEPOINT s")
+                                                   : QStringLiteral("RELEASE SAVEPOINT s"));
                     continue;
                 }
                 const QStringList w = c.split(u' ');
@@ -703,13 +709,15 @@ private slots:
                         " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
                         " APAY_CODE => $2, APAY_AMT => $3, AITEM_STAT => NULL, ADONG_GUBUN => '60',"
                         " AREFERENCE => NULLIF($4, ''), ASEQ_NO1 => '0', AREMARKS => '[입금조정]',"
-                        " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
+                        " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE "
+                        "=> NULL,"
                         " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => '1001', AFIRST_RSV_NO => '9900600001',"
                         " AFIRST_MANAGE_NO => '1', AFIRST_TASK_DATE => $1, AFIRST_SEQ_NO => NULLIF($5, ''),"
                         " AU_EMP_NO => '90004', AU_IP => 'x', AEDITSTATUS => $6, ACLIENT_KEY => $7)"),
                     {m_yesterday, reversal ? QStringLiteral("110") : w.value(1),
-                     reversal ? QStringLiteral("0") : w.value(2), w.value(3), reversal ? w.value(1) : QString(),
-                     w[0], QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                     reversal ? QStringLiteral("0") : w.value(2), w.value(3),
+                     reversal ? w.value(1) : QString(), w[0],
+                     QUuid::createUuid().toString(QUuid::WithoutBraces)},
                     &ds);
                 last = ds.field(0).asString();
                 if (!last.isEmpty())
@@ -733,11 +741,12 @@ private slots:
         if (!answer.isEmpty())
             QCOMPARE(lines(QStringLiteral("9900600001")), before);
         else
-            QCOMPARE(TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, ITEM_STAT FROM DC030MS"
-                                                 " WHERE RSV_NO = '9900600001' AND TASK_DATE = '%1' AND SEQ_NO > 2"
-                                                 " ORDER BY SEQ_NO")
-                                      .arg(m_yesterday)),
-                     (QStringList{"110|-50000|D", "170|50000|N"}));
+            QCOMPARE(
+                TestDb::rows(QStringLiteral("SELECT PAY_CODE, PAY_AMT, ITEM_STAT FROM DC030MS"
+                                            " WHERE RSV_NO = '9900600001' AND TASK_DATE = '%1' AND SEQ_NO > 2"
+                                            " ORDER BY SEQ_NO")
+                                 .arg(m_yesterday)),
+                (QStringList{"110|-50000|D", "170|50000|N"}));
     }
 
     // A payment adjustment (or the accounting transfer it sends again) and the night
@@ -785,8 +794,8 @@ private slots:
                         call.replace(QStringLiteral("9900600001"), rsvNo)
                             .replace(QStringLiteral("'50000'"), u'\'' + amount + u'\'');
                         c.exec(call,
-                               {m_yesterday, QStringLiteral("110"),
-                                m_yesterday, *status == '3' ? QStringLiteral("1") : QString(), QString(),
+                               {m_yesterday, QStringLiteral("110"), m_yesterday,
+                                *status == '3' ? QStringLiteral("1") : QString(), QString(),
                                 QString::fromLatin1(status),
                                 QUuid::createUuid().toString(QUuid::WithoutBraces)},
                                &ds);
@@ -872,7 +881,8 @@ private slots:
             // the next round begins as this one did
             TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE RSV_NO IN ('9900600001', '9900600002')"
                                          " AND SEQ_NO > 2"));
-            TestDb::write(QStringLiteral("DELETE FROM DZM000_ADJUST WHERE RSV_NO IN ('9900600001', '9900600002')"));
+            TestDb::write(
+                QStringLiteral("DELETE FROM DZM000_ADJUST WHERE RSV_NO IN ('9900600001', '9900600002')"));
             TestDb::write(QStringLiteral("UPDATE DC030MS SET ITEM_STAT = 'N', U_EMP_NO = '90002'"
                                          " WHERE RSV_NO IN ('9900600001', '9900600002')"));
             TestDb::write(QStringLiteral("UPDATE DE010MS SET NA_START = NULL WHERE UPJANG_CODE = '1001'"
@@ -903,8 +913,8 @@ private slots:
                 .replace(QStringLiteral("'50000'"), u'\'' + amount + u'\'');
             for (const char *status : {"3", "2"}) {
                 c.exec(call,
-                       {m_yesterday, QStringLiteral("110"),
-                        m_yesterday, *status == '3' ? QStringLiteral("1") : QString(), QString(),
+                       {m_yesterday, QStringLiteral("110"), m_yesterday,
+                        *status == '3' ? QStringLiteral("1") : QString(), QString(),
                         QString::fromLatin1(status), QUuid::createUuid().toString(QUuid::WithoutBraces)},
                        &ds);
                 QCOMPARE(ds.field(0).asString(), QString());
