@@ -191,8 +191,10 @@ const std::vector<Plant> &plants()
          "outlet",
          "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, POS_NO, BILL_NO,"
          " RAISE_UPJANG_CODE, SALE_AMT, DEFERED_AMT) VALUES ('1001', 'R100000001', 1, '{T}', 50, '99', "
-         "'60201', '3001', 20000, 20000); INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ,"
-         " PAY_CODE, SALE_AMT, HOTEL_UPJANG_CODE, ROOM_NO) VALUES ('{T}', '3001', '99', '60201', 1, '130', 10000,"
+         "'60201', '3001', 20000, 20000); INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, "
+         "PAY_SEQ,"
+         " PAY_CODE, SALE_AMT, HOTEL_UPJANG_CODE, ROOM_NO) VALUES ('{T}', '3001', '99', '60201', 1, '130', "
+         "10000,"
          " '1001', '60201')",
          {"outlet 1001 60201 {T} 3001"}},
         {"a card sale of another amount than its line",

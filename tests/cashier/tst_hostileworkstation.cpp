@@ -1279,13 +1279,14 @@ private slots:
     {
         QTest::addColumn<bool>("refundFirst");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("the refund first") << true
-                                          << QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!");
+        QTest::newRow("the refund first")
+            << true << QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!");
         QTest::newRow("the receipt first")
             << false
-            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
-                              "현금 취소금액 > 0");
+            << QStringLiteral(
+                   "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                   "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
+                   "현금 취소금액 > 0");
     }
     void cashReceiptAndRefundOfOneReservationTakeTurns()
     {
@@ -1302,15 +1303,17 @@ private slots:
             " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=115 APAY_AMT=10000000");
         QCOMPARE(call(carried), QString());
         const QString open = TestDb::adminExec(
-            QStringLiteral("SELECT FN_DZM000_CASH_OPEN('1001', 'R100000003', NULL::TEXT, '01', '60303')"), m_service);
+            QStringLiteral("SELECT FN_DZM000_CASH_OPEN('1001', 'R100000003', NULL::TEXT, '01', '60303')"),
+            m_service);
         QVERIFY2(open.toLongLong() >= 10000000, qPrintable(open));
         const QString refund = QStringLiteral(
             "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1 ATASK_DATE={T} ARAISE_GUBUN=30"
             " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=310 APAY_AMT=-10000000");
         const QString receipt =
-            QStringLiteral("PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60303 ASALE_YN=Y"
-                           " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000003"
-                           " AAGREE_AMT=%1 AAGREE_NO=C0000009 AAGREE_DATE={T}")
+            QStringLiteral(
+                "PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60303 ASALE_YN=Y"
+                " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000003"
+                " AAGREE_AMT=%1 AAGREE_NO=C0000009 AAGREE_DATE={T}")
                 .arg(open);
         auto second = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
         first.exec(QStringLiteral("BEGIN"));
@@ -1324,10 +1327,11 @@ private slots:
         QVERIFY(waited);
         QCOMPARE(answer, refusal);
         // one of the two stored
-        QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT (SELECT COUNT(*) FROM DC030MS WHERE RSV_NO = 'R100000003'"
-                                                  " AND PAY_CODE = '310' AND ITEM_STAT = 'N')"
-                                                  " + (SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R100000003')"),
-                                   m_service),
+        QCOMPARE(TestDb::adminExec(
+                     QStringLiteral("SELECT (SELECT COUNT(*) FROM DC030MS WHERE RSV_NO = 'R100000003'"
+                                    " AND PAY_CODE = '310' AND ITEM_STAT = 'N')"
+                                    " + (SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R100000003')"),
+                     m_service),
                  QStringLiteral("1"));
     }
 
