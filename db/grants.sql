@@ -29,11 +29,12 @@ SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC, %I', P.oid::regprocedu
  WHERE P.pronamespace = 'secure'::regnamespace AND P.proname = 'dblink_connect_u'
 \gexec
 
--- Every PR_ and FN_ function belongs to the owner role, so none runs as the superuser
--- that set the database up and the client can replace none.
+-- Every PR_, FN_ and TG_ function belongs to the owner role, so none runs as the
+-- superuser that set the database up (a trigger that must write what the session may not,
+-- at its commit, is SECURITY DEFINER) and the client can replace none.
 SELECT format('ALTER FUNCTION %s OWNER TO %I', P.oid::regprocedure, :'owner_role')
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
- WHERE N.nspname IN ('public', 'secure') AND P.proname ~* '^(pr|fn)_'
+ WHERE N.nspname IN ('public', 'secure') AND P.proname ~* '^(pr|fn|tg)_'
 \gexec
 -- The commit's removal of a save's marks (a deferred trigger, run by the session that
 -- commits) writes as the owner too.
@@ -48,7 +49,7 @@ SELECT M[1] AS site_zone
 SELECT format('ALTER FUNCTION %s SECURITY DEFINER SET TimeZone = %L SET search_path = public, oracle, pg_temp'
               , P.oid::regprocedure, :'site_zone')
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
- WHERE N.nspname = 'public' AND (P.proname ~* '^pr_' OR (P.proname ~* '^fn_' AND P.prosecdef))
+ WHERE N.nspname = 'public' AND (P.proname ~* '^pr_' OR (P.proname ~* '^(fn|tg)_' AND P.prosecdef))
 \gexec
 -- The secrets' own functions run as their caller (always the owner, through the above)
 -- with the same path (dblink's own functions, an extension's, stay as installed).

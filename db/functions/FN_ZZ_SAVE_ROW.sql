@@ -13,7 +13,8 @@ $$;
 -- The commit takes the save's marks away: a deferred trigger runs as the session that
 -- commits, which writes nothing itself, so this one runs as the owner role (grants.sql).
 CREATE OR REPLACE FUNCTION TG_ZZ_SAVE_END() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER
-SET search_path = public, oracle, pg_temp AS $$
+SET search_path = public, oracle, pg_temp
+AS $$
 BEGIN
     DELETE FROM ZZ_SAVE_ROW WHERE TABLE_NAME = NEW.TABLE_NAME AND ROW_KEY = NEW.ROW_KEY;
     RETURN NULL;

@@ -320,11 +320,15 @@ private slots:
         QCOMPARE(
             first(db(), "SELECT COUNT(*) FROM pg_auth_members WHERE member = $1::regrole", {ownerRole()}),
             QString("0"));
-        // every function running with its owner's rights that the client may call is the
-        // owner role's and pins its path with pg_temp last; none is a superuser's
+        // every function running with its owner's rights that the client may call, or that
+        // runs for it (a trigger at its commit), is the owner role's and pins its path with
+        // pg_temp last; none is a superuser's
         QCOMPARE(first(db(),
                        "SELECT STRING_AGG(P.proname, ',') FROM pg_proc P JOIN pg_roles R ON R.oid = "
-                       "P.proowner WHERE P.prosecdef AND has_function_privilege(P.oid, 'EXECUTE')"
+                       "P.proowner WHERE P.prosecdef AND (has_function_privilege(P.oid, 'EXECUTE')"
+                       " OR (P.pronamespace = 'public'::regnamespace"
+                       " AND NOT EXISTS (SELECT 1 FROM pg_depend D WHERE D.classid = 'pg_proc'::regclass"
+                       " AND D.objid = P.oid AND D.deptype = 'e')))"
                        " AND (R.rolsuper OR R.rolname <> $1 OR NOT EXISTS "
                        "(SELECT 1 FROM unnest(P.proconfig) S WHERE S ~ '^search_path=.*pg_temp$'))",
                        {ownerRole()}),
