@@ -36,9 +36,6 @@ SELECT format('ALTER FUNCTION %s OWNER TO %I', P.oid::regprocedure, :'owner_role
   FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace
  WHERE N.nspname IN ('public', 'secure') AND P.proname ~* '^(pr|fn|tg)_'
 \gexec
--- The commit's removal of a save's marks (a deferred trigger, run by the session that
--- commits) writes as the owner too.
-ALTER FUNCTION TG_ZZ_SAVE_END() OWNER TO :"owner_role";
 -- Procedures write, so they run as the owner; an FN_ declared SECURITY DEFINER (it
 -- reaches a secret) keeps it. Both get the pinned path, and the site's zone
 -- (db/session.conf): the times they stamp and the dates they take are the resort's,
