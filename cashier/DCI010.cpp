@@ -136,6 +136,8 @@ void TfrmDCI010::buildRoomCriteria()
     keep.setRetainSizeWhenHidden(true);
     lblDone->setSizePolicy(keep);
     lblDone->hide();
+    // told until the clerk's next action, as the status bar tells it
+    connect(this, &TfrmZZI000::completionEnded, lblDone, &QLabel::hide);
     room.panel->layout()->addWidget(lblDone);
     PlaceOnSearchPanel(room.panel);
 }
@@ -686,7 +688,7 @@ void TfrmDCI010::bbtSaveClick()
     bbtCancelClick();
     if (saved) {
         ShowDoneMessage(kSaved);
-        lblDone->show(); // until the next search
+        lblDone->show(); // until the clerk's next action
     }
 }
 

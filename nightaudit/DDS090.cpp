@@ -207,15 +207,39 @@ const InquiryPage kDDS110 =
                                 "   AND P.PAY_CODE = '110'\n")),
                 {}, true, true, false);
 
+// The company an approval names: the acquirer its own record holds, as the terminal (or,
+// for an approval made outside, the house's card prefixes) named it and the slip prints
+// it. The terminal's company codes are its own, not the house's: a code alone names
+// another company in the house's list, so it names only a record that brought no name.
+const QString kApprovalCompany = QStringLiteral(
+    "COALESCE(NULLIF(TRIM(I.CARD_COMPANY_NAME), ''), FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE))");
+
+// The companies to choose from, by name: those of the house's list and those the place's
+// approvals brought, each name read once from the index by company name (a walk as long
+// as the companies, not as the years of approvals).
+void FillApprovalCompanies(TwCombo &c)
+{
+    FillComboFromSql(c, true,
+                     Tx("WITH RECURSIVE N (NAME) AS (\n"
+                        "  SELECT MIN(CARD_COMPANY_NAME) FROM IA030MS WHERE UPJANG_CODE = :AUPJANG_CODE\n"
+                        "  UNION ALL\n"
+                        "  SELECT (SELECT MIN(I.CARD_COMPANY_NAME) FROM IA030MS I\n"
+                        "           WHERE I.UPJANG_CODE = :AUPJANG_CODE AND I.CARD_COMPANY_NAME > N.NAME)\n"
+                        "    FROM N WHERE N.NAME IS NOT NULL)\n"
+                        "SELECT NAME FROM (SELECT TRIM(NAME) AS NAME FROM N\n"
+                        "                  UNION SELECT TRIM(DETAIL_NAME) FROM ZX010MS WHERE HEAD = 'Z0021' "
+                        "AND DETAIL > ' ') X\n"
+                        " WHERE NAME > ' ' ORDER BY NAME"),
+                     {{u"AUPJANG_CODE", CurUpjangCode}}, QStringLiteral("NAME"), QStringLiteral("NAME"));
+}
+
 InquiryPage cardPaymentsPage(TfrmDDS120 &f)
 {
     return paymentPage(
         "DDS120", "신용카드 정산현황",
-        // the company's name, else the one the approval brought (a company not yet coded)
         paymentLines(
-            Tx("       COALESCE(FN_GET_CODE_NAME('Z0021', I.CARD_COMPANY_CODE), I.CARD_COMPANY_NAME)"
-               " AS CARD_COMPANY_NAME,"
-               " COALESCE(I.TRACK_TWO, '') AS CARD_NO, I.AGREE_NO,\n"),
+            kApprovalCompany +
+                Tx(" AS CARD_COMPANY_NAME, COALESCE(I.TRACK_TWO, '') AS CARD_NO, I.AGREE_NO,\n"),
             // the card sales of the period alone (by their key's date), not every one the
             // place has kept, each meeting its payment by date and pay sequence taken as
             // one value: met by the date alone (in the order of the payments' index), a
@@ -229,9 +253,10 @@ InquiryPage cardPaymentsPage(TfrmDDS120 &f)
          KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),
          KeyCol(Tx("승인번호"), QStringLiteral("AGREE_NO"))},
         true, false, true,
-        {Combo(Tx("카   드   사"), QStringLiteral("cboCardComp"),
-               [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0021"), c, true, false); })
-             .Equals(QStringLiteral("I.CARD_COMPANY_CODE"))
+        // a company chosen keeps the approvals the list names so
+        {Combo(Tx("카   드   사"), QStringLiteral("cboCardComp"), FillApprovalCompanies)
+             .Where(QStringLiteral("   AND ") + kApprovalCompany + QStringLiteral(" = :ACARD_COMPANY_NAME"),
+                    QStringLiteral("ACARD_COMPANY_NAME"))
              .PrintedAs(Tx("카드사"))
              .Into(f.cboCardComp)});
 }

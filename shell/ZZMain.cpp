@@ -392,6 +392,16 @@ void TfrmZZMain::FreeTab(int index)
     if (tabs->count() == 0)
         tabs->hide();
     pgcTabsChange();
+    // The screen brought to the front takes the keyboard where it was left (else at its
+    // first field): the closed one held it, and its keys (F3 ...) went nowhere until a click.
+    if (TabSheet *front = sheetOf(tabs->currentWidget()))
+        if (QWidget *screen = front->screen(); screen && !screen->isAncestorOf(QApplication::focusWidget())) {
+            QWidget *left = screen->focusWidget();
+            if (!left || !left->isVisible() || !left->isEnabled())
+                left = FormKit::firstTabStopIn(screen, screen);
+            if (left)
+                left->setFocus(Qt::OtherFocusReason);
+        }
 }
 
 void TfrmZZMain::pgcTabsChange()

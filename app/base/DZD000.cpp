@@ -36,18 +36,22 @@ QString itemArgs()
 }
 
 // The nights from `first` to the day before ACHECKOUT_DATE with their season, list
-// price and food-and-beverage part.
+// price and food-and-beverage part. A complimentary (900) or house-use (910) night is
+// free: without a price of its own in the list it is priced at nought, not left unpriced.
 QString nightsFrom(const QString &first)
 {
     return QStringLiteral(
                "  FROM (SELECT TO_DATE(%1, 'YYYYMMDD') + G AS NIGHT"
                "          FROM generate_series(0, TO_DATE(%2, 'YYYYMMDD') - TO_DATE(%1, 'YYYYMMDD') - 1) G) N"
                "  LEFT JOIN CX011MS C ON C.UPJANG_CODE = %3 AND C.USE_DATE = TO_CHAR(N.NIGHT, 'YYYYMMDD')"
-               "  LEFT JOIN JB010MS P ON P.UPJANG_CODE = %3 AND P.MENU_CODE = %4"
-               "        AND P.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND %5"
+               "  LEFT JOIN JB010MS L ON L.UPJANG_CODE = %3 AND L.MENU_CODE = %4"
+               "        AND L.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND %5"
+               "  CROSS JOIN LATERAL (SELECT COALESCE(L.UNIT_AMT,"
+               "                                      CASE WHEN %6 IN ('900', '910') THEN 0 END) AS "
+               "UNIT_AMT) P"
                "  LEFT JOIN DZ080MS F ON F.UPJANG_CODE = %3 AND F.SEASON_CODE = C.HOTEL_SEASON_CODE"
                "        AND F.GUEST_TYPE = %6")
-        .arg(first, p("ACHECKOUT_DATE"), p("AUPJANG_CODE"), p("AMENU_CODE_ROOM"), itemsMatch("P"),
+        .arg(first, p("ACHECKOUT_DATE"), p("AUPJANG_CODE"), p("AMENU_CODE_ROOM"), itemsMatch("L"),
              p("AMENU_ITEM2"));
 }
 

@@ -8,6 +8,7 @@
 #include "app/base/Modal.h"
 #include "platform/Colors.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -437,19 +438,31 @@ namespace {
 
 // Ends the hold of a completion message at the clerk's next key or click inside the
 // screen; what the program does on its own (a reload, a key it sends itself, a popup's
-// keys in a window of its own) leaves the message standing.
+// keys in a window of its own) leaves the message standing. The message itself goes
+// when the clerk's next action begins: a key that is no typing (a function key, a
+// shortcut), a click on a button, or a dialog opened after his input (the password box of
+// a payment begun by Enter). Typing and moving between fields are no action yet.
 class StatusHold : public QObject
 {
 public:
-    StatusHold(QWidget *screen, std::function<void(StatusHold *)> release)
-        : QObject(screen), m_screen(screen), m_release(std::move(release))
+    StatusHold(QWidget *screen, std::function<void(StatusHold *)> ended)
+        : QObject(screen), m_screen(screen), m_ended(std::move(ended))
     {
         qApp->installEventFilter(this);
     }
+    bool held() const { return m_held; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
+        if (m_done)
+            return false;
+        if (e->type() == QEvent::Show) {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            if (!m_held && dialog && dialog->isModal())
+                end();
+            return false;
+        }
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
@@ -462,36 +475,64 @@ protected:
         if (!e->spontaneous() && e->type() != QEvent::ShortcutOverride)
             return false;
         auto *w = qobject_cast<QWidget *>(watched);
-        if (!m_done && w && (w == m_screen || m_screen->isAncestorOf(w))) {
-            m_done = true;
-            qApp->removeEventFilter(this);
-            m_release(this);
-        }
+        if (!w || (w != m_screen && !m_screen->isAncestorOf(w)))
+            return false;
+        m_held = false;
+        if (isAction(e, w))
+            end();
         return false;
     }
 
 private:
+    static bool isAction(QEvent *e, QWidget *w)
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            return qobject_cast<QAbstractButton *>(w) != nullptr;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return true;
+        return (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35) || k->key() == Qt::Key_Escape;
+    }
+    void end()
+    {
+        m_done = true;
+        qApp->removeEventFilter(this);
+        m_ended(this);
+    }
+
     QWidget *m_screen;
-    std::function<void(StatusHold *)> m_release;
+    std::function<void(StatusHold *)> m_ended;
+    bool m_held = true;
     bool m_done = false;
 };
 
 } // namespace
 
+bool TfrmZZI000::statusHeld() const
+{
+    return m_statusHold && static_cast<const StatusHold *>(m_statusHold)->held();
+}
+
 void TfrmZZI000::ShowStatusMessage(const QString &text)
 {
-    if (m_statusHold)
+    if (statusHeld())
         return; // a completion stands until the clerk acts
     stbMessage->setPanelText(1, text);
 }
 
 void TfrmZZI000::ShowDoneMessage(const QString &text)
 {
-    if (!m_statusHold) {
+    if (!statusHeld()) {
+        delete std::exchange(m_statusHold, nullptr);
+        // the clerk's next action begins: the completion is no longer news (it stayed
+        // under the next action's dialogs, the password box of a card payment)
         m_statusHold = new StatusHold(this, [this](StatusHold *hold) {
-            if (m_statusHold == hold)
-                m_statusHold = nullptr;
             hold->deleteLater();
+            if (m_statusHold != hold)
+                return;
+            m_statusHold = nullptr;
+            clearDoneText();
+            emit completionEnded();
         });
     }
     m_doneText = text;
@@ -501,8 +542,12 @@ void TfrmZZI000::ShowDoneMessage(const QString &text)
 void TfrmZZI000::dropCompletion()
 {
     delete std::exchange(m_statusHold, nullptr);
-    // the text goes too while the bar still shows it, also once the clerk's next action
-    // ended its hold (the key that opened the popup whose save then failed)
+    clearDoneText();
+}
+
+// The completion's text goes while the bar still shows it (a later status stays).
+void TfrmZZI000::clearDoneText()
+{
     if (!m_doneText.isEmpty() && stbMessage->panelText(1) == m_doneText)
         stbMessage->setPanelText(1, {});
     m_doneText.clear();

@@ -147,9 +147,10 @@ public:
     void ShowStatusMessage(const QString &text);
     // A completion ("자료를 저장했습니다."): shown where the clerk looks and kept there
     // through what the same action does after it (a reload clears the bar), until the
-    // clerk's next key or click in the screen.
+    // clerk's next key or click in the screen; it is cleared when his next action begins
+    // (completionEnded), typing being none.
     void ShowDoneMessage(const QString &text);
-    bool statusHeld() const { return m_statusHold != nullptr; }
+    bool statusHeld() const;
     // The status of a save: its completion, held as above; empty: the bar is emptied, a
     // completion still standing included.
     void ShowSaveStatus(const QString &text);
@@ -166,6 +167,11 @@ public:
     // CloseQuery entered as a user action: a refusal by exception counts as "stay open".
     bool CanClose();
 
+signals:
+    // The clerk's next action began after a completion: what else tells it goes too.
+    void completionEnded();
+
+public:
     QFrame *panMain = nullptr;
     QFrame *panButtons = nullptr;
     QFrame *bvlButtons = nullptr;
@@ -207,4 +213,5 @@ private:
     QObject *m_statusHold = nullptr; // watches for the clerk's next action while a completion shows
     QString m_doneText;              // the completion it holds
     void dropCompletion();
+    void clearDoneText();
 };

@@ -57,6 +57,13 @@ INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES
     ('90008', 'TAVO_D', '30')
 ON CONFLICT (EMP_NO, PROJECT_ID) DO NOTHING;
 
+-- The night auditor's level also holds what clears the refusals of his own work: a guest
+-- due out still in house stops the night until he is checked out (퇴실정산) or his stay
+-- is extended (등록수정), and the night auditor is often alone at the desk by then.
+INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)
+SELECT 'TAVO_D', '40', PROGRAM_ID FROM ZA050MS WHERE PROJECT_ID = 'TAVO_D' AND PROGRAM_ID IN ('DCI010', 'DAI020')
+ON CONFLICT (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID) DO NOTHING;
+
 -- The front clerk 이수진 may also settle check-outs; the cashier 박지훈 may not reverse
 -- them although his level grants it.
 INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES

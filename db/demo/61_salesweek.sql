@@ -205,10 +205,15 @@ SELECT '1004', S.RSV_NO, 1, TO_CHAR(S.T + S.OUT_DAY, 'YYYYMMDD'), 10 + V.K, '30'
 ON CONFLICT DO NOTHING;
 
 -- The card approvals of the card settlements, the locker charged and the gift voucher taken.
-INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, CARD_COMPANY_CODE, TRACK_TWO, AGREE_NO, SALE_AMT)
-SELECT P.TASK_DATE, '1004', '01', P.SEQ_NO1, 'Y', '0' || (P.SEQ_NO1 % 3 + 1), '5310-****-****-' || LPAD(CAST(P.SEQ_NO1 % 10000 AS TEXT), 4, '0'),
+-- Each approval names its company as the approval brought it (the card settlements list
+-- that name), here the house's name of its code.
+INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, CARD_COMPANY_CODE, CARD_COMPANY_NAME, TRACK_TWO,
+                     AGREE_NO, SALE_AMT)
+SELECT P.TASK_DATE, '1004', '01', P.SEQ_NO1, 'Y', C.DETAIL, C.DETAIL_NAME,
+       '5310-****-****-' || LPAD(CAST(P.SEQ_NO1 % 10000 AS TEXT), 4, '0'),
        LPAD(CAST(P.SEQ_NO1 AS TEXT), 8, '0'), P.PAY_AMT
   FROM DC030MS P
+  JOIN ZX010MS C ON C.HEAD = 'Z0021' AND C.DETAIL = '0' || (P.SEQ_NO1 % 3 + 1)
  WHERE P.UPJANG_CODE = '1004' AND P.RSV_NO LIKE '99400000%' AND P.PAY_CODE = '120' AND P.SEQ_NO1 IS NOT NULL
 ON CONFLICT DO NOTHING;
 INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT, I_EMP_NO, U_EMP_NO)

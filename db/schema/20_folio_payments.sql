@@ -259,6 +259,8 @@ CREATE TABLE IF NOT EXISTS IA030MS (
 );
 -- the card-payment counter's floor of a place
 CREATE INDEX IF NOT EXISTS IX_IA030MS_1 ON IA030MS (UPJANG_CODE, PAY_SEQ);
+-- the card companies a place's approvals name, read one name at a time (the card settlements)
+CREATE INDEX IF NOT EXISTS IX_IA030MS_2 ON IA030MS (UPJANG_CODE, CARD_COMPANY_NAME);
 CREATE TABLE IF NOT EXISTS IA035MS (
     SALE_DATE   VARCHAR(8)   NOT NULL,
     UPJANG_CODE VARCHAR(4)   NOT NULL,

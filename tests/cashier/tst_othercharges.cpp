@@ -198,6 +198,37 @@ private slots:
         QVERIFY(MiniBarList.isEmpty());
     }
 
+    // A place whose other-charge menu has no minibar row of its own (the minibar the system
+    // posts is named by its menu code alone, as at 아펜호텔): the minibar line is named as
+    // soon as the popup enters it, as its posted line is named (it showed "071" alone
+    // until the save).
+    void minibarLineNamedAsEntered()
+    {
+        TestDb::write(QStringLiteral("DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_CODE = 'D1007'"
+                                     " AND TYPE_CODE_1 = 'D3'"));
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT MENU_NAME FROM JB010MS WHERE UPJANG_CODE = '1001'"
+                                             " AND MENU_CODE = 'D1007'")),
+                 QStringList{QStringLiteral("미니바(상세)")});
+        ModalScript script;
+        auto s = openScreen();
+        script.expect("TfrmDCH020")
+            .run([](QDialog &d) {
+                TRealGrid *g = d.findChild<TRealGrid *>("rgrMiniBar");
+                clickCell(g, 6, 1);
+                typeCells({QStringLiteral("1")});
+            })
+            .press("bbtOK");
+        press(s.get(), Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(gridRows(s->rgrNewData, {0, 6, 9, 14, 15}), QStringList{"071|미니바(상세)|5000|D1007|1"});
+        shoot(*s, QStringLiteral("DCI020-minibar"));
+        expectOperatorPassword(script, kPassword);
+        press(s.get(), Qt::Key_F2);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(charges().value(1), QStringLiteral("2|D1007|5000|1|5000|4545|455|N|"));
+        QCOMPARE(gridRows(s->rgrGrid, {5, 6, 9}).value(2), QStringLiteral("D1007|미니바(상세)|5000"));
+    }
+
     // A detail is its item's price times its count, and a line's details add up to the
     // line: a workstation sending other figures is refused and nothing of the detail is
     // written; details short of their line are refused when the transaction ends. Called

@@ -216,6 +216,21 @@ private slots:
         QVERIFY(s->lblDone->isVisible());
         QCOMPARE(s->lblDone->text(), QStringLiteral("자료를 저장했습니다."));
         shoot(*s, QStringLiteral("DCI010-done"));
+        // typing the next room is no action yet; its search is, and the completion goes
+        QTest::keyClick(s->edtRoomNo, Qt::Key_6);
+        QVERIFY(s->lblDone->isVisible());
+        script.clear();
+        QString underTheBox = QStringLiteral("(no box)");
+        script.expect()
+            .run([&](QDialog &) {
+                underTheBox = s->stbMessage->panelText(1) + u'|' + QString::number(s->lblDone->isVisible());
+            })
+            .press(QStringLiteral("bbtOk"));
+        press(s.get(), Qt::Key_F3);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY2(script.lastShown().startsWith(QStringLiteral("재실중인 객실/단체가 아닙니다.")),
+                 qPrintable(script.lastShown()));
+        QCOMPARE(underTheBox, QStringLiteral("|0"));
     }
 
     // Leaving before the check-out date asks the reason once, proposing "고객요청", and
@@ -391,9 +406,16 @@ private slots:
         QCOMPARE(s->stbMessage->panelText(1), QStringLiteral("자료를 저장했습니다."));
         shoot(*s, QStringLiteral("DCI010-paid"));
         script.clear();
-        expectOperatorPassword(script, kPassword);
+        // the check-out's password box is the next action: the payment's completion is
+        // not told under it (it was)
+        QString underTheBox = QStringLiteral("(no box)");
+        script.expect(QStringLiteral("TfrmDZP040"))
+            .run([&](QDialog &) { underTheBox = s->stbMessage->panelText(1); })
+            .type(QStringLiteral("edtPassWord"), kPassword)
+            .press(QStringLiteral("bbtOK"));
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
+        QCOMPARE(underTheBox, QString());
         QCOMPARE(groupOutFlags(), QStringLiteral("60302Y,60303Y,60304Y"));
     }
 

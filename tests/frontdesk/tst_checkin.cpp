@@ -626,6 +626,20 @@ private slots:
                                                                            << "240000|240000|240000"
                                                                            << "240000:0"
                                                                            << "";
+        // complimentary and house-use nights are free: without a price in the list they are
+        // proposed and saved at nought (they were left unpriced and the save refused them)
+        QTest::newRow("walk-in, complimentary, no price") << "walk-in" << 0 << "S1 S2"
+                                                          << "list"
+                                                          << "guest type 900, nights 2"
+                                                          << "0|0|0"
+                                                          << "0:0,0:0"
+                                                          << "";
+        QTest::newRow("walk-in, house use, no price") << "walk-in" << 0 << "S2"
+                                                      << "list"
+                                                      << "guest type 910"
+                                                      << "0|0|0"
+                                                      << "0:0"
+                                                      << "";
         QTest::newRow("walk-in, peak, two nights, the second added later") << "walk-in" << 0 << "S1 S2"
                                                                            << "list"
                                                                            << "nights 2"
@@ -737,7 +751,7 @@ private slots:
             typeInto(w<TwEdit>("edtRoomNo"), TestDb::freeRoom("DX"));
             press(m_screen.get(), Qt::Key_Return);
             QCOMPARE(w<TwLabel>("wlbRoomType")->text(), QStringLiteral("DX"));
-            if (typing == u"nights 2") {
+            if (typing.endsWith(u"nights 2")) {
                 typeInto(w<TwNumEdit>("nedNights"), QStringLiteral("2"));
                 w<TwEdit>("edtGuestName")->setFocus();
             }
@@ -754,8 +768,8 @@ private slots:
             if (stay == u"90102") // one room of the three checks in alone
                 typeInto(w<TwEdit>("edtMainYN"), QStringLiteral("N"));
         }
-        if (typing == u"guest type 201") {
-            typeInto(w<TwEdit>("edtGuestType"), QStringLiteral("201"));
+        if (typing.startsWith(u"guest type ")) {
+            typeInto(w<TwEdit>("edtGuestType"), typing.mid(11, 3));
             press(m_screen.get(), Qt::Key_Return);
         }
         QCOMPARE(RoomRateList.size(), codes.size());
@@ -766,6 +780,8 @@ private slots:
                  shown);
         if (QTest::currentDataTag() == QLatin1String("three rooms, peak, no price"))
             shoot(*m_screen, "DAI010-unpriced");
+        if (QTest::currentDataTag() == QLatin1String("walk-in, complimentary, no price"))
+            shoot(*m_screen, "DAI010-complimentary");
         typeInto(w<TwEdit>("edtMarketSegmentSe"), QStringLiteral("01"));
         press(m_screen.get(), Qt::Key_Return);
 

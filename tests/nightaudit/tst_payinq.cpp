@@ -194,11 +194,32 @@ private slots:
         PdfText::shootFirstPage(s->LastPrintFile, QStringLiteral("DDP") + id.mid(3));
     }
 
-    // The card settlements name each card's company: the companies of the card prefixes
-    // offered in the combo (it offered "[전 체]" alone), a company chosen keeps its cards;
-    // a company not yet coded shows the name its approval brought (the column was blank).
+    // The card settlements name each approval's company as its record names it, the name
+    // the slip prints: a card the terminal approved as 비씨카드 under its code "01" is no
+    // 비자 for the house's "01" (it was shown so, and 비씨카드 could not be chosen); a
+    // record that brought no name is named by the house's list. The combo offers the
+    // companies by name, the house's and those of the approvals, and a company chosen
+    // keeps the approvals the list names so.
+    void cardCompaniesNamed_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("all") << QString()
+                             << QStringList{"국민|9410-****-****-0001|30,000",
+                                            "비씨카드|5412-****-****-0003|9,000",
+                                            "현대|9410-****-****-0002|12,000"};
+        QTest::newRow("terminal's company by name")
+            << "비씨카드" << QStringList{"비씨카드|5412-****-****-0003|9,000"};
+        QTest::newRow("house's code of the terminal's") << "비자" << QStringList{};
+        QTest::newRow("record without a name") << "국민" << QStringList{"국민|9410-****-****-0001|30,000"};
+        QTest::newRow("company not in the house's list")
+            << "현대" << QStringList{"현대|9410-****-****-0002|12,000"};
+    }
     void cardCompaniesNamed()
     {
+        // the class shares one database: each row writes the approvals once
+        QFETCH(QString, company);
+        QFETCH(QStringList, rows);
         const QString today =
             TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
         TestDb::write(
@@ -207,33 +228,42 @@ private slots:
                 "PAY_CODE,"
                 " PAY_AMT, SEQ_NO1, DONG_GUBUN, ITEM_STAT, U_EMP_NO) VALUES"
                 " ('1002', '9900097007', 1, $1, 901, '30', '120', 30000, 7001, '03', 'N', '90002'),"
-                " ('1002', '9900097007', 1, $1, 902, '30', '120', 12000, 7002, '03', 'N', '90002')"),
+                " ('1002', '9900097007', 1, $1, 902, '30', '120', 12000, 7002, '03', 'N', '90002'),"
+                " ('1002', '9900097007', 1, $1, 903, '30', '120', 9000, 7003, '03', 'N', '90002')"
+                " ON CONFLICT DO NOTHING"),
             {today});
         TestDb::write(
             QStringLiteral(
                 "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, CARD_COMPANY_CODE,"
-                " CARD_COMPANY_NAME, TRACK_TWO, AGREE_NO, SALE_AMT) VALUES"
-                " ($1, '1002', '01', 7001, 'Y', '02', NULL, '9410-****-****-0001', '22345678', 30000),"
-                " ($1, '1002', '01', 7002, 'Y', '77', '현대', '9410-****-****-0002', '22345679', 12000)"),
+                " CARD_COMPANY_NAME, ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME, TRACK_TWO, AGREE_NO, SALE_AMT)"
+                " VALUES ($1, '1002', '01', 7001, 'Y', '02', NULL, NULL, NULL, '9410-****-****-0001', "
+                "'22345678',"
+                " 30000),"
+                " ($1, '1002', '01', 7002, 'Y', '77', '현대', '77', '현대', '9410-****-****-0002', "
+                "'22345679',"
+                " 12000),"
+                " ($1, '1002', '01', 7003, 'Y', '01', '비씨카드', '01', '비씨카드', '5412-****-****-0003',"
+                " '22345680', 9000) ON CONFLICT DO NOTHING"),
             {today});
         ModalScript script;
         TfrmDDS120 s;
         showActive(&s);
-        QCOMPARE(s.cboCardComp->values(), (QStringList{QString(), "01", "02", "03"}));
-        QVERIFY(s.cboCardComp->items().contains(QStringLiteral("국민")));
+        QCOMPARE(s.cboCardComp->values(),
+                 (QStringList{QString(), "국민", "마스터", "비씨카드", "비자", "현대"}));
+        QCOMPARE(s.cboCardComp->items().mid(1), s.cboCardComp->values().mid(1));
+        s.cboCardComp->setCurrentIndex(s.cboCardComp->values().indexOf(company));
         search(s, today, today);
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'\n')));
-        QStringList rows = rowsOf(s, {"CARD_COMPANY_NAME", "PAY_AMT"});
-        rows.sort();
-        QCOMPARE(rows, (QStringList{"국민|30,000", "현대|12,000"}));
-        s.cboCardComp->setCurrentIndex(s.cboCardComp->values().indexOf(QStringLiteral("02")));
-        press(&s, Qt::Key_F3);
-        QCOMPARE(rowsOf(s, {"CARD_COMPANY_NAME", "PAY_AMT"}), QStringList{"국민|30,000"});
+        QStringList shown = rowsOf(s, {"CARD_COMPANY_NAME", "CARD_NO", "PAY_AMT"});
+        shown.sort();
+        QCOMPARE(shown, rows);
+        if (company != QStringLiteral("비씨카드"))
+            return;
         shoot(s, QStringLiteral("DDS120-companies"));
         press(&s, Qt::Key_F11);
         const QString text = PdfText::words(PdfText::text(s.LastPrintFile));
         for (const QString &part :
-             {QStringLiteral("조회조건 : 카드사 : 국민"), QStringLiteral("국민 9410-****-****-0001")})
+             {QStringLiteral("조회조건 : 카드사 : 비씨카드"), QStringLiteral("비씨카드 5412-****-****-0003")})
             QVERIFY2(text.contains(PdfText::words(part)), qPrintable(part + " not in:\n" + text));
         PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DDP120-companies"));
     }

@@ -19,6 +19,7 @@
 #include "frontdesk/DAH110.h"
 #include "frontdesk/DAH140.h"
 #include "app/forms/GridFields.h"
+#include "app/forms/InquiryPage.h"
 #include "platform/RealGrid.h"
 #include "app/base/Dispatch.h"
 #include "app/forms/Jumps.h"
@@ -319,6 +320,14 @@ private slots:
             << "90003"
             << "캐셔(&C)" << QStringList{"DCI010", "DCI020", "DCI030", "DCI090"}
             << QStringList{"프런트(&F)", "야간감사(&N)"};
+        // night audit: what clears his own refusals (a guest due out still in house) is his
+        // level's too, the check-out and the registration edit
+        QTest::newRow("level 40, the check-out")
+            << "90004"
+            << "캐셔(&C)" << QStringList{"DCI010"} << QStringList{"관리(&A)", "팝업"};
+        QTest::newRow("level 40, the registration edit")
+            << "90004"
+            << "프런트(&F)" << QStringList{"DAI020"} << QStringList{"관리(&A)", "팝업"};
         // no level, nothing added: no program menu at all
         QTest::newRow("no level") << "90009"
                                   << "" << QStringList{} << QStringList{"프런트(&F)", "캐셔(&C)"};
@@ -749,6 +758,35 @@ private slots:
         }
         QVERIFY(walked > 20);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // A tab closed with F12: the screen brought to the front has the keyboard, so F3
+    // searches there without a click (the keys went nowhere until the clerk clicked).
+    void closedTabGivesTheKeyboardToTheFront()
+    {
+        ModalScript script;
+        Station st;
+        st.registry = ScreenRegistry();
+        RegisterAllScreens(st.registry);
+        st.openShown();
+        st.openPrograms({"DBS050", "DDS020"});
+        settle();
+        auto *front = qobject_cast<TInquiryPage *>(st.mw->tabScreen(0));
+        QVERIFY(front);
+        QCOMPARE(front->rgrGrid->rowCount(), 0);
+        QWidget *closing = QApplication::focusWidget();
+        QVERIFY(closing && st.mw->tabScreen(1)->isAncestorOf(closing));
+        QTest::keyClick(closing, Qt::Key_F12);
+        settle();
+        QCOMPARE(st.tabIds(), QStringList{"DBS050"});
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus && front->isAncestorOf(focus),
+                 focus ? qPrintable(QString::fromLatin1(focus->metaObject()->className()) + u' ' +
+                                    focus->objectName())
+                       : "nothing");
+        QTest::keyClick(focus, Qt::Key_F3);
+        QVERIFY(front->rgrGrid->rowCount() > 0);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().join(u'/')));
     }
 
     void openRequestFromOutsideOnlyForMenuPrograms()

@@ -165,8 +165,9 @@ private:
         QCOMPARE(GetTaskDate(), shifted(today, 1));
     }
 
-    // The guest settles what he owes in cash on the settlement screen and leaves.
-    void checkOut()
+    // The guest settles what he owes in cash on the settlement screen and leaves, the
+    // clerk confirming with `password`.
+    void checkOut(const QString &password = kAdmin)
     {
         auto s = std::make_unique<TfrmDCI010>();
         showActive(s.get());
@@ -179,14 +180,14 @@ private:
             press(s.get(), Qt::Key_F9);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->frmDZM000->nedCash));
             typeKeys(balance);
-            expectOperatorPassword(script, kAdmin);
+            expectOperatorPassword(script, password);
             script.expect(QStringLiteral("frmDCH011")).run([](QDialog &d) { d.close(); });
             press(s.get(), Qt::Key_Return);
             QVERIFY2(script.pending() == 0, qPrintable(script.dialogs().join(u',')));
             QCOMPARE(s->rgrGrid->cells(GridColumn(*s->rgrGrid, u"BALANCE"), 0), QStringLiteral("0"));
             script.clear();
         }
-        expectOperatorPassword(script, kAdmin);
+        expectOperatorPassword(script, password);
         press(s.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(script.dialogs(), QStringList{QStringLiteral("TfrmDZP040")});
@@ -218,6 +219,24 @@ private:
     }
 
 private slots:
+    // A guest due out still in house stops the night; the night auditor, alone at the desk,
+    // settles and checks him out himself, confirming with his own password (his level had
+    // no check-out: the refusal was a dead end).
+    void nightAuditorChecksTheDueOutGuestOut()
+    {
+        m_room = TestDb::freeRoom(QStringLiteral("DX"));
+        walkIn(QStringLiteral("늦은객"));
+        night();
+        QCOMPARE(held(), QStringLiteral("E|D|늦은객"));
+        checkOut(QStringLiteral("night04"));
+        QCOMPARE(held(), QStringLiteral("T|D|"));
+        QCOMPARE(
+            TestDb::rows(QStringLiteral("SELECT OUT_YN || '|' || U_EMP_NO FROM DA010MS WHERE ROOM_NO = '%1'"
+                                        " AND GUEST_NAME = '늦은객'")
+                             .arg(m_room)),
+            QStringList{QStringLiteral("Y|90004")});
+    }
+
     void wholeStayAndTheNightAfter()
     {
         m_room = TestDb::freeRoom(QStringLiteral("DX"));
