@@ -42,15 +42,6 @@ const QString kEnter = QStringLiteral("을(를) 입력하여 주십시요.");
 // The three itemised charges: code, popup tab.
 const char *const kSubItemCodes[] = {"D1007", "D1008", "D1009"};
 
-// The name of a menu code at a place, whatever its items: a line the system posts (and the
-// sub-item line of a place whose other-charge menu has no row of its code) is named so.
-QString menuNameOfCode(QStringView place, QStringView code)
-{
-    return QStringLiteral(
-               "(SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = %1 AND M.MENU_CODE = %2)")
-        .arg(place, code);
-}
-
 int subItemCount(int kind)
 {
     return kind == 0 ? int(MiniBarList.size()) : kind == 1 ? int(LaundryList.size()) : int(BrokenList.size());
@@ -90,45 +81,39 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
     buildGrids();
     buildButtons();
 
-    qryQuery.setSql(
-        QStringLiteral(
-            // U_DATE orders the lines only
-            "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_NAME, UNIT_AMT, "
-            "MENU_CNT,"
-            "       SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, REMARKS, UPJANG_TYPE, SOURCE, TRANSFER_HALF FROM ("
-            " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.MENU_CODE,"
-            // a line the system posted (room charge, calls, the minibar with its items) carries no
-            // menu items: it takes its menu's name, as the folio names it
-            "        COALESCE(B.MENU_NAME, ") +
-        menuNameOfCode(u"A.UPJANG_CODE", u"A.MENU_CODE") +
-        QStringLiteral(
-            ","
-            "                 A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT,"
-            "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, 'N' AS "
-            "TRANSFER_HALF, "
-            "A.U_DATE"
-            "   FROM DC020MS A"
-            "   LEFT JOIN JB010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE"
-            "        AND B.MENU_ITEM1 = A.MENU_ITEM1 AND B.MENU_ITEM2 = A.MENU_ITEM2 AND B.MENU_ITEM3 = "
-            "A.MENU_ITEM3"
-            "        AND B.MENU_ITEM4 = A.MENU_ITEM4 AND B.MENU_ITEM5 = A.MENU_ITEM5"
-            "   LEFT JOIN JA010MS C ON C.UPJANG_CODE = A.UPJANG_CODE"
-            "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
-            "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')"
-            " UNION ALL"
-            " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_UPJANG_CODE, "
-            "B.UPJANG_NAME,"
-            "        A.DEFERED_AMT, 1, A.DEFERED_AMT, 0, 0, 0, A.REMARKS, B.UPJANG_TYPE, 'DC040MS',"
-            // the received half of an amount transfer is undone with its sender, never here
-            "        CASE WHEN FN_DCH030_IS_HALF('DC040MS', A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, "
-            "A.TASK_DATE, "
-            "A.SEQ_NO)"
-            "             THEN 'Y' ELSE 'N' END, A.U_DATE"
-            "   FROM DC040MS A"
-            "   LEFT JOIN JA010MS B ON B.UPJANG_CODE = A.RAISE_UPJANG_CODE"
-            "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
-            "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')) L"
-            " ORDER BY U_DATE, TASK_DATE, SEQ_NO"));
+    qryQuery.setSql(QStringLiteral(
+        // U_DATE orders the lines only
+        "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_NAME, UNIT_AMT, MENU_CNT,"
+        "       SALE_AMT, NET_AMT, VAT_AMT, SVC_AMT, REMARKS, UPJANG_TYPE, SOURCE, TRANSFER_HALF FROM ("
+        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.MENU_CODE,"
+        // a line the system posted (room charge, calls, the minibar with its items) carries no
+        // menu items: it takes its menu's name, as the folio names it
+        "        COALESCE(B.MENU_NAME, (SELECT MAX(M.MENU_NAME) FROM JB010MS M"
+        "                               WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE),"
+        "                 A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT,"
+        "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, 'N' AS TRANSFER_HALF, "
+        "A.U_DATE"
+        "   FROM DC020MS A"
+        "   LEFT JOIN JB010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE"
+        "        AND B.MENU_ITEM1 = A.MENU_ITEM1 AND B.MENU_ITEM2 = A.MENU_ITEM2 AND B.MENU_ITEM3 = "
+        "A.MENU_ITEM3"
+        "        AND B.MENU_ITEM4 = A.MENU_ITEM4 AND B.MENU_ITEM5 = A.MENU_ITEM5"
+        "   LEFT JOIN JA010MS C ON C.UPJANG_CODE = A.UPJANG_CODE"
+        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
+        "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')"
+        " UNION ALL"
+        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_UPJANG_CODE, "
+        "B.UPJANG_NAME,"
+        "        A.DEFERED_AMT, 1, A.DEFERED_AMT, 0, 0, 0, A.REMARKS, B.UPJANG_TYPE, 'DC040MS',"
+        // the received half of an amount transfer is undone with its sender, never here
+        "        CASE WHEN FN_DCH030_IS_HALF('DC040MS', A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, "
+        "A.SEQ_NO)"
+        "             THEN 'Y' ELSE 'N' END, A.U_DATE"
+        "   FROM DC040MS A"
+        "   LEFT JOIN JA010MS B ON B.UPJANG_CODE = A.RAISE_UPJANG_CODE"
+        "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
+        "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')) L"
+        " ORDER BY U_DATE, TASK_DATE, SEQ_NO"));
 }
 
 // The room or banquet number, picked among the stays in house.
@@ -659,10 +644,18 @@ void TfrmDCI020::bbtSubItemClick(int kind)
             setNewCell(menuItemField(i), line, m.item[i]);
         setNewCell(u"MENU_NAME", line, m.name);
     } else {
-        // named as it is entered, as the posted line will be (it showed its code alone)
-        setNewCell(u"MENU_NAME", line,
-                   LookupText(QStringLiteral("SELECT ") + menuNameOfCode(u":AUPJANG_CODE", u":AMENU_CODE"),
-                              {{u"AUPJANG_CODE", CurUpjangCode}, {u"AMENU_CODE", code}}));
+        // No other-charge row: the line is the place's own row of the code (the one the
+        // system posts), named and keyed as it is entered, as the posted line will be
+        const QString taskDate = GetTaskDate();
+        LookupQuery q(QStringLiteral(
+            "SELECT MENU_NAME, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5 FROM JB010MS"
+            " WHERE UPJANG_CODE = :AUPJANG_CODE AND MENU_CODE = :AMENU_CODE AND USE_YN = 'Y'"
+            "   AND :ATASK_DATE BETWEEN DATE_FROM AND DATE_TO"
+            " ORDER BY MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5 LIMIT 1"));
+        q.bind(u"AUPJANG_CODE", CurUpjangCode).bind(u"AMENU_CODE", code).bind(u"ATASK_DATE", taskDate).open();
+        for (int i = 0; i < 5; ++i)
+            setNewCell(menuItemField(i), line, q.text(menuItemField(i)));
+        setNewCell(u"MENU_NAME", line, q.text(u"MENU_NAME"));
     }
     setNewCell(u"UNIT_AMT", line, totals.sale.toString());
     setNewCell(u"MENU_CNT", line, QStringLiteral("1"));
