@@ -14,7 +14,10 @@
 --           another place
 -- counter   a number drawn beyond its counter: the counter would give it again
 -- bill      a stay's bill head whose balance is not its bill lines', or a bill line standing
---           for no line of the folio at its amount (a folio line's amount never changes)
+--           for no line of the folio at its amount (a folio line's amount never changes), or
+--           a folio line the bill leaves out though it holds a later line of its folio and
+--           date (lines are numbered in the order written, so the line stood when the bill
+--           was rebuilt; a line written since is the bill's next rebuild's)
 -- due       a payment line's ledger use still owed (none is left at a commit)
 -- adjust    a payment adjustment's pair (DZM000_ADJUST) that is not a reversal of a line and
 --           one settlement line in its place for the opposite amount, under its means' sign
@@ -34,7 +37,17 @@ DAYS AS (
     UNION ALL SELECT 'DA030SS', TASK_DATE, UPJANG_CODE FROM DA030SS WHERE TASK_DATE >= COALESCE(ASINCE, '')
     UNION ALL SELECT 'KE020MS', SALE_DATE, UPJANG_CODE FROM KE020MS WHERE SALE_DATE >= COALESCE(ASINCE, '')
     -- the sauna's day is its place's (1002, the day close's step of that place)
-    UNION ALL SELECT 'DE060MS', TASK_DATE, '1002' FROM DE060MS WHERE TASK_DATE >= COALESCE(ASINCE, ''))
+    UNION ALL SELECT 'DE060MS', TASK_DATE, '1002' FROM DE060MS WHERE TASK_DATE >= COALESCE(ASINCE, '')),
+-- the folio lines a rebuilt bill holds, under the bill's kind of line
+FOLIO AS (
+    SELECT 'DC020MS' AS T, '1' AS GUBUN, UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO FROM DC020MS
+     WHERE ITEM_STAT NOT IN ('D', 'XS') AND (APLACE IS NULL OR UPJANG_CODE = APLACE)
+    UNION ALL
+    SELECT 'DC040MS', '2', UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO FROM DC040MS
+     WHERE ITEM_STAT NOT IN ('D', 'XS') AND (APLACE IS NULL OR UPJANG_CODE = APLACE)
+    UNION ALL
+    SELECT 'DC030MS', '3', UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO FROM DC030MS
+     WHERE APLACE IS NULL OR UPJANG_CODE = APLACE)
 -- detail
 SELECT 'detail', D.T || ' ' || D.UPJANG_CODE || ' ' || D.RSV_NO || '-' || D.MANAGE_NO || ' ' || D.TASK_DATE || ' '
        || D.SEQ_NO, 'details ' || D.AMT || ', line ' || COALESCE(C.SALE_AMT::TEXT, 'none')
@@ -141,6 +154,22 @@ SELECT 'bill', 'DC010MS ' || B.UPJANG_CODE || ' ' || B.RSV_NO || '-' || B.MANAGE
    AND NOT EXISTS (SELECT 1 FROM DC030MS C WHERE B.TASK_GUBUN = '3' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
                      C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO)
                      AND C.PAY_AMT = B.AMOUNT)
+UNION ALL
+SELECT 'bill', F.T || ' ' || F.UPJANG_CODE || ' ' || F.RSV_NO || '-' || F.MANAGE_NO || ' ' || F.TASK_DATE || ' '
+       || F.SEQ_NO, 'a folio line the rebuilt bill leaves out'
+  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_GUBUN, L.TASK_DATE, MAX(L.SEQ_NO) AS LAST_SEQ
+          FROM DC010MS L
+          JOIN FOLIO F
+            ON (F.UPJANG_CODE, F.RSV_NO, F.MANAGE_NO, F.GUBUN, F.TASK_DATE, F.SEQ_NO)
+               = (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_GUBUN, L.TASK_DATE, L.SEQ_NO)
+         GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_GUBUN, L.TASK_DATE) B
+  JOIN FOLIO F
+    ON (F.UPJANG_CODE, F.RSV_NO, F.MANAGE_NO, F.GUBUN, F.TASK_DATE)
+       = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_GUBUN, B.TASK_DATE)
+   AND F.SEQ_NO < B.LAST_SEQ
+ WHERE NOT EXISTS (SELECT 1 FROM DC010MS L
+                    WHERE (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_GUBUN, L.TASK_DATE, L.SEQ_NO)
+                          = (F.UPJANG_CODE, F.RSV_NO, F.MANAGE_NO, F.GUBUN, F.TASK_DATE, F.SEQ_NO))
 UNION ALL
 -- due
 SELECT 'due', 'DZM000_USE_DUE ' || U.UPJANG_CODE || ' ' || U.RSV_NO || '-' || U.MANAGE_NO || ' ' || U.TASK_DATE || ' '
