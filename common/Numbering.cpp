@@ -113,15 +113,15 @@ bool GetCardCompanyInfo(const QString &cardNo, QString &companyCode, QString &co
 }
 
 qint64 GetCashPaidAmount(const QString &upjang, const QString &rsvNo, const QString &manageNo,
-                         const QString &posNo, const QString &billNo)
+                         const QString & /*posNo*/, const QString &billNo)
 {
     // as the server caps an approval: the reservation's deposits declared once across its bills,
-    // a cancellation's record opening again the cash its approval covered
+    // a cancellation's record opening again the cash its approval covered, the receipts of every
+    // terminal of the place counted (the terminal asking changes nothing)
     LookupQuery q(QStringLiteral("SELECT FN_DZM000_CASH_OPEN(:AUPJANG_CODE, :ARSV_NO, CAST(CAST(:AMANAGE_NO "
-                                 "AS TEXT) AS NUMERIC), :APOS_NO,"
-                                 " :ABILL_NO) AS SALE_AMT"));
+                                 "AS TEXT) AS NUMERIC), :ABILL_NO) AS SALE_AMT"));
     q.bind(u"AUPJANG_CODE", upjang).bind(u"ARSV_NO", rsvNo).bind(u"AMANAGE_NO", manageNo);
-    q.bind(u"APOS_NO", posNo).bind(u"ABILL_NO", billNo).open();
+    q.bind(u"ABILL_NO", billNo).open();
     const Decimal sum = q.field(u"SALE_AMT").asDecimal();
     return sum < Decimal::fromInt(1) ? 0 : sum.toInt64();
 }

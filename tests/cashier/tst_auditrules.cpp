@@ -406,6 +406,16 @@ const std::vector<Plant> &plants()
              "; INSERT INTO DC010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_GUBUN, TASK_DATE, SEQ_NO, AMOUNT)"
              " VALUES ('1001', 'R100000001', 1, '3', '{T}', 50, 10000)",
          {"bill DC010MS " + kStay + " 3 {T} 50"}},
+        // a bill rebuilt from every charge of the stay's date but its charge 50 (51 after it)
+        {"a folio line a rebuilt bill leaves out",
+         "bill",
+         charge("D3004", "10000", "N", "N") + "; " +
+             QString(charge("D3004", "20000", "N", "N")).replace(", 50,", ", 51,") +
+             "; INSERT INTO DC010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_GUBUN, TASK_DATE, SEQ_NO, AMOUNT)"
+             " SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, '1', TASK_DATE, SEQ_NO, SALE_AMT FROM DC020MS"
+             " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND MANAGE_NO = 1 AND TASK_DATE = '{T}'"
+             " AND SEQ_NO <> 50 AND ITEM_STAT NOT IN ('D', 'XS')",
+         {"bill DC020MS " + kStay + " {T} 50"}},
         {"a ledger use still owed",
          "due",
          "INSERT INTO DZM000_USE_DUE (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)"

@@ -610,6 +610,44 @@ private slots:
         QCOMPARE(records(), QStringList());
     }
 
+    // The stay's cash is one whole across the place's terminals: a receipt another terminal
+    // of the place issued for it is listed and no longer open here, so the screen offers the
+    // rest only, refuses more, and issues the rest.
+    void screenCountsEveryTerminalsReceipts()
+    {
+        TestDb::write(QStringLiteral(
+            "INSERT INTO JA010DT (UPJANG_CODE, POS_NO, POS_NAME) VALUES ('1003', '02', '라운지')"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO,"
+            " AGREE_AMT, SALE_YN, AGREE_YN, INDIVIDUAL_YN, AGREE_NO, AGREE_DATE)"
+            " SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), '1003', '02', '30301', 1,"
+            " 'R300000001', 55000, 'Y', 'Y', 'Y', '223456789', TASK_DATE FROM DZ010MS"
+            " WHERE UPJANG_CODE = '1003'"));
+        auto s = screen();
+        QCOMPARE(gridRows(s->rgrSummary, {0, 7}), QStringList{"55000|02"});
+        QCOMPARE(s->AG_CASH_AMT->valueText(), QStringLiteral("30000"));
+
+        ModalScript script;
+        script.answer(QStringLiteral("bbtOk"), kError);
+        typeInto(s->AG_CASH_AMT, QStringLiteral("30001"));
+        typeInto(s->edtIndividual, QStringLiteral("Y"));
+        typeInto(s->AG_TwoTrack, kPhone);
+        s->bbt_Agree_OK->click();
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList{"현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!"});
+        QCOMPARE(journal(), QStringList());
+
+        script.clear();
+        expectOperatorPassword(script, kPassword);
+        approveOnScreen(*s, QStringLiteral("30000"), kPhone);
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(said(script), QStringList());
+        QCOMPARE(TestDb::rows(
+                     "SELECT POS_NO, AGREE_AMT FROM IA035MS WHERE TRACK_TWO = 'R300000001' ORDER BY POS_NO"),
+                 (QStringList{"01|30000", "02|55000"}));
+        QCOMPARE(openCash(), 0);
+    }
+
     // A cancellation the tax office accepted but the server cannot record: the clerk reads
     // the server's text and that the receipt is cancelled but not recorded, with the
     // cancellation's number; the card module's log keeps it, the number masked.

@@ -39,13 +39,21 @@ namespace {
 // and lockers, group-event payments, card approvals). The sales lists count the folio
 // lines, so an unchanged folio is an unchanged list.
 const QStringList kMoneyTables{
-    "DC020MS", "DC021MS",
-    "DC022MS", "DC040MS",
-    "DC030MS", "DC031MS",
-    "KD010MS", "KD030MS",
-    "VG090MS", "VG090DT",
-    "HA030MS", "HA090MS",
-    "FA050MS", "IA030MS:SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO, ORG_AGREE_NO"};
+    "DC020MS",
+    "DC021MS",
+    "DC022MS",
+    "DC040MS",
+    "DC030MS",
+    "DC031MS",
+    "KD010MS",
+    "KD030MS",
+    "VG090MS",
+    "VG090DT",
+    "HA030MS",
+    "HA090MS",
+    "FA050MS",
+    "IA030MS:SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO, ORG_AGREE_NO",
+    "IA035MS:SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, AGREE_YN, AGREE_NO"};
 
 QString primary(const EDatabaseError &e)
 {
@@ -134,21 +142,30 @@ class TestHostileWorkstation : public QObject
 
     // "{T}" the business date of place 1001, "{T1004}" of 1004, each optionally "-N" days;
     // "{DC020MS:1001:R100000001:1:+1}" the next line number of that stay's folio of the
-    // place's business date ("+0" the last); "{PARTNER}" the partner coupon issued last.
+    // place's business date ("+0" the last), "{DC030MS.SEQ_NO1:1001:R100000001:1:+0}" the
+    // last line's payment sequence; "{PARTNER}" the partner coupon issued last.
     QString resolve(QString value)
     {
         static const QRegularExpression seq(
-            QStringLiteral("\\{(DC0[234]0MS):(\\d{4}):(\\w+):(\\d+):\\+(\\d)\\}"));
-        for (auto m = seq.match(value); m.hasMatch(); m = seq.match(value))
+            QStringLiteral("\\{(DC0[234]0MS)(\\.SEQ_NO1)?:(\\d{4}):(\\w+):(\\d+):\\+(\\d)\\}"));
+        for (auto m = seq.match(value); m.hasMatch(); m = seq.match(value)) {
+            const QString last =
+                QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + $4 FROM %1 WHERE UPJANG_CODE = $2"
+                               " AND RSV_NO = $3 AND MANAGE_NO = CAST($5 AS NUMERIC) AND TASK_DATE ="
+                               " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1)")
+                    .arg(m.captured(1));
             value.replace(
                 m.capturedStart(), m.capturedLength(),
-                firstValue(
-                    *m_c,
-                    QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) + $4 FROM %1 WHERE UPJANG_CODE = $2"
-                                   " AND RSV_NO = $3 AND MANAGE_NO = CAST($5 AS NUMERIC) AND TASK_DATE ="
-                                   " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = $1)")
-                        .arg(m.captured(1)),
-                    {m.captured(2), m.captured(2), m.captured(3), m.captured(5), m.captured(4)}));
+                firstValue(*m_c,
+                           m.captured(2).isEmpty()
+                               ? last
+                               : QStringLiteral("SELECT SEQ_NO1 FROM %1 L WHERE L.UPJANG_CODE = $2"
+                                                " AND L.RSV_NO = $3 AND L.MANAGE_NO = CAST($5 AS NUMERIC)"
+                                                " AND L.TASK_DATE = (SELECT TASK_DATE FROM DZ010MS"
+                                                " WHERE UPJANG_CODE = $1) AND L.SEQ_NO = (%2)")
+                                     .arg(m.captured(1), last),
+                           {m.captured(3), m.captured(3), m.captured(4), m.captured(6), m.captured(5)}));
+        }
         value.replace(
             QStringLiteral("{PARTNER}"),
             value.contains(QStringLiteral("{PARTNER}"))
@@ -504,6 +521,16 @@ private slots:
             << notInHouse;
         QTest::newRow("cash receipt sent as no sale")
             << QStringList() << receipt("N", "50000") << QStringLiteral("승인구분이 올바르지 않습니다.");
+        // the stay's cash is one whole across the place's terminals (1001 has 01 and 02)
+        const QString onTerminal2 = receipt("Y", "10000000").replace("APOS_NO=01", "APOS_NO=02").replace("C0000001", "C0000002");
+        QTest::newRow("cash receipt on the other terminal of cash one declares")
+            << QStringList{pay("110", "10000000", ""), receipt("Y", "10000000")} << onTerminal2
+            << QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!");
+        QTest::newRow("Refund1 of cash a receipt on the other terminal declares")
+            << QStringList{pay("110", "10000000", ""), onTerminal2} << pay("310", "-10000000", "")
+            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
+                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
+                              "현금 취소금액 > 0");
         // every means stands on what it names
         const QString noCredit = QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요");
         QTest::newRow("credit line naming nobody") << QStringList() << pay("170", "100000", "") << noCredit;
@@ -761,6 +788,18 @@ private slots:
                " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"
             << "" << "SELECT PAY_SEQ, PAY_AMT FROM KD030MS WHERE SALE_DATE = '{T}' AND UPJANG_CODE = '1001'"
             << "1|30000";
+        // a card's cancellation stands beside the reversal its deletion drew the payment
+        // sequence for, whatever savepoint the deletion ran in
+        const QString reversalPaySeq = QStringLiteral("{DC030MS.SEQ_NO1:1001:R100000001:1:+0}");
+        QTest::newRow("card cancellation after its line reversed in a savepoint")
+            << cashier << QStringList()
+            << QStringList{pay("125", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77"), "SAVEPOINT S1", unpayLast,
+                           "RELEASE SAVEPOINT S1"}
+            << "PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=N APAY_SEQ=" + reversalPaySeq +
+                   " AAGREE_YN=N ASALE_AMT=-30000 AAGREE_NO=87654321 AORG_AGREE_NO=12345678"
+            << "" << "SELECT SALE_YN, SALE_AMT, ORG_AGREE_NO FROM IA030MS WHERE SALE_DATE = '{T}' AND UPJANG_CODE = '1001'"
+                     " AND PAY_SEQ = " + reversalPaySeq
+            << "N|-30000|12345678";
         // a voucher pays while the resort's record of it allows: not cancelled, not expired
         const QString voucherUse = QStringLiteral("PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201"
                                                   " ASALE_YN=Y APAY_SEQ=1 APUB_NO=5000000001 ATICKET_KIND=01"
@@ -1274,56 +1313,71 @@ private slots:
 
     // A desk refund on one room of a reservation and a cash receipt on another room of it
     // take the reservation's cash in turn, whichever comes first: the deposit one room
-    // carries is declared or handed back, not both. The second waits and is refused.
+    // carries is declared or handed back, not both. So do two receipts of its rooms on the
+    // place's two terminals: the cash is declared once. The second waits and is refused.
     void cashReceiptAndRefundOfOneReservationTakeTurns_data()
     {
-        QTest::addColumn<bool>("refundFirst");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("the refund first")
-            << true << QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!");
+        const QString overOpen =
+            QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!");
+        QTest::newRow("the refund first") << "refund"
+                                          << "receipt" << overOpen;
         QTest::newRow("the receipt first")
-            << false
+            << "receipt"
+            << "refund"
             << QStringLiteral(
                    "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
                    "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
                    "현금 취소금액 > 0");
+        QTest::newRow("receipts on the two terminals") << "receipt"
+                                                       << "receipt on 02" << overOpen;
     }
     void cashReceiptAndRefundOfOneReservationTakeTurns()
     {
-        QFETCH(bool, refundFirst);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         QFETCH(QString, refusal);
         ownCopy();
         // 10,000,000 of deposits paid in, carried on 60302 (R100000003-1); 60303 is its room-mate
         TestDb::adminExec(QStringLiteral("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN)"
                                          " VALUES ('R100000003', 99, '115', 10000000, 'Y')"),
                           m_service);
-        Connection &first = as(QStringLiteral("cash03"));
+        Connection &held = as(QStringLiteral("cash03"));
         const QString carried = QStringLiteral(
             "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1 ATASK_DATE={T} ARAISE_GUBUN=21"
             " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=115 APAY_AMT=10000000");
         QCOMPARE(call(carried), QString());
         const QString open = TestDb::adminExec(
-            QStringLiteral("SELECT FN_DZM000_CASH_OPEN('1001', 'R100000003', NULL::TEXT, '01', '60303')"),
+            QStringLiteral("SELECT FN_DZM000_CASH_OPEN('1001', 'R100000003', NULL::TEXT, '60303')"),
             m_service);
         QVERIFY2(open.toLongLong() >= 10000000, qPrintable(open));
-        const QString refund = QStringLiteral(
-            "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1 ATASK_DATE={T} ARAISE_GUBUN=30"
-            " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=310 APAY_AMT=-10000000");
         const QString receipt =
             QStringLiteral(
                 "PR_DZM000_20 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60303 ASALE_YN=Y"
                 " AAGREE_YN=Y AINDIVIDUAL_YN=Y ACARD_NO=01012345678 ATRACK_TWO=R100000003"
                 " AAGREE_AMT=%1 AAGREE_NO=C0000009 AAGREE_DATE={T}")
                 .arg(open);
-        auto second = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
-        first.exec(QStringLiteral("BEGIN"));
-        QCOMPARE(call(refundFirst ? refund : receipt), QString());
-        m_c = second.get();
-        second->exec(QStringLiteral("BEGIN"));
+        const QHash<QString, QString> calls{
+            {"refund", "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000003 AMANAGE_NO=1 ATASK_DATE={T}"
+                       " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=310"
+                       " APAY_AMT=-10000000"},
+            {"receipt", receipt},
+            // the other terminal, on the room carrying the deposit
+            {"receipt on 02", QString(receipt)
+                                  .replace("APOS_NO=01", "APOS_NO=02")
+                                  .replace("ABILL_NO=60303", "ABILL_NO=60302")
+                                  .replace("C0000009", "C0000010")}};
+        auto behind = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
+        held.exec(QStringLiteral("BEGIN"));
+        QCOMPARE(call(calls.value(first)), QString());
+        m_c = behind.get();
+        behind->exec(QStringLiteral("BEGIN"));
         bool waited = false;
         const QString answer = behindCommit(
-            first, *second, [&] { return call(refundFirst ? receipt : refund); }, waited);
-        second->exec(QStringLiteral("ROLLBACK"));
+            held, *behind, [&] { return call(calls.value(second)); }, waited);
+        behind->exec(QStringLiteral("ROLLBACK"));
         QVERIFY(waited);
         QCOMPARE(answer, refusal);
         // one of the two stored

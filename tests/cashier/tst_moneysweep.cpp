@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QUuid>
 
@@ -878,6 +879,17 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("savepoints");
+        // a row whose calls another row already makes (a writer without a client key called
+        // twice "with a new key", a hostile value two kinds make alike) is that row again
+        QSet<QString> made;
+        const auto row = [&made](const QString &name, const QStringList &before, const QStringList &calls,
+                                 bool savepoints) {
+            const QString key = before.join(u'\n') + u'\x1f' + calls.join(u'\n') + (savepoints ? u'S' : u'P');
+            if (made.contains(key))
+                return;
+            made.insert(key);
+            QTest::newRow(qPrintable(name)) << before << calls << savepoints;
+        };
         for (const QString &w : kindsOf(m_writers)) {
             const QStringList steps = validCallTable().value(w);
             const auto [before, own, after] = split(steps);
@@ -900,13 +912,13 @@ private slots:
                             c += u' ' + arg + u'=' + v;
                         const QString name =
                             QStringLiteral("%1 %2 %3 %4").arg(w, arg, QString::fromLatin1(k.name), v);
-                        QTest::newRow(qPrintable(name)) << before << (QStringList{c} + after) << false;
+                        row(name, before, (QStringList{c} + after), false);
                         // the calls before naming the value alike: the parts of the row agree
                         // with each other, not with the books (each may be refused)
                         const QStringList alike = alikeInRow(before, arg, base, v);
                         if (alike != before)
-                            QTest::newRow(qPrintable(name + QStringLiteral(", alike in the row")))
-                                << QStringList() << (alike + QStringList{c} + after) << false;
+                            row(name + QStringLiteral(", alike in the row"), QStringList(),
+                                (alike + QStringList{c} + after), false);
                     }
                 }
             }
@@ -915,8 +927,7 @@ private slots:
             // (once a writer: its other kinds' calls differ only in the codes varied)
             const QStringList args = w.contains(u'#') ? QStringList() : inputs(own.section(u' ', 0, 0));
             for (const auto &[name, changes] : codeVariants(own, args))
-                QTest::newRow(qPrintable(w + u' ' + name))
-                    << before << (QStringList{withArgs(own, changes)} + after) << false;
+                row(w + u' ' + name, before, (QStringList{withArgs(own, changes)} + after), false);
             const QString key =
                 inputs(own.section(u' ', 0, 0)).contains(QStringLiteral("ACLIENT_KEY"))
                     ? QStringLiteral(" ACLIENT_KEY=") + QUuid::createUuid().toString(QUuid::WithoutBraces)
@@ -935,49 +946,41 @@ private slots:
                     }
             }
             if (any)
-                QTest::newRow(qPrintable(w + QStringLiteral(" every amount a thousand times")))
-                    << QStringList() << scaled << false;
-            QTest::newRow(qPrintable(w + QStringLiteral(" twice")))
-                << before << (QStringList{own + key, own + key} + after) << false;
-            QTest::newRow(qPrintable(w + QStringLiteral(" twice, new key")))
-                << before << (QStringList{own, own} + after) << false;
-            QTest::newRow(qPrintable(w + QStringLiteral(" twice, in savepoints")))
-                << before << (QStringList{own, own} + after) << true;
-            QTest::newRow(qPrintable(w + QStringLiteral(" in a savepoint")))
-                << before << (QStringList{own} + after) << true;
+                row(w + QStringLiteral(" every amount a thousand times"), QStringList(), scaled, false);
+            row(w + QStringLiteral(" twice"), before, (QStringList{own + key, own + key} + after), false);
+            row(w + QStringLiteral(" twice, new key"), before, (QStringList{own, own} + after), false);
+            row(w + QStringLiteral(" twice, in savepoints"), before, (QStringList{own, own} + after), true);
+            row(w + QStringLiteral(" in a savepoint"), before, (QStringList{own} + after), true);
             if (!after.isEmpty())
-                QTest::newRow(qPrintable(w + QStringLiteral(" without the calls after")))
-                    << before << QStringList{own} << false;
+                row(w + QStringLiteral(" without the calls after"), before, QStringList{own}, false);
             if (!before.isEmpty()) {
-                QTest::newRow(qPrintable(w + QStringLiteral(" without the call before")))
-                    << before.mid(0, before.size() - 1) << (QStringList{own} + after) << false;
-                QTest::newRow(qPrintable(w + QStringLiteral(" companion alone")))
-                    << QStringList() << QStringList{before.last()} << false;
-                QTest::newRow(qPrintable(w + QStringLiteral(" companion in a savepoint")))
-                    << before.mid(0, before.size() - 1) << (QStringList{before.last(), own} + after) << true;
+                row(w + QStringLiteral(" without the call before"), before.mid(0, before.size() - 1),
+                    (QStringList{own} + after), false);
+                row(w + QStringLiteral(" companion alone"), QStringList(), QStringList{before.last()}, false);
+                row(w + QStringLiteral(" companion in a savepoint"), before.mid(0, before.size() - 1),
+                    (QStringList{before.last(), own} + after), true);
                 // one line more than a payment line's pairing needs (a line and its use, a
                 // reversal and its replacement): the companion line twice, and beside an
                 // adjustment's pair a line of every pay code
                 if (before.last().startsWith(QLatin1String("PR_DZM000_01 ")))
                     for (const bool savepoints : {false, true})
-                        QTest::newRow(
-                            qPrintable(w + QStringLiteral(" companion twice") +
-                                       (savepoints ? QStringLiteral(", in savepoints") : QString())))
-                            << before.mid(0, before.size() - 1)
-                            << (QStringList{before.last(), before.last(), own} + after) << savepoints;
+                        row(w + QStringLiteral(" companion twice") +
+                                (savepoints ? QStringLiteral(", in savepoints") : QString()),
+                            before.mid(0, before.size() - 1),
+                            (QStringList{before.last(), before.last(), own} + after), savepoints);
                 if (own.startsWith(QLatin1String("PR_DZM000_01 ")))
                     for (const auto &[name, changes] : codeVariants(own, {QStringLiteral("APAY_CODE")}))
-                        QTest::newRow(qPrintable(w + QStringLiteral(" one line more: ") + name))
-                            << before << (QStringList{own, withArgs(own, changes)} + after) << false;
+                        row(w + QStringLiteral(" one line more: ") + name, before,
+                            (QStringList{own, withArgs(own, changes)} + after), false);
             }
         }
         // a line one writer wrote, then moved, reversed or deleted by another
         for (const auto &[name, steps] : afterOtherWriters()) {
             const auto [before, own, after] = split(steps);
             for (const bool savepoints : {false, true})
-                QTest::newRow(qPrintable(QStringLiteral("after another writer: ") + name +
-                                         (savepoints ? QStringLiteral(", in savepoints") : QString())))
-                    << before << (QStringList{own} + after) << savepoints;
+                row(QStringLiteral("after another writer: ") + name +
+                        (savepoints ? QStringLiteral(", in savepoints") : QString()),
+                    before, (QStringList{own} + after), savepoints);
         }
     }
     void hostile()

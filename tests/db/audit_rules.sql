@@ -14,7 +14,10 @@
 --           another place
 -- counter   a number drawn beyond its counter: the counter would give it again
 -- bill      a stay's bill head whose balance is not its bill lines', or a bill line standing
---           for no line of the folio at its amount (a folio line's amount never changes)
+--           for no line of the folio at its amount (a folio line's amount never changes), or
+--           a folio line the bill leaves out though it holds a later line of its folio and
+--           date (lines are numbered in the order written, so the line stood when the bill
+--           was rebuilt; a line written since is the bill's next rebuild's)
 -- due       a payment line's ledger use still owed (none is left at a commit)
 -- adjust    a payment adjustment's pair (DZM000_ADJUST) that is not a reversal of a line and
 --           one settlement line in its place for the opposite amount, under its means' sign
@@ -141,6 +144,38 @@ SELECT 'bill', 'DC010MS ' || B.UPJANG_CODE || ' ' || B.RSV_NO || '-' || B.MANAGE
    AND NOT EXISTS (SELECT 1 FROM DC030MS C WHERE B.TASK_GUBUN = '3' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
                      C.TASK_DATE, C.SEQ_NO) = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE, B.SEQ_NO)
                      AND C.PAY_AMT = B.AMOUNT)
+UNION ALL
+SELECT 'bill', F.T || ' ' || B.UPJANG_CODE || ' ' || B.RSV_NO || '-' || B.MANAGE_NO || ' ' || B.TASK_DATE || ' '
+       || F.SEQ_NO, 'a folio line the rebuilt bill leaves out'
+  -- (read from the bills, which are few, into each folio by its key)
+  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_GUBUN, L.TASK_DATE, MAX(L.SEQ_NO) AS LAST_SEQ
+          FROM DC010MS L
+         WHERE (APLACE IS NULL OR L.UPJANG_CODE = APLACE)
+           AND (EXISTS (SELECT 1 FROM DC020MS C WHERE L.TASK_GUBUN = '1' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
+                          C.TASK_DATE, C.SEQ_NO) = (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO))
+                OR EXISTS (SELECT 1 FROM DC040MS C WHERE L.TASK_GUBUN = '2' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
+                             C.TASK_DATE, C.SEQ_NO) = (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO))
+                OR EXISTS (SELECT 1 FROM DC030MS C WHERE L.TASK_GUBUN = '3' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO,
+                             C.TASK_DATE, C.SEQ_NO) = (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO)))
+         GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_GUBUN, L.TASK_DATE) B
+ CROSS JOIN LATERAL (
+        SELECT 'DC020MS' AS T, C.SEQ_NO FROM DC020MS C
+         WHERE B.TASK_GUBUN = '1' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE)
+               = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE)
+           AND C.SEQ_NO < B.LAST_SEQ AND C.ITEM_STAT NOT IN ('D', 'XS')
+        UNION ALL
+        SELECT 'DC040MS', C.SEQ_NO FROM DC040MS C
+         WHERE B.TASK_GUBUN = '2' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE)
+               = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE)
+           AND C.SEQ_NO < B.LAST_SEQ AND C.ITEM_STAT NOT IN ('D', 'XS')
+        UNION ALL
+        SELECT 'DC030MS', C.SEQ_NO FROM DC030MS C
+         WHERE B.TASK_GUBUN = '3' AND (C.UPJANG_CODE, C.RSV_NO, C.MANAGE_NO, C.TASK_DATE)
+               = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_DATE)
+           AND C.SEQ_NO < B.LAST_SEQ) F
+ WHERE NOT EXISTS (SELECT 1 FROM DC010MS L
+                    WHERE (L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_GUBUN, L.TASK_DATE, L.SEQ_NO)
+                          = (B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO, B.TASK_GUBUN, B.TASK_DATE, F.SEQ_NO))
 UNION ALL
 -- due
 SELECT 'due', 'DZM000_USE_DUE ' || U.UPJANG_CODE || ' ' || U.RSV_NO || '-' || U.MANAGE_NO || ' ' || U.TASK_DATE || ' '

@@ -76,9 +76,9 @@ BEGIN
     -- check-in cancellation beside this approval waits for it or is seen by it
     PERFORM 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ATRACK_TWO AND ROOM_NO = ABILL_NO
       ORDER BY MANAGE_NO FOR UPDATE;
-    -- the reservation's deposits are open to all its bills, and a refund on any of its
-    -- stays takes from the cash: one at a time (FN_DZM000_CASH_LOCK)
-    PERFORM FN_DZM000_CASH_LOCK(AUPJANG_CODE, APOS_NO, ATRACK_TWO);
+    -- the reservation's deposits are open to all its bills on every terminal, and a refund
+    -- on any of its stays takes from the cash: one at a time (FN_DZM000_CASH_LOCK)
+    PERFORM FN_DZM000_CASH_LOCK(AUPJANG_CODE, ATRACK_TWO);
     PERFORM pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS', AUPJANG_CODE, APOS_NO, ABILL_NO)));
     IF NVL(AAGREE_YN, 'Y') = 'Y' THEN
         IF NOT EXISTS (SELECT 1 FROM DA010MS WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ATRACK_TWO
@@ -87,7 +87,7 @@ BEGIN
             RETURN;
         END IF;
         -- two workstations never declare the same cash twice
-        IF CAST(AAGREE_AMT AS NUMERIC) > FN_DZM000_CASH_OPEN(AUPJANG_CODE, ATRACK_TWO, NULL, APOS_NO, ABILL_NO) THEN
+        IF CAST(AAGREE_AMT AS NUMERIC) > FN_DZM000_CASH_OPEN(AUPJANG_CODE, ATRACK_TWO, NULL, ABILL_NO) THEN
             AERROR_MSG := '현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!';
             RETURN;
         END IF;

@@ -573,23 +573,23 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The reservation's cash as the receipts declare it is taken one writer at a time: a
--- receipt on any of its bills, a refund or a cash deletion on any of its stays. Each takes
--- its stay's rows first, then this.
-CREATE OR REPLACE FUNCTION FN_DZM000_CASH_LOCK(AUPJANG_CODE TEXT, APOS_NO TEXT, ARSV_NO TEXT) RETURNS VOID
+-- receipt on any of its bills at any terminal of the place, a refund or a cash deletion
+-- on any of its stays. Each takes its stay's rows first, then this.
+CREATE OR REPLACE FUNCTION FN_DZM000_CASH_LOCK(AUPJANG_CODE TEXT, ARSV_NO TEXT) RETURNS VOID
 LANGUAGE sql AS $$
-    SELECT pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS-RSV', AUPJANG_CODE, APOS_NO, ARSV_NO)))
+    SELECT pg_advisory_xact_lock(44, hashtext(concat_ws('|', 'IA035MS-RSV', AUPJANG_CODE, ARSV_NO)))
 $$;
 
 -- The cash of a stay that no cash receipt covers yet: its cash lines (a stay of
 -- ARSV_NO in room ABILL_NO when AMANAGE_NO is NULL) and the cash deposits of its
 -- reservation, less every refund drawing on them (FN_DZM000_CASH_CODES), less the
--- receipts issued on the bill (cancellations giving theirs back): a receipt declares
--- only the cash the hotel kept.
+-- receipts issued on the bill at every terminal of the place (cancellations giving
+-- theirs back): a receipt declares only the cash the hotel kept, whichever terminal
+-- declares it.
 -- The deposits are the reservation's, not one bill's: they are declared once across the
 -- reservation's bills, so the open cash is at most what the whole reservation holds open
 -- (every cash line of its stays and its deposits, less every receipt of its bills).
-CREATE OR REPLACE FUNCTION FN_DZM000_CASH_OPEN(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO ANYCOMPATIBLE, APOS_NO TEXT,
-                                               ABILL_NO TEXT)
+CREATE OR REPLACE FUNCTION FN_DZM000_CASH_OPEN(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO ANYCOMPATIBLE, ABILL_NO TEXT)
 RETURNS NUMERIC LANGUAGE sql STABLE AS $$
     WITH DEPOSITS AS (
         SELECT COALESCE(SUM(RSV_AMT), 0) AS AMT FROM CB010MS
@@ -611,7 +611,7 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
                COALESCE(SUM(CASE AGREE_YN WHEN 'N' THEN -AGREE_AMT ELSE AGREE_AMT END)
                         FILTER (WHERE BILL_NO = ABILL_NO), 0) AS BILL_AMT
           FROM IA035MS
-         WHERE TRACK_TWO = ARSV_NO AND UPJANG_CODE = AUPJANG_CODE AND POS_NO = APOS_NO AND SALE_YN = 'Y')
+         WHERE TRACK_TWO = ARSV_NO AND UPJANG_CODE = AUPJANG_CODE AND SALE_YN = 'Y')
     SELECT LEAST(CASH.BILL_AMT - RECEIPTS.BILL_AMT, CASH.RSV_AMT - RECEIPTS.RSV_AMT) + DEPOSITS.AMT
       FROM DEPOSITS, CASH, RECEIPTS
 $$;
@@ -622,11 +622,11 @@ $$;
 CREATE OR REPLACE FUNCTION FN_DZM000_CASH_SHORT(AUPJANG_CODE TEXT, ARSV_NO TEXT, AMANAGE_NO NUMERIC, ATAKEN NUMERIC)
 RETURNS TEXT LANGUAGE plpgsql AS $$
 BEGIN
-    PERFORM FN_DZM000_CASH_LOCK(AUPJANG_CODE, '01', ARSV_NO);
+    PERFORM FN_DZM000_CASH_LOCK(AUPJANG_CODE, ARSV_NO);
     RETURN (SELECT E'입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 '
            || E'현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - '
            || '현금 취소금액 > 0'
-     WHERE FN_DZM000_CASH_OPEN(AUPJANG_CODE, ARSV_NO, AMANAGE_NO, '01',
+     WHERE FN_DZM000_CASH_OPEN(AUPJANG_CODE, ARSV_NO, AMANAGE_NO,
                                (SELECT S.ROOM_NO FROM DA010MS S WHERE S.UPJANG_CODE = AUPJANG_CODE
                                    AND S.RSV_NO = ARSV_NO AND S.MANAGE_NO = AMANAGE_NO)) < ATAKEN);
 END;
