@@ -227,24 +227,23 @@ QString foreignStatsSql()
         "               AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE\n"
         "                              AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO\n"
         "                              AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO OFFSET 0)");
-    return statsOf(
-        QStringLiteral("WITH ST AS (SELECT A.* FROM DA010MS A\n"
-                       "             WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N'\n"
-                       "%1\n"
-                       "            UNION ALL\n"
-                       "            SELECT A.* FROM DA010MS A\n"
-                       "             WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'Y'\n"
-                       "               AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
-                       "%1\n"
-                       "            UNION ALL\n"
-                       // left before the period (or on no date), rated for a night of it
-                       "            SELECT A.* FROM DA010MS A\n"
-                       "             WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'Y'\n"
-                       "               AND A.LAST_USE_DATE >= COALESCE(A.CHECKOUT_DATE, '')\n"
-                       "               AND A.LAST_USE_DATE >= :ADATE_FROM\n"
-                       "               AND NOT COALESCE(A.CHECKOUT_DATE >= :ADATE_FROM, FALSE)\n"
-                       "%1)\n")
-            .arg(listed));
+    return statsOf(QStringLiteral("WITH ST AS (SELECT A.* FROM DA010MS A\n"
+                                  "             WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N'\n"
+                                  "%1\n"
+                                  "            UNION ALL\n"
+                                  "            SELECT A.* FROM DA010MS A\n"
+                                  "             WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'Y'\n"
+                                  "               AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
+                                  "%1\n"
+                                  "            UNION ALL\n"
+                                  // left before the period (or on no date), rated for a night of it
+                                  "            SELECT A.* FROM DA010MS A\n"
+                                  "             WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'Y'\n"
+                                  "               AND A.LAST_USE_DATE >= COALESCE(A.CHECKOUT_DATE, '')\n"
+                                  "               AND A.LAST_USE_DATE >= :ADATE_FROM\n"
+                                  "               AND NOT COALESCE(A.CHECKOUT_DATE >= :ADATE_FROM, FALSE)\n"
+                                  "%1)\n")
+                       .arg(listed));
 }
 
 QList<InquiryColumn> statsSums()

@@ -464,17 +464,17 @@ private slots:
         QTest::addColumn<QStringList>("writes");
         QTest::addColumn<bool>("listed");
         const QString stay = QStringLiteral(
-            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
-            " CHECKOUT_DATE, OUT_YN, NATION_CODE, PERSON_CNT, OVER_PERSON, I_EMP_NO) VALUES"
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+            " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, NATION_CODE, PERSON_CNT, OVER_PERSON, I_EMP_NO) VALUES"
             " ('1001', '%1', 1, '60295', 'DX', '일찍떠난손님', '{IN}', %2, '%3', 'JP', 2, 0, '90001')");
         const QString rates = QStringLiteral(
             "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
             " SELECT '1001', '%1', 1, TO_CHAR(TO_DATE('{IN}', 'YYYYMMDD') + G, 'YYYYMMDD'), 100000"
             "   FROM generate_series(0, 4) G");
         const QString own = QStringLiteral("9900096195"), other = QStringLiteral("9900096196");
-        const QString checkOutEarly = QStringLiteral(
-            "UPDATE DA010MS SET OUT_YN = 'Y', CHECKOUT_DATE = '{EARLY}'"
-            " WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096195'");
+        const QString checkOutEarly =
+            QStringLiteral("UPDATE DA010MS SET OUT_YN = 'Y', CHECKOUT_DATE = '{EARLY}'"
+                           " WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096195'");
         QTest::newRow("checked out after two nights, the later nights' rates left")
             << QStringList{stay.arg(own, QStringLiteral("'{OUT}'"), QStringLiteral("N")), rates.arg(own),
                            checkOutEarly}
@@ -493,12 +493,14 @@ private slots:
                                           " WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096196'")}
             << true;
         QTest::newRow("checked out on no departure date")
-            << QStringList{stay.arg(own, QStringLiteral("NULL"), QStringLiteral("Y")), rates.arg(own)} << true;
+            << QStringList{stay.arg(own, QStringLiteral("NULL"), QStringLiteral("Y")), rates.arg(own)}
+            << true;
         QTest::newRow("the period's rates deleted after the check-out")
             << QStringList{stay.arg(own, QStringLiteral("'{OUT}'"), QStringLiteral("N")), rates.arg(own),
                            checkOutEarly,
-                           QStringLiteral("DELETE FROM DA030MS WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096195'"
-                                          " AND USE_DATE >= '{EARLY}'")}
+                           QStringLiteral(
+                               "DELETE FROM DA030MS WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096195'"
+                               " AND USE_DATE >= '{EARLY}'")}
             << false;
     }
     void aGuestWhoLeftBeforeHisRatedNights()
@@ -522,10 +524,13 @@ private slots:
                 "A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE BETWEEN '%1' AND '%2')"
                 " ORDER BY CHECKIN_DATE, ROOM_NO")
                 .arg(w(70), w(72)));
-        TestDb::write("DELETE FROM DA030MS WHERE UPJANG_CODE = '1001' AND RSV_NO IN ('9900096195', '9900096196')");
-        TestDb::write("DELETE FROM DA010MS WHERE UPJANG_CODE = '1001' AND RSV_NO IN ('9900096195', '9900096196')");
+        TestDb::write(
+            "DELETE FROM DA030MS WHERE UPJANG_CODE = '1001' AND RSV_NO IN ('9900096195', '9900096196')");
+        TestDb::write(
+            "DELETE FROM DA010MS WHERE UPJANG_CODE = '1001' AND RSV_NO IN ('9900096195', '9900096196')");
         QCOMPARE(script.shown(), QStringList());
-        QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME"}).contains(QStringLiteral("60295|일찍떠난손님")), listed);
+        QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME"}).contains(QStringLiteral("60295|일찍떠난손님")),
+                 listed);
         QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME"}), counted);
     }
 
