@@ -59,7 +59,11 @@ const InquiryPage kDES080{
     .report = {QStringLiteral("DEP080"), QStringLiteral("2 MONTHS FORECAST")},
     .runs = {{.after = QStringLiteral("ROWNO_NAME"),
               .marker = QStringLiteral("/*days*/"),
-              .columns = [](const TInquiryPage &) { return TfrmDES080::DayColumns(GetTaskDate()); }}}};
+              // the month the search reads (its business date, read once per search)
+              .columns = [](const TInquiryPage &page) {
+                  const QString &first = static_cast<const TfrmDES080 &>(page).FirstDate;
+                  return TfrmDES080::DayColumns(first.isEmpty() ? GetTaskDate() : first);
+              }}}};
 
 const InquiryPage kDES081 = [] {
     InquiryPage p = kDES080;

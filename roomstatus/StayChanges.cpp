@@ -211,44 +211,39 @@ QString statsSql(const QString &filter)
 
 // The foreign guests' stays of the place with a nightly rate in the period, read by their
 // dates, so a week's list reads the week and a year's the year, whatever the years kept.
-// The stays still there on the period's first day (those leaving from it on and those in
-// house) are read among the foreign guests' alone (`IX_DA010MS_FOREIGN_OUT`, its condition
-// the list's own), each kept when a rate of it lies in the period (one look-up by key). A
-// stay that left before the period is listed when it kept the rates of nights it did not
-// spend: the period's rates (their date index alone) are set against the keys of the
-// stays still there (N, from the indexes of the departures and of the stays in house),
-// and only a rate none of them holds has its stay read, by key.
+// A stay is read among the foreign guests' alone (`IX_DA010MS_FOREIGN_OUT`, its condition
+// the list's own) when it is in house or left from the period's first day on, and kept when
+// a rate of it lies in the period (one look-up by key). A stay that left before the period
+// is listed when it kept the rates of nights it did not spend: it is one of the few whose
+// latest rated night is on or after its departure (`IX_DA010MS_UNSPENT`), read by that
+// night from the period's first day on.
 QString foreignStatsSql()
 {
-    // a foreign guest's nationality is known and not KR: a stay without one is not listed
-    const QString listed = QStringLiteral("A.MANAGE_NO > 0 AND A.OUT_YN IN ('Y', 'N')\n"
-                                          "               AND NULLIF(TRIM(A.NATION_CODE), '') <> 'KR'");
-    return statsOf(
-        QStringLiteral(
-            "WITH N AS MATERIALIZED (SELECT A.RSV_NO, A.MANAGE_NO FROM DA010MS A\n"
-            "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'Y'\n"
-            "                           AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
-            "                        UNION ALL\n"
-            "                        SELECT A.RSV_NO, A.MANAGE_NO FROM DA010MS A\n"
-            "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N'),\n"
-            "     ST AS (SELECT A.* FROM DA010MS A\n"
-            "             WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-            "               AND %1\n"
-            "               AND (A.OUT_YN = 'N' OR A.CHECKOUT_DATE >= :ADATE_FROM)\n"
-            "               AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE\n"
-            "                              AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO\n"
-            "                              AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO OFFSET 0)\n"
-            "            UNION ALL\n"
-            "            SELECT A.* FROM (SELECT DISTINCT R.RSV_NO, R.MANAGE_NO FROM DA030MS R\n"
-            "                              WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
-            "                                AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-            "                                AND NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = R.RSV_NO\n"
-            "                                                   AND N.MANAGE_NO = R.MANAGE_NO)) K\n"
-            "             CROSS JOIN LATERAL (SELECT A.* FROM DA010MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-            "                                    AND A.RSV_NO = K.RSV_NO AND A.MANAGE_NO = K.MANAGE_NO "
-            "OFFSET 0) A\n"
-            "             WHERE %1)\n")
-            .arg(listed));
+    // a foreign guest's nationality is known and not KR: a stay without one is not listed;
+    // a rate of the stay lies in the period
+    const QString listed = QStringLiteral(
+        "               AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('Y', 'N')\n"
+        "               AND NULLIF(TRIM(A.NATION_CODE), '') <> 'KR'\n"
+        "               AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE\n"
+        "                              AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO\n"
+        "                              AND R.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO OFFSET 0)");
+    return statsOf(QStringLiteral("WITH ST AS (SELECT A.* FROM DA010MS A\n"
+                                  "             WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'N'\n"
+                                  "%1\n"
+                                  "            UNION ALL\n"
+                                  "            SELECT A.* FROM DA010MS A\n"
+                                  "             WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'Y'\n"
+                                  "               AND A.CHECKOUT_DATE >= :ADATE_FROM\n"
+                                  "%1\n"
+                                  "            UNION ALL\n"
+                                  // left before the period (or on no date), rated for a night of it
+                                  "            SELECT A.* FROM DA010MS A\n"
+                                  "             WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.OUT_YN = 'Y'\n"
+                                  "               AND A.LAST_USE_DATE >= COALESCE(A.CHECKOUT_DATE, '')\n"
+                                  "               AND A.LAST_USE_DATE >= :ADATE_FROM\n"
+                                  "               AND NOT COALESCE(A.CHECKOUT_DATE >= :ADATE_FROM, FALSE)\n"
+                                  "%1)\n")
+                       .arg(listed));
 }
 
 QList<InquiryColumn> statsSums()

@@ -184,6 +184,66 @@ CREATE TABLE IF NOT EXISTS DA030MS (
 DROP INDEX IF EXISTS IX_DA030MS_1;
 CREATE INDEX IF NOT EXISTS IX_DA030MS_DATE ON DA030MS (UPJANG_CODE, USE_DATE) INCLUDE (RSV_NO, MANAGE_NO);
 
+-- The latest night a rate of the stay was written for (DA030MS.USE_DATE), kept in the same
+-- transaction as the rates and the stay are written, whoever writes them. It is never
+-- lowered: a rate deleted leaves it, so it bounds the stay's rated nights and a reader asks
+-- the rates themselves which nights they are. A check-out before the last rated night
+-- leaves the later nights' rates in place; the stays that did (IX_DA010MS_UNSPENT, a few
+-- in a year) are found among themselves by the period of those nights, not by setting a
+-- period's rates against every stay that was there.
+ALTER TABLE DA010MS ADD COLUMN IF NOT EXISTS LAST_USE_DATE VARCHAR(8);
+CREATE INDEX IF NOT EXISTS IX_DA010MS_UNSPENT ON DA010MS (UPJANG_CODE, LAST_USE_DATE) INCLUDE (CHECKOUT_DATE)
+ WHERE OUT_YN = 'Y' AND LAST_USE_DATE >= COALESCE(CHECKOUT_DATE, '');
+
+-- the rates written or moved raise their stays' latest night (one statement for all of a
+-- statement's rates)
+CREATE OR REPLACE FUNCTION TG_DA030MS_LAST_USE() RETURNS TRIGGER LANGUAGE plpgsql AS $$
+BEGIN
+    UPDATE DA010MS A SET LAST_USE_DATE = R.LAST_USE_DATE
+      FROM (SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, MAX(USE_DATE) AS LAST_USE_DATE
+              FROM DA030MS_WRITTEN GROUP BY UPJANG_CODE, RSV_NO, MANAGE_NO) R
+     WHERE A.UPJANG_CODE = R.UPJANG_CODE AND A.RSV_NO = R.RSV_NO AND A.MANAGE_NO = R.MANAGE_NO
+       AND (A.LAST_USE_DATE IS NULL OR A.LAST_USE_DATE < R.LAST_USE_DATE);
+    RETURN NULL;
+END;
+$$;
+-- (a trigger with a statement's rows has one event)
+DROP TRIGGER IF EXISTS TG_DA030MS_LAST_USE_INSERT ON DA030MS;
+CREATE TRIGGER TG_DA030MS_LAST_USE_INSERT AFTER INSERT ON DA030MS
+    REFERENCING NEW TABLE AS DA030MS_WRITTEN FOR EACH STATEMENT EXECUTE FUNCTION TG_DA030MS_LAST_USE();
+DROP TRIGGER IF EXISTS TG_DA030MS_LAST_USE_UPDATE ON DA030MS;
+CREATE TRIGGER TG_DA030MS_LAST_USE_UPDATE AFTER UPDATE ON DA030MS
+    REFERENCING NEW TABLE AS DA030MS_WRITTEN FOR EACH STATEMENT EXECUTE FUNCTION TG_DA030MS_LAST_USE();
+
+-- A stay registered after its rates (a restore) or renumbered onto rates takes their latest
+-- night; no write lowers it.
+CREATE OR REPLACE FUNCTION TG_DA010MS_LAST_USE() RETURNS TRIGGER LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'UPDATE' THEN
+        NEW.LAST_USE_DATE := GREATEST(NEW.LAST_USE_DATE, OLD.LAST_USE_DATE);
+        IF (OLD.UPJANG_CODE, OLD.RSV_NO, OLD.MANAGE_NO) IS NOT DISTINCT FROM
+           (NEW.UPJANG_CODE, NEW.RSV_NO, NEW.MANAGE_NO) THEN
+            RETURN NEW;
+        END IF;
+    END IF;
+    NEW.LAST_USE_DATE := GREATEST(NEW.LAST_USE_DATE,
+                                  (SELECT MAX(R.USE_DATE) FROM DA030MS R
+                                    WHERE R.UPJANG_CODE = NEW.UPJANG_CODE AND R.RSV_NO = NEW.RSV_NO
+                                      AND R.MANAGE_NO = NEW.MANAGE_NO));
+    RETURN NEW;
+END;
+$$;
+DROP TRIGGER IF EXISTS TG_DA010MS_LAST_USE ON DA010MS;
+CREATE TRIGGER TG_DA010MS_LAST_USE BEFORE INSERT OR UPDATE OF UPJANG_CODE, RSV_NO, MANAGE_NO, LAST_USE_DATE
+    ON DA010MS FOR EACH ROW EXECUTE FUNCTION TG_DA010MS_LAST_USE();
+-- Stays rated before the column was kept.
+UPDATE DA010MS A SET LAST_USE_DATE = (SELECT MAX(R.USE_DATE) FROM DA030MS R
+                                        WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO
+                                          AND R.MANAGE_NO = A.MANAGE_NO)
+ WHERE A.LAST_USE_DATE IS NULL
+   AND EXISTS (SELECT 1 FROM DA030MS R
+                WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO);
+
 -- Cars of a stay and their parking permits.
 CREATE TABLE IF NOT EXISTS DA040MS (
     UPJANG_CODE VARCHAR(4)   NOT NULL,

@@ -22,6 +22,8 @@ CREATE TABLE IF NOT EXISTS DA010MH (
     RECHECKIN_DATE    TIMESTAMP(0),
     PRIMARY KEY (UPJANG_CODE, RSV_NO, MANAGE_NO, HIST_SEQ)
 );
+-- a column the stays took after the history was made (a fresh history has it by LIKE)
+ALTER TABLE DA010MH ADD COLUMN IF NOT EXISTS LAST_USE_DATE VARCHAR(8);
 -- the cancellations of a business date still open for re-check-in
 CREATE INDEX IF NOT EXISTS IX_DA010MH_1 ON DA010MH (TASK_DATE, UPJANG_CODE, RECHECKIN_YN);
 -- the mail sender's unsent cancellation notices

@@ -454,6 +454,86 @@ private slots:
         QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME"}), counted);
     }
 
+    // A foreign guest who left before the period keeps the rates of the nights he did not
+    // spend and is listed by them, in whatever order the stay and its rates were written,
+    // moved or renumbered; one whose rates of the period were deleted, or whose rates all
+    // lie before it, is not. Planned 5 nights from {IN}, rated night by night; the period
+    // is the 4th to the 6th night.
+    void aGuestWhoLeftBeforeHisRatedNights_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<bool>("listed");
+        const QString stay = QStringLiteral(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
+            " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, NATION_CODE, PERSON_CNT, OVER_PERSON, I_EMP_NO) VALUES"
+            " ('1001', '%1', 1, '60295', 'DX', '일찍떠난손님', '{IN}', %2, '%3', 'JP', 2, 0, '90001')");
+        const QString rates = QStringLiteral(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
+            " SELECT '1001', '%1', 1, TO_CHAR(TO_DATE('{IN}', 'YYYYMMDD') + G, 'YYYYMMDD'), 100000"
+            "   FROM generate_series(0, 4) G");
+        const QString own = QStringLiteral("9900096195"), other = QStringLiteral("9900096196");
+        const QString checkOutEarly =
+            QStringLiteral("UPDATE DA010MS SET OUT_YN = 'Y', CHECKOUT_DATE = '{EARLY}'"
+                           " WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096195'");
+        QTest::newRow("checked out after two nights, the later nights' rates left")
+            << QStringList{stay.arg(own, QStringLiteral("'{OUT}'"), QStringLiteral("N")), rates.arg(own),
+                           checkOutEarly}
+            << true;
+        QTest::newRow("registered after its rates (a re-check-in's order)")
+            << QStringList{rates.arg(own), stay.arg(own, QStringLiteral("'{EARLY}'"), QStringLiteral("Y"))}
+            << true;
+        QTest::newRow("its rates moved onto it from another stay's number")
+            << QStringList{stay.arg(own, QStringLiteral("'{EARLY}'"), QStringLiteral("Y")), rates.arg(other),
+                           QStringLiteral("UPDATE DA030MS SET RSV_NO = '9900096195'"
+                                          " WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096196'")}
+            << true;
+        QTest::newRow("renumbered onto its rates")
+            << QStringList{rates.arg(own), stay.arg(other, QStringLiteral("'{EARLY}'"), QStringLiteral("Y")),
+                           QStringLiteral("UPDATE DA010MS SET RSV_NO = '9900096195'"
+                                          " WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096196'")}
+            << true;
+        QTest::newRow("checked out on no departure date")
+            << QStringList{stay.arg(own, QStringLiteral("NULL"), QStringLiteral("Y")), rates.arg(own)}
+            << true;
+        QTest::newRow("the period's rates deleted after the check-out")
+            << QStringList{stay.arg(own, QStringLiteral("'{OUT}'"), QStringLiteral("N")), rates.arg(own),
+                           checkOutEarly,
+                           QStringLiteral(
+                               "DELETE FROM DA030MS WHERE UPJANG_CODE = '1001' AND RSV_NO = '9900096195'"
+                               " AND USE_DATE >= '{EARLY}'")}
+            << false;
+    }
+    void aGuestWhoLeftBeforeHisRatedNights()
+    {
+        QFETCH(QStringList, writes);
+        QFETCH(bool, listed);
+        for (QString sql : writes)
+            TestDb::write(sql.replace(QStringLiteral("{IN}"), w(67))
+                              .replace(QStringLiteral("{EARLY}"), w(69))
+                              .replace(QStringLiteral("{OUT}"), w(72)));
+        ModalScript script;
+        auto s = open(QStringLiteral("DBS110"));
+        typeInto(s->medDateFrom, w(70));
+        typeInto(s->medDateTo, w(72));
+        press(s.get(), Qt::Key_F3);
+        const QStringList counted = TestDb::rows(
+            QStringLiteral(
+                "SELECT ROOM_NO, GUEST_NAME FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0"
+                " AND A.OUT_YN IN ('Y', 'N') AND COALESCE(TRIM(A.NATION_CODE), '') NOT IN ('', 'KR')"
+                " AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = "
+                "A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE BETWEEN '%1' AND '%2')"
+                " ORDER BY CHECKIN_DATE, ROOM_NO")
+                .arg(w(70), w(72)));
+        TestDb::write(
+            "DELETE FROM DA030MS WHERE UPJANG_CODE = '1001' AND RSV_NO IN ('9900096195', '9900096196')");
+        TestDb::write(
+            "DELETE FROM DA010MS WHERE UPJANG_CODE = '1001' AND RSV_NO IN ('9900096195', '9900096196')");
+        QCOMPARE(script.shown(), QStringList());
+        QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME"}).contains(QStringLiteral("60295|일찍떠난손님")),
+                 listed);
+        QCOMPARE(fieldRows(*s, {"ROOM_NO", "GUEST_NAME"}), counted);
+    }
+
     // The long stays: Korean guests of at least the nights entered; none entered is
     // refused before any query.
     void longStays()
