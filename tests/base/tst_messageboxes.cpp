@@ -277,11 +277,12 @@ private slots:
         QCOMPARE(script.shown(), QStringList{QStringLiteral("검색된 결과가 없습니다.")});
     }
 
-    // An outage is told once per try, the outermost action of the window the clerk works
-    // in, in either family of boxes: what the try sets off after its box (a failure passed
-    // on to the dispatcher, a read after the failed save) says nothing more; the next try,
-    // and a popup's own try inside the screen's, tell it again; a box that says more than
-    // the outage (what became of a card) is shown all the same.
+    // An outage is told once per try, begun by the clerk's key in the window he works in,
+    // in either family of boxes: what the try sets off after its box (a failure passed on
+    // to the dispatcher, a read after the failed save) and what the window runs by itself
+    // once the box is gone say nothing more; the next try, and a popup's own try inside the
+    // screen's, tell it again; a box that says more than the outage (what became of a card)
+    // is shown all the same.
     void outageToldOncePerTry_data()
     {
         QTest::addColumn<QString>("steps");
@@ -292,6 +293,9 @@ private slots:
         QTest::newRow("a popup's try inside") << "try(save,popup(save),search)" << 2;
         QTest::newRow("the card after the outage") << "try(save,card)" << 2;
         QTest::newRow("outside any action") << "save save" << 2;
+        QTest::newRow("the window coming back after the try") << "try(save) then(search)" << 1;
+        QTest::newRow("the window coming back, then the next key") << "try(save) then(search) try(save)" << 2;
+        QTest::newRow("the window coming back after a popup's") << "try(popup(save)) then(search)" << 1;
     }
     void outageToldOncePerTry()
     {
@@ -324,9 +328,14 @@ private slots:
                     RunAction([&] { tell(QStringLiteral("save")); });
                 d.reject();
             });
+        // a try begins with the clerk's key; "then(...)" is what the window runs by itself
+        // after it (its activation once the box is gone), with no key of his
+        QWidget window;
         for (const QString &part : steps.split(u' ')) {
-            if (part.startsWith(u"try(")) {
-                const QString inner = part.mid(4, part.size() - 5);
+            if (part.startsWith(u"try(") || part.startsWith(u"then(")) {
+                if (part.startsWith(u"try("))
+                    QTest::keyClick(&window, Qt::Key_F2);
+                const QString inner = part.mid(part.indexOf(u'(') + 1).chopped(1);
                 RunAction([&] {
                     for (const QString &step : inner.split(u','))
                         tell(step);

@@ -12,6 +12,7 @@
 
 #include "shell/D0Main.h"
 #include "cashier/DCH030.h"
+#include "cashier/DCI010.h"
 #include "cashier/DZM000Form.h"
 #include "cashier/DZP010.h"
 #include "common/PopupWrappers.h"
@@ -223,6 +224,15 @@ void processDeletes()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The box gone, the window manager gives the main window back: it is activated again and
+// its field takes the focus back, as when a clerk's box closes.
+void windowComesBack(QWidget *mw)
+{
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(mw);
+    settle();
 }
 
 } // namespace
@@ -519,6 +529,9 @@ private slots:
                         script.clear();
                         under.clear();
                         key(k);
+                        // what the window's coming back after a box sets off is of the same try
+                        if (!script.dialogs().isEmpty())
+                            windowComesBack(st.mw.get());
                         const QString where = QStringLiteral("%1 %2 #%3: ").arg(id, name).arg(attempt);
                         QStringList said;
                         bool outageTold = false;
@@ -640,7 +653,8 @@ private slots:
                         amount->setFocus();
                         QTest::keyClick(amount, Qt::Key_Return);
                     } else {
-                        d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                        QTest::mouseClick(d.findChild<QAbstractButton *>(QStringLiteral("bbtOK")),
+                                          Qt::LeftButton);
                     }
                     settle();
                     QStringList boxes;
@@ -690,6 +704,92 @@ private slots:
         QCOMPARE(said, QStringList(2, QStringLiteral("1:") + outage));
         QCOMPARE(under, QStringList(2, QString()));
         QCOMPARE(after, QStringList(2, QString()));
+    }
+
+    // The server goes away during a save on a screen of the main window: each try (the
+    // clerk's key) tells the outage in one box, and the main window activated again when
+    // the box closes (its reconnect, the field taking the focus back) says nothing more
+    // until the clerk's next try.
+    void outageToldOnceAfterTheBox_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("settlement, Enter on a cash amount") << "DCI010";
+        QTest::newRow("Room Inventory, F2 on a new row") << "DAI050";
+        QTest::newRow("registration edit, F2") << "DAI020";
+    }
+    void outageToldOnceAfterTheBox()
+    {
+        QFETCH(QString, program);
+        const QString outage = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r");
+        ModalScript script;
+        Station st;
+        st.registry = ScreenRegistry();
+        RegisterAllScreens(st.registry);
+        TfrmD0Main *mw = st.openShown();
+        mw->FindProgramItem(program)->trigger();
+        settle();
+        auto *screen = qobject_cast<TfrmZZI000 *>(mw->tabScreen(0));
+        QVERIFY(screen);
+        const auto key = [&](Qt::Key k) {
+            QApplication::setActiveWindow(mw);
+            QWidget *target = QApplication::focusWidget();
+            QTest::keyClick(target && screen->isAncestorOf(target) ? target : screen, k);
+            settle();
+        };
+        // the save made ready as the clerk makes it: the one key left is the try
+        Qt::Key save = Qt::Key_F2;
+        if (program == u"DCI010") {
+            typeInto(screen->findChild<QWidget *>(QStringLiteral("edtRoomNo")), QStringLiteral("60201"));
+            key(Qt::Key_F3);
+            key(Qt::Key_F9);
+            auto *cash = qobject_cast<TfrmDCI010 *>(screen)->frmDZM000->nedCash;
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(cash));
+            typeKeys(QStringLiteral("30000"));
+            save = Qt::Key_Return;
+        } else if (program == u"DAI050") {
+            key(Qt::Key_F3);
+            key(Qt::Key_F4);
+            typeCells({QStringLiteral("60203"), GetTaskDate(), GetTaskDate(), QStringLiteral("도배")});
+        } else {
+            typeInto(screen->findChild<QWidget *>(QStringLiteral("edtSRoomNo")), QStringLiteral("60201"));
+            key(Qt::Key_F3);
+            auto *name = screen->findChild<QLineEdit *>(QStringLiteral("edtGuestName"));
+            QVERIFY(name && !name->text().isEmpty());
+            typeInto(name, name->text() + QStringLiteral("님"));
+            key(Qt::Key_Return);
+        }
+        QCOMPARE(script.shown(), QStringList());
+        ServerGone gone;
+        QStringList said;
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            script.clear();
+            // every box read and closed, a question answered yes, the password typed
+            for (int i = 0; i < 6; ++i)
+                script.expect().run([&](QDialog &d) {
+                    const QLatin1String cls(d.metaObject()->className());
+                    if (cls == "TfrmDZP040") {
+                        typeInto(d.findChild<QWidget *>(QStringLiteral("edtPassWord")),
+                                 QStringLiteral("admin01"));
+                        d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                    } else if (auto *yes = d.findChild<QAbstractButton *>(QStringLiteral("bbtYes"))) {
+                        yes->click();
+                    } else if (auto *box = qobject_cast<QMessageBox *>(&d);
+                               box && box->button(QMessageBox::Yes)) {
+                        box->button(QMessageBox::Yes)->click();
+                    }
+                    if (d.isVisible())
+                        d.reject();
+                });
+            key(save);
+            windowComesBack(mw);
+            script.dropUnused();
+            int boxes = 0;
+            for (const QString &text : script.shown())
+                if (text.startsWith(outage))
+                    ++boxes;
+            said << QString::number(boxes);
+        }
+        QCOMPARE(said, QStringList(2, QStringLiteral("1")));
     }
 
     // Every real screen, opened from the menu of a shown main window as a clerk opens
@@ -1000,10 +1100,11 @@ private slots:
             QCoreApplication::sendEvent(mw, &e);
             QCoreApplication::processEvents();
         };
-        script.answer("Ok");
+        // the session gone under it: the outage in the clerk's words, not the client library's
+        script.answer("bbtOk", "TfrmDZP911");
         for (int i = 0; i < 3; ++i)
             activate();
-        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown(), QStringList{OutageText(OutageStage::NoSave)});
         QCOMPARE(script.pending(), 0);
 
         // the user acts in the window: the next activation tries again (and reconnects)
