@@ -89,11 +89,11 @@ TryScope::~TryScope()
 bool FirstOutageOfTry()
 {
     TryLevel &level = levels().back();
-    if (level.depth == 0)
-        return true;
-    if (std::exchange(level.told, true))
+    if (level.told)
         return false;
-    level.toldHere = true;
+    // outside any action (start-up, a handler of the window's own) nothing is held
+    if (level.depth > 0)
+        level.told = level.toldHere = true;
     return true;
 }
 
