@@ -20,12 +20,13 @@ ModalHook &hook()
 // One per window the clerk works in: the main window first, then each modal dialog open
 // above it. `depth` counts the actions of the window running now; `told` whether its try
 // told an outage (until the clerk's next key or click), `toldHere` whether one was ever
-// told while the window was open.
+// told while the window was open; `input` the key or click its try began with.
 struct TryLevel
 {
     int depth = 0;
     bool told = false;
     bool toldHere = false;
+    const QEvent *input = nullptr; // the press that began the try, until its release
 };
 std::vector<TryLevel> &levels()
 {
@@ -48,20 +49,32 @@ struct ModalLevel
 };
 
 // The clerk's key or click in a window no action of which is running begins a new try
-// there (the release of the key that began one does not).
+// there. One press is one try however far it travels: a field that ignores it hands the
+// same event on to its parents, after the field's own action may have told the outage.
+// Neither the release nor a key the program sends itself begins one.
 class ClerkInputWatch : public QObject
 {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *e) override
     {
+        TryLevel &level = levels().back();
         switch (e->type()) {
         case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (levels().back().depth == 0)
-                levels().back().told = false;
+            if (!e->spontaneous())
+                break;
+            [[fallthrough]];
+        case QEvent::ShortcutOverride: // sent ahead of the clerk's key, never spontaneous
+            if (level.depth == 0 && e != level.input) {
+                level.told = false;
+                level.input = e;
+            }
+            break;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+            level.input = nullptr;
             break;
         default:
             break;

@@ -21,6 +21,7 @@
 #include "frontdesk/DAH140.h"
 #include "app/forms/GridFields.h"
 #include "platform/RealGrid.h"
+#include "app/base/DZD000.h"
 #include "app/base/Dispatch.h"
 #include "app/forms/Jumps.h"
 #include "shell/Launcher.h"
@@ -150,6 +151,9 @@ struct Station
     TfrmD0Main *open()
     {
         mw = std::make_unique<TfrmD0Main>(registry);
+        // the shared procedures, made after the main window as main() makes them (the
+        // room rates of the registration screens read through them)
+        procs = std::make_unique<TfrmDZD000>();
         return mw.get();
     }
     TfrmD0Main *openShown()
@@ -202,6 +206,7 @@ struct Station
     TestWorkstation ws;
     ScreenRegistry registry;
     std::unique_ptr<TfrmD0Main> mw;
+    std::unique_ptr<TfrmDZD000> procs;
 };
 
 QString dashed(const QString &d)
@@ -504,11 +509,14 @@ private slots:
                     auto *b = screen->findChild<QAbstractButton *>(QString::fromLatin1(name));
                     return b && b->isEnabled() && b->isVisibleTo(screen);
                 };
+                // the clerk's key; a box it brought up gone, the main window comes back
                 const auto key = [screen](Qt::Key k) {
                     QApplication::setActiveWindow(screen->window());
                     QWidget *target = QApplication::focusWidget();
                     QTest::keyClick(target && screen->isAncestorOf(target) ? target : screen, k);
                     settle();
+                    if (QApplication::activeWindow() != screen->window())
+                        windowComesBack(screen->window());
                 };
                 // a list to save, or a new row where the list is empty
                 if (usable("bbtSearch"))
@@ -529,9 +537,6 @@ private slots:
                         script.clear();
                         under.clear();
                         key(k);
-                        // what the window's coming back after a box sets off is of the same try
-                        if (!script.dialogs().isEmpty())
-                            windowComesBack(st.mw.get());
                         const QString where = QStringLiteral("%1 %2 #%3: ").arg(id, name).arg(attempt);
                         QStringList said;
                         bool outageTold = false;
@@ -715,11 +720,11 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::newRow("settlement, Enter on a cash amount") << "DCI010";
         QTest::newRow("Room Inventory, F2 on a new row") << "DAI050";
+        QTest::newRow("registration edit, F2") << "DAI020";
     }
     void outageToldOnceAfterTheBox()
     {
         QFETCH(QString, program);
-        const QString outage = QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r");
         ModalScript script;
         Station st;
         st.registry = ScreenRegistry();
@@ -750,7 +755,8 @@ private slots:
             key(Qt::Key_F4);
             typeCells({QStringLiteral("60203"), GetTaskDate(), GetTaskDate(), QStringLiteral("도배")});
         } else {
-            typeInto(screen->findChild<QWidget *>(QStringLiteral("edtSRoomNo")), QStringLiteral("60201"));
+            // the demo's family in house, every registration field filled in
+            typeInto(screen->findChild<QWidget *>(QStringLiteral("edtSRoomNo")), QStringLiteral("60309"));
             key(Qt::Key_Return);
             auto *name = screen->findChild<QLineEdit *>(QStringLiteral("edtGuestName"));
             QVERIFY(name && !name->text().isEmpty());
@@ -782,15 +788,11 @@ private slots:
             key(save);
             windowComesBack(mw);
             script.dropUnused();
-            int boxes = 0;
-            for (const QString &text : script.shown())
-                if (text.startsWith(outage))
-                    ++boxes;
-            said << QString::number(boxes);
+            said << script.shown().join(QStringLiteral(" / "));
         }
-        QEXPECT_FAIL("settlement, Enter on a cash amount",
-                     "the settlement still tells it again as the main window comes back", Continue);
-        QCOMPARE(said, QStringList(2, QStringLiteral("1")));
+        // each try: one box, nothing before it (no question, no password) and nothing after
+        // it; the connect ahead of the save is what meets the outage
+        QCOMPARE(said, QStringList(2, OutageText(OutageStage::NoSave)));
     }
 
     // Every real screen, opened from the menu of a shown main window as a clerk opens
