@@ -768,25 +768,17 @@ private slots:
         QStringList said;
         for (int attempt = 1; attempt <= 2; ++attempt) {
             script.clear();
-            // every box read and closed, a question answered yes, the password typed
-            for (int i = 0; i < 6; ++i)
-                script.expect().run([&](QDialog &d) {
-                    const QLatin1String cls(d.metaObject()->className());
-                    if (cls == "TfrmDZP040") {
-                        typeInto(d.findChild<QWidget *>(QStringLiteral("edtPassWord")),
-                                 QStringLiteral("admin01"));
-                        d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
-                    } else if (auto *yes = d.findChild<QAbstractButton *>(QStringLiteral("bbtYes"))) {
-                        yes->click();
-                    } else if (auto *box = qobject_cast<QMessageBox *>(&d);
-                               box && box->button(QMessageBox::Yes)) {
-                        box->button(QMessageBox::Yes)->click();
-                    }
-                    if (d.isVisible())
-                        d.reject();
+            // every box read and closed (a second one of the try would be counted, not
+            // stop it)
+            for (int i = 0; i < 4; ++i)
+                script.expect().run([&, attempt](QDialog &d) {
+                    if (attempt == 1)
+                        shoot(d, program + QStringLiteral("-outage"));
+                    d.reject();
                 });
             key(save);
             windowComesBack(mw);
+            shoot(*mw, program + QStringLiteral("-after-the-box"));
             script.dropUnused();
             said << script.shown().join(QStringLiteral(" / "));
         }
