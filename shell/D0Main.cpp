@@ -249,16 +249,25 @@ void TfrmD0Main::refreshCaptionOnActivation()
     if (!m_created || m_captionRefreshBlocked || !frmZZD000 || frmZZD000->qryQuery.active() ||
         frmZZD000->dbsDB.inTransaction())
         return;
-    if (!ConnectDB()) {
-        blockCaptionRefresh();
-        return;
-    }
-    try {
-        GetTaskDate();
-    } catch (const EAppError &e) {
-        blockCaptionRefresh();
-        ShowError(e.message());
-    }
+    // The window comes back after a box: an outage it meets belongs to the try that box
+    // told it in, and is told as any outage is (the dispatcher, once per try).
+    RunAction([this] {
+        if (!ConnectDB()) {
+            blockCaptionRefresh();
+            return;
+        }
+        try {
+            GetTaskDate();
+        } catch (const EDatabaseError &e) {
+            blockCaptionRefresh();
+            if (e.outage())
+                throw;
+            ShowError(e.message());
+        } catch (const EAppError &e) {
+            blockCaptionRefresh();
+            ShowError(e.message());
+        }
+    });
 }
 
 void TfrmD0Main::blockCaptionRefresh()

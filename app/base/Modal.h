@@ -15,11 +15,14 @@ int RunModal(QDialog &dialog);
 void SetModalHook(ModalHook hook);
 bool HasModalHook();
 
-// The clerk's tries. A try is the outermost action (RunAction) of the window he works in:
-// the main window, or the dialog on top of it, each modal dialog a window of its own. What
-// the action sets off until it returns (the reads after a failed save, the field its box
-// took the focus from) belongs to its try; an action of a popup opened inside it is a try
-// of the popup's. RunAction holds one of these for the time it runs.
+// The clerk's tries. A try begins with the clerk's key or click in the window he works in
+// (the main window, or the dialog on top of it, each modal dialog a window of its own)
+// and runs as the outermost actions it sets off (RunAction): what they set off in turn
+// (the reads after a failed save, the field a box took the focus from) and what the window
+// does by itself once the box is gone (its activation and reconnect, the focus coming back
+// to a field) belong to it, until the clerk's next key or click there. An outage told in a
+// dialog counts as told for the try of the window that opened it. RunAction holds one of
+// these for the time it runs.
 class TryScope
 {
 public:

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -61,6 +63,23 @@ QRect geometryIn(const QWidget *w, const QWidget *dialog)
 {
     return QRect(w->mapTo(dialog, QPoint(0, 0)), w->size());
 }
+
+// A widget that runs its action on every key and leaves the key to its parent, as a field
+// does with a key it has no use for (the window then runs its own on the same key).
+class KeyedWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> action;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (action)
+            action();
+        e->ignore();
+    }
+};
 
 } // namespace
 
@@ -277,11 +296,12 @@ private slots:
         QCOMPARE(script.shown(), QStringList{QStringLiteral("검색된 결과가 없습니다.")});
     }
 
-    // An outage is told once per try, the outermost action of the window the clerk works
-    // in, in either family of boxes: what the try sets off after its box (a failure passed
-    // on to the dispatcher, a read after the failed save) says nothing more; the next try,
-    // and a popup's own try inside the screen's, tell it again; a box that says more than
-    // the outage (what became of a card) is shown all the same.
+    // An outage is told once per try, begun by the clerk's key in the window he works in,
+    // in either family of boxes: what the try sets off after its box (a failure passed on
+    // to the dispatcher, a read after the failed save) and what the window runs by itself
+    // once the box is gone say nothing more; the next try, and a popup's own try inside the
+    // screen's, tell it again; a box that says more than the outage (what became of a card)
+    // is shown all the same.
     void outageToldOncePerTry_data()
     {
         QTest::addColumn<QString>("steps");
@@ -292,6 +312,11 @@ private slots:
         QTest::newRow("a popup's try inside") << "try(save,popup(save),search)" << 2;
         QTest::newRow("the card after the outage") << "try(save,card)" << 2;
         QTest::newRow("outside any action") << "save save" << 2;
+        QTest::newRow("the window coming back after the try") << "try(save) then(search)" << 1;
+        QTest::newRow("the window coming back, then the next key") << "try(save) then(search) try(save)" << 2;
+        QTest::newRow("the window coming back after a popup's") << "try(popup(save)) then(search)" << 1;
+        QTest::newRow("a key the field passes on to its window") << "field(save)window(save)" << 1;
+        QTest::newRow("the key passed on, then the next key") << "field(save)window(save) try(save)" << 2;
     }
     void outageToldOncePerTry()
     {
@@ -324,9 +349,22 @@ private slots:
                     RunAction([&] { tell(QStringLiteral("save")); });
                 d.reject();
             });
+        // a try begins with the clerk's key; "then(...)" is what the window runs by itself
+        // after it (its activation once the box is gone), with no key of his;
+        // "field(...)window(...)" one key the field's action and then the window's meet
+        KeyedWidget window;
+        KeyedWidget field(&window);
         for (const QString &part : steps.split(u' ')) {
-            if (part.startsWith(u"try(")) {
-                const QString inner = part.mid(4, part.size() - 5);
+            if (part.startsWith(u"field(")) {
+                const QStringList parts = part.split(u')');
+                field.action = [&] { RunAction([&] { tell(parts[0].mid(6)); }); };
+                window.action = [&] { RunAction([&] { tell(parts[1].mid(7)); }); };
+                QTest::keyClick(&field, Qt::Key_F2);
+                field.action = window.action = nullptr;
+            } else if (part.startsWith(u"try(") || part.startsWith(u"then(")) {
+                if (part.startsWith(u"try("))
+                    QTest::keyClick(&window, Qt::Key_F2);
+                const QString inner = part.mid(part.indexOf(u'(') + 1).chopped(1);
                 RunAction([&] {
                     for (const QString &step : inner.split(u','))
                         tell(step);

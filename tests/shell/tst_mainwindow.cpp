@@ -12,6 +12,7 @@
 
 #include "shell/D0Main.h"
 #include "cashier/DCH030.h"
+#include "cashier/DCI010.h"
 #include "cashier/DZM000Form.h"
 #include "cashier/DZP010.h"
 #include "common/PopupWrappers.h"
@@ -21,6 +22,7 @@
 #include "app/forms/GridFields.h"
 #include "app/forms/InquiryPage.h"
 #include "platform/RealGrid.h"
+#include "app/base/DZD000.h"
 #include "app/base/Dispatch.h"
 #include "app/forms/Jumps.h"
 #include "shell/Launcher.h"
@@ -150,6 +152,9 @@ struct Station
     TfrmD0Main *open()
     {
         mw = std::make_unique<TfrmD0Main>(registry);
+        // the shared procedures, made after the main window as main() makes them (the
+        // room rates of the registration screens read through them)
+        procs = std::make_unique<TfrmDZD000>();
         return mw.get();
     }
     TfrmD0Main *openShown()
@@ -202,6 +207,7 @@ struct Station
     TestWorkstation ws;
     ScreenRegistry registry;
     std::unique_ptr<TfrmD0Main> mw;
+    std::unique_ptr<TfrmDZD000> procs;
 };
 
 QString dashed(const QString &d)
@@ -224,6 +230,15 @@ void processDeletes()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The box gone, the window manager gives the main window back: it is activated again and
+// its field takes the focus back, as when a clerk's box closes.
+void windowComesBack(QWidget *mw)
+{
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(mw);
+    settle();
 }
 
 } // namespace
@@ -503,11 +518,14 @@ private slots:
                     auto *b = screen->findChild<QAbstractButton *>(QString::fromLatin1(name));
                     return b && b->isEnabled() && b->isVisibleTo(screen);
                 };
+                // the clerk's key; a box it brought up gone, the main window comes back
                 const auto key = [screen](Qt::Key k) {
                     QApplication::setActiveWindow(screen->window());
                     QWidget *target = QApplication::focusWidget();
                     QTest::keyClick(target && screen->isAncestorOf(target) ? target : screen, k);
                     settle();
+                    if (QApplication::activeWindow() != screen->window())
+                        windowComesBack(screen->window());
                 };
                 // a list to save, or a new row where the list is empty
                 if (usable("bbtSearch"))
@@ -649,7 +667,8 @@ private slots:
                         amount->setFocus();
                         QTest::keyClick(amount, Qt::Key_Return);
                     } else {
-                        d.findChild<QAbstractButton *>(QStringLiteral("bbtOK"))->click();
+                        QTest::mouseClick(d.findChild<QAbstractButton *>(QStringLiteral("bbtOK")),
+                                          Qt::LeftButton);
                     }
                     settle();
                     QStringList boxes;
@@ -699,6 +718,82 @@ private slots:
         QCOMPARE(said, QStringList(2, QStringLiteral("1:") + outage));
         QCOMPARE(under, QStringList(2, QString()));
         QCOMPARE(after, QStringList(2, QString()));
+    }
+
+    // The server goes away during a save on a screen of the main window: each try (the
+    // clerk's key) tells the outage in one box, and the main window activated again when
+    // the box closes (its reconnect, the field taking the focus back) says nothing more
+    // until the clerk's next try.
+    void outageToldOnceAfterTheBox_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("settlement, Enter on a cash amount") << "DCI010";
+        QTest::newRow("Room Inventory, F2 on a new row") << "DAI050";
+        QTest::newRow("registration edit, F2") << "DAI020";
+    }
+    void outageToldOnceAfterTheBox()
+    {
+        QFETCH(QString, program);
+        ModalScript script;
+        Station st;
+        st.registry = ScreenRegistry();
+        RegisterAllScreens(st.registry);
+        TfrmD0Main *mw = st.openShown();
+        mw->FindProgramItem(program)->trigger();
+        settle();
+        auto *screen = qobject_cast<TfrmZZI000 *>(mw->tabScreen(0));
+        QVERIFY(screen);
+        const auto key = [&](Qt::Key k) {
+            QApplication::setActiveWindow(mw);
+            QWidget *target = QApplication::focusWidget();
+            QTest::keyClick(target && screen->isAncestorOf(target) ? target : screen, k);
+            settle();
+        };
+        // the save made ready as the clerk makes it: the one key left is the try
+        Qt::Key save = Qt::Key_F2;
+        if (program == u"DCI010") {
+            typeInto(screen->findChild<QWidget *>(QStringLiteral("edtRoomNo")), QStringLiteral("60201"));
+            key(Qt::Key_F3);
+            key(Qt::Key_F9);
+            auto *cash = qobject_cast<TfrmDCI010 *>(screen)->frmDZM000->nedCash;
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(cash));
+            typeKeys(QStringLiteral("30000"));
+            save = Qt::Key_Return;
+        } else if (program == u"DAI050") {
+            key(Qt::Key_F3);
+            key(Qt::Key_F4);
+            typeCells({QStringLiteral("60203"), GetTaskDate(), GetTaskDate(), QStringLiteral("도배")});
+        } else {
+            // the demo's family in house, every registration field filled in
+            typeInto(screen->findChild<QWidget *>(QStringLiteral("edtSRoomNo")), QStringLiteral("60309"));
+            key(Qt::Key_Return);
+            auto *name = screen->findChild<QLineEdit *>(QStringLiteral("edtGuestName"));
+            QVERIFY(name && !name->text().isEmpty());
+            typeInto(name, name->text() + QStringLiteral("님"));
+            key(Qt::Key_Return);
+        }
+        QCOMPARE(script.shown(), QStringList());
+        ServerGone gone;
+        QStringList said;
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            script.clear();
+            // every box read and closed (a second one of the try would be counted, not
+            // stop it)
+            for (int i = 0; i < 4; ++i)
+                script.expect().run([&, attempt](QDialog &d) {
+                    if (attempt == 1)
+                        shoot(d, program + QStringLiteral("-outage"));
+                    d.reject();
+                });
+            key(save);
+            windowComesBack(mw);
+            shoot(*mw, program + QStringLiteral("-after-the-box"));
+            script.dropUnused();
+            said << script.shown().join(QStringLiteral(" / "));
+        }
+        // each try: one box, nothing before it (no question, no password) and nothing after
+        // it; the connect ahead of the save is what meets the outage
+        QCOMPARE(said, QStringList(2, OutageText(OutageStage::NoSave)));
     }
 
     // Every real screen, opened from the menu of a shown main window as a clerk opens
@@ -1038,10 +1133,11 @@ private slots:
             QCoreApplication::sendEvent(mw, &e);
             QCoreApplication::processEvents();
         };
-        script.answer("Ok");
+        // the session gone under it: the outage in the clerk's words, not the client library's
+        script.answer("bbtOk", "TfrmDZP911");
         for (int i = 0; i < 3; ++i)
             activate();
-        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown(), QStringList{OutageText(OutageStage::NoSave)});
         QCOMPARE(script.pending(), 0);
 
         // the user acts in the window: the next activation tries again (and reconnects)
