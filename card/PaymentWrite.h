@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PaymentMeans.h"
 #include "platform/Decimal.h"
 
 #include <QString>
@@ -26,17 +27,16 @@ struct TPaymentCard
 TPaymentCard CardApprovalOf(const TCard &card);
 
 // One payment line of a stay as it is written: a payment (or a refund) of a means, or the
-// reversal of a line. What stands behind the line is its means' row (TPaymentMeans): its
-// backing names the record written beside the line and the payment sequence it carries.
+// reversal of a line. What stands behind the line is its means' row (TPaymentMeans), which
+// the writer reads by the pay code (of a reversal, by the code of the line it reversed).
 struct TPayment
 {
     QString upjang, rsvNo, manageNo;
     QString roomNo;   // the bill of card, locker and voucher records
     QString taskDate; // the business date (the adjustment: the closed date it adjusts)
     QString raise;    // the raise kind (DC003)
-    QString payCode;
-    QString backing; // TPaymentMeans::backing of the pay code
-    Decimal amount;  // signed as written; of a reversal, the amount of the line reversed
+    QString payCode;  // of a reversal: the server reverses the line's own
+    Decimal amount;   // signed as written; of a reversal, the amount of the line reversed
     QString reference, remarks;
     QString dong;
     QString clientKey; // one per payment the clerk makes: a retry after an unknown outcome sends it again
@@ -70,10 +70,9 @@ struct TPaymentWritten
 // line without its approval number), else with the server's words; the caller rolls back.
 TPaymentWritten WritePayment(const TPayment &payment, const WriteAuthor &author);
 
-// The payment sequence a line of the backing carries, drawn on the server inside the
+// The payment sequence a line of the means carries, drawn on the server inside the
 // caller's transaction (under a lock on its key that lasts to the commit): a card's from
 // the place's card counter, a locker's and a voucher's of the code and date, a group's of
 // the event (the reference); a prepaid account's locks the account and is "0"; "0" for
 // the others. Throws "일련번호 인출 실패" when none can be drawn.
-QString DrawPaySeq(const QString &backing, const QString &payCode, const QString &taskDate,
-                   const QString &reference);
+QString DrawPaySeq(const TPaymentMeans &means, const QString &taskDate, const QString &reference);

@@ -625,10 +625,10 @@ bool TfrmDZM000::takesDeposits(const PayKind &kind) const
 }
 
 // What stands behind the kind's line, and so the record written beside it.
-QString TfrmDZM000::recordOf(const PayKind &kind) const
+Backing TfrmDZM000::recordOf(const PayKind &kind) const
 {
     const TPaymentMeans *m = lineMeans(kind);
-    return m ? m->backing : QString();
+    return m ? m->backing : Backing::Unknown;
 }
 
 // The voucher kinds in use: an empty kind first ("상품권 선택"), then the goods vouchers.
@@ -1659,7 +1659,7 @@ void TfrmDZM000::savePayment(bool &reached)
     } flag{m_saving};
 
     m_taskDate = GetTaskDate();
-    if (recordOf(kind) == u"CARD") {
+    if (recordOf(kind) == Backing::Card) {
         m_card.DONG = CurDongCode;
         m_card.BILL_NO = m_stay.roomNo;
     }
@@ -1729,7 +1729,6 @@ TPayment TfrmDZM000::paymentOf(const Page &page) const
     pay.taskDate = m_taskDate;
     pay.dong = CurDongCode;
     pay.payCode = means ? means->payCode : QString::number(kind.code);
-    pay.backing = means ? means->backing : QString();
     pay.reference =
         kind.reference ? kind.reference(*this, page) : enteredText(page.role(PayField::Reference));
     if (kind.remarks)
@@ -1748,7 +1747,8 @@ TPayment TfrmDZM000::paymentOf(const Page &page) const
     const QStringList kinds = means ? means->raiseKinds : QStringList();
     const QString wanted = m_depositMode ? QStringLiteral("21") : QStringLiteral("30");
     pay.raise = kinds.contains(wanted) || kinds.isEmpty() ? wanted : kinds.first();
-    if (pay.backing == u"CARD") {
+    const Backing backing = means ? means->backing : Backing::Unknown;
+    if (backing == Backing::Card) {
         // the card number is kept enciphered (a deletion cancels the approval with it); the
         // expiry is stored nowhere; the approval number is the line's remarks
         // (EasyCheck's approval was typed: it has no signature and no terminal's word)
@@ -1761,7 +1761,7 @@ TPayment TfrmDZM000::paymentOf(const Page &page) const
         c.viaTerminal = kind.terminal;
         if (!kind.terminal)
             c.signImage.clear();
-    } else if (pay.backing == u"VOUCHER") {
+    } else if (backing == Backing::Voucher) {
         const int k = cboTicketKind->currentIndex();
         const TTicket t = k >= 0 && k < int(m_tickets.size()) ? m_tickets[size_t(k)] : TTicket{};
         pay.voucherKind = t.DETAIL;

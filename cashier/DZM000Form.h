@@ -126,7 +126,7 @@ private:
     // takes it, and what stands behind it (the record beside its line).
     const TPaymentMeans *lineMeans(const PayKind &kind) const;
     bool takesDeposits(const PayKind &kind) const;
-    QString recordOf(const PayKind &kind) const;
+    Backing recordOf(const PayKind &kind) const;
     // A field's own check: passed, refused (the check stops), or refused with the
     // checks after it still made (a locker refused, its amount still checked).
     enum class Verdict { Pass, Stop, Refused };

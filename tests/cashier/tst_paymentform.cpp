@@ -310,7 +310,6 @@ private slots:
         p.taskDate = GetTaskDate();
         p.raise = QStringLiteral("30");
         p.payCode = QStringLiteral("120");
-        p.backing = QStringLiteral("CARD");
         p.amount = Decimal::fromInt(30000);
         p.dong = QStringLiteral("60");
         p.clientKey = QStringLiteral("writer-refusal");

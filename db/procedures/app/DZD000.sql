@@ -254,6 +254,13 @@ $$;
 -- voucher uses', a prepaid account (PREPAID, AKEY the member; per member and date only)
 -- the account's. The others are read under a lock on their key that lasts to the end of
 -- the caller's transaction. Runs as the owner: it draws.
+-- The lock of a prepaid account's day, held to the commit: every writer of the account
+-- (its use, its use given back, the draw of its number) takes this one key.
+CREATE OR REPLACE FUNCTION FN_DZD000_PREPAID_LOCK(ADEAL_DATE TEXT, AID_CODE TEXT) RETURNS VOID
+LANGUAGE sql VOLATILE AS $$
+    SELECT pg_advisory_xact_lock(43, hashtext(concat_ws('|', 'VG090DT', ADEAL_DATE, AID_CODE)))
+$$;
+
 CREATE OR REPLACE FUNCTION FN_DZD000_NEXT_PAY_SEQ(APAY_CODE TEXT, ASALE_DATE TEXT, AUPJANG_CODE TEXT,
                                                   APOS_NO TEXT, AKEY TEXT, AU_EMP_NO TEXT, AU_IP TEXT)
 RETURNS NUMERIC
@@ -274,8 +281,13 @@ BEGIN
     IF V_BACKING IS NULL OR V_BACKING NOT IN ('LOCKER', 'EVENT', 'VOUCHER', 'PREPAID') THEN
         RAISE EXCEPTION '순번을 만들 수 없는 입금구분입니다. (%)', APAY_CODE;
     END IF;
-    -- the ledger's own key: every code of a ledger numbers its rows in one sequence
-    PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', V_BACKING, ASALE_DATE, AUPJANG_CODE, APOS_NO, AKEY)));
+    -- the ledger's own key: every code of a ledger numbers its rows in one sequence (a
+    -- prepaid account's, the key its other writers take)
+    IF V_BACKING = 'PREPAID' THEN
+        PERFORM FN_DZD000_PREPAID_LOCK(ASALE_DATE, AKEY);
+    ELSE
+        PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', V_BACKING, ASALE_DATE, AUPJANG_CODE, APOS_NO, AKEY)));
+    END IF;
     CASE V_BACKING
         WHEN 'LOCKER' THEN
             RETURN (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM HA030MS
