@@ -576,20 +576,13 @@ TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
     ApplyFormStyle(this);
     m_taskDate = GetTaskDate();
 
-    // the configured pay codes; the others' pages go, those the payment means do not
-    // write, and in the deposit popup those of the kinds it does not take
-    QStringList configured;
-    {
-        LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :APAY_CODE"
-                                     " AND DETAIL > ' ' AND ITEM1 = 'Y' ORDER BY DETAIL"));
-        q.bind(u"APAY_CODE", QStringLiteral("Z0016")).open();
-        for (q.query().first(); !q.query().eof(); q.query().next())
-            configured << q.text(u"DETAIL");
-    }
+    // the pages the site offers; the others' go, those the payment means do not write,
+    // and in the deposit popup those of the kinds it does not take
     for (int i = int(m_pages.size()) - 1; i >= 0; --i) {
         const Page *p = m_pages[size_t(i)];
+        const TPaymentMeans *page = FindPaymentMeans(m_means, p->code());
         const TPaymentMeans *m = lineMeans(*p->kind);
-        if (configured.contains(p->code()) && m && !m->raiseKinds.isEmpty() &&
+        if (page && page->offered && m && !m->raiseKinds.isEmpty() &&
             (!m_depositMode || takesDeposits(*p->kind)))
             continue;
         PageControl1->removeWidget(p->panel);

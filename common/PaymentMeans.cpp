@@ -22,16 +22,20 @@ Backing backingOf(const QString &text)
 std::vector<TPaymentMeans> GetPaymentMeans()
 {
     std::vector<TPaymentMeans> out;
-    LookupQuery q(
-        QStringLiteral("SELECT PAY_CODE, LINE_CODE, array_to_string(RAISE_KINDS, ',') AS RAISE_KINDS, SIGN,"
-                       " BACKING, CASH_YN, ADJUST_YN, REVERSE_YN FROM DZM000_MEANS ORDER BY PAY_CODE"));
+    LookupQuery q(QStringLiteral(
+        "SELECT PAY_CODE, LINE_CODE, array_to_string(RAISE_KINDS, ',') AS RAISE_KINDS, SIGN,"
+        " BACKING, CASH_YN, ADJUST_YN, ADJUST_NAME, NOTE_YN, REVERSE_YN,"
+        " CASE WHEN EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = M.PAY_CODE"
+        " AND Z.ITEM1 = 'Y') THEN 'Y' ELSE 'N' END AS OFFERED_YN"
+        " FROM DZM000_MEANS M ORDER BY PAY_CODE"));
     q.open();
     for (q.query().first(); !q.query().eof(); q.query().next()) {
         out.push_back({q.text(u"PAY_CODE"), q.text(u"LINE_CODE"),
                        q.text(u"RAISE_KINDS").split(u',', Qt::SkipEmptyParts), q.text(u"SIGN").toInt(),
                        backingOf(q.text(u"BACKING")), q.text(u"CASH_YN") == QLatin1String("Y"),
-                       q.text(u"ADJUST_YN") == QLatin1String("Y"),
-                       q.text(u"REVERSE_YN") == QLatin1String("Y")});
+                       q.text(u"ADJUST_YN") == QLatin1String("Y"), q.text(u"ADJUST_NAME"),
+                       q.text(u"NOTE_YN") == QLatin1String("Y"), q.text(u"REVERSE_YN") == QLatin1String("Y"),
+                       q.text(u"OFFERED_YN") == QLatin1String("Y")});
     }
     return out;
 }

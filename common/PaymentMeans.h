@@ -21,9 +21,12 @@ struct TPaymentMeans
     QStringList raiseKinds; // the raise kinds (DC003) a line of it may stand under
     int sign = 1;           // -1: money handed back
     Backing backing = Backing::Unknown;
-    bool cash = false;       // cash at the desk, declared by cash receipts
-    bool adjustable = false; // the payment adjustment may move a settlement line to or from it
-    bool reversible = false; // the deposit popup may delete a line of it
+    bool cash = false;         // cash at the desk, declared by cash receipts
+    bool adjustable = false;   // the payment adjustment may move a settlement line to or from it
+    QString adjustName;        // the name the adjustment's refusal lists an adjustable code by
+    bool noteRequired = false; // the adjustment moving a line to it asks for its note
+    bool reversible = false;   // the deposit popup may delete a line of it
+    bool offered = false;      // the site offers its page: its code's flag in Z0016 (ITEM1 'Y')
 };
 
 // Every row, by pay code; read from the server at each call.

@@ -367,10 +367,16 @@ bool TfrmDEH110::adjustmentReady()
     const QString code = edtPayCode->text().trimmed();
     edtPayCode->setText(code);
     const TPaymentMeans *means = FindPaymentMeans(m_means, code);
-    if (!means || !means->adjustable)
+    if (!means || !means->adjustable) {
+        // the codes the payment means let the adjustment move, by their listed names
+        QStringList kinds;
+        for (const TPaymentMeans &m : m_means)
+            if (m.adjustable)
+                kinds << QStringLiteral(" * ") + m.adjustName;
         return RefuseField(edtPayCode,
-                           QStringLiteral("입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r"
-                                          " * 현    금\r * 단체후불\r * 외    상\r * Refund 1\r * Refund 2"));
+                           QStringLiteral("입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r") +
+                               kinds.join(u'\r'));
+    }
     wlbNewPayName->setText(GetCodeName(QStringLiteral("Z0016"), code));
     SetMemberField();
     if (mmoDeleteRemarks->toPlainText().trimmed().isEmpty())
@@ -394,10 +400,8 @@ bool TfrmDEH110::adjustmentReady()
                 edtMemberNo,
                 QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
         }
-        if (mmoRemarks->toPlainText().trimmed().isEmpty())
-            return RefuseField(mmoRemarks, QStringLiteral("조정참고사항을(를) 입력하여 주십시요."));
     }
-    if (code == QLatin1String("320") && mmoRemarks->toPlainText().trimmed().isEmpty())
+    if (means->noteRequired && mmoRemarks->toPlainText().trimmed().isEmpty())
         return RefuseField(mmoRemarks, QStringLiteral("조정참고사항을(를) 입력하여 주십시요."));
     return true;
 }

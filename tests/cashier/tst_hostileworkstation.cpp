@@ -958,7 +958,7 @@ private slots:
         };
         const QList<QStringList> means = table(QStringLiteral(
             "SELECT PAY_CODE, array_to_string(RAISE_KINDS, ','), SIGN, BACKING,"
-            "       (SELECT COUNT(*) FROM DZM000_MEANS F WHERE M.PAY_CODE = ANY (F.FUNDS)),"
+            "       (SELECT COUNT(*) FROM DZM000_MEANS F WHERE F.PAY_CODE = ANY (M.DRAWS_ON)),"
             "       EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = M.PAY_CODE)"
             "  FROM DZM000_MEANS M ORDER BY PAY_CODE"));
         QVERIFY(!means.isEmpty());

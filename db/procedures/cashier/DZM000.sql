@@ -68,7 +68,7 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
         SELECT ANEW_CODE, ANEW_RAISE, FN_ARG_NUM(ANEW_AMT::TEXT, '금액') WHERE ANEW_CODE IS NOT NULL),
     R AS (
         SELECT M.PAY_CODE, M.FUND_RAISE,
-               ARRAY(SELECT F.PAY_CODE FROM DZM000_MEANS F WHERE M.PAY_CODE = ANY (F.FUNDS))::TEXT[] AS FUNDERS
+               M.DRAWS_ON::TEXT[] AS FUNDERS
           FROM DZM000_MEANS M WHERE M.SIGN < 0),
     POOL AS (SELECT * FROM R WHERE PAY_CODE = AREFUND),
     INSIDE AS (
@@ -568,7 +568,7 @@ LANGUAGE sql STABLE AS $$
     SELECT ARRAY(SELECT M.PAY_CODE::TEXT FROM DZM000_MEANS M
                   WHERE M.CASH_YN = 'Y'
                      OR (M.SIGN < 0 AND EXISTS (SELECT 1 FROM DZM000_MEANS F
-                                                 WHERE M.PAY_CODE = ANY (F.FUNDS)
+                                                 WHERE F.PAY_CODE = ANY (M.DRAWS_ON)
                                                    AND (F.CASH_YN = 'Y' OR F.BACKING = 'DEPOSIT'))))
 $$;
 
