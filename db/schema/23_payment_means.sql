@@ -54,6 +54,16 @@ CREATE TABLE IF NOT EXISTS DZM000_MEANS (
 );
 -- a database made before: the funding named on the refund's row, the adjustment's columns
 ALTER TABLE DZM000_MEANS ADD COLUMN IF NOT EXISTS DRAWS_ON VARCHAR(3)[] NOT NULL DEFAULT '{}';
+-- what each refund drew on was said on its funders' rows (FUNDS): a site's own refund keeps it
+DO $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM information_schema.columns
+                WHERE table_name = 'dzm000_means' AND column_name = 'funds') THEN
+        EXECUTE 'UPDATE DZM000_MEANS M SET DRAWS_ON = ARRAY(SELECT F.PAY_CODE FROM DZM000_MEANS F'
+                ' WHERE M.PAY_CODE = ANY (F.FUNDS) ORDER BY F.PAY_CODE) WHERE M.SIGN < 0';
+    END IF;
+END;
+$$;
 ALTER TABLE DZM000_MEANS DROP COLUMN IF EXISTS FUNDS;
 ALTER TABLE DZM000_MEANS ADD COLUMN IF NOT EXISTS ADJUST_NAME VARCHAR(20);
 ALTER TABLE DZM000_MEANS ADD COLUMN IF NOT EXISTS NOTE_YN VARCHAR(1) NOT NULL DEFAULT 'N'
