@@ -4,7 +4,6 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "card/DZM000.h"
-#include "common/Numbering.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
 
@@ -110,7 +109,7 @@ void writeUse(const TPayment &p, Backing backing, const TPaymentWritten &w, cons
 }
 
 // The pay code and payment sequence of a line of the stay as the server holds it: of the
-// line a reversal names, and of the reversal it wrote.
+// line a reversal names, and of the line it wrote.
 struct StoredLine
 {
     QString payCode, paySeq;
@@ -153,35 +152,6 @@ TPaymentCard CardApprovalOf(const TCard &card)
     return c;
 }
 
-QString DrawPaySeq(const TPaymentMeans &means, const QString &taskDate, const QString &reference)
-{
-    QString seq;
-    bool drawn = true;
-    switch (means.backing) {
-    case Backing::Card:
-        seq = GetNextPaySeq();
-        drawn = !seq.isEmpty();
-        break;
-    case Backing::Locker:
-    case Backing::Voucher:
-    case Backing::Event:
-        drawn = GetNextPaySeqByPayCode(means.payCode, taskDate,
-                                       means.backing == Backing::Event ? reference : QString(), seq) &&
-                seq != u"-1" && !seq.isEmpty();
-        break;
-    case Backing::Prepaid:
-        // the account's lock, held to the commit; its line carries no sequence
-        drawn = GetNextPaySeqByPayCode(means.payCode, taskDate, reference, seq) && seq != u"-1";
-        seq = QStringLiteral("0");
-        break;
-    default:
-        seq = QStringLiteral("0");
-    }
-    if (!drawn)
-        throw EAppError(kNoSequence);
-    return seq;
-}
-
 TPaymentWritten WritePayment(const TPayment &p, const WriteAuthor &author)
 {
     const bool reversal = !p.reverses.seqNo.isEmpty();
@@ -191,10 +161,6 @@ TPaymentWritten WritePayment(const TPayment &p, const WriteAuthor &author)
     checkApproval(p, means);
 
     TPaymentWritten w;
-    // a reversal's payment sequence is the server's, drawn as it writes the reversal
-    w.paySeq = !p.paySeq.isEmpty() ? p.paySeq
-               : reversal          ? QString()
-                                   : DrawPaySeq(means, p.taskDate, p.reference);
     StoredProc line = call(QStringLiteral("PR_DZM000_01"));
     line.bind(u"AUPJANG_CODE", p.upjang)
         .bind(u"ARSV_NO", p.rsvNo)
@@ -206,7 +172,6 @@ TPaymentWritten WritePayment(const TPayment &p, const WriteAuthor &author)
         .bind(u"AITEM_STAT", reversal ? QString() : QStringLiteral("N"))
         .bind(u"ADONG_GUBUN", p.dong)
         .bind(u"AREFERENCE", p.reference)
-        .bind(u"ASEQ_NO1", w.paySeq)
         .bind(u"AREMARKS", p.remarks)
         .bind(u"AEDITSTATUS", reversal ? QStringLiteral("3") : QStringLiteral("2"))
         .bind(u"ACLIENT_KEY", p.clientKey);
@@ -225,11 +190,11 @@ TPaymentWritten WritePayment(const TPayment &p, const WriteAuthor &author)
     if (w.seqNo.isEmpty())
         throw EAppError(kNoSequence);
 
-    if (reversal) {
-        if (means.backing != Backing::Card)
-            return w; // the ledger of the line's means moved back with it, on the server
-        w.paySeq = storedLine(p, p.taskDate, w.seqNo).paySeq;
-    } else if (means.backing != Backing::Card) {
+    if (reversal && means.backing != Backing::Card)
+        return w; // the ledger of the line's means moved back with it, on the server
+    // the payment sequence the server drew with the line, which its records carry
+    w.paySeq = storedLine(p, p.taskDate, w.seqNo).paySeq;
+    if (!reversal && means.backing != Backing::Card) {
         writeUse(p, means.backing, w, author);
         return w;
     }

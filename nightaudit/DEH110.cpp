@@ -431,7 +431,8 @@ void TfrmDEH110::Adjust()
         newRemarks = stayBracket(m_rsvNo, m_manageNo) + note;
 
     // the payment reversed on its own date and its amount written again under the new
-    // means, both carrying the new line's payment sequence (a group's of its event)
+    // means (each line's payment sequence its means' own, drawn by the server: a group's
+    // of its event)
     TPayment reversal;
     reversal.upjang = m_upjang;
     reversal.rsvNo = m_rsvNo;
@@ -449,8 +450,6 @@ void TfrmDEH110::Adjust()
     replacement.reference = member;
     replacement.remarks = newRemarks;
     SavePopupChanges(this, [&] {
-        const QString paySeq = DrawPaySeq(GetPaymentMeansOf(code), m_taskDate, member);
-        reversal.paySeq = replacement.paySeq = paySeq;
         reversal.clientKey = m_reversalKey.key();
         replacement.clientKey = m_newKey.key();
         const WriteAuthor author = OperatorAuthor();
