@@ -654,10 +654,11 @@ private slots:
                 line.paramByName(QStringView(name)).setValue(value);
             line.execChecked(OperatorAuthor());
             DataSet drawn;
-            frmZZD000->dbsDB.exec(QStringLiteral("SELECT SEQ_NO1 FROM DC030MS WHERE UPJANG_CODE = '1001'"
-                                                 " AND RSV_NO = 'R100000001' AND MANAGE_NO = 1 AND TASK_DATE = $1"
-                                                 " AND SEQ_NO = $2::NUMERIC"),
-                                  {taskDate, line.paramByName(u"ASEQ_NO").asString()}, &drawn);
+            frmZZD000->dbsDB.exec(
+                QStringLiteral("SELECT SEQ_NO1 FROM DC030MS WHERE UPJANG_CODE = '1001'"
+                               " AND RSV_NO = 'R100000001' AND MANAGE_NO = 1 AND TASK_DATE = $1"
+                               " AND SEQ_NO = $2::NUMERIC"),
+                {taskDate, line.paramByName(u"ASEQ_NO").asString()}, &drawn);
             lineSeq = drawn.value(0, 0);
             StoredProc sale(&frmZZD000->dbsDB);
             sale.setProcName("PR_DZM000_02");
@@ -677,8 +678,8 @@ private slots:
                                                                              {u"ANORMAL_AGREE_YN", "Y"}})
                 sale.paramByName(QStringView(name)).setValue(value);
             sale.execChecked(OperatorAuthor());
-            QVERIFY(
-                SaveCardSale(taskDate, "1001", "01", "60201", "Y", lineSeq, "30000", kCard, r.approvalNo, {}));
+            QVERIFY(SaveCardSale(taskDate, "1001", "01", "60201", "Y", lineSeq, "30000", kCard, r.approvalNo,
+                                 {}));
             tx.commit();
         }
         // this place's approvals: the demo keeps a week of approvals at another place
@@ -731,7 +732,8 @@ private slots:
         QCOMPARE(receiptBackAt("1002"), QString("|취소할 현금영수증 승인내역이 없습니다."));
         QCOMPARE(readBack(taskDate, lineSeq), kCard + u'|');
         QCOMPARE(readBack(taskDate, "6"), QString("|취소할 신용카드 승인내역이 없습니다."));
-        QCOMPARE(readBack("20000101", lineSeq), QString("|당일 영업일자의 신용카드 승인만 취소할 수 있습니다."));
+        QCOMPARE(readBack("20000101", lineSeq),
+                 QString("|당일 영업일자의 신용카드 승인만 취소할 수 있습니다."));
         TestDb::write(
             "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO,"
             " ORG_AGREE_NO) VALUES ($1, '1001', '01', 6, 'N', -30000, '77777777', $2)",

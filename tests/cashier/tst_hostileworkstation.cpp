@@ -62,9 +62,10 @@ QString firstValue(Connection &c, const QString &sql, const std::vector<QString>
 const char *const kAddedRefundCode = "950";
 QString addedRefundKind()
 {
-    return QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0016', '%1', '환불3', 'N');"
-                          " INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING, DRAWS_ON,"
-                          " REVERSE_YN, REMARKS) VALUES ('%1', '%1', '{30}', -1, 'REFUND', '{110,115}', 'Y', '환불3')")
+    return QStringLiteral(
+               "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0016', '%1', '환불3', 'N');"
+               " INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING, DRAWS_ON,"
+               " REVERSE_YN, REMARKS) VALUES ('%1', '%1', '{30}', -1, 'REFUND', '{110,115}', 'Y', '환불3')")
         .arg(QLatin1String(kAddedRefundCode));
 }
 
@@ -271,15 +272,16 @@ private slots:
                 .arg(amt, edit);
         };
         const auto voucher = [](const QString &edit, const QString &pubNo, const QString &amt) {
-            return QStringLiteral(
-                       "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
-                       " APAY_SEQ={PAYSEQ1001R100000001-1} APUB_NO=%1 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=%2 AEDITSTATUS=%3")
+            return QStringLiteral("PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                                  " APAY_SEQ={PAYSEQ1001R100000001-1} APUB_NO=%1 ATICKET_KIND=01"
+                                  " APUB_AMT=50000 AUSE_AMT=%2 AEDITSTATUS=%3")
                 .arg(pubNo, amt, edit);
         };
         const auto locker = [](const QString &saleYn, const QString &amt) {
             return QStringLiteral(
                        "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
-                       " ASEQ_NO=2 ASEQ_NO1={PAYSEQ1001R100000001-1} ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=%1"
+                       " ASEQ_NO=2 ASEQ_NO1={PAYSEQ1001R100000001-1} ALOCKER_NO=0101 ALOCKER_SEQ=01"
+                       " ABILL_NO=60201 ASALE_YN=%1"
                        " ASALE_AMT=%2")
                 .arg(saleYn, amt);
         };
@@ -1138,11 +1140,12 @@ private slots:
         static const QRegularExpression beyond(QStringLiteral("^\\{beyond (\\d{3}) by (\\d+)\\}$"));
         if (const auto m = beyond.match(named); m.hasMatch())
             named = TestDb::adminExec(
-                QStringLiteral("SELECT string_agg('bound refund ' || R.PAY_CODE || ' beyond its means"
-                                         " by %2', ';' ORDER BY R.PAY_CODE) FROM DZM000_MEANS R, DZM000_MEANS D"
-                                         " WHERE D.PAY_CODE = '%1' AND R.SIGN < 0 AND R.FUND_RAISE IS NULL"
-                                         " AND D.DRAWS_ON <@ R.DRAWS_ON")
-                              .arg(m.captured(1), m.captured(2)),
+                QStringLiteral("SELECT string_agg('bound refund ' || R.PAY_CODE || ' beyond its means by %2',"
+                               " ';' ORDER BY R.PAY_CODE)"
+                               "  FROM DZM000_MEANS R, DZM000_MEANS D"
+                               " WHERE D.PAY_CODE = '%1' AND R.SIGN < 0 AND R.FUND_RAISE IS NULL"
+                               "   AND D.DRAWS_ON <@ R.DRAWS_ON")
+                    .arg(m.captured(1), m.captured(2)),
                 m_service);
         QCOMPARE(found, resolve(named));
     }
@@ -1242,12 +1245,13 @@ private slots:
                                      " APAY_SEQ={PAYSEQ1001R100000001-1} APUB_NO=5000000001 ATICKET_KIND=01"
                                      " APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"
                                   << "5000000002";
-        QTest::newRow("lockers") << "140"
-                                 << "0101-01"
-                                 << "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
-                                    " ASEQ_NO=2 ASEQ_NO1={PAYSEQ1001R100000001-1} ALOCKER_NO=0101 ALOCKER_SEQ=01"
-                                    " ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=30000"
-                                 << "0202-01";
+        QTest::newRow("lockers")
+            << "140"
+            << "0101-01"
+            << "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
+               " ASEQ_NO=2 ASEQ_NO1={PAYSEQ1001R100000001-1} ALOCKER_NO=0101 ALOCKER_SEQ=01"
+               " ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=30000"
+            << "0202-01";
     }
     void ledgerNumberDrawnInTurns()
     {
@@ -1270,7 +1274,8 @@ private slots:
         second->exec(QStringLiteral("BEGIN"));
         bool waited = false;
         const QString answer = behindCommit(
-            first, *second, [&] { return call(line(QStringLiteral("R100000002"), secondReference)); }, waited);
+            first, *second, [&] { return call(line(QStringLiteral("R100000002"), secondReference)); },
+            waited);
         QCOMPARE(answer, QString());
         QVERIFY(waited);
         QCOMPARE(resolve(QStringLiteral("{PAYSEQ1001R100000002-1}")), QString::number(firstSeq.toInt() + 1));

@@ -143,10 +143,10 @@ std::optional<QStringList> useOf(const QString &backing, const QString &code, co
 {
     const QString kind = QStringLiteral("ARAISE_GUBUN=") + raise;
     if (backing == u"VOUCHER")
-        return QStringList{
-            pay("R100000001", code, "30000", kind + " AREFERENCE=5000000001"),
-            "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ={PAYSEQ1001R100000001-1}"
-            " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"};
+        return QStringList{pay("R100000001", code, "30000", kind + " AREFERENCE=5000000001"),
+                           "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                           " APAY_SEQ={PAYSEQ1001R100000001-1}"
+                           " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"};
     if (backing == u"PREPAID")
         return QStringList{pay("R100000001", code, "300000", kind + " AREFERENCE=5120000103 ASEQ_NO1=0"),
                            "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"

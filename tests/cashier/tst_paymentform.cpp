@@ -772,25 +772,18 @@ private slots:
     void cardSaleIsItsLine_data()
     {
         QTest::addColumn<QString>("amount");
-        QTest::addColumn<int>("past"); // the payment sequence named: the one the server drew with the line, plus this
+        QTest::addColumn<int>(
+            "past"); // the payment sequence named: the one the server drew with the line, plus this
         QTest::addColumn<QString>("room");
         QTest::addColumn<QString>("refusal");
         const QString noLine = QStringLiteral("신용카드 입금내역이 없습니다. 다시 조회하여 주십시요.");
-        QTest::newRow("the line's amount") << "55000"
-                                           << 0
-                                           << "60201" << QString();
-        QTest::newRow("less") << "50000"
-                              << 0
-                              << "60201" << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
-        QTest::newRow("more") << "65000"
-                              << 0
-                              << "60201" << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
-        QTest::newRow("another payment sequence") << "55000"
-                                                  << 1
-                                                  << "60201" << noLine;
-        QTest::newRow("another room") << "55000"
-                                      << 0
-                                      << "60101" << noLine;
+        QTest::newRow("the line's amount") << "55000" << 0 << "60201" << QString();
+        QTest::newRow("less") << "50000" << 0 << "60201"
+                              << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
+        QTest::newRow("more") << "65000" << 0 << "60201"
+                              << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
+        QTest::newRow("another payment sequence") << "55000" << 1 << "60201" << noLine;
+        QTest::newRow("another room") << "55000" << 0 << "60101" << noLine;
     }
     void cardSaleIsItsLine()
     {
@@ -816,8 +809,9 @@ private slots:
                 {taskDate, QStringLiteral("card line ") + QString::fromUtf8(QTest::currentDataTag())}, &line);
         QCOMPARE(line.value(0, 0), QString());
         DataSet drawn;
-        c->exec(QStringLiteral("SELECT SEQ_NO1 + $2 FROM DC030MS WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001'"
-                               " AND MANAGE_NO = 1 AND TASK_DATE = $1 ORDER BY SEQ_NO DESC LIMIT 1"),
+        c->exec(QStringLiteral(
+                    "SELECT SEQ_NO1 + $2 FROM DC030MS WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001'"
+                    " AND MANAGE_NO = 1 AND TASK_DATE = $1 ORDER BY SEQ_NO DESC LIMIT 1"),
                 {taskDate, QString::number(past)}, &drawn);
         const QString paySeq = drawn.value(0, 0);
         QVERIFY(paySeq.toInt() > past);
