@@ -128,7 +128,6 @@ TPayment paymentOf(const TCheckoutStay &stay)
     p.taskDate = g_taskDate;
     p.raise = QStringLiteral("30");
     p.payCode = QStringLiteral("110");
-    p.backing = QStringLiteral("NONE");
     p.amount = Decimal::fromInt(100000);
     p.dong = QStringLiteral("60");
     p.clientKey = QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -4,7 +4,6 @@
 #include "app/base/Session.h"
 #include "app/base/ZZD000.h"
 #include "card/DZM000.h"
-#include "common/Numbering.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
 
@@ -53,10 +52,10 @@ void writeCardRecord(const TPayment &p, bool reversal, const QString &paySeq, co
 }
 
 // The use of the means' ledger beside a new line, owed by the line until the commit.
-void writeUse(const TPayment &p, const TPaymentWritten &w, const WriteAuthor &author)
+void writeUse(const TPayment &p, Backing backing, const TPaymentWritten &w, const WriteAuthor &author)
 {
     const QString amount = amountText(p.amount.abs());
-    if (p.backing == u"LOCKER") {
+    if (backing == Backing::Locker) {
         // the reference is the locker and its golfer's sequence: "0101-01"
         const qsizetype dash = p.reference.indexOf(u'-');
         call(QStringLiteral("PR_DZM000_03"))
@@ -72,7 +71,7 @@ void writeUse(const TPayment &p, const TPaymentWritten &w, const WriteAuthor &au
             .bind(u"ASALE_YN", QStringLiteral("Y"))
             .bind(u"ASALE_AMT", amount)
             .execChecked(author);
-    } else if (p.backing == u"VOUCHER") {
+    } else if (backing == Backing::Voucher) {
         call(QStringLiteral("PR_DZM000_05"))
             .bind(u"ASALE_DATE", p.taskDate)
             .bind(u"AUPJANG_CODE", p.upjang)
@@ -85,7 +84,7 @@ void writeUse(const TPayment &p, const TPaymentWritten &w, const WriteAuthor &au
             .bind(u"AUSE_AMT", amount)
             .bind(u"AEDITSTATUS", QStringLiteral("2"))
             .execChecked(author);
-    } else if (p.backing == u"PREPAID") {
+    } else if (backing == Backing::Prepaid) {
         call(QStringLiteral("PR_DZM000_06"))
             .bind(u"ACODE_TYPE", p.reference)
             .bind(u"AID_CODE", p.reference)
@@ -95,7 +94,7 @@ void writeUse(const TPayment &p, const TPaymentWritten &w, const WriteAuthor &au
             .bind(u"AEDITSTATUS", QStringLiteral("2"))
             .bind(u"AUPJANG_CODE", p.upjang)
             .execChecked(author);
-    } else if (p.backing == u"REQUEST") {
+    } else if (backing == Backing::Request) {
         call(QStringLiteral("PR_DZM000_07"))
             .bind(u"AUPJANG_CODE", p.upjang)
             .bind(u"ARSV_NO", p.rsvNo)
@@ -109,19 +108,31 @@ void writeUse(const TPayment &p, const TPaymentWritten &w, const WriteAuthor &au
     }
 }
 
-// The payment sequence the server gave the reversal line just written.
-QString reversalPaySeq(const TPayment &p, const QString &seqNo)
+// The pay code and payment sequence of a line of the stay as the server holds it: of the
+// line a reversal names, and of the line it wrote.
+struct StoredLine
 {
-    LookupQuery q(QStringLiteral("SELECT SEQ_NO1 FROM DC030MS WHERE UPJANG_CODE = :AUPJANG_CODE"
+    QString payCode, paySeq;
+};
+StoredLine storedLine(const TPayment &p, const QString &taskDate, const QString &seqNo)
+{
+    LookupQuery q(QStringLiteral("SELECT PAY_CODE, SEQ_NO1 FROM DC030MS WHERE UPJANG_CODE = :AUPJANG_CODE"
                                  " AND RSV_NO = :ARSV_NO AND MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
                                  " AND TASK_DATE = :ATASK_DATE AND SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)"));
     q.bind(u"AUPJANG_CODE", p.upjang)
         .bind(u"ARSV_NO", p.rsvNo)
         .bind(u"AMANAGE_NO", p.manageNo)
-        .bind(u"ATASK_DATE", p.taskDate)
+        .bind(u"ATASK_DATE", taskDate)
         .bind(u"ASEQ_NO", seqNo)
         .open();
-    return q.text(u"SEQ_NO1");
+    return {q.text(u"PAY_CODE"), q.text(u"SEQ_NO1")};
+}
+
+// a card line stands on its approval, a card line's reversal on its cancellation
+void checkApproval(const TPayment &p, const TPaymentMeans &means)
+{
+    if (means.backing == Backing::Card && p.card.agreeNo.trimmed().size() < 2)
+        throw EAppError(QStringLiteral("승인번호가 올바르지 않습니다."));
 }
 
 } // namespace
@@ -141,42 +152,15 @@ TPaymentCard CardApprovalOf(const TCard &card)
     return c;
 }
 
-QString DrawPaySeq(const QString &backing, const QString &payCode, const QString &taskDate,
-                   const QString &reference)
-{
-    QString seq;
-    bool drawn = true;
-    if (backing == u"CARD") {
-        seq = GetNextPaySeq();
-        drawn = !seq.isEmpty();
-    } else if (backing == u"LOCKER" || backing == u"VOUCHER" || backing == u"EVENT") {
-        drawn = GetNextPaySeqByPayCode(payCode, taskDate, backing == u"EVENT" ? reference : QString(), seq) &&
-                seq != u"-1" && !seq.isEmpty();
-    } else if (backing == u"PREPAID") {
-        // the account's lock, held to the commit; its line carries no sequence
-        drawn = GetNextPaySeqByPayCode(payCode, taskDate, reference, seq) && seq != u"-1";
-        seq = QStringLiteral("0");
-    } else {
-        seq = QStringLiteral("0");
-    }
-    if (!drawn)
-        throw EAppError(kNoSequence);
-    return seq;
-}
-
 TPaymentWritten WritePayment(const TPayment &p, const WriteAuthor &author)
 {
     const bool reversal = !p.reverses.seqNo.isEmpty();
-    const bool card = p.backing == u"CARD";
-    // a card line stands on its approval, a card line's reversal on its cancellation
-    if (card && p.card.agreeNo.trimmed().size() < 2)
-        throw EAppError(QStringLiteral("승인번호가 올바르지 않습니다."));
+    // a new line's means is its pay code's, a reversal's the means of the line it names
+    const TPaymentMeans means = GetPaymentMeansOf(
+        reversal ? storedLine(p, p.reverses.taskDate, p.reverses.seqNo).payCode : p.payCode);
+    checkApproval(p, means);
 
     TPaymentWritten w;
-    // a reversal's payment sequence is the server's, drawn as it writes the reversal
-    w.paySeq = !p.paySeq.isEmpty() ? p.paySeq
-               : reversal          ? QString()
-                                   : DrawPaySeq(p.backing, p.payCode, p.taskDate, p.reference);
     StoredProc line = call(QStringLiteral("PR_DZM000_01"));
     line.bind(u"AUPJANG_CODE", p.upjang)
         .bind(u"ARSV_NO", p.rsvNo)
@@ -188,7 +172,6 @@ TPaymentWritten WritePayment(const TPayment &p, const WriteAuthor &author)
         .bind(u"AITEM_STAT", reversal ? QString() : QStringLiteral("N"))
         .bind(u"ADONG_GUBUN", p.dong)
         .bind(u"AREFERENCE", p.reference)
-        .bind(u"ASEQ_NO1", w.paySeq)
         .bind(u"AREMARKS", p.remarks)
         .bind(u"AEDITSTATUS", reversal ? QStringLiteral("3") : QStringLiteral("2"))
         .bind(u"ACLIENT_KEY", p.clientKey);
@@ -207,12 +190,12 @@ TPaymentWritten WritePayment(const TPayment &p, const WriteAuthor &author)
     if (w.seqNo.isEmpty())
         throw EAppError(kNoSequence);
 
-    if (reversal && !card)
+    if (reversal && means.backing != Backing::Card)
         return w; // the ledger of the line's means moved back with it, on the server
-    if (reversal)
-        w.paySeq = reversalPaySeq(p, w.seqNo);
-    if (!card) {
-        writeUse(p, w, author);
+    // the payment sequence the server drew with the line, which its records carry
+    w.paySeq = storedLine(p, p.taskDate, w.seqNo).paySeq;
+    if (!reversal && means.backing != Backing::Card) {
+        writeUse(p, means.backing, w, author);
         return w;
     }
     // a card line's sale is its amount; a reversal's cancellation takes it back

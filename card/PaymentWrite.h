@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PaymentMeans.h"
 #include "platform/Decimal.h"
 
 #include <QString>
@@ -26,17 +27,16 @@ struct TPaymentCard
 TPaymentCard CardApprovalOf(const TCard &card);
 
 // One payment line of a stay as it is written: a payment (or a refund) of a means, or the
-// reversal of a line. What stands behind the line is its means' row (TPaymentMeans): its
-// backing names the record written beside the line and the payment sequence it carries.
+// reversal of a line. What stands behind the line is its means' row (TPaymentMeans), which
+// the writer reads by the pay code (of a reversal, by the code of the line it reversed).
 struct TPayment
 {
     QString upjang, rsvNo, manageNo;
     QString roomNo;   // the bill of card, locker and voucher records
     QString taskDate; // the business date (the adjustment: the closed date it adjusts)
     QString raise;    // the raise kind (DC003)
-    QString payCode;
-    QString backing; // TPaymentMeans::backing of the pay code
-    Decimal amount;  // signed as written; of a reversal, the amount of the line reversed
+    QString payCode;  // of a reversal: the server reverses the line's own
+    Decimal amount;   // signed as written; of a reversal, the amount of the line reversed
     QString reference, remarks;
     QString dong;
     QString clientKey; // one per payment the clerk makes: a retry after an unknown outcome sends it again
@@ -46,9 +46,6 @@ struct TPayment
     {
         QString taskDate, seqNo;
     } reverses;
-    // The payment sequence the line carries when its caller has one already (the two lines
-    // of an adjustment carry the new line's); empty: the writer draws its means' own.
-    QString paySeq;
     TPaymentCard card;   // CARD: the sale, or of a reversal the cancellation
     QString voucherKind; // VOUCHER: the voucher kind (K0006)
     Decimal voucherFace; // VOUCHER: the face of a voucher the resort issued (zero: the amount)
@@ -57,23 +54,16 @@ struct TPayment
 struct TPaymentWritten
 {
     QString seqNo;         // the line's sequence, drawn by the server
-    QString paySeq;        // the payment sequence the line carries
+    QString paySeq;        // the payment sequence the server drew with the line (its records carry it)
     bool already = false;  // an earlier try with the client key was stored: nothing was written again
     bool signLost = false; // the record stands but its signature could not be kept
 };
 
 // Writes the payment inside the caller's transaction as the author: the line (its
-// sequence drawn by the server under a lock on the stay), then what its means writes
-// beside it (the card sale or its cancellation, the locker charge, the voucher use, the
-// prepaid-account use, the refund request; a reversal's ledger moves back on the server).
+// sequence drawn by the server under a lock on the stay, its payment sequence under its
+// means' ledger's), then what its means writes beside it (the card sale or its
+// cancellation, the locker charge, the voucher use, the prepaid-account use, the refund
+// request; a reversal's ledger moves back on the server).
 // A refusal throws before anything is written where the value alone shows it (a card
 // line without its approval number), else with the server's words; the caller rolls back.
 TPaymentWritten WritePayment(const TPayment &payment, const WriteAuthor &author);
-
-// The payment sequence a line of the backing carries, drawn on the server inside the
-// caller's transaction (under a lock on its key that lasts to the commit): a card's from
-// the place's card counter, a locker's and a voucher's of the code and date, a group's of
-// the event (the reference); a prepaid account's locks the account and is "0"; "0" for
-// the others. Throws "일련번호 인출 실패" when none can be drawn.
-QString DrawPaySeq(const QString &backing, const QString &payCode, const QString &taskDate,
-                   const QString &reference);

@@ -576,20 +576,13 @@ TfrmDZM000::TfrmDZM000(QWidget *owner, Mode mode, const QString &programId)
     ApplyFormStyle(this);
     m_taskDate = GetTaskDate();
 
-    // the configured pay codes; the others' pages go, those the payment means do not
-    // write, and in the deposit popup those of the kinds it does not take
-    QStringList configured;
-    {
-        LookupQuery q(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :APAY_CODE"
-                                     " AND DETAIL > ' ' AND ITEM1 = 'Y' ORDER BY DETAIL"));
-        q.bind(u"APAY_CODE", QStringLiteral("Z0016")).open();
-        for (q.query().first(); !q.query().eof(); q.query().next())
-            configured << q.text(u"DETAIL");
-    }
+    // the pages the site offers; the others' go, those the payment means do not write,
+    // and in the deposit popup those of the kinds it does not take
     for (int i = int(m_pages.size()) - 1; i >= 0; --i) {
         const Page *p = m_pages[size_t(i)];
+        const TPaymentMeans *page = FindPaymentMeans(m_means, p->code());
         const TPaymentMeans *m = lineMeans(*p->kind);
-        if (configured.contains(p->code()) && m && !m->raiseKinds.isEmpty() &&
+        if (page && page->offered && m && !m->raiseKinds.isEmpty() &&
             (!m_depositMode || takesDeposits(*p->kind)))
             continue;
         PageControl1->removeWidget(p->panel);
@@ -625,10 +618,10 @@ bool TfrmDZM000::takesDeposits(const PayKind &kind) const
 }
 
 // What stands behind the kind's line, and so the record written beside it.
-QString TfrmDZM000::recordOf(const PayKind &kind) const
+Backing TfrmDZM000::recordOf(const PayKind &kind) const
 {
     const TPaymentMeans *m = lineMeans(kind);
-    return m ? m->backing : QString();
+    return m ? m->backing : Backing::Unknown;
 }
 
 // The voucher kinds in use: an empty kind first ("상품권 선택"), then the goods vouchers.
@@ -1659,7 +1652,7 @@ void TfrmDZM000::savePayment(bool &reached)
     } flag{m_saving};
 
     m_taskDate = GetTaskDate();
-    if (recordOf(kind) == u"CARD") {
+    if (recordOf(kind) == Backing::Card) {
         m_card.DONG = CurDongCode;
         m_card.BILL_NO = m_stay.roomNo;
     }
@@ -1729,7 +1722,6 @@ TPayment TfrmDZM000::paymentOf(const Page &page) const
     pay.taskDate = m_taskDate;
     pay.dong = CurDongCode;
     pay.payCode = means ? means->payCode : QString::number(kind.code);
-    pay.backing = means ? means->backing : QString();
     pay.reference =
         kind.reference ? kind.reference(*this, page) : enteredText(page.role(PayField::Reference));
     if (kind.remarks)
@@ -1748,7 +1740,8 @@ TPayment TfrmDZM000::paymentOf(const Page &page) const
     const QStringList kinds = means ? means->raiseKinds : QStringList();
     const QString wanted = m_depositMode ? QStringLiteral("21") : QStringLiteral("30");
     pay.raise = kinds.contains(wanted) || kinds.isEmpty() ? wanted : kinds.first();
-    if (pay.backing == u"CARD") {
+    const Backing backing = means ? means->backing : Backing::Unknown;
+    if (backing == Backing::Card) {
         // the card number is kept enciphered (a deletion cancels the approval with it); the
         // expiry is stored nowhere; the approval number is the line's remarks
         // (EasyCheck's approval was typed: it has no signature and no terminal's word)
@@ -1761,7 +1754,7 @@ TPayment TfrmDZM000::paymentOf(const Page &page) const
         c.viaTerminal = kind.terminal;
         if (!kind.terminal)
             c.signImage.clear();
-    } else if (pay.backing == u"VOUCHER") {
+    } else if (backing == Backing::Voucher) {
         const int k = cboTicketKind->currentIndex();
         const TTicket t = k >= 0 && k < int(m_tickets.size()) ? m_tickets[size_t(k)] : TTicket{};
         pay.voucherKind = t.DETAIL;

@@ -41,9 +41,9 @@ struct TPaymentStay
 // is no screen of its own: a host (the settlement screen, the deposit popup) creates it
 // with itself as owner and puts it into one of its panels with embedInto(). The host
 // names the mode: the deposit popup takes deposits (cash, card, EasyCheck only), the
-// settlement every configured means. One page per pay code of head Z0016 whose ITEM1 is
-// 'Y'; the page's tag is its pay code. Every payment kind is one entry of the form's table
-// of kinds (its page and fields, its checks, what its line carries), read alike by the
+// settlement every configured means. One page per pay code the site offers (its row of
+// payment means, TPaymentMeans::offered); the page's tag is its pay code. Every payment kind is one entry of
+// the form's table of kinds (its page and fields, its checks, what its line carries), read alike by the
 // layout, the checks and the save; its sign, raise kind, record and payment sequence are
 // its row of payment means. Each field declares its edges there too: what leaving it,
 // Enter in it and its picker do, and whether the stay fills it.
@@ -126,7 +126,7 @@ private:
     // takes it, and what stands behind it (the record beside its line).
     const TPaymentMeans *lineMeans(const PayKind &kind) const;
     bool takesDeposits(const PayKind &kind) const;
-    QString recordOf(const PayKind &kind) const;
+    Backing recordOf(const PayKind &kind) const;
     // A field's own check: passed, refused (the check stops), or refused with the
     // checks after it still made (a locker refused, its amount still checked).
     enum class Verdict { Pass, Stop, Refused };

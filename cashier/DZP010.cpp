@@ -297,7 +297,7 @@ void TfrmDZP010::DeleteMoney()
                    QStringLiteral("입금금액 : ") + line(u"PAY_AMT") + QStringLiteral("\r\r\r") +
                    QStringLiteral("입금된 항목을 삭제하시겠습니까.?")))
         return;
-    const bool easyCheck = m->backing == u"CARD" && line(u"NORMAL_AGREE_YN") == QLatin1String("N");
+    const bool easyCheck = m->backing == Backing::Card && line(u"NORMAL_AGREE_YN") == QLatin1String("N");
     m_typedAgreeNo.clear();
     if (easyCheck) {
         QString no;
@@ -349,12 +349,11 @@ TPayment TfrmDZP010::reversalOf(const TPaymentMeans &means, bool programCard) co
     r.reverses = {line(u"TASK_DATE"), line(u"SEQ_NO")};
     r.raise = line(u"RAISE_GUBUN");
     r.payCode = means.payCode;
-    r.backing = means.backing;
     r.amount = Decimal::fromString(line(u"PAY_AMT"));
     r.reference = line(u"REFERENCE");
     r.remarks = m_reason;
     r.dong = CurDongCode;
-    if (means.backing != u"CARD")
+    if (means.backing != Backing::Card)
         return r;
     TPaymentCard &c = r.card;
     if (programCard) {
@@ -379,7 +378,7 @@ void TfrmDZP010::deletePayment(const TPaymentMeans &means)
 {
     // a card line stands on its card sale: its deletion records the cancellation, and one
     // approved through the program is cancelled at the terminal first
-    const bool cardLine = means.backing == u"CARD";
+    const bool cardLine = means.backing == Backing::Card;
     const bool programCard = cardLine && line(u"NORMAL_AGREE_YN") == QLatin1String("Y");
     m_taskDate = GetTaskDate();
     ShowStatusMessage(QString());

@@ -200,12 +200,13 @@ InquiryPage advancesPage(TfrmDDS100 &f)
 
 // ---- DDS110 - DDS150 ----
 
-const InquiryPage kDDS110 =
-    paymentPage("DDS110", "현금정산현황",
-                paymentLines(QString(), QString(),
-                             Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n"
-                                "   AND P.PAY_CODE = '110'\n")),
-                {}, true, true, false);
+const InquiryPage kDDS110 = paymentPage(
+    "DDS110", "현금정산현황",
+    paymentLines(
+        QString(), QString(),
+        Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n"
+           "   AND P.PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE CASH_YN = 'Y' AND SIGN > 0)\n")),
+    {}, true, true, false);
 
 // The company an approval names: the acquirer its own record holds, as the terminal (or,
 // for an approval made outside, the house's card prefixes) named it and the slip prints
@@ -248,7 +249,8 @@ InquiryPage cardPaymentsPage(TfrmDDS120 &f)
             Tx("  JOIN IA030MS I ON I.UPJANG_CODE = P.UPJANG_CODE AND I.POS_NO = '01'\n"
                "               AND I.SALE_YN = 'Y' AND I.SALE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "               AND I.SALE_DATE || '/' || I.PAY_SEQ = P.TASK_DATE || '/' || P.SEQ_NO1\n"),
-            Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n   AND P.PAY_CODE = '120'\n")),
+            Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.ITEM_STAT = 'N'\n"
+               "   AND P.PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'CARD')\n")),
         {KeyCol(Tx("카드사"), QStringLiteral("CARD_COMPANY_NAME")),
          KeyCol(Tx("카드번호"), QStringLiteral("CARD_NO"), 130),
          KeyCol(Tx("승인번호"), QStringLiteral("AGREE_NO"))},

@@ -28,42 +28,6 @@
 
 namespace {
 
-// What the payment means say of a pay code (DZM000_MEANS): whether a payment may be
-// changed from and to it, and what stands behind its line (a group event, a credit
-// customer); empty for a code without a row.
-struct MeansOf
-{
-    bool adjustable = false;
-    QString backing;
-};
-// read at their first use for a code (after the payment's own look-up), once a popup
-std::vector<TPaymentMeans> &deh110MeansRead()
-{
-    static std::vector<TPaymentMeans> means;
-    return means;
-}
-const std::vector<TPaymentMeans> &deh110Means()
-{
-    if (deh110MeansRead().empty())
-        deh110MeansRead() = GetPaymentMeans();
-    return deh110MeansRead();
-}
-MeansOf meansOf(const QString &code)
-{
-    if (code.isEmpty())
-        return {}; // no code typed yet: nothing to ask the server
-    const TPaymentMeans *m = FindPaymentMeans(deh110Means(), code);
-    return m ? MeansOf{m->adjustable, m->backing} : MeansOf{};
-}
-bool isGroup(const QString &code)
-{
-    return meansOf(code).backing == u"EVENT";
-}
-bool isCredit(const QString &code)
-{
-    return meansOf(code).backing == u"CREDIT";
-}
-
 const char *const kPaymentSql =
     "SELECT  B.ROOM_NO, B.GUEST_NAME, B.CHECKIN_DATE, B.CHECKOUT_DATE,"
     "        TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
@@ -254,7 +218,6 @@ TfrmDEH110::TfrmDEH110(QWidget *owner, const QString &upjang, const QString &rsv
 void TfrmDEH110::FormCreate()
 {
     TfrmDZP000::FormCreate();
-    deh110MeansRead().clear();
     bbtAdd->hide();
     bbtDelete->hide();
     SetMemberField();
@@ -300,7 +263,8 @@ void TfrmDEH110::bbtSearchClick()
     nlbPayAmt->setValueText(q.text(u"PAY_AMT"));
     wlbReference->setText(q.text(u"REFERENCE"));
     wlbRemarks->setText(q.text(u"REMARKS"));
-    m_dongGubun = q.text(u"DONG_GUBUN");
+    m_line = {q.text(u"RAISE_GUBUN"), q.text(u"PAY_CODE"), q.text(u"PAY_AMT"), q.text(u"DONG_GUBUN")};
+    m_means = GetPaymentMeans();
     TfrmDZP000::bbtSearchClick();
     nlbNewAmt->setValue(nlbPayAmt->value());
     wlbNewRaiseGubun->setText(wlbRaiseGubun->text());
@@ -315,11 +279,16 @@ void TfrmDEH110::bbtSearchClick()
     edtPayCode->setFocus(Qt::OtherFocusReason);
 }
 
+Backing TfrmDEH110::backingOf(const QString &code) const
+{
+    const TPaymentMeans *m = FindPaymentMeans(m_means, code);
+    return m ? m->backing : Backing::Unknown;
+}
+
 void TfrmDEH110::SetMemberField()
 {
-    const QString code = edtPayCode->text().trimmed();
-    const MeansOf m = meansOf(code);
-    const bool group = m.backing == u"EVENT", credit = m.backing == u"CREDIT";
+    const Backing backing = backingOf(edtPayCode->text().trimmed());
+    const bool group = backing == Backing::Event, credit = backing == Backing::Credit;
     const bool on = group || credit;
     lblMemberNo->setText(group ? QStringLiteral("연 회 번 호") : QStringLiteral("회 원 번 호"));
     for (QWidget *w :
@@ -339,9 +308,9 @@ bool TfrmDEH110::ShowMemberName()
     const QString number = edtMemberNo->text().trimmed();
     QString name, kind, payKind, tel, remarks;
     bool found = false;
-    if (isGroup(code))
+    if (backingOf(code) == Backing::Event)
         found = GetGroupInfo(number, name, kind, payKind, m_upjang);
-    else if (isCredit(code))
+    else if (backingOf(code) == Backing::Credit)
         found = GetCreditCustomer(number, name, tel, remarks);
     wlbMemberName->setText(found ? name : QString());
     return found;
@@ -384,9 +353,9 @@ void TfrmDEH110::sbtSearchMemberNoClick()
     const QString code = edtPayCode->text().trimmed();
     QString number, name, kind, payKind, tel, remarks;
     bool picked = false;
-    if (isGroup(code))
+    if (backingOf(code) == Backing::Event)
         picked = PickGroup(m_taskDate, number, name, kind, payKind);
-    else if (isCredit(code))
+    else if (backingOf(code) == Backing::Credit)
         picked = PickCreditCustomer(m_taskDate, number, name, tel, remarks);
     edtMemberNo->setText(picked ? number : QString());
     wlbMemberName->setText(picked ? name : QString());
@@ -397,23 +366,29 @@ bool TfrmDEH110::adjustmentReady()
 {
     const QString code = edtPayCode->text().trimmed();
     edtPayCode->setText(code);
-    const MeansOf means = meansOf(code);
-    if (!means.adjustable)
+    const TPaymentMeans *means = FindPaymentMeans(m_means, code);
+    if (!means || !means->adjustable) {
+        // the codes the payment means let the adjustment move, by their listed names
+        QStringList kinds;
+        for (const TPaymentMeans &m : m_means)
+            if (m.adjustable)
+                kinds << QStringLiteral(" * ") + m.adjustName;
         return RefuseField(edtPayCode,
-                           QStringLiteral("입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r"
-                                          " * 현    금\r * 단체후불\r * 외    상\r * Refund 1\r * Refund 2"));
+                           QStringLiteral("입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r") +
+                               kinds.join(u'\r'));
+    }
     wlbNewPayName->setText(GetCodeName(QStringLiteral("Z0016"), code));
     SetMemberField();
     if (mmoDeleteRemarks->toPlainText().trimmed().isEmpty())
         return RefuseField(mmoDeleteRemarks, QStringLiteral("조정사유을(를) 입력하여 주십시요."));
-    if (means.backing == u"EVENT") {
+    if (means->backing == Backing::Event) {
         edtMemberNo->setText(edtMemberNo->text().trimmed());
         if (edtMemberNo->text().isEmpty())
             return RefuseField(edtMemberNo, QStringLiteral("연회번호을(를) 입력하여 주십시요."));
         if (!ShowMemberName())
             return RefuseField(edtMemberNo, QStringLiteral("연회번호이(가) 잘못 입력되었습니다."));
     }
-    if (means.backing == u"CREDIT") {
+    if (means->backing == Backing::Credit) {
         edtMemberNo->setText(edtMemberNo->text().trimmed());
         if (edtMemberNo->text().isEmpty())
             return RefuseField(edtMemberNo, QStringLiteral("회원번호을(를) 입력하여 주십시요."));
@@ -425,10 +400,8 @@ bool TfrmDEH110::adjustmentReady()
                 edtMemberNo,
                 QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요"));
         }
-        if (mmoRemarks->toPlainText().trimmed().isEmpty())
-            return RefuseField(mmoRemarks, QStringLiteral("조정참고사항을(를) 입력하여 주십시요."));
     }
-    if (code == QLatin1String("320") && mmoRemarks->toPlainText().trimmed().isEmpty())
+    if (means->noteRequired && mmoRemarks->toPlainText().trimmed().isEmpty())
         return RefuseField(mmoRemarks, QStringLiteral("조정참고사항을(를) 입력하여 주십시요."));
     return true;
 }
@@ -451,36 +424,32 @@ void TfrmDEH110::Adjust()
     const QString member = edtMemberNo->isEnabled() ? edtMemberNo->text() : QString();
     const QString reason = QStringLiteral("[입금조정]") + mmoDeleteRemarks->toPlainText();
     const QString note = mmoRemarks->toPlainText();
-    const QString amount = nlbPayAmt->value().toString();
     QString newRemarks = reason;
-    if (isGroup(code))
+    if (backingOf(code) == Backing::Event)
         newRemarks = QStringLiteral("[입금조정] ") + note;
-    else if (isCredit(code))
+    else if (backingOf(code) == Backing::Credit)
         newRemarks = stayBracket(m_rsvNo, m_manageNo) + note;
 
     // the payment reversed on its own date and its amount written again under the new
-    // means, both carrying the new line's payment sequence (a group's of its event)
+    // means (each line's payment sequence its means' own, drawn by the server: a group's
+    // of its event)
     TPayment reversal;
     reversal.upjang = m_upjang;
     reversal.rsvNo = m_rsvNo;
     reversal.manageNo = m_manageNo;
     reversal.taskDate = m_taskDate; // the line's number is the server's
-    reversal.raise = wlbRaiseGubun->text();
-    reversal.amount = Decimal::fromString(amount);
-    reversal.dong = m_dongGubun;
+    reversal.raise = m_line.raise;
+    reversal.amount = Decimal::fromString(m_line.amount);
+    reversal.dong = m_line.dong;
     TPayment replacement = reversal;
     reversal.reverses = {m_taskDate, m_seqNo};
-    reversal.payCode = wlbPayCode->text();
-    reversal.backing = meansOf(reversal.payCode).backing;
+    reversal.payCode = m_line.payCode;
     reversal.reference = member;
     reversal.remarks = reason;
     replacement.payCode = code;
-    replacement.backing = meansOf(code).backing;
     replacement.reference = member;
     replacement.remarks = newRemarks;
     SavePopupChanges(this, [&] {
-        const QString paySeq = DrawPaySeq(replacement.backing, code, m_taskDate, member);
-        reversal.paySeq = replacement.paySeq = paySeq;
         reversal.clientKey = m_reversalKey.key();
         replacement.clientKey = m_newKey.key();
         const WriteAuthor author = OperatorAuthor();

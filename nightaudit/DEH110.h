@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/forms/DZP000.h"
+#include "common/PaymentMeans.h"
 #include "platform/ClientKey.h"
+
+#include <vector>
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -56,9 +59,17 @@ private:
     void SetMemberField();
     bool ShowMemberName();
     void Adjust();
+    // What the payment means say of a pay code; none for a code without a row.
+    Backing backingOf(const QString &code) const;
+
+    // the payment as read: the adjustment writes its reversal and replacement from it
+    struct Line
+    {
+        QString raise, payCode, amount, dong;
+    } m_line;
+    std::vector<TPaymentMeans> m_means; // read with the payment
 
     QString m_upjang, m_rsvNo, m_manageNo, m_taskDate, m_seqNo;
-    QString m_dongGubun;
     bool m_activated = false;
     ClientKey m_reversalKey, m_newKey;
 };

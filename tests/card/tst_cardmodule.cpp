@@ -632,6 +632,7 @@ private slots:
         const QString taskDate = GetTaskDate();
         const CardResult r = approve(kCard, 30000);
         QVERIFY(r.ok);
+        QString lineSeq; // the payment sequence the server drew with the line, which its sale carries
         {
             Transaction tx(frmZZD000->dbsDB, this);
             // the card line of 홍길동's stay in 60201 the sale records
@@ -647,12 +648,18 @@ private slots:
                      {u"APAY_AMT", "30000"},
                      {u"AITEM_STAT", "N"},
                      {u"AREFERENCE", kCard},
-                     {u"ASEQ_NO1", "5"},
                      {u"AREMARKS", r.approvalNo},
                      {u"AEDITSTATUS", "2"},
                      {u"ACLIENT_KEY", "sealed card line"}})
                 line.paramByName(QStringView(name)).setValue(value);
             line.execChecked(OperatorAuthor());
+            DataSet drawn;
+            frmZZD000->dbsDB.exec(
+                QStringLiteral("SELECT SEQ_NO1 FROM DC030MS WHERE UPJANG_CODE = '1001'"
+                               " AND RSV_NO = 'R100000001' AND MANAGE_NO = 1 AND TASK_DATE = $1"
+                               " AND SEQ_NO = $2::NUMERIC"),
+                {taskDate, line.paramByName(u"ASEQ_NO").asString()}, &drawn);
+            lineSeq = drawn.value(0, 0);
             StoredProc sale(&frmZZD000->dbsDB);
             sale.setProcName("PR_DZM000_02");
             for (const auto &[name, value] :
@@ -660,7 +667,7 @@ private slots:
                                                                              {u"AUPJANG_CODE", "1001"},
                                                                              {u"ABILL_NO", "60201"},
                                                                              {u"ASALE_YN", "Y"},
-                                                                             {u"APAY_SEQ", "5"},
+                                                                             {u"APAY_SEQ", lineSeq},
                                                                              {u"AAGREE_YN", "Y"},
                                                                              {u"ASALE_AMT", "30000"},
                                                                              {u"ACARD_NO", kCard},
@@ -671,8 +678,8 @@ private slots:
                                                                              {u"ANORMAL_AGREE_YN", "Y"}})
                 sale.paramByName(QStringView(name)).setValue(value);
             sale.execChecked(OperatorAuthor());
-            QVERIFY(
-                SaveCardSale(taskDate, "1001", "01", "60201", "Y", "5", "30000", kCard, r.approvalNo, {}));
+            QVERIFY(SaveCardSale(taskDate, "1001", "01", "60201", "Y", lineSeq, "30000", kCard, r.approvalNo,
+                                 {}));
             tx.commit();
         }
         // this place's approvals: the demo keeps a week of approvals at another place
@@ -714,25 +721,26 @@ private slots:
         // workstation names: nobody confirmed reads nothing; 이수진 (front desk, registered
         // at 아펜호텔) nothing of 가족호텔, nor under another's number
         db.exec(QStringLiteral("SELECT FN_ZZ_OPERATOR_RELEASE()"));
-        QCOMPARE(readBack(taskDate, "5"), QString("|비밀번호를 다시 확인하여 주십시요."));
+        QCOMPARE(readBack(taskDate, lineSeq), QString("|비밀번호를 다시 확인하여 주십시요."));
         QCOMPARE(receiptBackAt("1001"), QString("|비밀번호를 다시 확인하여 주십시요."));
         confirm(QStringLiteral("front02"));
-        QCOMPARE(readBackAt("1002", taskDate, "5", "90002"), QString("|영업장을 확인하여 주십시요."));
+        QCOMPARE(readBackAt("1002", taskDate, lineSeq, "90002"), QString("|영업장을 확인하여 주십시요."));
         QCOMPARE(receiptBackAt("1002"), QString("|영업장을 확인하여 주십시요."));
-        QVERIFY_THROWS_EXCEPTION(EDatabaseError, readBack(taskDate, "5"));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, readBack(taskDate, lineSeq));
         // the administrator acts for every place
         confirm(QStringLiteral("admin01"));
         QCOMPARE(receiptBackAt("1002"), QString("|취소할 현금영수증 승인내역이 없습니다."));
-        QCOMPARE(readBack(taskDate, "5"), kCard + u'|');
+        QCOMPARE(readBack(taskDate, lineSeq), kCard + u'|');
         QCOMPARE(readBack(taskDate, "6"), QString("|취소할 신용카드 승인내역이 없습니다."));
-        QCOMPARE(readBack("20000101", "5"), QString("|당일 영업일자의 신용카드 승인만 취소할 수 있습니다."));
+        QCOMPARE(readBack("20000101", lineSeq),
+                 QString("|당일 영업일자의 신용카드 승인만 취소할 수 있습니다."));
         TestDb::write(
             "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, SALE_AMT, AGREE_NO,"
             " ORG_AGREE_NO) VALUES ($1, '1001', '01', 6, 'N', -30000, '77777777', $2)",
             {taskDate, r.approvalNo});
-        QCOMPARE(readBack(taskDate, "5"), QString("|이미 승인취소된 신용카드 승인내역입니다."));
+        QCOMPARE(readBack(taskDate, lineSeq), QString("|이미 승인취소된 신용카드 승인내역입니다."));
         QCOMPARE(TestDb::rows("SELECT PAY_SEQ, AGREE_NO, I_EMP_NO, I_IP FROM IA030LG"),
-                 QStringList{"5|" + r.approvalNo + "|90001|local"});
+                 QStringList{lineSeq + "|" + r.approvalNo + "|90001|local"});
     }
 
     // A sale's record goes beside the card record of its approval and carries that

@@ -99,8 +99,8 @@ const std::vector<Plant> &plants()
          "means",
          "ALTER TABLE DZM000_MEANS DROP CONSTRAINT dzm000_means_backing_check;"
          " INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING)"
-         " VALUES ('180', '180', '{30}', 1, 'POINTS'); " +
-             line("30", "180", "1000"),
+         " VALUES ('980', '980', '{30}', 1, 'POINTS'); " +
+             line("30", "980", "1000"),
          {"means " + kLine}},
         {"an amount transfer's half alone", "transfer", line("11", "900", "1000"), {"transfer " + kLine}},
         {"a golf payment without its locker line",
@@ -582,27 +582,32 @@ private slots:
             << QStringList{pay("211", "-30000", "ARAISE_GUBUN=20"),
                            "PR_DZM000_07 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
                            " AREFUND_AMT=30000 ASEQ_NO1=0 AEDITSTATUS=2"};
-        QTest::newRow("a voucher and a prepaid account spent") << QStringList{
-            pay("160", "30000", "ARAISE_GUBUN=30 AREFERENCE=5000000001 ASEQ_NO1=1"),
-            "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
-            " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2",
-            pay("430", "350000", "ARAISE_GUBUN=30 AREFERENCE=5120000103 ASEQ_NO1=0"),
-            "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
-            " AIPGUM_AMT=350000 AEDITSTATUS=2 AUPJANG_CODE=1001"};
-        QTest::newRow("a card payment with its sale") << QStringList{
-            pay("120", "30000", "ARAISE_GUBUN=30 AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678"),
-            "PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=77"
-            " AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"};
+        QTest::newRow("a voucher and a prepaid account spent")
+            << QStringList{pay("160", "30000", "ARAISE_GUBUN=30 AREFERENCE=5000000001"),
+                           "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                           " APAY_SEQ={PAYSEQ1001R100000001-1}"
+                           " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2",
+                           pay("430", "350000", "ARAISE_GUBUN=30 AREFERENCE=5120000103"),
+                           "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
+                           " AIPGUM_AMT=350000 AEDITSTATUS=2 AUPJANG_CODE=1001"};
+        QTest::newRow("a card payment with its sale")
+            << QStringList{pay("120", "30000", "ARAISE_GUBUN=30 AREFERENCE=4012******0004 AREMARKS=12345678"),
+                           "PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                           " APAY_SEQ={PAYSEQ1001R100000001-1}"
+                           " AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"};
         QTest::newRow("a locker charged to the room") << QStringList{
-            pay("140", "35000", "ARAISE_GUBUN=30 AREFERENCE=0101-01 ASEQ_NO1=1"),
+            pay("140", "35000", "ARAISE_GUBUN=30 AREFERENCE=0101-01"),
             "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ASEQ_NO=2"
-            " ASEQ_NO1=1 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=35000"};
-        QTest::newRow("a card payment with its sale and its signed slip") << QStringList{
-            pay("120", "30000", "ARAISE_GUBUN=30 AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678"),
-            "PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=77"
-            " AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678",
-            "PR_DZM000_21 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=77"
-            " ASALE_AMT=30000 ACARD_NO=4012000000000004 AAGREE_NO=12345678"};
+            " ASEQ_NO1={PAYSEQ1001R100000001-1} ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=Y"
+            " ASALE_AMT=35000"};
+        QTest::newRow("a card payment with its sale and its signed slip")
+            << QStringList{pay("120", "30000", "ARAISE_GUBUN=30 AREFERENCE=4012******0004 AREMARKS=12345678"),
+                           "PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                           " APAY_SEQ={PAYSEQ1001R100000001-1}"
+                           " AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678",
+                           "PR_DZM000_21 ASALE_DATE={T} AUPJANG_CODE=1001 APOS_NO=01 ABILL_NO=60201"
+                           " ASALE_YN=Y APAY_SEQ={PAYSEQ1001R100000001-1}"
+                           " ASALE_AMT=30000 ACARD_NO=4012000000000004 AAGREE_NO=12345678"};
         // two of the minibar's items behind the day's charge line of 22,000
         QTest::newRow("minibar items behind their charge") << QStringList{
             "PR_DCI020_11 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T} ASEQ_NO=1"
@@ -617,25 +622,27 @@ private slots:
                            " ARAISE_GUBUN=30 APAY_CODE=110 APAY_AMT=0 ADONG_GUBUN=60 AEDITSTATUS=3"
                            " AFIRST_UPJANG_CODE=1001 AFIRST_RSV_NO=R100000001 AFIRST_MANAGE_NO=1"
                            " AFIRST_TASK_DATE={T} AFIRST_SEQ_NO=2");
-        QTest::newRow("a voucher spent and given back") << QStringList{
-            pay("160", "30000", "ARAISE_GUBUN=30 AREFERENCE=5000000001 ASEQ_NO1=1"),
-            "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
-            " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2",
-            deleteSecond};
+        QTest::newRow("a voucher spent and given back")
+            << QStringList{pay("160", "30000", "ARAISE_GUBUN=30 AREFERENCE=5000000001"),
+                           "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                           " APAY_SEQ={PAYSEQ1001R100000001-1}"
+                           " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2",
+                           deleteSecond};
         QTest::newRow("a deposit asked back, then not")
             << QStringList{pay("211", "-30000", "ARAISE_GUBUN=20"),
                            "PR_DZM000_07 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
                            " AREFUND_AMT=30000 ASEQ_NO1=0 AEDITSTATUS=2",
                            deleteSecond};
         QTest::newRow("a prepaid account spent and given back")
-            << QStringList{pay("430", "350000", "ARAISE_GUBUN=30 AREFERENCE=5120000103 ASEQ_NO1=0"),
+            << QStringList{pay("430", "350000", "ARAISE_GUBUN=30 AREFERENCE=5120000103"),
                            "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
                            " AIPGUM_AMT=350000 AEDITSTATUS=2 AUPJANG_CODE=1001",
                            deleteSecond};
         QTest::newRow("a locker charged and freed") << QStringList{
-            pay("140", "35000", "ARAISE_GUBUN=30 AREFERENCE=0101-01 ASEQ_NO1=1"),
+            pay("140", "35000", "ARAISE_GUBUN=30 AREFERENCE=0101-01"),
             "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ASEQ_NO=2"
-            " ASEQ_NO1=1 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=35000",
+            " ASEQ_NO1={PAYSEQ1001R100000001-1} ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=Y"
+            " ASALE_AMT=35000",
             deleteSecond};
         QTest::newRow("cash and its cash receipt") << QStringList{
             pay("110", "50000", "ARAISE_GUBUN=30"),
@@ -650,7 +657,7 @@ private slots:
         QTest::newRow("a group billed at its own place") << QStringList{
             "PR_DZM000_01 AUPJANG_CODE=1003 ARSV_NO=R300000001 AMANAGE_NO=1 ATASK_DATE={T1003}"
             " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=150 APAY_AMT=50000 ARAISE_GUBUN=30"
-            " AREFERENCE=5110000001 ASEQ_NO1=1"};
+            " AREFERENCE=5110000001"};
     }
     void soundDayNamesNothing()
     {
@@ -663,7 +670,7 @@ private slots:
             for (const QString &c : calls) {
                 QString answer;
                 try {
-                    answer = m_calls.call(c, [this](const QString &v) { return m_calls.resolveDates(v); });
+                    answer = m_calls.call(c, [this](const QString &v) { return m_calls.resolve(v); });
                 } catch (const EDatabaseError &e) {
                     answer = ClientCalls::primary(e);
                 }

@@ -793,20 +793,20 @@ private slots:
         QTest::addColumn<QStringList>("folio");
         const QString means = QStringLiteral(
             "INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING, REVERSE_YN,"
-            " REMARKS) VALUES ('180', '180', '{21,30}', 1, 'NONE', '%1', '간편결제')");
+            " REMARKS) VALUES ('980', '980', '{21,30}', 1, 'NONE', '%1', '간편결제')");
         const QString code = QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1)"
-                                            " VALUES ('Z0016', '180', '간편결제', 'Y')");
+                                            " VALUES ('Z0016', '980', '간편결제', 'Y')");
         const QString line =
             QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
                            "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1)"
-                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '30', '180', 20000, 0"
+                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '30', '980', 20000, 0"
                            " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         QTest::newRow("a means added as reversible")
             << QStringList{means.arg("Y"), code, line} << "2"
-            << QStringList{"t|110|50000|21|N|", "t|180|20000|30|D|", "t|180|-20000|30|D|착오"};
+            << QStringList{"t|110|50000|21|N|", "t|980|20000|30|D|", "t|980|-20000|30|D|착오"};
         QTest::newRow("a means added without the flag")
             << QStringList{means.arg("N"), code, line} << "2"
-            << QStringList{"t|110|50000|21|N|", "t|180|20000|30|N|"};
+            << QStringList{"t|110|50000|21|N|", "t|980|20000|30|N|"};
         QTest::newRow("cash no longer reversed")
             << QStringList{"UPDATE DZM000_MEANS SET REVERSE_YN = 'N' WHERE PAY_CODE = '110'"} << "1"
             << QStringList{"t|110|50000|21|N|"};
@@ -856,9 +856,9 @@ private slots:
         QTest::newRow("a card means added")
             << QStringList{"INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING, "
                            "REVERSE_YN)"
-                           " VALUES ('126', '126', '{21,30}', 1, 'CARD', 'Y')",
-                           sale.arg("N"), line.arg("126")}
-            << "126|11112222|N" << true;
+                           " VALUES ('926', '926', '{21,30}', 1, 'CARD', 'Y')",
+                           sale.arg("N"), line.arg("926")}
+            << "926|11112222|N" << true;
         QTest::newRow("cash beside a card sale")
             << QStringList{sale.arg("N"), line.arg("110")} << "110||" << false;
     }

@@ -65,6 +65,18 @@ QString firstValue(Connection &c, const QString &sql, const std::vector<QString>
     return ClientCalls::firstValue(c, sql, params);
 }
 
+// A refund kind a site adds: its code and its row of payment means, drawing on the cash
+// and the carried cash deposit as the desk's refund does.
+const char *const kAddedRefundCode = "950";
+QString addedRefundKind()
+{
+    return QStringLiteral(
+               "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0016', '%1', '환불3', 'N');"
+               " INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING, DRAWS_ON,"
+               " REVERSE_YN, REMARKS) VALUES ('%1', '%1', '{30}', -1, 'REFUND', '{110,115}', 'Y', '환불3')")
+        .arg(QLatin1String(kAddedRefundCode));
+}
+
 } // namespace
 
 class TestHostileWorkstation : public QObject
@@ -172,7 +184,7 @@ class TestHostileWorkstation : public QObject
                 ? firstValue(*m_c, QStringLiteral(
                                        "SELECT MAX(MEMBER_NO) FROM BA040MS WHERE COMPANY_NAME IS NOT NULL"))
                 : QString());
-        return m_calls.resolveDates(value);
+        return m_calls.resolve(value);
     }
 
     // One call written "PROC NAME=value NAME=value ...": the inputs named, every other input
@@ -200,6 +212,15 @@ class TestHostileWorkstation : public QObject
             }
         }
         return m_calls.call(written, [this](const QString &v) { return resolve(v); });
+    }
+
+    // The case's own copy, the clerk's session on it (the calls' own) and a second
+    // workstation's session as the same clerk.
+    std::pair<Connection &, std::unique_ptr<Connection>> twoWorkstations()
+    {
+        ownCopy();
+        Connection &first = as(QStringLiteral("cash03"));
+        return {first, TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"))};
     }
 
 private slots:
@@ -268,15 +289,16 @@ private slots:
                 .arg(amt, edit);
         };
         const auto voucher = [](const QString &edit, const QString &pubNo, const QString &amt) {
-            return QStringLiteral(
-                       "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
-                       " APUB_NO=%1 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=%2 AEDITSTATUS=%3")
+            return QStringLiteral("PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                                  " APAY_SEQ={PAYSEQ1001R100000001-1} APUB_NO=%1 ATICKET_KIND=01"
+                                  " APUB_AMT=50000 AUSE_AMT=%2 AEDITSTATUS=%3")
                 .arg(pubNo, amt, edit);
         };
         const auto locker = [](const QString &saleYn, const QString &amt) {
             return QStringLiteral(
                        "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
-                       " ASEQ_NO=2 ASEQ_NO1=1 ALOCKER_NO=0101 ALOCKER_SEQ=01 ABILL_NO=60201 ASALE_YN=%1"
+                       " ASEQ_NO=2 ASEQ_NO1={PAYSEQ1001R100000001-1} ALOCKER_NO=0101 ALOCKER_SEQ=01"
+                       " ABILL_NO=60201 ASALE_YN=%1"
                        " ASALE_AMT=%2")
                 .arg(saleYn, amt);
         };
@@ -451,8 +473,7 @@ private slots:
             << "COMMIT" << QStringLiteral("상품권 자료가 올바르지 않습니다.");
         QTest::newRow("locker line claiming another guest's locker, deleted")
             << QStringList{pay("140", "150000", "AREFERENCE=0202-01 ASEQ_NO1=5").replace("R100000001", "R100000002"),
-                           locker("Y", "150000").replace("R100000001", "R100000002").replace("0101", "0202")
-                               .replace("ASEQ_NO1=1", "ASEQ_NO1=5"),
+                           locker("Y", "150000").replace("R100000001", "R100000002").replace("0101", "0202"),
                            pay("140", "150000", "AREFERENCE=0202-01 ASEQ_NO1=5"),
                            unpay(stay1, first("1001", "R100000001", "1", "{T}", lastPay), "")}
             << "COMMIT" << QStringLiteral("락카 후불 자료가 올바르지 않습니다.");
@@ -551,14 +572,20 @@ private slots:
         QTest::newRow("voucher number the resort never issued, as its own kind")
             << QStringList{pay("160", "30000", "AREFERENCE=5999999999 ASEQ_NO1=1")}
             << voucher("2", "5999999999", "30000") << QStringLiteral("자사에서 발행한 상품권이 아닙니다.");
+        // a line's payment sequence is the server's: a use under the one the workstation sent
+        // for the line is the use of no line
+        QTest::newRow("voucher use under the payment sequence the workstation sent")
+            << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=77")}
+            << voucher("2", "5000000001", "30000").replace("APAY_SEQ={PAYSEQ1001R100000001-1}", "APAY_SEQ=77")
+            << noPayment;
         const QString noCard = QStringLiteral("신용카드 승인내역이 없습니다.");
         QTest::newRow("card-deposit line without its card record")
             << QStringList{pay("125", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77")} << "COMMIT" << noCard;
         QTest::newRow("card line without its card record")
             << QStringList{pay("120", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77")} << "COMMIT" << noCard;
         const QString cardSale = QStringLiteral("PR_DZM000_02 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
-                                                " APAY_SEQ=77 AAGREE_YN=Y ASALE_AMT=30000 AAGREE_NO=12345678"
-                                                " ANORMAL_AGREE_YN=N");
+                                                " APAY_SEQ={PAYSEQ1001R100000001-1} AAGREE_YN=Y ASALE_AMT=30000"
+                                                " AAGREE_NO=12345678 ANORMAL_AGREE_YN=N");
         QTest::newRow("second stay's card line on the first stay's card sale")
             << QStringList{pay("120", "30000", "AREFERENCE=4012******0004 ASEQ_NO1=77 AREMARKS=12345678"), cardSale,
                            "COMMIT",
@@ -644,7 +671,6 @@ private slots:
             << QStringList{otherVoucher.arg(1), voucher("2", "7700000001", "30000").replace("ATICKET_KIND=01", "ATICKET_KIND=02"),
                            otherVoucher.arg(2)}
             << voucher("2", "7700000001", "30000").replace("ATICKET_KIND=01", "ATICKET_KIND=02")
-                   .replace("APAY_SEQ=1", "APAY_SEQ=2")
             << QStringLiteral("사용할 수 없는 상품권입니다.");
         QTest::newRow("voucher use of minus its line")
             << QStringList{pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1")} << voucher("2", "5000000001", "-30000")
@@ -784,8 +810,8 @@ private slots:
             << cashier << QStringList()
             << QStringList{"SAVEPOINT S1", pay("160", "30000", "AREFERENCE=5000000001 ASEQ_NO1=1"),
                            "RELEASE SAVEPOINT S1"}
-            << "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
-               " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"
+            << "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+               " APAY_SEQ={PAYSEQ1001R100000001-1} APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"
             << "" << "SELECT PAY_SEQ, PAY_AMT FROM KD030MS WHERE SALE_DATE = '{T}' AND UPJANG_CODE = '1001'"
             << "1|30000";
         // a card's cancellation stands beside the reversal its deletion drew the payment
@@ -802,7 +828,7 @@ private slots:
             << "N|-30000|12345678";
         // a voucher pays while the resort's record of it allows: not cancelled, not expired
         const QString voucherUse = QStringLiteral("PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201"
-                                                  " ASALE_YN=Y APAY_SEQ=1 APUB_NO=5000000001 ATICKET_KIND=01"
+                                                  " ASALE_YN=Y APAY_SEQ={PAYSEQ1001R100000001-1} APUB_NO=5000000001 ATICKET_KIND=01"
                                                   " APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2");
         QTest::newRow("cancelled voucher paying")
             << cashier << QStringList{"UPDATE KD010MS SET CANCEL_YN = 'Y' WHERE PUB_NO = '5000000001'"}
@@ -955,10 +981,23 @@ private slots:
     // table has its row of payment means, and every row is held to, on a stay in house
     // (60201, 50,000 of cash paid): its raise kinds, its sign, what must stand behind it
     // and, for a refund, a bound. A code without a row, or a kind of backing this walk
-    // has no case for, fails.
+    // has no case for, fails. A kind a site adds is held to its row alike: a refund
+    // kind is its code and its row, nothing else.
+    void everyMeansHeldToItsRow_data()
+    {
+        QTest::addColumn<QString>("added"); // the site's own rows, as the administrator writes them
+        QTest::newRow("as set up") << QString();
+        QTest::newRow("a refund kind added") << addedRefundKind();
+    }
     void everyMeansHeldToItsRow()
     {
-        sharedCopy();
+        QFETCH(QString, added);
+        if (added.isEmpty()) {
+            sharedCopy();
+        } else {
+            ownCopy();
+            TestDb::adminExec(added, m_service);
+        }
         Connection &c = as(QStringLiteral("cash03"));
         const auto table = [&](const QString &sql) {
             DataSet ds;
@@ -997,7 +1036,7 @@ private slots:
         };
         const QList<QStringList> means = table(QStringLiteral(
             "SELECT PAY_CODE, array_to_string(RAISE_KINDS, ','), SIGN, BACKING,"
-            "       (SELECT COUNT(*) FROM DZM000_MEANS F WHERE M.PAY_CODE = ANY (F.FUNDS)),"
+            "       (SELECT COUNT(*) FROM DZM000_MEANS F WHERE F.PAY_CODE = ANY (M.DRAWS_ON)),"
             "       EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = M.PAY_CODE)"
             "  FROM DZM000_MEANS M ORDER BY PAY_CODE"));
         QVERIFY(!means.isEmpty());
@@ -1079,15 +1118,17 @@ private slots:
             << "means carried deposit beyond the reservation's deposits";
         QTest::newRow("a raise kind its means does not stand under")
             << line("21", "170", "100000", "'5120000101'") << "state state N, raise kind 21, pay code 170";
+        // "{beyond CODE by N}": every refund whose means take in all the refund CODE draws
+        // on, as the payment means list them, each N beyond its means
         QTest::newRow("refund at the desk beyond the cash")
-            << line("30", "310", "-60000", "NULL")
-            << "bound refund 310 beyond its means by 10000;bound refund 320 beyond its means by 10000;"
-               "bound refund 330 beyond its means by 10000;bound refund 340 beyond its means by 10000";
+            << line("30", "310", "-60000", "NULL") << "{beyond 310 by 10000}";
         QTest::newRow("refund by the finance team after credit")
             << line("30", "170", "100000", "'5120000101'") + "; " +
                    line("30", "320", "-60000", "NULL").replace("50,", "51,")
-            << "bound refund 320 beyond its means by 10000;bound refund 330 beyond its means by 10000;"
-               "bound refund 340 beyond its means by 10000";
+            << "{beyond 320 by 10000}";
+        QTest::newRow("a refund kind added, beyond the cash")
+            << addedRefundKind() + "; " + line("30", kAddedRefundCode, "-60000", "NULL")
+            << QStringLiteral("{beyond %1 by 10000}").arg(kAddedRefundCode);
         QTest::newRow("a pay code without a row of payment means")
             << "DELETE FROM DZM000_MEANS WHERE PAY_CODE = '170'; " +
                    line("30", "170", "100000", "'5120000101'")
@@ -1134,6 +1175,17 @@ private slots:
                                      " FROM test_books_audit('1001', '%1')")
                           .arg(resolve(QStringLiteral("{T}"))),
             m_service);
+        // (the planted rows committed with the audit's transaction)
+        static const QRegularExpression beyond(QStringLiteral("^\\{beyond (\\d{3}) by (\\d+)\\}$"));
+        if (const auto m = beyond.match(named); m.hasMatch())
+            named = TestDb::adminExec(
+                QStringLiteral("SELECT string_agg('bound refund ' || R.PAY_CODE || ' beyond its means by %2',"
+                               " ';' ORDER BY R.PAY_CODE)"
+                               "  FROM DZM000_MEANS R, DZM000_MEANS D"
+                               " WHERE D.PAY_CODE = '%1' AND R.SIGN < 0 AND R.FUND_RAISE IS NULL"
+                               "   AND D.DRAWS_ON <@ R.DRAWS_ON")
+                    .arg(m.captured(1), m.captured(2)),
+                m_service);
         QCOMPARE(found, resolve(named));
     }
 
@@ -1217,14 +1269,64 @@ private slots:
             &waited);
     }
 
+    // Two stays pay by the same ledger at once with different vouchers or lockers: the
+    // ledger numbers its rows in one sequence, so the second line's payment sequence waits
+    // for the first's save and comes after it, whatever each names.
+    void ledgerNumberDrawnInTurns_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("firstReference");
+        QTest::addColumn<QString>("use"); // the first line's use, under the sequence drawn
+        QTest::addColumn<QString>("secondReference");
+        QTest::newRow("vouchers") << "160"
+                                  << "5000000001"
+                                  << "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                                     " APAY_SEQ={PAYSEQ1001R100000001-1} APUB_NO=5000000001 ATICKET_KIND=01"
+                                     " APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"
+                                  << "5000000002";
+        QTest::newRow("lockers")
+            << "140"
+            << "0101-01"
+            << "PR_DZM000_03 ASALE_DATE={T} AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1"
+               " ASEQ_NO=2 ASEQ_NO1={PAYSEQ1001R100000001-1} ALOCKER_NO=0101 ALOCKER_SEQ=01"
+               " ABILL_NO=60201 ASALE_YN=Y ASALE_AMT=30000"
+            << "0202-01";
+    }
+    void ledgerNumberDrawnInTurns()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, firstReference);
+        QFETCH(QString, use);
+        QFETCH(QString, secondReference);
+        auto [first, second] = twoWorkstations();
+        const auto line = [&](const QString &rsv, const QString &reference) {
+            return QStringLiteral(
+                       "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=%1 AMANAGE_NO=1 ATASK_DATE={T} ARAISE_GUBUN=30"
+                       " ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=%2 APAY_AMT=30000 AREFERENCE=%3")
+                .arg(rsv, code, reference);
+        };
+        first.exec(QStringLiteral("BEGIN"));
+        QCOMPARE(call(line(QStringLiteral("R100000001"), firstReference)), QString());
+        QCOMPARE(call(use), QString());
+        const QString firstSeq = resolve(QStringLiteral("{PAYSEQ1001R100000001-1}"));
+        m_c = second.get();
+        second->exec(QStringLiteral("BEGIN"));
+        bool waited = false;
+        const QString answer = behindCommit(
+            first, *second, [&] { return call(line(QStringLiteral("R100000002"), secondReference)); },
+            waited);
+        QCOMPARE(answer, QString());
+        QVERIFY(waited);
+        QCOMPARE(resolve(QStringLiteral("{PAYSEQ1001R100000002-1}")), QString::number(firstSeq.toInt() + 1));
+        second->exec(QStringLiteral("ROLLBACK"));
+    }
+
     // Two stays spend one balance-checked prepaid account (800,000 left) at once, each
     // within the balance alone and beyond it together: the second waits for the first's
     // account rows and is refused; the account never goes below nought.
     void prepaidBalanceSpentOnceByTwoStays()
     {
-        ownCopy();
-        Connection &first = as(QStringLiteral("cash03"));
-        auto second = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
+        auto [first, second] = twoWorkstations();
         const auto line = [](const QString &rsv) {
             return QStringLiteral(
                        "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=%1 AMANAGE_NO=1 ATASK_DATE={T} ARAISE_GUBUN=30"
@@ -1240,10 +1342,15 @@ private slots:
         QCOMPARE(call(use), QString());
         m_c = second.get();
         second->exec(QStringLiteral("BEGIN"));
-        QCOMPARE(call(line(QStringLiteral("R100000002"))), QString());
         bool waited = false;
+        // the second stay's line takes the account's lock as it is written
         const QString answer = behindCommit(
-            first, *second, [&] { return call(use); }, waited);
+            first, *second,
+            [&] {
+                const QString lineAnswer = call(line(QStringLiteral("R100000002")));
+                return lineAnswer.isEmpty() ? call(use) : lineAnswer;
+            },
+            waited);
         second->exec(QStringLiteral("ROLLBACK"));
         QVERIFY(waited);
         QCOMPARE(answer, QStringLiteral("입금금액이 선수금잔액보다 큽니다."));
@@ -1293,9 +1400,7 @@ private slots:
         QFETCH(QString, held);
         QFETCH(QString, behind);
         QFETCH(QString, refusal);
-        ownCopy();
-        Connection &first = as(QStringLiteral("cash03"));
-        auto second = TestDb::clientConnection(TestDb::tcpService(m_service), QStringLiteral("cash03"));
+        auto [first, second] = twoWorkstations();
         const QString date = resolve(QStringLiteral("{T}"));
         first.exec(QStringLiteral("BEGIN"));
         QCOMPARE(firstValue(first, held, {date}), QString());

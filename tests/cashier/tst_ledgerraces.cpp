@@ -69,16 +69,16 @@ std::optional<Race> raceOf(const QString &backing, const QString &code, const QS
     }
     if (backing == u"VOUCHER") {
         // a voucher of 50,000 the resort sold, nothing used: two stays of 30,000 each
-        const auto spend = [&](const QString &rsv, const QString &room, const QString &paySeq) {
+        const auto spend = [&](const QString &rsv, const QString &room) {
             return QStringList{
-                pay(rsv, code, "30000", kind + " AREFERENCE=5000000001 ASEQ_NO1=" + paySeq),
+                pay(rsv, code, "30000", kind + " AREFERENCE=5000000001"),
                 "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=" + room +
-                    " ASALE_YN=Y APAY_SEQ=" + paySeq +
+                    " ASALE_YN=Y APAY_SEQ={PAYSEQ1001" + rsv + "-1}" +
                     " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"};
         };
         return Race{{},
-                    spend("R100000001", "60201", "1"),
-                    spend("R100000002", "60405", "2"),
+                    spend("R100000001", "60201"),
+                    spend("R100000002", "60405"),
                     QStringLiteral("상품권 입금금액이(가) 잘못 입력되었습니다."),
                     "SELECT USE_AMT FROM KD010MS WHERE PUB_NO = '5000000001'",
                     "30000"};
@@ -143,10 +143,10 @@ std::optional<QStringList> useOf(const QString &backing, const QString &code, co
 {
     const QString kind = QStringLiteral("ARAISE_GUBUN=") + raise;
     if (backing == u"VOUCHER")
-        return QStringList{
-            pay("R100000001", code, "30000", kind + " AREFERENCE=5000000001 ASEQ_NO1=1"),
-            "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y APAY_SEQ=1"
-            " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"};
+        return QStringList{pay("R100000001", code, "30000", kind + " AREFERENCE=5000000001"),
+                           "PR_DZM000_05 ASALE_DATE={T} AUPJANG_CODE=1001 ABILL_NO=60201 ASALE_YN=Y"
+                           " APAY_SEQ={PAYSEQ1001R100000001-1}"
+                           " APUB_NO=5000000001 ATICKET_KIND=01 APUB_AMT=50000 AUSE_AMT=30000 AEDITSTATUS=2"};
     if (backing == u"PREPAID")
         return QStringList{pay("R100000001", code, "300000", kind + " AREFERENCE=5120000103 ASEQ_NO1=0"),
                            "PR_DZM000_06 ACODE_TYPE=5120000103 AID_CODE=5120000103 AIPGUM_DATE={T} ASEQ_NO=0"
@@ -189,7 +189,7 @@ class TestLedgerRaces : public QObject
             try {
                 for (const QString &s : steps) {
                     const QString answer =
-                        calls.call(s, [this](const QString &v) { return calls.resolveDates(v); });
+                        calls.call(s, [this](const QString &v) { return calls.resolve(v); });
                     if (!answer.isEmpty())
                         return answer;
                 }

@@ -822,7 +822,7 @@ private slots:
         // a pay code no table knows yet
         const QString code = TestDb::adminExec(
             QStringLiteral(
-                "SELECT min(C) FROM (SELECT lpad(N::TEXT, 3, '0') AS C FROM generate_series(100, 999) N) X"
+                "SELECT min(C) FROM (SELECT lpad(N::TEXT, 3, '0') AS C FROM generate_series(901, 999) N) X"
                 " WHERE C NOT IN (SELECT PAY_CODE FROM DZM000_MEANS)"
                 " AND C NOT IN (SELECT TRIM(DETAIL) FROM ZX010MS WHERE HEAD = 'Z0016')"
                 " AND C NOT IN (SELECT PAY_CODE FROM DC030MS)"),

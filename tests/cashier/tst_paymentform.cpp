@@ -310,7 +310,6 @@ private slots:
         p.taskDate = GetTaskDate();
         p.raise = QStringLiteral("30");
         p.payCode = QStringLiteral("120");
-        p.backing = QStringLiteral("CARD");
         p.amount = Decimal::fromInt(30000);
         p.dong = QStringLiteral("60");
         p.clientKey = QStringLiteral("writer-refusal");
@@ -773,30 +772,23 @@ private slots:
     void cardSaleIsItsLine_data()
     {
         QTest::addColumn<QString>("amount");
-        QTest::addColumn<QString>("paySeq");
+        QTest::addColumn<int>(
+            "past"); // the payment sequence named: the one the server drew with the line, plus this
         QTest::addColumn<QString>("room");
         QTest::addColumn<QString>("refusal");
         const QString noLine = QStringLiteral("신용카드 입금내역이 없습니다. 다시 조회하여 주십시요.");
-        QTest::newRow("the line's amount") << "55000"
-                                           << "77"
-                                           << "60201" << QString();
-        QTest::newRow("less") << "50000"
-                              << "77"
-                              << "60201" << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
-        QTest::newRow("more") << "65000"
-                              << "77"
-                              << "60201" << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
-        QTest::newRow("another payment sequence") << "55000"
-                                                  << "78"
-                                                  << "60201" << noLine;
-        QTest::newRow("another room") << "55000"
-                                      << "77"
-                                      << "60101" << noLine;
+        QTest::newRow("the line's amount") << "55000" << 0 << "60201" << QString();
+        QTest::newRow("less") << "50000" << 0 << "60201"
+                              << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
+        QTest::newRow("more") << "65000" << 0 << "60201"
+                              << QStringLiteral("신용카드 승인금액이 입금금액과 다릅니다.");
+        QTest::newRow("another payment sequence") << "55000" << 1 << "60201" << noLine;
+        QTest::newRow("another room") << "55000" << 0 << "60101" << noLine;
     }
     void cardSaleIsItsLine()
     {
         QFETCH(QString, amount);
-        QFETCH(QString, paySeq);
+        QFETCH(int, past);
         QFETCH(QString, room);
         QFETCH(QString, refusal);
         const QString taskDate = GetTaskDate();
@@ -808,7 +800,7 @@ private slots:
                     "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
                     " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
                     " APAY_CODE => '120', APAY_AMT => '55000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
-                    " AREFERENCE => '401234******1111', ASEQ_NO1 => '77', AREMARKS => '30012345',"
+                    " AREFERENCE => '401234******1111', ASEQ_NO1 => NULL, AREMARKS => '30012345',"
                     " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
                     " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
                     " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
@@ -816,6 +808,13 @@ private slots:
                     " ACLIENT_KEY => $2)"),
                 {taskDate, QStringLiteral("card line ") + QString::fromUtf8(QTest::currentDataTag())}, &line);
         QCOMPARE(line.value(0, 0), QString());
+        DataSet drawn;
+        c->exec(QStringLiteral(
+                    "SELECT SEQ_NO1 + $2 FROM DC030MS WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001'"
+                    " AND MANAGE_NO = 1 AND TASK_DATE = $1 ORDER BY SEQ_NO DESC LIMIT 1"),
+                {taskDate, QString::number(past)}, &drawn);
+        const QString paySeq = drawn.value(0, 0);
+        QVERIFY(paySeq.toInt() > past);
         DataSet sale;
         c->exec(QStringLiteral(
                     "SELECT AERROR_MSG FROM PR_DZM000_02(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
@@ -1023,7 +1022,7 @@ private slots:
                 "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001',"
                 " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
                 " APAY_CODE => '125', APAY_AMT => '1000', AITEM_STAT => 'N', ADONG_GUBUN => '60',"
-                " AREFERENCE => '4012-3456-7890-1111', ASEQ_NO1 => '9001', AREMARKS => '12345678',"
+                " AREFERENCE => '4012-3456-7890-1111', ASEQ_NO1 => NULL, AREMARKS => '12345678',"
                 " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL,"
                 " ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL,"
                 " AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL,"
@@ -1033,7 +1032,9 @@ private slots:
         frmZZD000->dbsDB.exec(
             QStringLiteral(
                 "SELECT AERROR_MSG FROM PR_DZM000_02(ASALE_DATE => $1, AUPJANG_CODE => '1001',"
-                " ABILL_NO => $2, ASALE_YN => 'Y', APAY_SEQ => '9001', AAGREE_YN => 'Y', ASALE_AMT => '1000',"
+                " ABILL_NO => $2, ASALE_YN => 'Y', APAY_SEQ => (SELECT SEQ_NO1::TEXT FROM DC030MS"
+                " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000001' AND MANAGE_NO = 1 AND TASK_DATE = $1"
+                " ORDER BY SEQ_NO DESC LIMIT 1), AAGREE_YN => 'Y', ASALE_AMT => '1000',"
                 " ACARD_NO => NULL, AVALID_THRU => NULL, AHALBU_MONTH => '0', AAGREE_NO => '12345678',"
                 " AORG_AGREE_NO => NULL, ACARD_COMPANY_CODE => NULL, ACARD_COMPANY_NAME => NULL,"
                 " AISSUE_COMPANY_CODE => NULL, AISSUE_COMPANY_NAME => NULL, ACARD_JOIN_NO => NULL,"

@@ -230,7 +230,7 @@ private slots:
             << "EVENT"
             << "5110000001"
             << "INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE,"
-               " PAY_SEQ) VALUES ('5110000001', $1, '1001', '01', '165', 6),"
+               " PAY_SEQ) VALUES ('5110000001', $1, '1001', '01', '965', 6),"
                " ('5110000001', $1, '1001', '01', '150', 9)"
             << "7";
     }
@@ -243,11 +243,11 @@ private slots:
         const QString today = GetTaskDate();
         TestDb::write(
             QStringLiteral("INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING)"
-                           " VALUES ('165', '165', '{30}', 1, $1)"),
+                           " VALUES ('965', '965', '{30}', 1, $1)"),
             {backing});
         TestDb::write(ledger, {today});
         QString seq;
-        QVERIFY(GetNextPaySeqByPayCode(QStringLiteral("165"), today, key, seq));
+        QVERIFY(GetNextPaySeqByPayCode(QStringLiteral("965"), today, key, seq));
         QCOMPARE(seq, expected);
     }
 

@@ -115,6 +115,17 @@ void fillPopup(QDialog &d, const QString &payCode, const QString &member, const 
     setMemo(d, QStringLiteral("mmoRemarks"), note);
 }
 
+// The popup filled (the new pay code, member, reason and note) and its refusal, on its field.
+void popupColumns()
+{
+    QTest::addColumn<QString>("payCode");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+}
+
 } // namespace
 
 class TestPayAdjust : public ScreenCase
@@ -367,12 +378,7 @@ private slots:
     // nothing is written.
     void popupChecks_data()
     {
-        QTest::addColumn<QString>("payCode");
-        QTest::addColumn<QString>("member");
-        QTest::addColumn<QString>("reason");
-        QTest::addColumn<QString>("note");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("field");
+        popupColumns();
         QTest::newRow("card") << "120"
                               << ""
                               << "사유"
@@ -424,6 +430,36 @@ private slots:
                                                << ""
                                                << "조정참고사항을(를) 입력하여 주십시요."
                                                << "mmoRemarks";
+    }
+    // The kinds the refusal lists and the note a kind asks for are its row of payment
+    // means: a row changed changes the popup's checks alike.
+    void popupFollowsTheMeans_data()
+    {
+        QTest::addColumn<QString>("means");
+        popupColumns();
+        QTest::newRow("refund 1 no longer adjustable")
+            << "UPDATE DZM000_MEANS SET ADJUST_YN = 'N' WHERE PAY_CODE = '310'"
+            << "310"
+            << ""
+            << "사유"
+            << ""
+            << "입금수단을 변경할 수 있는 항목은 다음과 같습니다.\r\r * 현    금"
+               "\r * 단체후불\r * 외    상\r * Refund 2"
+            << "edtPayCode";
+        QTest::newRow("cash asking for a note")
+            << "UPDATE DZM000_MEANS SET NOTE_YN = 'Y' WHERE PAY_CODE = '110'"
+            << "110"
+            << ""
+            << "사유"
+            << ""
+            << "조정참고사항을(를) 입력하여 주십시요."
+            << "mmoRemarks";
+    }
+    void popupFollowsTheMeans()
+    {
+        QFETCH(QString, means);
+        TestDb::write(means);
+        popupChecks();
     }
     void popupChecks()
     {

@@ -95,6 +95,14 @@ QString ClientCalls::resolve(QString value)
             QStringLiteral("SELECT MAX(SEQ_NO) FROM DC030MS WHERE UPJANG_CODE = $1 AND RSV_NO = $2"
                            " AND MANAGE_NO = $3::NUMERIC AND TASK_DATE = $4"),
             {m.captured(1), m.captured(2), m.captured(3), date(m.captured(1), m.captured(4).toInt())});
+    // "{PAYSEQ1001R100000001-1}" the payment sequence the server drew for the stay's last
+    // payment line on its place's business date (its records carry it)
+    static const QRegularExpression paySeq(QStringLiteral("^\\{PAYSEQ(\\d{4})(\\w+)-(\\d+)\\}$"));
+    if (const auto m = paySeq.match(value); m.hasMatch())
+        return firstValue(
+            QStringLiteral("SELECT SEQ_NO1 FROM DC030MS WHERE UPJANG_CODE = $1 AND RSV_NO = $2"
+                           " AND MANAGE_NO = $3::NUMERIC AND TASK_DATE = $4 ORDER BY SEQ_NO DESC LIMIT 1"),
+            {m.captured(1), m.captured(2), m.captured(3), date(m.captured(1))});
     // "{BAL1001R100000001-1}" the stay's balance now
     static const QRegularExpression bal(QStringLiteral("^\\{BAL(\\d{4})(\\w+)-(\\d+)\\}$"));
     if (const auto m = bal.match(value); m.hasMatch())

@@ -163,6 +163,16 @@ BEGIN
 END;
 $$;
 
+-- The place's card-payment counter, past every card sale of the place.
+CREATE OR REPLACE FUNCTION FN_DZD000_CARD_PAY_SEQ(AUPJANG_CODE TEXT, AU_EMP_NO TEXT, AU_IP TEXT) RETURNS NUMERIC
+LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
+    RETURN FN_ZX040MS_NEXT('PAY', AUPJANG_CODE, (SELECT MAX(PAY_SEQ) FROM IA030MS WHERE UPJANG_CODE = AUPJANG_CODE),
+                           AU_EMP_NO, AU_IP);
+END;
+$$;
+
 -- The next card-payment sequence of a business place: one counter per place over all
 -- sale dates, never given twice.
 CREATE OR REPLACE FUNCTION PR_DZM000_93(AUPJANG_CODE TEXT, AU_EMP_NO TEXT, AU_IP TEXT,
@@ -179,9 +189,7 @@ BEGIN
         AERROR_MSG := '영업장을 확인하여 주십시요.';
         RETURN;
     END IF;
-    APAY_SEQ := CAST(FN_ZX040MS_NEXT('PAY', AUPJANG_CODE,
-                                     (SELECT MAX(PAY_SEQ) FROM IA030MS WHERE UPJANG_CODE = AUPJANG_CODE),
-                                     AU_EMP_NO, AU_IP) AS TEXT);
+    APAY_SEQ := CAST(FN_DZD000_CARD_PAY_SEQ(AUPJANG_CODE, AU_EMP_NO, AU_IP) AS TEXT);
 END;
 $$;
 
@@ -246,6 +254,13 @@ BEGIN
 END;
 $$;
 
+-- The lock of a prepaid account's day, held to the commit: every writer of the account
+-- (its use, its use given back, the draw of its number) takes this one key.
+CREATE OR REPLACE FUNCTION FN_DZD000_PREPAID_LOCK(ADEAL_DATE TEXT, AID_CODE TEXT) RETURNS VOID
+LANGUAGE sql VOLATILE AS $$
+    SELECT pg_advisory_xact_lock(43, hashtext(concat_ws('|', 'VG090DT', ADEAL_DATE, AID_CODE)))
+$$;
+
 -- The next sequence of the payment table of a pay code (family Z0016) at the business
 -- place and POS given, by what its payment means (DZM000_MEANS) says stands behind it: a
 -- card (CARD) draws the place's card-payment counter (the one PR_DZM000_93 draws; nothing
@@ -269,13 +284,20 @@ BEGIN
                                                AND POS_NO = APOS_NO) THEN
             RETURN NULL;
         END IF;
-        RETURN CAST((SELECT APAY_SEQ FROM PR_DZM000_93(AUPJANG_CODE, AU_EMP_NO, AU_IP)) AS NUMERIC);
+        RETURN FN_DZD000_CARD_PAY_SEQ(AUPJANG_CODE, AU_EMP_NO, AU_IP);
     END IF;
     IF V_BACKING IS NULL OR V_BACKING NOT IN ('LOCKER', 'EVENT', 'VOUCHER', 'PREPAID') THEN
         RAISE EXCEPTION '순번을 만들 수 없는 입금구분입니다. (%)', APAY_CODE;
     END IF;
-    -- the ledger's own key: every code of a ledger numbers its rows in one sequence
-    PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', V_BACKING, ASALE_DATE, AUPJANG_CODE, APOS_NO, AKEY)));
+    -- the ledger's own key: every code of a ledger numbers its rows in one sequence, so the
+    -- key is what the count reads (an event's payments by the event, the locker and voucher
+    -- ledgers whatever key a caller names; a prepaid account's, the key its other writers take)
+    IF V_BACKING = 'PREPAID' THEN
+        PERFORM FN_DZD000_PREPAID_LOCK(ASALE_DATE, AKEY);
+    ELSE
+        PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', V_BACKING, ASALE_DATE, AUPJANG_CODE, APOS_NO,
+                                                             CASE WHEN V_BACKING = 'EVENT' THEN AKEY END)));
+    END IF;
     CASE V_BACKING
         WHEN 'LOCKER' THEN
             RETURN (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM HA030MS

@@ -68,7 +68,7 @@ RETURNS NUMERIC LANGUAGE sql STABLE AS $$
         SELECT ANEW_CODE, ANEW_RAISE, FN_ARG_NUM(ANEW_AMT::TEXT, '금액') WHERE ANEW_CODE IS NOT NULL),
     R AS (
         SELECT M.PAY_CODE, M.FUND_RAISE,
-               ARRAY(SELECT F.PAY_CODE FROM DZM000_MEANS F WHERE M.PAY_CODE = ANY (F.FUNDS))::TEXT[] AS FUNDERS
+               M.DRAWS_ON::TEXT[] AS FUNDERS
           FROM DZM000_MEANS M WHERE M.SIGN < 0),
     POOL AS (SELECT * FROM R WHERE PAY_CODE = AREFUND),
     INSIDE AS (
@@ -243,7 +243,7 @@ BEGIN
         INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
         VALUES (ATASK_DATE, L.UPJANG_CODE, '01', APAY_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
     WHEN 'PREPAID' THEN
-        PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', '430', ATASK_DATE, L.REFERENCE)));
+        PERFORM FN_DZD000_PREPAID_LOCK(ATASK_DATE, L.REFERENCE);
         V_SEQ := (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM VG090DT WHERE DEAL_DATE = ATASK_DATE AND ID_CODE = L.REFERENCE);
         INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
         VALUES (L.REFERENCE, ATASK_DATE, V_SEQ, -L.PAY_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
@@ -258,6 +258,29 @@ BEGIN
                  ORDER BY TASK_DATE DESC, REQ_SEQ DESC LIMIT 1);
     ELSE
         NULL;
+    END CASE;
+END;
+$$;
+
+-- The payment sequence a new line of the means M carries, drawn with the line under its
+-- ledger's lock (to the end of the transaction): a card's from the place's card counter, a
+-- locker's and a voucher's of their ledgers on the date, a group's of its event (the
+-- line's reference); a prepaid account's line carries none ("0") but takes the account's
+-- lock; the others none.
+CREATE OR REPLACE FUNCTION FN_DZM000_PAY_SEQ(L DC030MS, M DZM000_MEANS, AU_EMP_NO TEXT, AU_IP TEXT)
+RETURNS NUMERIC LANGUAGE plpgsql AS $$
+BEGIN
+    AU_IP := FN_ZZ_AUTHOR_IP(AU_IP);
+    CASE M.BACKING
+    WHEN 'CARD' THEN
+        RETURN FN_DZD000_CARD_PAY_SEQ(L.UPJANG_CODE, AU_EMP_NO, AU_IP);
+    WHEN 'LOCKER', 'VOUCHER', 'EVENT' THEN
+        RETURN FN_DZD000_NEXT_PAY_SEQ(M.PAY_CODE, L.TASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE, AU_EMP_NO, AU_IP);
+    WHEN 'PREPAID' THEN
+        PERFORM FN_DZD000_PREPAID_LOCK(L.TASK_DATE, L.REFERENCE);
+        RETURN 0;
+    ELSE
+        RETURN 0;
     END CASE;
 END;
 $$;
@@ -354,10 +377,6 @@ BEGIN
         AERROR_MSG := '입금구분이 올바르지 않습니다.';
         RETURN;
     END IF;
-    IF ASEQ_NO1 IS NOT NULL AND ASEQ_NO1 !~ '^[0-9]{1,10}$' THEN
-        AERROR_MSG := '입금순번이 올바르지 않습니다.';
-        RETURN;
-    END IF;
     V_SEQ := FN_DZD000_NEXT_SEQ_NO('DC030MS', AUPJANG_CODE, ARSV_NO, AMANAGE_NO, ATASK_DATE);
 
     IF AEDITSTATUS = '3' THEN
@@ -427,7 +446,8 @@ BEGIN
         END IF;
         -- a card's cancellation is recorded under a payment sequence of its own (PR_DZM000_02
         -- 'N' beside this reversal), a group payment's reversal takes the event's next: both
-        -- drawn here, under their lock, whatever the workstation sent
+        -- drawn here, under their lock; the others carry their ledger's or none, whatever the
+        -- workstation sent
         IF V_PAY_SEQ IS NULL AND M.BACKING IN ('CARD', 'EVENT') THEN
             V_PAY_SEQ := FN_DZD000_NEXT_PAY_SEQ(L.PAY_CODE, ATASK_DATE, L.UPJANG_CODE, '01', L.REFERENCE,
                                                 AU_EMP_NO, AU_IP);
@@ -440,7 +460,7 @@ BEGIN
                              FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO,
                              I_EMP_NO, I_IP, U_EMP_NO, U_IP)
         VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, L.RAISE_GUBUN, L.PAY_CODE, -L.PAY_AMT,
-                COALESCE(V_PAY_SEQ, CAST(ASEQ_NO1 AS NUMERIC), 0), L.REFERENCE, AREMARKS, ADONG_GUBUN, 'D',
+                COALESCE(V_PAY_SEQ, 0), L.REFERENCE, AREMARKS, ADONG_GUBUN, 'D',
                 L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.SEQ_NO,
                 AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
         -- the adjustment's reversal waits for the line that replaces it (TG_DC030MS_ADJUST)
@@ -534,12 +554,14 @@ BEGIN
     IF AERROR_MSG IS NOT NULL THEN
         RETURN;
     END IF;
-    -- the line is its own: its counter and first keys are its own key, whatever was sent;
-    -- a new line is a live one ('N'), whatever state was sent
+    -- the line is its own: its counter and first keys are its own key, its payment sequence
+    -- its means' next, whatever was sent; a new line is a live one ('N'), whatever state
+    -- was sent
+    V_PAY_SEQ := FN_DZM000_PAY_SEQ(N, M, AU_EMP_NO, AU_IP);
     INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,
                          SEQ_NO1, REFERENCE, REMARKS, DONG_GUBUN, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (AUPJANG_CODE, ARSV_NO, V_MANAGE, ATASK_DATE, V_SEQ, ARAISE_GUBUN, APAY_CODE, V_AMT,
-            COALESCE(CAST(ASEQ_NO1 AS NUMERIC), 0),
+            V_PAY_SEQ,
             -- a card line keeps the card number masked, whatever the workstation sent
             CASE WHEN M.BACKING = 'CARD' AND REGEXP_REPLACE(AREFERENCE, '[^0-9]', '', 'g') ~ '^[0-9]{13,}$'
                  THEN FN_DCH010_MASK_CARD(AREFERENCE) ELSE AREFERENCE END,
@@ -549,6 +571,11 @@ BEGIN
         UPDATE DZM000_ADJUST SET NEW_SEQ_NO = V_SEQ
          WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
            AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_REVERSAL;
+        -- the pair carries the new line's payment sequence (a group's of its event) where
+        -- the reversed means drew none of its own
+        UPDATE DC030MS SET SEQ_NO1 = V_PAY_SEQ
+         WHERE UPJANG_CODE = AUPJANG_CODE AND RSV_NO = ARSV_NO AND MANAGE_NO = V_MANAGE
+           AND TASK_DATE = ATASK_DATE AND SEQ_NO = V_REVERSAL AND SEQ_NO1 = 0;
     END IF;
     -- a means with a ledger owes its use before the transaction ends
     IF FN_DZM000_USE_WRITTEN(M.BACKING) THEN
@@ -568,7 +595,7 @@ LANGUAGE sql STABLE AS $$
     SELECT ARRAY(SELECT M.PAY_CODE::TEXT FROM DZM000_MEANS M
                   WHERE M.CASH_YN = 'Y'
                      OR (M.SIGN < 0 AND EXISTS (SELECT 1 FROM DZM000_MEANS F
-                                                 WHERE M.PAY_CODE = ANY (F.FUNDS)
+                                                 WHERE F.PAY_CODE = ANY (M.DRAWS_ON)
                                                    AND (F.CASH_YN = 'Y' OR F.BACKING = 'DEPOSIT'))))
 $$;
 
@@ -1018,7 +1045,7 @@ BEGIN
         AERROR_MSG := '입금내역이 없습니다. 다시 조회하여 주십시요.';
         RETURN;
     END IF;
-    PERFORM pg_advisory_xact_lock(43, hashtext(concat_ws('|', '430', AIPGUM_DATE, AID_CODE)));
+    PERFORM FN_DZD000_PREPAID_LOCK(AIPGUM_DATE, AID_CODE);
     V_SEQ := (SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM VG090DT WHERE DEAL_DATE = AIPGUM_DATE AND ID_CODE = AID_CODE);
     INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)
     VALUES (AID_CODE, AIPGUM_DATE, V_SEQ, V_AMT, AU_EMP_NO, AU_IP, AU_EMP_NO, AU_IP);
