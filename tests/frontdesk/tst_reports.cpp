@@ -223,8 +223,9 @@ private slots:
         QCOMPARE(pdfFiles(), files);
         const QString first = words(pdfText(files[0]));
         const QString second = words(pdfText(files[1]));
-        for (const QString &part : {QStringLiteral("누리5"), QStringLiteral("101"), in.mid(6), out.mid(6),
-                                    QStringLiteral("12가3456"), QStringLiteral("010-1111-2222"), QStringLiteral("김직원")})
+        for (const QString &part :
+             {QStringLiteral("누리5"), QStringLiteral("101"), in.mid(6), out.mid(6),
+              QStringLiteral("12가3456"), QStringLiteral("010-1111-2222"), QStringLiteral("김직원")})
             QVERIFY2(first.contains(part), qPrintable(part + " not in: " + first));
         QVERIFY(second.contains("56다7890"));
         QVERIFY(!first.contains("34나5678") && !second.contains("34나5678"));
@@ -248,16 +249,16 @@ private slots:
     {
         CurUpjangCode = QStringLiteral("1001");
         const QString in = TestDb::quietDay(), out = TestDb::quietDay(2);
-        const QStringList files = PrintParkingPermits("60712", in, out, "박직원",
-                                                      {car("78라1234", "010-7777-8888", "Y")});
+        const QStringList files =
+            PrintParkingPermits("60712", in, out, "박직원", {car("78라1234", "010-7777-8888", "Y")});
         QCOMPARE(files.size(), 1);
         const QString text = words(pdfText(files[0]));
         QVERIFY(!text.contains("아펜"));
         QVERIFY(text.contains("712"));
         QVERIFY(text.contains("78라1234"));
         // the single permit prints the building text it was given
-        const QString single = PrintParkingPermit(QStringLiteral("아펜 별관"), in, out,
-                                                  "박직원", "90마1234", "010-1234-5678");
+        const QString single =
+            PrintParkingPermit(QStringLiteral("아펜 별관"), in, out, "박직원", "90마1234", "010-1234-5678");
         const QString singleText = words(pdfText(single));
         QVERIFY2(singleText.contains("아펜 별관"), qPrintable(singleText));
         QVERIFY(singleText.contains("90마1234"));
@@ -269,8 +270,9 @@ private slots:
         LaserPrinterName = QStringLiteral("없는 레이저");
         ModalScript script;
         script.answer("bbtOk").answer("bbtOk");
-        const QStringList files = PrintParkingPermits("05101", TestDb::quietDay(), TestDb::quietDay(2), "김직원",
-                                                      {car("1가1", "1", "Y"), car("2가2", "2", "Y")});
+        const QStringList files =
+            PrintParkingPermits("05101", TestDb::quietDay(), TestDb::quietDay(2), "김직원",
+                                {car("1가1", "1", "Y"), car("2가2", "2", "Y")});
         QCOMPARE(script.shown(), (QStringList{"레이져 프린터 정보가 정확하지 않습니다.",
                                               "레이져 프린터 정보가 정확하지 않습니다."}));
         // no system printer here: the default is the PDF printer

@@ -119,7 +119,8 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QVERIFY(maids(QStringLiteral("1002"))
-                    .contains(QStringLiteral("0902|한미숙|02|%1|8501012000001|t|010-3000-0001").arg(TestDb::quietDay())));
+                    .contains(QStringLiteral("0902|한미숙|02|%1|8501012000001|t|010-3000-0001")
+                                  .arg(TestDb::quietDay())));
         QVERIFY(
             fieldRows(s.rgrGrid, {"MAID_NAME", "ID_NO"}).contains(QStringLiteral("한미숙|8501012******")));
         QCOMPARE(s.rgrGrid->footerText(6), averageAge(QStringLiteral("1002"))); // the new maid counts
@@ -286,12 +287,11 @@ private slots:
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
-        c->exec(
-            QStringLiteral("SELECT AERROR_MSG FROM PR_DXI040_01(AUPJANG_CODE => '1002', AMAID_NO => NULL,"
-                           " AMAID_NAME => '한미숙', AID_NO => $1, ATEL_NO => NULL, AIPSA_DATE => $3,"
-                           " AMAID_GUBUN => $2, AREMARKS => NULL, AU_EMP_NO => '90005', AU_IP => 'x',"
-                           " AEDITSTATUS => '2')"),
-            {id, gubun, TestDb::quietDay()}, &ds);
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI040_01(AUPJANG_CODE => '1002', AMAID_NO => NULL,"
+                               " AMAID_NAME => '한미숙', AID_NO => $1, ATEL_NO => NULL, AIPSA_DATE => $3,"
+                               " AMAID_GUBUN => $2, AREMARKS => NULL, AU_EMP_NO => '90005', AU_IP => 'x',"
+                               " AEDITSTATUS => '2')"),
+                {id, gubun, TestDb::quietDay()}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(maids(QStringLiteral("1002")).size(), before + (answer.isEmpty() ? 1 : 0));
         // the client reads no clear number

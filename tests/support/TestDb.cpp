@@ -10,6 +10,7 @@
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -541,11 +542,14 @@ QString quietDay(int days, const QString &place)
 
 QString onQuietDays(QString text)
 {
-    static const QRegularExpression mark(QStringLiteral("\\{day(?:([+-])(\\d+))?\\}"));
+    static const QRegularExpression mark(QStringLiteral("\\{(day|shown)(?:([+-])(\\d+))?\\}"));
     QRegularExpressionMatch m;
     while ((m = mark.match(text)).hasMatch()) {
-        const int days = m.captured(2).toInt() * (m.captured(1) == u'-' ? -1 : 1);
-        text.replace(m.capturedStart(), m.capturedLength(), quietDay(days));
+        const int days = m.captured(3).toInt() * (m.captured(2) == u'-' ? -1 : 1);
+        QString day = quietDay(days);
+        if (m.captured(1) == u"shown")
+            day = QDate::fromString(day, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+        text.replace(m.capturedStart(), m.capturedLength(), day);
     }
     return text;
 }

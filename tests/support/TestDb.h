@@ -39,7 +39,8 @@ QStringList adminRows(const QString &sql);
 // day the suite runs.
 QString quietDay(int days = 0, const QString &place = QStringLiteral("1001"));
 // `text` with each "{day}", "{day+N}" or "{day-N}" replaced by quietDay(0), quietDay(N) or
-// quietDay(-N): a fixture's SQL or the fields a case types, written once in a _data() table.
+// quietDay(-N), and "{shown}", "{shown+N}" by the same day as a screen shows it (yyyy-MM-dd):
+// a fixture's SQL, the fields a case types or what it expects, written once in a _data() table.
 QString onQuietDays(QString text);
 
 // The tables of `db` holding `text` in any column of any row, space-separated; empty
