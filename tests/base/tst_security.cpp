@@ -1819,8 +1819,8 @@ private slots:
         const QString card = QStringLiteral("4012345678905555");
         TestDb::write(
             "INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT,"
-            " CARD_NO) VALUES ('20261214', '1001', '01', '60101', 'Y', '9', 1000, $1)",
-            {card});
+            " CARD_NO) VALUES ($2, '1001', '01', '60101', 'Y', '9', 1000, $1)",
+            {card, TestDb::quietDay()});
         const QString stored = admin("SELECT CARD_NO FROM IA030DT WHERE PAY_SEQ = '9'");
         QVERIFY(stored.startsWith(QLatin1String("ENC3:")));
         QCOMPARE(admin("SELECT FN_ZA010MS_CARD(CARD_NO) FROM IA030DT WHERE PAY_SEQ = '9'"), card);

@@ -428,9 +428,11 @@ private slots:
 
     void dateTextsConvertWithoutAFormat()
     {
+        const QString day = TestDb::quietDay();
         DataSet rows;
-        db().exec("SELECT TO_CHAR(TO_DATE(CAST($1 AS TEXT)), 'YYYY-MM-DD')", {"20260315"}, &rows);
-        QCOMPARE(rows.value(0, 0), QStringLiteral("2026-03-15"));
+        db().exec("SELECT TO_CHAR(TO_DATE(CAST($1 AS TEXT)), 'YYYY-MM-DD')", {day}, &rows);
+        QCOMPARE(rows.value(0, 0),
+                 QDate::fromString(day, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")));
     }
 
     void stayFigures_data()
@@ -453,15 +455,15 @@ private slots:
                                   << "30000";
         QTest::newRow("reservation deposits") << "FN_DC030MS_04('R100000001')"
                                               << "20000";
-        QTest::newRow("night unit") << "FN_DA030MS_01('1001', 'R100000001', '1', '20260101')"
+        QTest::newRow("night unit") << "FN_DA030MS_01('1001', 'R100000001', '1', '{day}')"
                                     << "170000";
         QTest::newRow("stay total") << "FN_DA030MS_02('1001', 'R100000001', '1')"
                                     << "170000";
-        QTest::newRow("standard") << "FN_DA030MS_05('1001', 'R100000001', '1', '20260101')"
+        QTest::newRow("standard") << "FN_DA030MS_05('1001', 'R100000001', '1', '{day}')"
                                   << "200000";
-        QTest::newRow("assigned rooms") << "FN_DA100MS_01('9900000009', '20260101')"
+        QTest::newRow("assigned rooms") << "FN_DA100MS_01('9900000009', '{day}')"
                                         << "60207,60208";
-        QTest::newRow("assigned guest") << "FN_DA100MS_02('9900000009', '20260101')"
+        QTest::newRow("assigned guest") << "FN_DA100MS_02('9900000009', '{day}')"
                                         << "김배정";
         QTest::newRow("reservation name") << "FN_DZH030_01('9900000009')"
                                           << "김배정";
@@ -480,36 +482,37 @@ private slots:
         TestDb::write(
             "INSERT INTO DA040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, CAR_NO, PRINT_YN) VALUES"
             " ('1001', 'R100000001', 1, 1, '12가3456', 'Y'), ('1001', 'R100000001', 1, 2, '34나5678', 'N')");
-        TestDb::write(
+        TestDb::write(TestDb::onQuietDays(
             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT) VALUES"
-            " ('1001', 'R100000001', 1, '20260101', 1, 150000)");
-        TestDb::write(
+            " ('1001', 'R100000001', 1, '{day}', 1, 150000)"));
+        TestDb::write(TestDb::onQuietDays(
             "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT,"
-            " RAISE_GUBUN) VALUES ('1001', 'R100000001', 1, '20260101', 1, '110', 50000, '21'),"
-            " ('1001', 'R100000001', 1, '20260101', 2, '110', 30000, '30')");
+            " RAISE_GUBUN) VALUES ('1001', 'R100000001', 1, '{day}', 1, '110', 50000, '21'),"
+            " ('1001', 'R100000001', 1, '{day}', 2, '110', 30000, '30')"));
         TestDb::write("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
                       " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '125', 9000, 'N')");
-        TestDb::write(
+        TestDb::write(TestDb::onQuietDays(
             "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT) VALUES"
-            " ('1001', 'R100000001', 1, '20260101', 200000, 170000)");
-        TestDb::write(
+            " ('1001', 'R100000001', 1, '{day}', 200000, 170000)"));
+        TestDb::write(TestDb::onQuietDays(
             "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, RSV_NO, GUEST_NAME) VALUES"
-            " ('20260101', '60208', '9900000009', NULL), ('20260101', '60207', '9900000009', '김배정')");
+            " ('{day}', '60208', '9900000009', NULL), ('{day}', '60207', '9900000009', '김배정')"));
         TestDb::write(
             "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME) VALUES ('9900000009', '1001', '김배정')");
         DataSet rows;
-        db().exec(QStringLiteral("SELECT ") + expr, {}, &rows);
+        db().exec(TestDb::onQuietDays(QStringLiteral("SELECT ") + expr), {}, &rows);
         QCOMPARE(rows.value(0, 0), expected);
     }
 
     void openDeferredPaymentsOfAStay()
     {
-        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
-                      "PAY_AMT, ITEM_STAT)"
-                      " VALUES ('1001', 'R100000001', 1, '20260101', 1, '150', 1000, 'N'),"
-                      "        ('1001', 'R100000001', 1, '20260101', 2, '150', 1000, 'N'),"
-                      "        ('1001', 'R100000001', 1, '20260101', 3, '170', 1000, 'Y'),"
-                      "        ('1001', 'R100000001', 1, '20260101', 4, '110', 1000, 'N')");
+        TestDb::write(TestDb::onQuietDays(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
+            "PAY_AMT, ITEM_STAT)"
+            " VALUES ('1001', 'R100000001', 1, '{day}', 1, '150', 1000, 'N'),"
+            "        ('1001', 'R100000001', 1, '{day}', 2, '150', 1000, 'N'),"
+            "        ('1001', 'R100000001', 1, '{day}', 3, '170', 1000, 'Y'),"
+            "        ('1001', 'R100000001', 1, '{day}', 4, '110', 1000, 'N')"));
         Query &q = m_session->sharedProcs().qryPayTrustCnt;
         q.bind(u"AUPJANG_CODE", "1001").bind(u"ARSV_NO", "R100000001").bind(u"AMANAGE_NO", "1");
         q.open();

@@ -361,10 +361,13 @@ private slots:
             QStringLiteral(
                 "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
                 " U_EMP_NO, U_DATE) VALUES"
-                " ('1001', 'R100000004', 1, $1, 2, 'D1001', 200000, '90002', '2026-01-05 10:00'),"
-                " ('1001', 'R100000004', 1, $2, 1, 'D1001', 200000, '90002', '2026-01-06 10:00'),"
-                " ('1001', 'R100000004', 1, $1, 1, 'D1007', 15000, '90002', '2026-01-05 09:00')"),
-            {d1, d2});
+                " ('1001', 'R100000004', 1, $1, 2, 'D1001', 200000, '90002', TO_TIMESTAMP($3, "
+                "'YYYYMMDDHH24')),"
+                " ('1001', 'R100000004', 1, $2, 1, 'D1001', 200000, '90002', TO_TIMESTAMP($4, "
+                "'YYYYMMDDHH24')),"
+                " ('1001', 'R100000004', 1, $1, 1, 'D1007', 15000, '90002', TO_TIMESTAMP($5, "
+                "'YYYYMMDDHH24'))"),
+            {d1, d2, d1 + "10", d2 + "10", d1 + "09"});
         TestDb::write(
             QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"
                            " PAY_AMT, RAISE_GUBUN, REFERENCE, U_EMP_NO) VALUES"

@@ -109,24 +109,27 @@ private slots:
         const QString t = table.toUpper();
         for (int i = 1; i <= rows; ++i)
             TestDb::write(
-                QStringLiteral("INSERT INTO %1 (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO%2)"
-                               " VALUES ('1001', 'R100000001', 1, '20260101', $1%3)")
-                    .arg(t, t == "DC030MS" ? ", PAY_CODE" : "", t == "DC030MS" ? ", '110'" : ""),
+                TestDb::onQuietDays(
+                    QStringLiteral("INSERT INTO %1 (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO%2)"
+                                   " VALUES ('1001', 'R100000001', 1, '{day}', $1%3)")
+                        .arg(t, t == "DC030MS" ? ", PAY_CODE" : "", t == "DC030MS" ? ", '110'" : "")),
                 {QString::number(i)});
         // another date and another stay do not count
-        TestDb::write(
+        TestDb::write(TestDb::onQuietDays(
             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO)"
-            " VALUES ('1001', 'R100000001', 1, '20260102', 9), ('1001', 'R100000001', 2, '20260101', 9)");
+            " VALUES ('1001', 'R100000001', 1, '{day+1}', 9), ('1001', 'R100000001', 2, '{day}', 9)"));
         QCOMPARE(TestDb::adminExec(
-                     QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('%1', '1001', 'R100000001', '1',"
-                                    " '20260101') FROM (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90003')) B")
-                         .arg(t),
+                     TestDb::onQuietDays(
+                         QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('%1', '1001', 'R100000001', '1',"
+                                        " '{day}') FROM (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90003')) B")
+                             .arg(t)),
                      m_session->service()),
                  QString::number(expected));
         QCOMPARE(TestDb::sqlStateOf(
-                     db(), QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('%1', '1001', 'R100000001', '1',"
-                                          " '20260101')")
-                               .arg(t)),
+                     db(), TestDb::onQuietDays(
+                               QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO('%1', '1001', 'R100000001', '1',"
+                                              " '{day}')")
+                                   .arg(t))),
                  QString("42501"));
     }
 
@@ -141,11 +144,12 @@ private slots:
         QFETCH(QString, table);
         QVERIFY_THROWS_EXCEPTION(
             EDatabaseError,
-            TestDb::adminExec(QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO($q$%1$q$, '1001',"
-                                             " 'R100000001', '1', '20260101') FROM"
-                                             " (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90003')) B")
-                                  .arg(table),
-                              m_session->service()));
+            TestDb::adminExec(
+                TestDb::onQuietDays(QStringLiteral("SELECT FN_DZD000_NEXT_SEQ_NO($q$%1$q$, '1001',"
+                                                   " 'R100000001', '1', '{day}') FROM"
+                                                   " (SELECT SECURE.FN_ZZ_OPERATOR_BIND('90003')) B")
+                                        .arg(table)),
+                m_session->service()));
         DataSet rows;
         db().exec("SELECT COUNT(*) FROM DA010MS", {}, &rows);
         QVERIFY(rows.value(0, 0).toInt() > 0);
@@ -165,29 +169,29 @@ private slots:
             << "125"
             << ""
             << "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES"
-               " ('20260101', '1001', '01', 4), ('20251231', '1001', '01', 6)"
+               " ('{day}', '1001', '01', 4), ('{day-1}', '1001', '01', 6)"
             << "7";
         QTest::newRow("140 golf") << "140"
                                   << ""
                                   << "INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO) VALUES"
-                                     " ('20260101', '1001', '01', 2), ('20260101', '1001', '02', 8)"
+                                     " ('{day}', '1001', '01', 2), ('{day}', '1001', '02', 8)"
                                   << "3";
         QTest::newRow("150 per event")
             << "150"
             << "5110000001"
             << "INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ) VALUES"
-               " ('5110000001', '20260101', '1001', '01', '150', 3), ('5110000002', '20260101', '1001', "
+               " ('5110000001', '{day}', '1001', '01', '150', 3), ('5110000002', '{day}', '1001', "
                "'01', '150', 9)"
             << "4";
         QTest::newRow("150 the folio's group payments count too")
             << "150"
             << "5110000001"
             << "WITH F AS (INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ)"
-               " VALUES ('5110000001', '20260101', '1001', '01', '150', 3))"
+               " VALUES ('5110000001', '{day}', '1001', '01', '150', 3))"
                " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, "
                "SEQ_NO1,"
-               " REFERENCE) VALUES ('1001', 'R100000001', 1, '20260101', 901, '150', 10000, 6, '5110000001'),"
-               " ('1001', 'R100000001', 1, '20260101', 902, '150', 10000, 8, '5110000002')"
+               " REFERENCE) VALUES ('1001', 'R100000001', 1, '{day}', 901, '150', 10000, 6, '5110000001'),"
+               " ('1001', 'R100000001', 1, '{day}', 902, '150', 10000, 8, '5110000002')"
             << "7";
         QTest::newRow("160 vouchers") << "160"
                                       << ""
@@ -197,7 +201,7 @@ private slots:
             << "430"
             << "5120000103"
             << "INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO) VALUES"
-               " ('5120000103', '20260101', 5), ('5120000104', '20260101', 9), ('5120000103', '20260102', 9)"
+               " ('5120000103', '{day}', 5), ('5120000104', '{day}', 9), ('5120000103', '{day+1}', 9)"
             << "6";
     }
     void nextPaySeqByPayCode()
@@ -207,9 +211,9 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(QString, expected);
         if (!fixture.isEmpty())
-            TestDb::write(fixture);
+            TestDb::write(TestDb::onQuietDays(fixture));
         QString seq = "x";
-        QVERIFY(GetNextPaySeqByPayCode(payCode, "20260101", key, seq));
+        QVERIFY(GetNextPaySeqByPayCode(payCode, TestDb::quietDay(), key, seq));
         QCOMPARE(seq, expected);
     }
 
@@ -254,7 +258,7 @@ private slots:
     void unknownPayCodeFails()
     {
         QString seq;
-        QVERIFY_THROWS_EXCEPTION(EAppError, GetNextPaySeqByPayCode("999", "20260101", "", seq));
+        QVERIFY_THROWS_EXCEPTION(EAppError, GetNextPaySeqByPayCode("999", TestDb::quietDay(), "", seq));
     }
 
     void drawnNumbers()
@@ -268,9 +272,9 @@ private slots:
         const QString master = GetNewMasterNo();
         QVERIFY(QRegularExpression("^M[0-9]{9}$").match(master).hasMatch());
         QVERIFY(master > QStringLiteral("M100000001"));
-        TestDb::write(
-            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES ('20260101', '1001', "
-            "'01', 41)");
+        TestDb::write(TestDb::onQuietDays(
+            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES ('{day}', '1001', "
+            "'01', 41)"));
         QCOMPARE(GetNextPaySeq(), QStringLiteral("42"));
         CurUpjangCode = "1002";
         QCOMPARE(GetNextPaySeq(), QStringLiteral("1"));
@@ -491,18 +495,20 @@ private slots:
         QFETCH(qint64, expected);
         TestDb::write(
             "DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"); // the stay's payments are this test's own
-        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
-                      "PAY_AMT) VALUES"
-                      " ('1001', 'R100000001', 1, '20260101', 1, '110', 30000),"
-                      " ('1001', 'R100000001', 1, '20260101', 2, '110', 20000),"
-                      " ('1001', 'R100000001', 1, '20260101', 3, '120', 99000)");
+        TestDb::write(
+            TestDb::onQuietDays("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, "
+                                "PAY_CODE, PAY_AMT) VALUES"
+                                " ('1001', 'R100000001', 1, '{day}', 1, '110', 30000),"
+                                " ('1001', 'R100000001', 1, '{day}', 2, '110', 20000),"
+                                " ('1001', 'R100000001', 1, '{day}', 3, '120', 99000)"));
         TestDb::write("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
                       " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '115', 5000, 'N')");
-        TestDb::write("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, "
-                      "AGREE_AMT, SALE_YN)"
-                      " VALUES ('20260101', '1001', '01', 'B1', 1, 'R100000001', $1, 'Y'),"
-                      "        ('20260101', '1001', '01', 'B1', 2, 'R100000001', 9000, 'N')",
-                      {QString::number(receipts)});
+        TestDb::write(
+            TestDb::onQuietDays("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, "
+                                "TRACK_TWO, AGREE_AMT, SALE_YN)"
+                                " VALUES ('{day}', '1001', '01', 'B1', 1, 'R100000001', $1, 'Y'),"
+                                "        ('{day}', '1001', '01', 'B1', 2, 'R100000001', 9000, 'N')"),
+            {QString::number(receipts)});
         QCOMPARE(GetCashPaidAmount("1001", "R100000001", "1", "01", "B1"), expected);
     }
 

@@ -42,10 +42,10 @@ Connection &db()
 // A stay of the family hotel in its exclusive room.
 void addFamilyHotelStay()
 {
-    TestDb::write(
+    TestDb::write(TestDb::onQuietDays(
         "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, "
         "CHECKOUT_DATE,"
-        " OUT_YN) VALUES ('1002', '9900000501', 1, '01201', '김회원', '20260101', '20260103', 'N')");
+        " OUT_YN) VALUES ('1002', '9900000501', 1, '01201', '김회원', '{day}', '{day+2}', 'N')"));
 }
 
 // Renames a table away so that reading it fails.
@@ -313,9 +313,9 @@ private slots:
         QTest::newRow("other place") << "01201"
                                      << "\r\r※ '가족호텔' 객실번호입니다.";
         QTest::newRow("out of order") << "60205"
-                                      << "\r\rO.O.O\r욕실 누수\r2026-01-01 ~ 2099-12-31";
+                                      << "\r\rO.O.O\r욕실 누수\r{shown} ~ 2099-12-31";
         QTest::newRow("held") << "60206"
-                              << "\r\rO.O.I\r행사 대기\r2026-01-01 ~ 2099-12-31";
+                              << "\r\rO.O.I\r행사 대기\r{shown} ~ 2099-12-31";
         QTest::newRow("free") << "60202"
                               << "";
     }
@@ -329,14 +329,15 @@ private slots:
         TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, REMARKS) VALUES"
                       " ($1, '60205', '1001', 'O', '욕실 누수'), ($1, '60206', '1001', 'I', '행사 대기')",
                       {taskDate});
-        TestDb::write("INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES ('60205', "
-                      "'20260101', '20991231', '1')");
         TestDb::write(
+            TestDb::onQuietDays("INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES "
+                                "('60205', '{day}', '20991231', '1')"));
+        TestDb::write(TestDb::onQuietDays(
             "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
-            " ('1001', '20260101', 1, '60206', '20260101', '20991231')");
+            " ('1001', '{day}', 1, '60206', '{day}', '20991231')"));
         QString text = "keep";
         GetRoomNotice(taskDate, room, text);
-        QCOMPARE(text, notice);
+        QCOMPARE(text, TestDb::onQuietDays(notice));
     }
 
     // ---- members ----
@@ -768,7 +769,7 @@ private slots:
                " UPDATE AA010MS SET BUYING_CODE = 'C' WHERE APPLICATION_NO = 'A000000003'"
             << "C|C";
         QTest::newRow("contract cancelled")
-            << "UPDATE AA010MS SET CANCEL_DATE = '20250101' WHERE APPLICATION_NO = 'A000000005'"
+            << "UPDATE AA010MS SET CANCEL_DATE = '{day}' WHERE APPLICATION_NO = 'A000000005'"
             << "|";
     }
     void roomStatusPickerMarksListedCorporateRooms()
@@ -778,7 +779,7 @@ private slots:
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM ZX010MS WHERE HEAD = 'DA031' AND DETAIL > ' '"),
                  QStringList{"10"});
         for (const QString &step : change.split(QStringLiteral("; "), Qt::SkipEmptyParts))
-            TestDb::write(step);
+            TestDb::write(TestDb::onQuietDays(step));
         CurUpjangCode = "1002";
         MembershipHotel = true;
         TfrmDAH030 popup(nullptr, GetTaskDate(), "01", "2", "", "", "", "", "");

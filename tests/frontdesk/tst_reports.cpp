@@ -214,30 +214,33 @@ private slots:
 
     void permitsForFlaggedCars()
     {
+        const QString in = TestDb::quietDay(), out = TestDb::quietDay(2);
         const QStringList files =
-            PrintParkingPermits(QStringLiteral("05101"), QStringLiteral("20260131"),
-                                QStringLiteral("20260202"), QStringLiteral("김직원"),
+            PrintParkingPermits(QStringLiteral("05101"), in, out, QStringLiteral("김직원"),
                                 {car("12가3456", "010-1111-2222", "Y"), car("34나5678", "010-3333-4444", "N"),
                                  car("56다7890", "010-5555-6666", "Y")});
         QCOMPARE(files.size(), 2);
         QCOMPARE(pdfFiles(), files);
         const QString first = words(pdfText(files[0]));
         const QString second = words(pdfText(files[1]));
-        for (const QString &part : {"누리5", "101", "01", "31", "02", "12가3456", "010-1111-2222", "김직원"})
-            QVERIFY2(first.contains(QString(part)), qPrintable(QString(part) + " not in: " + first));
+        for (const QString &part :
+             {QStringLiteral("누리5"), QStringLiteral("101"), in.mid(6), out.mid(6),
+              QStringLiteral("12가3456"), QStringLiteral("010-1111-2222"), QStringLiteral("김직원")})
+            QVERIFY2(first.contains(part), qPrintable(part + " not in: " + first));
         QVERIFY(second.contains("56다7890"));
         QVERIFY(!first.contains("34나5678") && !second.contains("34나5678"));
         QCOMPARE(pdfPages(files[0]), 1);
         // month and day taken by position from the two dates
-        QVERIFY2(first.contains("01 31 02 02"), qPrintable(first));
+        const auto monthDay = [](const QString &day) { return day.right(4).insert(2, u' '); };
+        QVERIFY2(first.contains(monthDay(in) + u' ' + monthDay(out)), qPrintable(first));
     }
 
     void noFlaggedCarPrintsNothing()
     {
         ModalScript script;
-        QVERIFY(
-            PrintParkingPermits("05101", "20260131", "20260202", "김직원", {car("1", "2", "N")}).isEmpty());
-        QVERIFY(PrintParkingPermits("05101", "20260131", "20260202", "김직원", {}).isEmpty());
+        const QString in = TestDb::quietDay(), out = TestDb::quietDay(2);
+        QVERIFY(PrintParkingPermits("05101", in, out, "김직원", {car("1", "2", "N")}).isEmpty());
+        QVERIFY(PrintParkingPermits("05101", in, out, "김직원", {}).isEmpty());
         QVERIFY(pdfFiles().isEmpty());
         QVERIFY(script.shown().isEmpty());
     }
@@ -245,16 +248,17 @@ private slots:
     void apenPermitsLeaveBuildingOut()
     {
         CurUpjangCode = QStringLiteral("1001");
-        const QStringList files = PrintParkingPermits("60712", "20260301", "20260303", "박직원",
-                                                      {car("78라1234", "010-7777-8888", "Y")});
+        const QString in = TestDb::quietDay(), out = TestDb::quietDay(2);
+        const QStringList files =
+            PrintParkingPermits("60712", in, out, "박직원", {car("78라1234", "010-7777-8888", "Y")});
         QCOMPARE(files.size(), 1);
         const QString text = words(pdfText(files[0]));
         QVERIFY(!text.contains("아펜"));
         QVERIFY(text.contains("712"));
         QVERIFY(text.contains("78라1234"));
         // the single permit prints the building text it was given
-        const QString single = PrintParkingPermit(QStringLiteral("아펜 별관"), "20260301", "20260303",
-                                                  "박직원", "90마1234", "010-1234-5678");
+        const QString single =
+            PrintParkingPermit(QStringLiteral("아펜 별관"), in, out, "박직원", "90마1234", "010-1234-5678");
         const QString singleText = words(pdfText(single));
         QVERIFY2(singleText.contains("아펜 별관"), qPrintable(singleText));
         QVERIFY(singleText.contains("90마1234"));
@@ -266,8 +270,9 @@ private slots:
         LaserPrinterName = QStringLiteral("없는 레이저");
         ModalScript script;
         script.answer("bbtOk").answer("bbtOk");
-        const QStringList files = PrintParkingPermits("05101", "20260131", "20260202", "김직원",
-                                                      {car("1가1", "1", "Y"), car("2가2", "2", "Y")});
+        const QStringList files =
+            PrintParkingPermits("05101", TestDb::quietDay(), TestDb::quietDay(2), "김직원",
+                                {car("1가1", "1", "Y"), car("2가2", "2", "Y")});
         QCOMPARE(script.shown(), (QStringList{"레이져 프린터 정보가 정확하지 않습니다.",
                                               "레이져 프린터 정보가 정확하지 않습니다."}));
         // no system printer here: the default is the PDF printer

@@ -301,15 +301,16 @@ private slots:
     {
         m_session.reset();
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
-        TestDb::write(
+        TestDb::write(TestDb::onQuietDays(
             QStringLiteral("INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, "
                            "START_TIME, END_TIME, ROOM_STAT, REMARKS)"
-                           " VALUES ('1002', '20200101', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
-                           "        ('1002', '20200101', '0901', '01102', 1, '1000', '1030', 'V', 'C')"));
-        TestDb::write(QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
-                                     "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
-                                     " VALUES ('1002', '20200103', '01202', 1, 'P', 'V', 'C', '퇴실청소'),"
-                                     "        ('1002', '20200103', '01203', 1, 'D', 'V', 'C', '해당없음')"));
+                           " VALUES ('1002', '{day}', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
+                           "        ('1002', '{day}', '0901', '01102', 1, '1000', '1030', 'V', 'C')")));
+        TestDb::write(TestDb::onQuietDays(
+            QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
+                           "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+                           " VALUES ('1002', '{day+2}', '01202', 1, 'P', 'V', 'C', '퇴실청소'),"
+                           "        ('1002', '{day+2}', '01203', 1, 'D', 'V', 'C', '해당없음')")));
         ScreenRegistry registry;
         registerHousekeepingScreens(registry);
         std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DGS210")));
@@ -322,8 +323,8 @@ private slots:
                                                .addDays(-1)
                                                .toString(QStringLiteral("yyyyMMdd")));
         const auto run = [](TInquiryPage &s) {
-            typeInto(s.medDateFrom, QStringLiteral("20200101"));
-            typeInto(s.medDateTo, QStringLiteral("20200103"));
+            typeInto(s.medDateFrom, TestDb::quietDay());
+            typeInto(s.medDateTo, TestDb::quietDay(2));
             press(&s, Qt::Key_F3);
         };
         run(*full);
@@ -336,7 +337,8 @@ private slots:
             return c;
         };
         QCOMPARE(listed(full->rgrGrid, cols(*full, true)),
-                 (QStringList{"20200101|1|1|1|1|0", "20200103|1|0|0|0|1", "total|2|1|1|1|1"}));
+                 (QStringList{TestDb::quietDay() + "|1|1|1|1|0", TestDb::quietDay(2) + "|1|0|0|0|1",
+                              "total|2|1|1|1|1"}));
         QVERIFY(!full->bbtPrint->isVisible());
         shoot(*full, QStringLiteral("DGS210"));
 
@@ -344,7 +346,7 @@ private slots:
         showActive(&reduced);
         run(reduced);
         QCOMPARE(listed(reduced.rgrGrid, cols(reduced, false)),
-                 (QStringList{"20200101|1|1|1|1", "20200103|1|0|0|0"}));
+                 (QStringList{TestDb::quietDay() + "|1|1|1|1", TestDb::quietDay(2) + "|1|0|0|0"}));
     }
 
     // One day per building of the site's groups: the buildings' names over their columns,
@@ -352,22 +354,23 @@ private slots:
     // village's total over the whole hotel, the three hotels by place; printed headings.
     void perBuilding()
     {
-        TestDb::write(
+        TestDb::write(TestDb::onQuietDays(
             QStringLiteral("INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, "
                            "START_TIME, END_TIME, ROOM_STAT, REMARKS)"
-                           " VALUES ('1002', '20200105', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
-                           "        ('1002', '20200105', '0901', '01102', 1, '1000', '1030', 'V', 'c')"));
-        TestDb::write(QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
-                                     "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
-                                     " VALUES ('1002', '20200105', '07101', 1, 'H', 'V', 'C', '퇴실청소'),"
-                                     "        ('1003', '20200105', '30101', 1, 'NA', 'F', 'C', '재실청소')"));
+                           " VALUES ('1002', '{day}', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
+                           "        ('1002', '{day}', '0901', '01102', 1, '1000', '1030', 'V', 'c')")));
+        TestDb::write(TestDb::onQuietDays(
+            QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
+                           "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+                           " VALUES ('1002', '{day}', '07101', 1, 'H', 'V', 'C', '퇴실청소'),"
+                           "        ('1003', '{day}', '30101', 1, 'NA', 'F', 'C', '재실청소')")));
         ModalScript script;
         TfrmDGS220 s;
         showActive(&s);
         script.answer(QStringLiteral("bbtOk"));
         press(&s, Qt::Key_F11);
         QCOMPARE(script.lastShown(), QStringLiteral("검색된 결과가 없습니다."));
-        typeInto(s.medDateFrom, QStringLiteral("20200105"));
+        typeInto(s.medDateFrom, TestDb::quietDay());
         auto *group = s.Control<TwCombo>(QStringLiteral("cboGubun"));
         const auto fields = [&s](const QList<const char16_t *> &names) {
             QList<int> c;
@@ -400,7 +403,9 @@ private slots:
             for (const QString &part : parts)
                 QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         };
-        printedHeads({QStringLiteral("영 업 장 : 가족 누리마을"), QStringLiteral("영업일자 : 2020년 01월"),
+        printedHeads({QStringLiteral("영 업 장 : 가족 누리마을"),
+                      QStringLiteral("영업일자 : %1년 %2월")
+                          .arg(TestDb::quietDay().left(4), TestDb::quietDay().mid(4, 2)),
                       QStringLiteral("영업일자"), QStringLiteral("객실타입"), QStringLiteral("누리마을 1동"),
                       QStringLiteral("누리마을 6동"), QStringLiteral("퇴실청소 재실청소"),
                       QStringLiteral("1_H"), QStringLiteral("total"), QStringLiteral("건 수 : 2")});
@@ -437,14 +442,15 @@ private slots:
             "INSERT INTO DZ021MS (UPJANG_CODE, DONG_GUBUN, DONG_NAME, VILLAGE_GUBUN, EXIST_ROOM)"
             " VALUES ('1002', '14', '여울마을 14동', '02', 'Y'), ('1002', '15', '여울마을 15동', '02', 'Y'),"
             "        ('1002', '16', '여울마을 16동', '02', 'Y')"));
-        TestDb::write(QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
-                                     "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
-                                     " VALUES ('1002', '20200105', '16101', 1, 'H', 'V', 'C', '퇴실청소'),"
-                                     "        ('1002', '20200105', '07101', 1, 'H', 'F', 'C', '재실청소')"));
+        TestDb::write(TestDb::onQuietDays(
+            QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
+                           "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+                           " VALUES ('1002', '{day}', '16101', 1, 'H', 'V', 'C', '퇴실청소'),"
+                           "        ('1002', '{day}', '07101', 1, 'H', 'F', 'C', '재실청소')")));
         ModalScript script;
         TfrmDGS220 s;
         showActive(&s);
-        typeInto(s.medDateFrom, QStringLiteral("20200105"));
+        typeInto(s.medDateFrom, TestDb::quietDay());
         s.Control<TwCombo>(QStringLiteral("cboGubun"))->setValue(QStringLiteral("2"));
         press(&s, Qt::Key_F3);
         // 여울마을 7동 to 13동, then 14동 to 16동: the tenth building is the last

@@ -109,7 +109,7 @@ private slots:
         press(&s, Qt::Key_F4);
         typeInto(named<TwEdit>(s, "edtMaidName"), QStringLiteral("한미숙"));
         typeInto(named<TwEdit>(s, "edtMaidGubun"), QStringLiteral("02"));
-        typeInto(named<TwMaskEdit>(s, "medIpsaDate"), QStringLiteral("20240301"));
+        typeInto(named<TwMaskEdit>(s, "medIpsaDate"), TestDb::quietDay());
         typeInto(named<TwMaskEdit>(s, "medIDNo"), QStringLiteral("8501012000001"));
         named<TwEdit>(s, "edtTelNo")->setFocus();
         QVERIFY(!named<TwLabel>(s, "wlbAge")->text().isEmpty());
@@ -119,7 +119,8 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QVERIFY(maids(QStringLiteral("1002"))
-                    .contains(QStringLiteral("0902|한미숙|02|20240301|8501012000001|t|010-3000-0001")));
+                    .contains(QStringLiteral("0902|한미숙|02|%1|8501012000001|t|010-3000-0001")
+                                  .arg(TestDb::quietDay())));
         QVERIFY(
             fieldRows(s.rgrGrid, {"MAID_NAME", "ID_NO"}).contains(QStringLiteral("한미숙|8501012******")));
         QCOMPARE(s.rgrGrid->footerText(6), averageAge(QStringLiteral("1002"))); // the new maid counts
@@ -159,7 +160,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no name") << ""
                                  << "01"
-                                 << "20240301"
+                                 << "{day}"
                                  << "메이드성명을(를) 입력하여 주십시요.";
         QTest::newRow("bad date") << "한미숙"
                                   << "01"
@@ -167,7 +168,7 @@ private slots:
                                   << "입사일자이(가) 잘못 입력되었습니다.";
         QTest::newRow("unknown kind") << "한미숙"
                                       << "77"
-                                      << "20240301"
+                                      << "{day}"
                                       << "메이드코드이(가) 잘못 입력되었습니다.";
     }
     void refusals()
@@ -184,7 +185,7 @@ private slots:
         press(&s, Qt::Key_F4);
         typeInto(named<TwEdit>(s, "edtMaidName"), name);
         typeInto(named<TwEdit>(s, "edtMaidGubun"), gubun);
-        typeInto(named<TwMaskEdit>(s, "medIpsaDate"), ipsa);
+        typeInto(named<TwMaskEdit>(s, "medIpsaDate"), TestDb::onQuietDays(ipsa));
         named<TwEdit>(s, "edtTelNo")->setFocus();
         script.answer(QStringLiteral("bbtOk"), kError);
         press(&s, Qt::Key_F2);
@@ -202,13 +203,13 @@ private slots:
         QTest::newRow("a make-up record")
             << "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, "
                "ROOM_STAT)"
-               " VALUES ('1002', '20260101', '0901', '01101', 1, '0900', '0930', 'V')"
+               " VALUES ('1002', '{day}', '0901', '01101', 1, '0900', '0930', 'V')"
             << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. "
                "(0901)";
         QTest::newRow("stock put in")
             << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
                "FIXTURE_CNT,"
-               " MAID_NO) VALUES ('1002', '20260101', '01101', '11', '0001', 1, 2, '0901')"
+               " MAID_NO) VALUES ('1002', '{day}', '01101', '11', '0001', 1, 2, '0901')"
             << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. "
                "(0901)";
     }
@@ -219,7 +220,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QString, refusal);
         if (!record.isEmpty())
-            TestDb::write(record);
+            TestDb::write(TestDb::onQuietDays(record));
         const int before = maids(QStringLiteral("1002")).size();
         ModalScript script;
         TfrmDXI040 s;
@@ -248,7 +249,7 @@ private slots:
         press(&s, Qt::Key_F4);
         typeInto(named<TwEdit>(s, "edtMaidName"), QStringLiteral("한미숙"));
         typeInto(named<TwEdit>(s, "edtMaidGubun"), QStringLiteral("01"));
-        typeInto(named<TwMaskEdit>(s, "medIpsaDate"), QStringLiteral("20240301"));
+        typeInto(named<TwMaskEdit>(s, "medIpsaDate"), TestDb::quietDay());
         named<TwEdit>(s, "edtTelNo")->setFocus();
         startAudit(QStringLiteral("1002"));
         script.answer(QStringLiteral("bbtOk"), kError);
@@ -286,12 +287,11 @@ private slots:
         // the operator the call names, confirmed on the session as the screen's password leaves him
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
-        c->exec(
-            QStringLiteral("SELECT AERROR_MSG FROM PR_DXI040_01(AUPJANG_CODE => '1002', AMAID_NO => NULL,"
-                           " AMAID_NAME => '한미숙', AID_NO => $1, ATEL_NO => NULL, AIPSA_DATE => '20240301',"
-                           " AMAID_GUBUN => $2, AREMARKS => NULL, AU_EMP_NO => '90005', AU_IP => 'x',"
-                           " AEDITSTATUS => '2')"),
-            {id, gubun}, &ds);
+        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DXI040_01(AUPJANG_CODE => '1002', AMAID_NO => NULL,"
+                               " AMAID_NAME => '한미숙', AID_NO => $1, ATEL_NO => NULL, AIPSA_DATE => $3,"
+                               " AMAID_GUBUN => $2, AREMARKS => NULL, AU_EMP_NO => '90005', AU_IP => 'x',"
+                               " AEDITSTATUS => '2')"),
+                {id, gubun, TestDb::quietDay()}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(maids(QStringLiteral("1002")).size(), before + (answer.isEmpty() ? 1 : 0));
         // the client reads no clear number

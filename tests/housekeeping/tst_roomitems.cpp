@@ -189,11 +189,11 @@ private slots:
         QTest::newRow("put into a room")
             << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
                "FIXTURE_CNT,"
-               " MAID_NO) VALUES ('1001', '20260101', '60201', '11', '0003', 1, 2, '0001')"
+               " MAID_NO) VALUES ('1001', '{day}', '60201', '11', '0003', 1, 2, '0001')"
             << QStringList{"0003|침대시트|N"};
         QTest::newRow("lost") << "INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, "
                                  "FIXTURE_CODE, SEQ_NO, DONG_GUBUN,"
-                                 " FIXTURE_CNT, INSERT_EMP_NO) VALUES ('1001', '20260101', '02', '11', "
+                                 " FIXTURE_CNT, INSERT_EMP_NO) VALUES ('1001', '{day}', '02', '11', "
                                  "'0003', 1, '60', 1, '90003')"
                               << QStringList{"0003|침대시트|N"};
     }
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QStringList, after);
         if (!record.isEmpty())
-            TestDb::write(record);
+            TestDb::write(TestDb::onQuietDays(record));
         ModalScript script;
         TfrmDXI050 s;
         showActive(&s);

@@ -281,11 +281,11 @@ private slots:
     void okWithoutBuildingKeepsTheDialogOpen()
     {
         TestWorkstation ws;
-        TestDb::adminExec(
-            QStringLiteral("INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE)"
-                           " VALUES ('1009', '새호텔', '10');"
-                           "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) VALUES ('1009', '20250101')"),
-            ws.service);
+        TestDb::adminExec(QStringLiteral("INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE)"
+                                         " VALUES ('1009', '새호텔', '10');"
+                                         "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE)"
+                                         " SELECT '1009', TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'"),
+                          ws.service);
         ModalScript script;
         writeFile(QString(kValidFile).replace("RFEncNo=03", "RFEncNo=**"));
         const QString before = fileText();

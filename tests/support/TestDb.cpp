@@ -10,6 +10,7 @@
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
@@ -524,6 +526,32 @@ QStringList adminRows(const QString &sql)
     if (st != PGRES_TUPLES_OK)
         throw EDatabaseError(err);
     return out;
+}
+
+QString quietDay(int days, const QString &place)
+{
+    const QStringList day = adminRows(
+        QStringLiteral("SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 400 + %1, 'YYYYMMDD') FROM DZ010MS"
+                       " WHERE UPJANG_CODE = '%2'")
+            .arg(days)
+            .arg(QString(place).remove(u'\'')));
+    if (day.isEmpty())
+        throw EDatabaseError(QStringLiteral("no business date of %1").arg(place));
+    return day.first();
+}
+
+QString onQuietDays(QString text)
+{
+    static const QRegularExpression mark(QStringLiteral("\\{(day|shown)(?:([+-])(\\d+))?\\}"));
+    QRegularExpressionMatch m;
+    while ((m = mark.match(text)).hasMatch()) {
+        const int days = m.captured(3).toInt() * (m.captured(2) == u'-' ? -1 : 1);
+        QString day = quietDay(days);
+        if (m.captured(1) == u"shown")
+            day = QDate::fromString(day, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+        text.replace(m.capturedStart(), m.capturedLength(), day);
+    }
+    return text;
 }
 
 QString tablesHolding(const QString &text, const QString &db)

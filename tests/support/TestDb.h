@@ -33,6 +33,16 @@ void write(const QString &sql, const std::vector<QString> &params = {});
 // not read (the card and cash-receipt tables' CARD_NO).
 QStringList adminRows(const QString &sql);
 
+// A day of the case's own on the latest fresh copy, "yyyyMMdd": 400 days before the business
+// date of `place` (DZ010MS), moved by `days`. The demo's rows lie within the weeks before the
+// business date and after it, so nothing but what the case writes lies there, on whatever
+// day the suite runs.
+QString quietDay(int days = 0, const QString &place = QStringLiteral("1001"));
+// `text` with each "{day}", "{day+N}" or "{day-N}" replaced by quietDay(0), quietDay(N) or
+// quietDay(-N), and "{shown}", "{shown+N}" by the same day as a screen shows it (yyyy-MM-dd):
+// a fixture's SQL, the fields a case types or what it expects, written once in a _data() table.
+QString onQuietDays(QString text);
+
 // The tables of `db` holding `text` in any column of any row, space-separated; empty
 // when none does.
 QString tablesHolding(const QString &text, const QString &db);
