@@ -272,6 +272,18 @@ private slots:
             QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     }
 
+    // A guest staying alone (the demo's 60201) opens as a group of one: his stay carries
+    // its own key as master number.
+    void searchSingleStay()
+    {
+        search("60201");
+        QCOMPARE(gridRows(m_screen->rgrGrid, {GridColumn(*m_screen->rgrGrid, u"ROOM_NO"),
+                                              GridColumn(*m_screen->rgrGrid, u"GUEST_NAME"),
+                                              GridColumn(*m_screen->rgrGrid, u"MAIN_YN")}),
+                 QStringList{"60201|홍길동|N"});
+        QVERIFY(m_screen->bbtSave->isEnabled());
+    }
+
     // A room without an in-house stay: the error, the field emptied, still searching.
     void notInHouse()
     {

@@ -57,6 +57,11 @@ private slots:
                      "                                AND S.OUT_YN <> 'C')"
                      " ORDER BY 1")),
                  QStringList());
+        // and each carries a master number, its group's or its own key (the registration
+        // edit lists a stay's group by it: without one a stay is found but not opened)
+        QCOMPARE(TestDb::rows(QStringLiteral("SELECT RSV_NO || '-' || MANAGE_NO FROM DA010MS"
+                                             " WHERE NULLIF(MASTER_NO, '') IS NULL ORDER BY 1")),
+                 QStringList());
         // the house has walk-ins too, and they stay without one
         QVERIFY(TestDb::rows(
                     QStringLiteral("SELECT 1 FROM DA010MS S WHERE S.CHECKIN_TYPE = '3'"
