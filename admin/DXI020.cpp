@@ -35,63 +35,47 @@ InputPage roomsPage(TfrmDXI020 &f)
             "         LEFT JOIN ZX010MS C ON C.HEAD = 'DA004' AND C.DETAIL = A.ROOM_VIEW"
             " WHERE   A.UPJANG_CODE = :AUPJANG_CODE"
             "\n ORDER BY A.ROOM_NO"),
-        .fields =
-            {
-                InputField::Text("ROOM_NO", "객실번호", 80)
-                    .Key()
-                    .Required()
-                    .MaxLength(5)
-                    .Digits()
-                    .Center()
-                    .Bind("edtRoomNo")
-                    .At(0, "객 실 번 호", 60)
-                    .Into(f.edtRoomNo),
-                InputField::Code("ROOM_TYPE", "객실유형", 70, CommonCodeSource(kRoomType), "ROOM_TYPE_NAME")
-                    .Required()
-                    .MaxLength(2)
-                    .Upper()
-                    .Center()
-                    .Bind("edtRoomType")
-                    .At(1, "객 실 유 형", 40)
-                    .Into(f.edtRoomType),
-                InputField::Text("ROOM_TYPE_NAME", "객실유형명", 130).ReadOnly().Bind("wlbRoomType"),
-                InputField::Code("ROOM_VIEW", "객실전망", 70, CommonCodeSource(kRoomView), "ROOM_VIEW_NAME")
-                    .Required()
-                    .MaxLength(2)
-                    .Upper()
-                    .Center()
-                    .Bind("edtRoomView")
-                    .At(2, "객 실 전 망", 40)
-                    .Into(f.edtRoomView),
-                InputField::Text("ROOM_VIEW_NAME", "객실전망명", 130).ReadOnly().Bind("wlbRoomView"),
-                InputField::Text("EXCLUSIVE_CODE", "전용여부코드", 80).Hidden(),
-                InputField::Text("EXCLUSIVE_YN", "전용여부", 70).ReadOnly().Center(),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Text("ROOM_NO", "객실번호", 80)
+                .Key().Required().MaxLength(5).Digits().Center().Bind("edtRoomNo").At(0, "객 실 번 호", 60)
+                .Into(f.edtRoomNo),
+            InputField::Code("ROOM_TYPE", "객실유형", 70, CommonCodeSource(kRoomType), "ROOM_TYPE_NAME")
+                .Required().MaxLength(2).Upper().Center().Bind("edtRoomType").At(1, "객 실 유 형", 40)
+                .Into(f.edtRoomType),
+            InputField::Text("ROOM_TYPE_NAME", "객실유형명", 130).ReadOnly().Bind("wlbRoomType"),
+            InputField::Code("ROOM_VIEW", "객실전망", 70, CommonCodeSource(kRoomView), "ROOM_VIEW_NAME")
+                .Required().MaxLength(2).Upper().Center().Bind("edtRoomView").At(2, "객 실 전 망", 40)
+                .Into(f.edtRoomView),
+            InputField::Text("ROOM_VIEW_NAME", "객실전망명", 130).ReadOnly().Bind("wlbRoomView"),
+            InputField::Text("EXCLUSIVE_CODE", "전용여부코드", 80).Hidden(),
+            InputField::Text("EXCLUSIVE_YN", "전용여부", 70).ReadOnly().Center(),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DXI020_01"),
         .flags = InputPage::DataPanel | InputPage::ListAfterSave,
         .panelWidth = 280,
         .place = PlaceCodes(),
-        .criteria =
-            {
-                Buildings(QStringLiteral("동         별"))
-                    .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
-                    .Width(110)
-                    .Into(f.cboDong),
-                Combo(QStringLiteral("층         별"), QStringLiteral("cboFloor"))
-                    .Follows(QStringLiteral("cboDong"),
-                             [&f](TwCombo &c, const QString &dong) {
-                                 FillFloorCombo(f.Criteria()->place(), dong, c);
-                             })
-                    .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"),
-                           QStringLiteral("AFLOOR"))
-                    .Width(70)
-                    .Into(f.cboFloor),
-                Combo(QStringLiteral("객 실 유 형"), QStringLiteral("cboRoomType"),
-                      [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                    .Where(QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE_CODE"),
-                           QStringLiteral("AROOM_TYPE_CODE"))
-                    .Width(110),
-            },
+        // clang-format off
+        .criteria = {
+            Buildings(QStringLiteral("동         별"))
+                .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
+                .Width(110).Into(f.cboDong),
+            Combo(QStringLiteral("층         별"), QStringLiteral("cboFloor"))
+                .Follows(QStringLiteral("cboDong"),
+                         [&f](TwCombo &c, const QString &dong) {
+                             FillFloorCombo(f.Criteria()->place(), dong, c);
+                         })
+                .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"),
+                       QStringLiteral("AFLOOR"))
+                .Width(70).Into(f.cboFloor),
+            Combo(QStringLiteral("객 실 유 형"), QStringLiteral("cboRoomType"),
+                  [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
+                .Where(QStringLiteral("   AND A.ROOM_TYPE = :AROOM_TYPE_CODE"),
+                       QStringLiteral("AROOM_TYPE_CODE"))
+                .Width(110),
+        },
+        // clang-format on
     };
 }
 

@@ -43,62 +43,41 @@ InputPage usersPage(TfrmDXI030 &f)
     return {
         .name = QStringLiteral("frmDXI030"),
         .caption = QStringLiteral("사용자 정보관리"),
-        .sql = QStringLiteral("SELECT  A.EMP_NO, B.EMP_NAME, '********' AS TMP_PASSWORD_CODE,"
-                              "        A.ADMIN_YN, A.USE_YN, CAST(NULL AS VARCHAR) AS PASSWORD_CODE"
-                              " FROM    DZ030MS A, ZA010MS B"
-                              " WHERE   A.EMP_NO = B.EMP_NO"
-                              " AND     (A.EMP_NO = :AEMP_NO"
-                              "          OR CAST(:AFROM_NO AS VARCHAR) = 'Y' AND A.EMP_NO >= "
-                              "COALESCE(CAST(:AEMP_NO AS VARCHAR), ''))"
-                              "\n ORDER BY B.EMP_NAME"),
+        .sql = QStringLiteral(
+            "SELECT  A.EMP_NO, B.EMP_NAME, '********' AS TMP_PASSWORD_CODE,"
+            "        A.ADMIN_YN, A.USE_YN, CAST(NULL AS VARCHAR) AS PASSWORD_CODE"
+            " FROM    DZ030MS A, ZA010MS B"
+            " WHERE   A.EMP_NO = B.EMP_NO"
+            " AND     (A.EMP_NO = :AEMP_NO"
+            "          OR CAST(:AFROM_NO AS VARCHAR) = 'Y' AND A.EMP_NO >= COALESCE(CAST(:AEMP_NO AS VARCHAR), ''))"
+            "\n ORDER BY B.EMP_NAME"),
         // the password column never holds a password: the server hands none back
-        .fields =
-            {
-                InputField::Code("EMP_NO", "사원번호", 90, Employees(false), "EMP_NAME")
-                    .Key()
-                    .Required()
-                    .MaxLength(8)
-                    .Digits()
-                    .Center()
-                    .Bind("edtEmpNo")
-                    .Into(f.edtEmpNo)
-                    .At(0, "사 원 번 호", 90),
-                InputField::Text("EMP_NAME", "성명", 110)
-                    .ReadOnly()
-                    .Bind("wlbEmpName")
-                    .At(1, "성          명", 120),
-                InputField::Text("TMP_PASSWORD_CODE", "비밀번호", 90).ReadOnly().Center(),
-                InputField::Text("ADMIN_YN", "관리자권한", 80)
-                    .MaxLength(1)
-                    .Center()
-                    .Bind("edtAdminYN")
-                    .Into(f.edtAdminYN)
-                    .At(2, "* 관리자권한", 30),
-                InputField::Text("USE_YN", "사용여부", 70)
-                    .MaxLength(1)
-                    .Center()
-                    .Bind("edtUseYN")
-                    .Into(f.edtUseYN)
-                    .At(3, "* 사 용 여 부", 30),
-                InputField::Text("PASSWORD_CODE", "새비밀번호", 80)
-                    .Hidden()
-                    .MaxLength(10)
-                    .Bind("edtPassWord")
-                    .Into(f.edtPassWord)
-                    .At(4, "* 비 밀 번 호", 100),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Code("EMP_NO", "사원번호", 90, Employees(false), "EMP_NAME")
+                .Key().Required().MaxLength(8).Digits().Center().Bind("edtEmpNo").Into(f.edtEmpNo)
+                .At(0, "사 원 번 호", 90),
+            InputField::Text("EMP_NAME", "성명", 110)
+                .ReadOnly().Bind("wlbEmpName").At(1, "성          명", 120),
+            InputField::Text("TMP_PASSWORD_CODE", "비밀번호", 90).ReadOnly().Center(),
+            InputField::Text("ADMIN_YN", "관리자권한", 80)
+                .MaxLength(1).Center().Bind("edtAdminYN").Into(f.edtAdminYN).At(2, "* 관리자권한", 30),
+            InputField::Text("USE_YN", "사용여부", 70)
+                .MaxLength(1).Center().Bind("edtUseYN").Into(f.edtUseYN).At(3, "* 사 용 여 부", 30),
+            InputField::Text("PASSWORD_CODE", "새비밀번호", 80)
+                .Hidden().MaxLength(10).Bind("edtPassWord").Into(f.edtPassWord).At(4, "* 비 밀 번 호", 100),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DXI030_01"),
         .flags = InputPage::DataPanel,
         .panelWidth = 260,
         .place = PlaceCodes(),
+        // clang-format off
         .criteria = {CodeCriterion(QStringLiteral("* 조 회 사 번"), QStringLiteral("edtSearchEmpNo"),
                                    Employees(true))
-                         .MaxLength(8)
-                         .Width(90)
-                         .Unnamed()
-                         .UnknownSearched()
-                         .SearchOnPick()
+                         .MaxLength(8).Width(90).Unnamed().UnknownSearched().SearchOnPick()
                          .Into(f.edtSearchEmpNo)},
+        // clang-format on
     };
 }
 
@@ -122,8 +101,8 @@ TfrmDXI030::TfrmDXI030(QWidget *parent) : TfrmDZI020(parent)
     };
 
     auto *note = new QLabel(
-        QStringLiteral("* 담당자 권한이 있는 사용자는 '조회사번'을 통하여 다른 사원의 정보를 관리할 수 "
-                       "있습니다.\n* 담당자 권한이 없는 사용자는 자신의 사번만 조회가 가능합니다."),
+        QStringLiteral(
+            "* 담당자 권한이 있는 사용자는 '조회사번'을 통하여 다른 사원의 정보를 관리할 수 있습니다.\n* 담당자 권한이 없는 사용자는 자신의 사번만 조회가 가능합니다."),
         panButtons);
     note->setObjectName(QStringLiteral("lblNote"));
     note->setStyleSheet(QStringLiteral("color: blue;"));

@@ -29,33 +29,22 @@ TfrmDXI070::TfrmDXI070(QWidget *parent) : TfrmDZI020(parent)
         .sql = QStringLiteral(
             "SELECT A.MENU_CODE, B.MENU_NAME FROM DZ070MS A,"
             "       (SELECT DISTINCT MENU_CODE, MENU_NAME FROM JB010MS"
-            "         WHERE UPJANG_CODE = :AUPJANG_CODE AND USE_YN = 'Y' AND :ATASK_DATE BETWEEN DATE_FROM "
-            "AND "
-            "DATE_TO"
+            "         WHERE UPJANG_CODE = :AUPJANG_CODE AND USE_YN = 'Y' AND :ATASK_DATE BETWEEN DATE_FROM AND DATE_TO"
             "           AND TYPE_CODE_1 = :ATYPE_CODE_ETC AND MENU_ITEM2 = '1'"
             "        UNION ALL"
             "        SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS"
             "         WHERE UPJANG_CODE <> :AUPJANG_CODE AND DIRECT_MANAGE_YN = 'Y' AND USE_YN = 'Y') B"
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.MENU_CODE = B.MENU_CODE"
             " ORDER BY A.MENU_CODE"),
-        .fields =
-            {
-                InputField::Code("MENU_CODE", "메뉴코드 (식음료업장)", 150, menus, "MENU_NAME")
-                    .Key()
-                    .Required()
-                    .Subject("메뉴코드(식음료업장)")
-                    .MaxLength(5)
-                    .Upper()
-                    .Center()
-                    .Bind("edtMenuCode")
-                    .At(0, "메뉴코드 (식음료업장)", 60)
-                    .Into(edtMenuCode),
-                InputField::Text("MENU_NAME", "메뉴명 (업장명)", 220)
-                    .ReadOnly()
-                    .Bind("wlbMenuCode")
-                    .At(0, {}, 90)
-                    .Into(wlbMenuCode),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Code("MENU_CODE", "메뉴코드 (식음료업장)", 150, menus, "MENU_NAME")
+                .Key().Required().Subject("메뉴코드(식음료업장)").MaxLength(5).Upper().Center()
+                .Bind("edtMenuCode").At(0, "메뉴코드 (식음료업장)", 60).Into(edtMenuCode),
+            InputField::Text("MENU_NAME", "메뉴명 (업장명)", 220)
+                .ReadOnly().Bind("wlbMenuCode").At(0, {}, 90).Into(wlbMenuCode),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DXI070_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave |
                  InputPage::SearchOnPick,

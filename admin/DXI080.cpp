@@ -36,93 +36,50 @@ InputPage couponsPage(TfrmDXI080 &f)
         .name = QStringLiteral("frmDXI080"),
         .caption = QStringLiteral("Meal Coupon 단가 설정"),
         .sql = kCouponSql + kCouponOrder,
-        .fields =
-            {
-                InputField::Code("SEASON_CODE", "시즌", 40, CommonCodeSource(kCouponSeasonHead),
-                                 "SEASON_CODE_NAME")
-                    .Key()
-                    .Required()
-                    .Subject("시즌코드")
-                    .MaxLength(8)
-                    .Upper()
-                    .Center()
-                    .Bind("edtSeason")
-                    .At(0, "시        즌", 70),
-                InputField::Text("SEASON_CODE_NAME", "시즌명", 70)
-                    .ReadOnly()
-                    .Bind("wlbSeason")
-                    .At(0, {}, 120),
-                InputField::Code("GUEST_TYPE", "고객유형", 55, CommonCodeSource(kCouponGuestTypeHead),
-                                 "GUEST_TYPE_NAME")
-                    .Key()
-                    .Required()
-                    .Subject("고객유형")
-                    .MaxLength(8)
-                    .Digits()
-                    .Center()
-                    .Bind("edtGuestType")
-                    .At(1, "고 객 유 형", 70),
-                InputField::Text("GUEST_TYPE_NAME", "고객유형명", 80)
-                    .ReadOnly()
-                    .Bind("wlbGuestType")
-                    .At(1, {}, 120),
-                InputField::Code("FNB_UPJANG_CODE", "식음료업장", 60, AnyPlace(), "FNB_UPJANG_NAME")
-                    .Required()
-                    .MaxLength(8)
-                    .Digits()
-                    .Center()
-                    .Bind("edtFNBUpjang")
-                    .At(2, "식음료업장", 70),
-                InputField::Text("FNB_UPJANG_NAME", "업장명", 100)
-                    .ReadOnly()
-                    .Bind("wlbFNBUpjang")
-                    .At(2, {}, 120),
-                InputField::Number("FNB_SALE_AMT", "판매금액", 80)
-                    .Format(",0")
-                    .MaxLength(12)
-                    .Bind("nedSaleAmt")
-                    .At(3, "* 식음료 매출")
-                    .Into(f.nedSaleAmt),
-                InputField::Number("FNB_NET_AMT", "공급가액", 80)
-                    .ReadOnly()
-                    .Format(",0")
-                    .Bind("nlbNet")
-                    .At(4, "* 공   급   가", 110)
-                    .Into(f.nlbNet),
-                InputField::Number("FNB_VAT_AMT", "부가세", 70)
-                    .ReadOnly()
-                    .Format(",0")
-                    .Bind("nlbVat")
-                    .At(5, "* 부   가   세", 110)
-                    .Into(f.nlbVat),
-                InputField::Number("FNB_SVC_AMT", "봉사료", 80).ReadOnly().Hidden().Format(",0"),
-                InputField::Text("USE_YN", "사용여부", 60)
-                    .Required()
-                    .MaxLength(1)
-                    .Upper()
-                    .Center()
-                    .YesNoCheck()
-                    .Bind("edtUseYN")
-                    .At(6, "사 용 여 부", 40)
-                    .Into(f.edtUseYN),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Code("SEASON_CODE", "시즌", 40, CommonCodeSource(kCouponSeasonHead),
+                             "SEASON_CODE_NAME")
+                .Key().Required().Subject("시즌코드").MaxLength(8).Upper().Center().Bind("edtSeason")
+                .At(0, "시        즌", 70),
+            InputField::Text("SEASON_CODE_NAME", "시즌명", 70).ReadOnly().Bind("wlbSeason").At(0, {}, 120),
+            InputField::Code("GUEST_TYPE", "고객유형", 55, CommonCodeSource(kCouponGuestTypeHead),
+                             "GUEST_TYPE_NAME")
+                .Key().Required().Subject("고객유형").MaxLength(8).Digits().Center().Bind("edtGuestType")
+                .At(1, "고 객 유 형", 70),
+            InputField::Text("GUEST_TYPE_NAME", "고객유형명", 80)
+                .ReadOnly().Bind("wlbGuestType").At(1, {}, 120),
+            InputField::Code("FNB_UPJANG_CODE", "식음료업장", 60, AnyPlace(), "FNB_UPJANG_NAME")
+                .Required().MaxLength(8).Digits().Center().Bind("edtFNBUpjang").At(2, "식음료업장", 70),
+            InputField::Text("FNB_UPJANG_NAME", "업장명", 100).ReadOnly().Bind("wlbFNBUpjang").At(2, {}, 120),
+            InputField::Number("FNB_SALE_AMT", "판매금액", 80)
+                .Format(",0").MaxLength(12).Bind("nedSaleAmt").At(3, "* 식음료 매출").Into(f.nedSaleAmt),
+            InputField::Number("FNB_NET_AMT", "공급가액", 80)
+                .ReadOnly().Format(",0").Bind("nlbNet").At(4, "* 공   급   가", 110).Into(f.nlbNet),
+            InputField::Number("FNB_VAT_AMT", "부가세", 70)
+                .ReadOnly().Format(",0").Bind("nlbVat").At(5, "* 부   가   세", 110).Into(f.nlbVat),
+            InputField::Number("FNB_SVC_AMT", "봉사료", 80).ReadOnly().Hidden().Format(",0"),
+            InputField::Text("USE_YN", "사용여부", 60)
+                .Required().MaxLength(1).Upper().Center().YesNoCheck().Bind("edtUseYN")
+                .At(6, "사 용 여 부", 40).Into(f.edtUseYN),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DXI080_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave,
         .panelWidth = 360,
         .place = AnyPlace(),
+        // clang-format off
         .criteria = {CodeCriterion(QStringLiteral("시즌"), QStringLiteral("edtSSeason"),
                                    CommonCodeSource(kCouponSeasonHead))
                          .Where(QStringLiteral("   AND SEASON_CODE = :ASEASON_CODE_CODE"),
                                 QStringLiteral("ASEASON_CODE_CODE"))
-                         .Subject(QStringLiteral("시즌코드"))
-                         .MaxLength(2)
-                         .Letters(),
+                         .Subject(QStringLiteral("시즌코드")).MaxLength(2).Letters(),
                      CodeCriterion(QStringLiteral("고객유형"), QStringLiteral("edtSGuestType"),
                                    CommonCodeSource(kCouponGuestTypeHead))
                          .Where(QStringLiteral("   AND GUEST_TYPE = :AGUEST_TYPE_CODE"),
                                 QStringLiteral("AGUEST_TYPE_CODE"))
-                         .Subject(QStringLiteral("고객유형"))
-                         .MaxLength(3)},
+                         .Subject(QStringLiteral("고객유형")).MaxLength(3)},
+        // clang-format on
     };
 }
 

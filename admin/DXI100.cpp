@@ -113,8 +113,7 @@ TfrmDXI100::TfrmDXI100(QWidget *parent) : TfrmDZI020(parent)
         InputField::Text("REMARKS", "참고사항", 150),
     });
     qryQuery.setSql(QStringLiteral(
-        "SELECT SEQ_NO, APPLICATION_DATE, EMP_NO, EMP_NAME, FN_ZA010MS_04(EMP_MOBILE_NO) AS EMP_MOBILE_NO, "
-        "GUEST_NAME,"
+        "SELECT SEQ_NO, APPLICATION_DATE, EMP_NO, EMP_NAME, FN_ZA010MS_04(EMP_MOBILE_NO) AS EMP_MOBILE_NO, GUEST_NAME,"
         "       FN_ZA010MS_04(GUEST_MOBILE_NO) AS GUEST_MOBILE_NO,"
         "       CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, ROOM_TYPE, ROOM_CNT, RSV_GUBUN, RSV_YN, REMARKS"
         "  FROM CA070MS WHERE EMP_NO = :EMP_NO ORDER BY SEQ_NO"));
@@ -174,10 +173,8 @@ void TfrmDXI100::refreshPrices()
     const QString cnt = QString::number(qMax(0, edt_RoomCnt->value().toString().toInt()));
     const QString rows = LookupText(
         QStringLiteral(
-            "SELECT string_agg(C.USE_DATE || '|' || :GUEST_TYPE || '|' || :ROOM_TYPE || '|' || :ROOM_CNT || "
-            "'|' ||"
-            "       COALESCE(CAST(J.UNIT_AMT * CAST(:ROOM_CNT AS NUMERIC) AS TEXT), ''), ';' ORDER BY "
-            "C.USE_DATE)"
+            "SELECT string_agg(C.USE_DATE || '|' || :GUEST_TYPE || '|' || :ROOM_TYPE || '|' || :ROOM_CNT || '|' ||"
+            "       COALESCE(CAST(J.UNIT_AMT * CAST(:ROOM_CNT AS NUMERIC) AS TEXT), ''), ';' ORDER BY C.USE_DATE)"
             "  FROM CX011MS C"
             "  LEFT JOIN JB010MS J ON J.UPJANG_CODE = C.UPJANG_CODE AND J.MENU_CODE = 'D1001'"
             "       AND J.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = :GUEST_TYPE"

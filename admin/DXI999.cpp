@@ -201,13 +201,11 @@ QString consoleErrorText(const EDatabaseError &e, const QString &sql)
     static const QRegularExpression firstWord(QStringLiteral("^[\\s(]*([A-Za-z_]+)"));
     const QString word = firstWord.match(sql).captured(1).toUpper();
     static const QStringList commands =
-        QStringLiteral("INSERT UPDATE DELETE MERGE SET RESET CREATE DROP ALTER TRUNCATE GRANT REVOKE CALL DO "
-                       "COPY BEGIN START"
-                       " COMMIT END ROLLBACK ABORT SAVEPOINT RELEASE LOCK VACUUM ANALYZE EXPLAIN DISCARD "
-                       "COMMENT REFRESH REINDEX"
-                       " CLUSTER LISTEN NOTIFY UNLISTEN PREPARE EXECUTE DEALLOCATE SHOW DECLARE FETCH MOVE "
-                       "CLOSE IMPORT LOAD"
-                       " CHECKPOINT REASSIGN SECURITY")
+        QStringLiteral(
+            "INSERT UPDATE DELETE MERGE SET RESET CREATE DROP ALTER TRUNCATE GRANT REVOKE CALL DO COPY BEGIN START"
+            " COMMIT END ROLLBACK ABORT SAVEPOINT RELEASE LOCK VACUUM ANALYZE EXPLAIN DISCARD COMMENT REFRESH REINDEX"
+            " CLUSTER LISTEN NOTIFY UNLISTEN PREPARE EXECUTE DEALLOCATE SHOW DECLARE FETCH MOVE CLOSE IMPORT LOAD"
+            " CHECKPOINT REASSIGN SECURITY")
             .split(u' ');
     if (e.sqlState() == QLatin1String("42601") && commands.contains(word))
         return QStringLiteral("조회문(SELECT)만 실행할 수 있습니다.");

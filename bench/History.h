@@ -51,15 +51,15 @@ inline void Build(PGconn *admin, const QString &task, int years)
                             .replace(QStringLiteral("{TASK}"), task)
                             .replace(QStringLiteral("{YEARS}"), QString::number(years));
     RawFixture(admin, QStringLiteral("BEGIN;") + sql + QStringLiteral(";COMMIT"));
-    RawFixture(admin,
-               QStringLiteral(
-                   "DO $$ DECLARE t record; BEGIN"
-                   "  FOR t IN SELECT c.oid::regclass AS name FROM pg_class c JOIN pg_namespace n ON n.oid = "
-                   "c.relnamespace"
-                   "            WHERE c.relkind = 'r' AND c.relpersistence = 'p'"
-                   "              AND n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast') LOOP"
-                   "    EXECUTE format('ALTER TABLE %s SET (autovacuum_enabled = off)', t.name);"
-                   "  END LOOP; END $$"));
+    RawFixture(
+        admin,
+        QStringLiteral(
+            "DO $$ DECLARE t record; BEGIN"
+            "  FOR t IN SELECT c.oid::regclass AS name FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+            "            WHERE c.relkind = 'r' AND c.relpersistence = 'p'"
+            "              AND n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast') LOOP"
+            "    EXECUTE format('ALTER TABLE %s SET (autovacuum_enabled = off)', t.name);"
+            "  END LOOP; END $$"));
     RawFixture(admin, QStringLiteral("VACUUM (FREEZE, ANALYZE)"));
     RawFixture(admin, QStringLiteral("CHECKPOINT"));
 }

@@ -166,31 +166,33 @@ bool rawCheckIn(const TCheckInStay &s, const QStringList &roomNos)
         const QByteArray roomNo = u(roomNos[i]), masterNo = master;
         ok =
             ok &&
-            call("SELECT CASE WHEN AERROR_MSG IS NULL THEN AMANAGE_NO END"
-                 " FROM PR_DAI010_01(AUPJANG_CODE => $1, ARSV_NO => $2, AMANAGE_NO => $3,"
-                 " ACHECKIN_DATE => $4, ACHECKOUT_DATE => $5, AORI_CHECKOUT_DATE => $5, AROOM_NO => $6,"
-                 " AGUEST_TYPE => $7, AACCEPT_MEMBER_NO => NULL, AMEMBER_NO => NULL, ARESULT_MEMBER_NO => "
-                 "NULL,"
-                 " AMEMBER_NAME => NULL, AUSER_CODE => NULL, AID_NO => NULL, AGUEST_NAME => $8,"
-                 " AEVENT_NO => NULL, ATAX_YN => 'Y', ACHECKIN_TYPE => '3', AMARKET_SEGMENT => NULL,"
-                 " AMARKET_SEGMENT_SE => NULL, ARATE_TYPE => NULL, ARSV_GUBUN => NULL, APERSON_CNT => '2',"
-                 " AOVER_PERSON => NULL, AAREA_CODE => NULL, ANATION_CODE => 'KR', AVIP_YN => NULL,"
-                 " AHOME_TEL => NULL, AMOBILE_TEL => $9, AZIP_CODE => NULL, AADDRESS1 => NULL,"
-                 " AADDRESS2 => NULL, AMAIN_YN => $10, ASECRET_YN => NULL, AMASTER_NO => $11, AOUT_YN => 'N',"
-                 " AREMARKS => NULL, ADONG_GUBUN => '60', ACHANGE_ROOM_REASON => $12,"
-                 " ACHANGE_DATE_REASON => $12, AU_EMP_NO => $13, AU_IP => $14)",
-                 {upjang, rsv, QByteArray(), u(s.CHECKIN_DATE), u(s.CHECKOUT_DATE), roomNo, u(s.GUEST_TYPE),
-                  u(s.GUEST_NAME), u(s.MOBILE_TEL), screenRoom ? u(s.MAIN_YN) : QByteArray("N"), masterNo,
-                  screenRoom ? QByteArray("[C/I] ") : QByteArray(), emp, ip},
-                 &manage) &&
+            call(
+                "SELECT CASE WHEN AERROR_MSG IS NULL THEN AMANAGE_NO END"
+                " FROM PR_DAI010_01(AUPJANG_CODE => $1, ARSV_NO => $2, AMANAGE_NO => $3,"
+                " ACHECKIN_DATE => $4, ACHECKOUT_DATE => $5, AORI_CHECKOUT_DATE => $5, AROOM_NO => $6,"
+                " AGUEST_TYPE => $7, AACCEPT_MEMBER_NO => NULL, AMEMBER_NO => NULL, ARESULT_MEMBER_NO => NULL,"
+                " AMEMBER_NAME => NULL, AUSER_CODE => NULL, AID_NO => NULL, AGUEST_NAME => $8,"
+                " AEVENT_NO => NULL, ATAX_YN => 'Y', ACHECKIN_TYPE => '3', AMARKET_SEGMENT => NULL,"
+                " AMARKET_SEGMENT_SE => NULL, ARATE_TYPE => NULL, ARSV_GUBUN => NULL, APERSON_CNT => '2',"
+                " AOVER_PERSON => NULL, AAREA_CODE => NULL, ANATION_CODE => 'KR', AVIP_YN => NULL,"
+                " AHOME_TEL => NULL, AMOBILE_TEL => $9, AZIP_CODE => NULL, AADDRESS1 => NULL,"
+                " AADDRESS2 => NULL, AMAIN_YN => $10, ASECRET_YN => NULL, AMASTER_NO => $11, AOUT_YN => 'N',"
+                " AREMARKS => NULL, ADONG_GUBUN => '60', ACHANGE_ROOM_REASON => $12,"
+                " ACHANGE_DATE_REASON => $12, AU_EMP_NO => $13, AU_IP => $14)",
+                {upjang, rsv, QByteArray(), u(s.CHECKIN_DATE), u(s.CHECKOUT_DATE), roomNo, u(s.GUEST_TYPE),
+                 u(s.GUEST_NAME), u(s.MOBILE_TEL), screenRoom ? u(s.MAIN_YN) : QByteArray("N"), masterNo,
+                 screenRoom ? QByteArray("[C/I] ") : QByteArray(), emp, ip},
+                &manage) &&
             !manage.isEmpty();
         if (screenRoom) {
-            ok = ok && call("SELECT * FROM PR_DAI020_33(ATASK_DATE => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"
-                            " AMANAGE_NO => $4, AROOM_NO => $5, AROOM_TYPE => 'DX', AGUEST_NAME => $6,"
-                            " ACHECKIN_DATE => $7, ACHECKOUT_DATE => $8, AEMAIL => $9, AU_EMP_NO => $10, "
-                            "AU_IP => $11)",
-                            {u(s.TASK_DATE), upjang, rsv, manage, roomNo, u(s.GUEST_NAME), u(s.CHECKIN_DATE),
-                             u(s.CHECKOUT_DATE), u(s.EMAIL), emp, ip});
+            ok =
+                ok &&
+                call(
+                    "SELECT * FROM PR_DAI020_33(ATASK_DATE => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"
+                    " AMANAGE_NO => $4, AROOM_NO => $5, AROOM_TYPE => 'DX', AGUEST_NAME => $6,"
+                    " ACHECKIN_DATE => $7, ACHECKOUT_DATE => $8, AEMAIL => $9, AU_EMP_NO => $10, AU_IP => $11)",
+                    {u(s.TASK_DATE), upjang, rsv, manage, roomNo, u(s.GUEST_NAME), u(s.CHECKIN_DATE),
+                     u(s.CHECKOUT_DATE), u(s.EMAIL), emp, ip});
             if (!master.isEmpty())
                 ok = ok &&
                      call("SELECT * FROM PR_DAI030_01(AMASTER_NO => $1, AUPJANG_CODE => $2, ARSV_NO => $3,"

@@ -130,16 +130,14 @@ int main(int argc, char **argv)
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
             if (!g_print.empty())
-                printf("ClosingReports/every group of one date of a 2,000-room resort with three years of "
-                       "closed days, "
-                       "to PDF (%lld KB): %.2f s (median of %zu runs), peak memory %.0f MB\n",
-                       QFileInfo(g_file).size() / 1024, median(g_print), g_print.size(),
-                       usage.ru_maxrss / 1024.0);
+                printf(
+                    "ClosingReports/every group of one date of a 2,000-room resort with three years of closed days, to PDF (%lld KB): %.2f s (median of %zu runs), peak memory %.0f MB\n",
+                    QFileInfo(g_file).size() / 1024, median(g_print), g_print.size(),
+                    usage.ru_maxrss / 1024.0);
             if (!g_rooms.empty())
-                printf("ClosingReports/the daily rooms reports alone (DEP410-DEP413 of every room outlet): "
-                       "%.2f s "
-                       "(median of %zu runs)\n",
-                       median(g_rooms), g_rooms.size());
+                printf(
+                    "ClosingReports/the daily rooms reports alone (DEP410-DEP413 of every room outlet): %.2f s (median of %zu runs)\n",
+                    median(g_rooms), g_rooms.size());
             for (const QString &id : kGroups)
                 if (const auto it = g_groups.find(id); it != g_groups.end() && !it->second.empty())
                     printf("ClosingReports/%s alone: %.2f s (median of %zu runs; goal under 1 s)\n",

@@ -104,9 +104,9 @@ int main(int argc, char **argv)
         layer.open();
         // the fixture is the administrator's: the client's role writes no table
         TestDb::adminExec(
-            QStringLiteral("INSERT INTO T_PROBE SELECT 'B' || LPAD(G::TEXT, 3, '0'), 'value ' || G, "
-                           "G * 1000.5, '90001', '10.0.0.1' FROM GENERATE_SERIES(0, %1) G "
-                           "ON CONFLICT DO NOTHING")
+            QStringLiteral(
+                "INSERT INTO T_PROBE SELECT 'B' || LPAD(G::TEXT, 3, '0'), 'value ' || G, G * 1000.5, '90001', '10.0.0.1' FROM GENERATE_SERIES(0, %1) G "
+                "ON CONFLICT DO NOTHING")
                 .arg(ProbeRows - 1),
             service);
         g_layer = &layer;

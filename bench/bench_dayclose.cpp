@@ -40,31 +40,25 @@ void prepareDay(PGconn *admin)
     RawFixture(
         admin,
         QStringLiteral(
-            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, "
-            "MENU_ITEM2,"
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
             "                     MENU_ITEM3, UNIT_AMT, SALE_AMT, NET_AMT, VAT_AMT, AUTO_RAISE_YN)"
-            " SELECT T.UPJANG_CODE, T.RSV_NO, T.MANAGE_NO, T.USE_DATE, 1, 'D1001', T.MENU_ITEM1, "
-            "T.MENU_ITEM2,"
-            "        T.MENU_ITEM3, T.UNIT_AMT, T.UNIT_AMT, ROUND(T.UNIT_AMT / 1.1), T.UNIT_AMT - "
-            "ROUND(T.UNIT_AMT / 1.1), 'Y'"
+            " SELECT T.UPJANG_CODE, T.RSV_NO, T.MANAGE_NO, T.USE_DATE, 1, 'D1001', T.MENU_ITEM1, T.MENU_ITEM2,"
+            "        T.MENU_ITEM3, T.UNIT_AMT, T.UNIT_AMT, ROUND(T.UNIT_AMT / 1.1), T.UNIT_AMT - ROUND(T.UNIT_AMT / 1.1), 'Y'"
             "   FROM DA030MS T JOIN DA010MS A ON A.UPJANG_CODE = T.UPJANG_CODE AND A.RSV_NO = T.RSV_NO"
             "    AND A.MANAGE_NO = T.MANAGE_NO AND A.OUT_YN = 'N', DZ010MS P"
             "  WHERE T.UPJANG_CODE = '1009' AND P.UPJANG_CODE = '1009' AND T.USE_DATE = P.TASK_DATE;"
             "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT)"
             " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, P.TASK_DATE, 7, '110', 100000"
-            "   FROM DA010MS A, DZ010MS P WHERE A.UPJANG_CODE = '1009' AND P.UPJANG_CODE = '1009' AND "
-            "A.OUT_YN = 'N'"
+            "   FROM DA010MS A, DZ010MS P WHERE A.UPJANG_CODE = '1009' AND P.UPJANG_CODE = '1009' AND A.OUT_YN = 'N'"
             "    AND ASCII(SUBSTR(A.RSV_NO, 10)) % 3 = 0;"
             "INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE)"
             " SELECT R.ROOM_NO, P.TASK_DATE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 30, 'YYYYMMDD'), '1'"
-            "   FROM DZ020MS R, DZ010MS P WHERE R.UPJANG_CODE = '1009' AND R.ROOM_NO LIKE '7_010' AND "
-            "P.UPJANG_CODE = '1009'"
+            "   FROM DZ020MS R, DZ010MS P WHERE R.UPJANG_CODE = '1009' AND R.ROOM_NO LIKE '7_010' AND P.UPJANG_CODE = '1009'"
             "    AND R.ROOM_STAT = 'V';"
             "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO, CANCEL_YN)"
             " SELECT '1009', P.TASK_DATE, ROW_NUMBER() OVER (ORDER BY R.ROOM_NO), R.ROOM_NO, P.TASK_DATE,"
             "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 40, 'YYYYMMDD'), 'N'"
-            "   FROM DZ020MS R, DZ010MS P WHERE R.UPJANG_CODE = '1009' AND R.ROOM_NO LIKE '_9_08' AND "
-            "P.UPJANG_CODE = '1009';"
+            "   FROM DZ020MS R, DZ010MS P WHERE R.UPJANG_CODE = '1009' AND R.ROOM_NO LIKE '_9_08' AND P.UPJANG_CODE = '1009';"
             "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW)"
             " SELECT TASK_DATE, '1009', 'Y', 'Y' FROM DZ010MS WHERE UPJANG_CODE = '1009';"
             "ANALYZE;"));
@@ -115,10 +109,10 @@ int main(int argc, char **argv)
                                       " FROM DE020MS WHERE UPJANG_CODE = '1009' AND TASK_DATE = '%1'")
                            .arg(GetTaskDate()));
             if (!g_close.empty())
-                printf("DayClose/the close of a day of %s (nine steps, one transaction): %.2f s (median of "
-                       "%zu runs; goal under"
-                       " 1 s)\n",
-                       qPrintable(g_counts), median(g_close), g_close.size());
+                printf(
+                    "DayClose/the close of a day of %s (nine steps, one transaction): %.2f s (median of %zu runs; goal under"
+                    " 1 s)\n",
+                    qPrintable(g_counts), median(g_close), g_close.size());
             history::PrintGrowth(QStringLiteral("DayClose/the close of a day"), pages[1], pages[3],
                                  seconds[1], seconds[3]);
         });

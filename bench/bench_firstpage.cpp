@@ -114,11 +114,11 @@ int main(int argc, char **argv)
                     ->Unit(benchmark::kMillisecond);
                 RunBenchmarks();
                 if (!g_first.empty())
-                    printf("FirstPage/DDS040 a year: first %d rows in %.0f ms (median of %zu runs; goal "
-                           "under 1000 ms),"
-                           " all %d rows in %.0f ms; libpq reading the first as many %.0f ms, all %.0f ms\n",
-                           g_firstRows, median(g_first) * 1e3, g_first.size(), g_rows, median(g_whole) * 1e3,
-                           median(g_libpqFirst) * 1e3, median(g_libpq) * 1e3);
+                    printf(
+                        "FirstPage/DDS040 a year: first %d rows in %.0f ms (median of %zu runs; goal under 1000 ms),"
+                        " all %d rows in %.0f ms; libpq reading the first as many %.0f ms, all %.0f ms\n",
+                        g_firstRows, median(g_first) * 1e3, g_first.size(), g_rows, median(g_whole) * 1e3,
+                        median(g_libpqFirst) * 1e3, median(g_libpq) * 1e3);
                 history::PrintGrowth(QStringLiteral("FirstPage/DDS040 a year, the whole list"), pages[1],
                                      pages[3], seconds[1], seconds[3]);
             }

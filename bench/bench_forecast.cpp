@@ -49,34 +49,26 @@ void fill(PGconn *admin, const QString &task)
             " ON CONFLICT DO NOTHING;"
             "CREATE TEMP TABLE BF_PLACE AS SELECT '1009'::TEXT AS P UNION ALL"
             " SELECT '10' || (10 + K) FROM generate_series(1, 5) K;"
-            "CREATE TEMP TABLE BF_DAY AS SELECT TO_DATE('%1', 'YYYYMMDD') + G AS D FROM "
-            "generate_series(-365, 70) G;"
-            "INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, BROKEN_CNT, "
-            "INVENTORY_CNT,"
+            "CREATE TEMP TABLE BF_DAY AS SELECT TO_DATE('%1', 'YYYYMMDD') + G AS D FROM generate_series(-365, 70) G;"
+            "INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, BROKEN_CNT, INVENTORY_CNT,"
             "  STAY_CNT, CHECKIN_CNT, CHECKOUT_CNT, HOUSEUSE_CNT)"
             " SELECT TO_CHAR(D, 'YYYYMMDD'), P, T, E, 28, 1, 1, 20, 6, 5, 1"
-            "   FROM BF_DAY, BF_PLACE, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T, UNNEST(ARRAY['01', "
-            "'02']) E"
+            "   FROM BF_DAY, BF_PLACE, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T, UNNEST(ARRAY['01', '02']) E"
             "  WHERE D < TO_DATE('%1', 'YYYYMMDD') ON CONFLICT DO NOTHING;"
-            "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, GUEST_TYPE, ROOMS, GUESTS, "
-            "NET_AMT)"
+            "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, GUEST_TYPE, ROOMS, GUESTS, NET_AMT)"
             " SELECT TO_CHAR(D, 'YYYYMMDD'), P, '70', T, G, 4, 9, 480000"
             "   FROM BF_DAY, BF_PLACE, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T,"
             "        UNNEST(ARRAY['102', '201', '306', '402', '900', '910']) G"
             "  WHERE D < TO_DATE('%1', 'YYYYMMDD') ON CONFLICT DO NOTHING;"
-            "INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT, "
-            "INVENTORY_CNT,"
+            "INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT, INVENTORY_CNT,"
             "  STAY_CNT, PLAN_STAY_CNT, IN_PLAN_CNT, OUT_PLAN_CNT)"
             " SELECT P, TO_CHAR(D, 'YYYYMMDD'), T, E, 28, 1, 0, 10, 6, 5, 4"
-            "   FROM BF_DAY, BF_PLACE, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T, UNNEST(ARRAY['01', "
-            "'02']) E"
+            "   FROM BF_DAY, BF_PLACE, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T, UNNEST(ARRAY['01', '02']) E"
             "  WHERE D >= TO_DATE('%1', 'YYYYMMDD') ON CONFLICT DO NOTHING;"
             // a reservation a room type and outlet each day ahead, three nights, with its rates
-            "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, GUEST_TYPE, ROOM_CNT, "
-            "CHECKIN_ROOM_CNT,"
+            "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, GUEST_TYPE, ROOM_CNT, CHECKIN_ROOM_CNT,"
             "  CHECKIN_DATE, CHECKOUT_DATE, GUEST_NAME)"
-            " SELECT '94' || LPAD(ROW_NUMBER() OVER ()::TEXT, 8, '0'), P, T, 'R', '402', 2, 0, TO_CHAR(D, "
-            "'YYYYMMDD'),"
+            " SELECT '94' || LPAD(ROW_NUMBER() OVER ()::TEXT, 8, '0'), P, T, 'R', '402', 2, 0, TO_CHAR(D, 'YYYYMMDD'),"
             "        TO_CHAR(D + 3, 'YYYYMMDD'), '예측' || P"
             "   FROM BF_DAY, BF_PLACE, UNNEST(ARRAY['H', 'S', 'G', 'R', 'P', 'D']) T"
             "  WHERE D >= TO_DATE('%1', 'YYYYMMDD');"
@@ -201,11 +193,11 @@ int main(int argc, char **argv)
                 ->Unit(benchmark::kMillisecond);
             RunBenchmarks();
             if (!g_screen.empty() && !g_raw.empty())
-                printf("Forecast/%d rows of both months: screen %.1f ms (goal under 1,000), libpq into "
-                       "memory %.1f ms"
-                       " (medians of %zu rounds side by side), ratio %.2f (goal at most 1.5)\n",
-                       g_rows, median(g_screen) * 1e3, median(g_raw) * 1e3, g_screen.size(),
-                       median(g_screen) / median(g_raw));
+                printf(
+                    "Forecast/%d rows of both months: screen %.1f ms (goal under 1,000), libpq into memory %.1f ms"
+                    " (medians of %zu rounds side by side), ratio %.2f (goal at most 1.5)\n",
+                    g_rows, median(g_screen) * 1e3, median(g_raw) * 1e3, g_screen.size(),
+                    median(g_screen) / median(g_raw));
             if (!g_sql.isEmpty())
                 printf("Forecast/plan of the first month:\n%s", qPrintable(plan()));
             history::PrintGrowth(QStringLiteral("Forecast/both months of DES080"), pages[1], pages[3],

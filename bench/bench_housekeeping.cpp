@@ -116,31 +116,24 @@ void buildResort(PGconn *admin)
         admin,
         QStringLiteral(
             "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE) VALUES ('1009', '벤치리조트', '10');"
-            "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) SELECT '1009', TASK_DATE FROM DZ010MS WHERE "
-            "UPJANG_CODE = '1001';"
-            "INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT, CLEAN_STAT, "
-            "EXCLUSIVE_CODE,"
+            "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) SELECT '1009', TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001';"
+            "INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT, CLEAN_STAT, EXCLUSIVE_CODE,"
             "                     CHECKIN_DATE, CHECKOUT_DATE)"
-            " SELECT '1009', B::TEXT || F::TEXT || LPAD(N::TEXT, 2, '0'), (ARRAY['H', 'S', 'G', 'R', 'P', "
-            "'D'])[1 + (B + F + N) % 6],"
-            "        'MV', CASE WHEN N <= 6 THEN 'F' WHEN N = 7 THEN 'E' ELSE 'V' END, CASE WHEN N % 3 = 0 "
-            "THEN 'D' ELSE 'C' END,"
+            " SELECT '1009', B::TEXT || F::TEXT || LPAD(N::TEXT, 2, '0'), (ARRAY['H', 'S', 'G', 'R', 'P', 'D'])[1 + (B + F + N) % 6],"
+            "        'MV', CASE WHEN N <= 6 THEN 'F' WHEN N = 7 THEN 'E' ELSE 'V' END, CASE WHEN N % 3 = 0 THEN 'D' ELSE 'C' END,"
             "        '01', P.TASK_DATE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD')"
             "   FROM generate_series(70, 89) B, generate_series(0, 9) F, generate_series(1, 10) N, DZ010MS P"
             "  WHERE P.UPJANG_CODE = '1001';"
-            "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO, "
-            "REMARKS)"
+            "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO, REMARKS)"
             " SELECT TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), R.ROOM_NO, '1009',"
             "        '96' || LPAD((ROW_NUMBER() OVER ())::TEXT, 8, '0'), 'A',"
             "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'),"
             "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D + 1, 'YYYYMMDD'), '벤치배정'"
             "   FROM DZ020MS R, DZ010MS P, generate_series(1, 5) D"
             "  WHERE R.UPJANG_CODE = '1009' AND P.UPJANG_CODE = '1009' AND R.ROOM_STAT = 'V';"
-            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, "
-            "CLEAN_TYPE,"
+            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE,"
             "                     MAID_NO, I_EMP_NO, I_IP, U_EMP_NO, U_IP)"
-            " SELECT '1009', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - D, 'YYYYMMDD'), R.ROOM_NO, 1, "
-            "R.ROOM_TYPE,"
+            " SELECT '1009', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - D, 'YYYYMMDD'), R.ROOM_NO, 1, R.ROOM_TYPE,"
             "        R.ROOM_STAT, 'C', '퇴실청소', '90001', '90001', 'local', '90001', 'local'"
             "   FROM DZ020MS R, DZ010MS P, generate_series(1, 30) D"
             "  WHERE R.UPJANG_CODE = '1009' AND P.UPJANG_CODE = '1009';"
@@ -329,11 +322,11 @@ double quantile(std::vector<double> v, double q)
 
 void printSide(const char *name, const Side &side)
 {
-    printf("  %-10s wall %7.1f ms (quartiles %.1f-%.1f, range %.1f-%.1f), client CPU %6.1f ms (range "
-           "%.1f-%.1f)\n",
-           name, median(side.wall) * 1e3, quantile(side.wall, 0.25) * 1e3, quantile(side.wall, 0.75) * 1e3,
-           quantile(side.wall, 0) * 1e3, quantile(side.wall, 1) * 1e3, median(side.cpu) * 1e3,
-           quantile(side.cpu, 0) * 1e3, quantile(side.cpu, 1) * 1e3);
+    printf(
+        "  %-10s wall %7.1f ms (quartiles %.1f-%.1f, range %.1f-%.1f), client CPU %6.1f ms (range %.1f-%.1f)\n",
+        name, median(side.wall) * 1e3, quantile(side.wall, 0.25) * 1e3, quantile(side.wall, 0.75) * 1e3,
+        quantile(side.wall, 0) * 1e3, quantile(side.wall, 1) * 1e3, median(side.cpu) * 1e3,
+        quantile(side.cpu, 0) * 1e3, quantile(side.cpu, 1) * 1e3);
 }
 
 } // namespace
@@ -372,11 +365,11 @@ int main(int argc, char **argv)
                 g_rows, median(g_search) * 1e3, g_search.size());
         if (!g_ratios.empty()) {
             const double path = median(g_path.wall), raw = median(g_rawSide.wall);
-            printf("Board/save of %d changed rooms, %zu interleaved rounds a side: ratio of medians %.2f, "
-                   "median of the"
-                   " rounds' ratios %.2f (range %.2f-%.2f); goal at most 1.5\n",
-                   kChanged, g_ratios.size(), path / raw, median(g_ratios), quantile(g_ratios, 0),
-                   quantile(g_ratios, 1));
+            printf(
+                "Board/save of %d changed rooms, %zu interleaved rounds a side: ratio of medians %.2f, median of the"
+                " rounds' ratios %.2f (range %.2f-%.2f); goal at most 1.5\n",
+                kChanged, g_ratios.size(), path / raw, median(g_ratios), quantile(g_ratios, 0),
+                quantile(g_ratios, 1));
             printSide("save path", g_path);
             printSide("raw libpq", g_rawSide);
             printf("  rounds (save path / raw libpq, ms; the first side alternating, the save path first):");

@@ -73,8 +73,7 @@ void fill(PGconn *admin)
         QStringLiteral(
             "INSERT INTO T_INQ (BIZ_DATE, ROOM_NO, GUEST_NAME, AMT, CODE, NIGHTS)"
             " SELECT TO_CHAR(DATE '2030-01-01' + G / 1000, 'YYYYMMDD'), LPAD((G % 1000)::TEXT, 5, '0'),"
-            "        '고객' || G, (G % 977) * 1000 + 0.5, CASE WHEN G % 10 = 0 THEN 'P' ELSE 'A' END, 1 + G "
-            "% 4"
+            "        '고객' || G, (G % 977) * 1000 + 0.5, CASE WHEN G % 10 = 0 THEN 'P' ELSE 'A' END, 1 + G % 4"
             "   FROM generate_series(0, 99999) G;"
             "ANALYZE T_INQ"));
 }
@@ -188,17 +187,17 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         if (!g_family.empty() && !g_raw.empty())
-            printf("Inquiry/%d rows: family %.0f ms, libpq into memory %.0f ms (medians of %zu rounds side "
-                   "by side),"
-                   " ratio %.2f (goal at most 2)\n",
-                   g_rows, median(g_family) * 1e3, median(g_raw) * 1e3, g_family.size(),
-                   median(g_family) / median(g_raw));
+            printf(
+                "Inquiry/%d rows: family %.0f ms, libpq into memory %.0f ms (medians of %zu rounds side by side),"
+                " ratio %.2f (goal at most 2)\n",
+                g_rows, median(g_family) * 1e3, median(g_raw) * 1e3, g_family.size(),
+                median(g_family) / median(g_raw));
         if (!g_familyFirst.empty() && !g_rawFirst.empty())
-            printf("Inquiry/first page of %d rows: family %.0f ms, libpq %.0f ms (medians side by side), "
-                   "ratio %.2f"
-                   " (goal at most 2)\n",
-                   g_firstRows, median(g_familyFirst) * 1e3, median(g_rawFirst) * 1e3,
-                   median(g_familyFirst) / median(g_rawFirst));
+            printf(
+                "Inquiry/first page of %d rows: family %.0f ms, libpq %.0f ms (medians side by side), ratio %.2f"
+                " (goal at most 2)\n",
+                g_firstRows, median(g_familyFirst) * 1e3, median(g_rawFirst) * 1e3,
+                median(g_familyFirst) / median(g_rawFirst));
         if (!g_pdf.empty())
             printf(
                 "Inquiry/list of 10,000 rows to PDF: %.0f ms (median of %zu runs); peak memory %ld MB before,"

@@ -46,29 +46,27 @@ void admin(const QString &sql)
 // the business date, half of them taxed; the night audit started for the date.
 void createHouse()
 {
-    admin(QStringLiteral(
-              // the demo's own guests of the place leave: the posting is recorded only when
-              // every stay in house has its night, and the house is the benchmark's alone
-              "UPDATE DA010MS SET OUT_YN = 'Y' WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N';"
-              "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-              "CHECKIN_DATE,"
-              " CHECKOUT_DATE, OUT_YN, TAX_YN)"
-              " SELECT '1001', 'B3' || LPAD(N::TEXT, 8, '0'), 1, 'Z' || LPAD(N::TEXT, 4, '0'), '벤치손님', "
-              "'DX',"
-              "        '%1', TO_CHAR(TO_DATE('%1', 'YYYYMMDD') + 1, 'YYYYMMDD'), 'N',"
-              "        CASE WHEN N %% 2 = 0 THEN 'Y' ELSE 'N' END"
-              "   FROM GENERATE_SERIES(1, %2) N;"
-              "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, STANDARD_AMT, "
-              "UNIT_AMT)"
-              " SELECT '1001', 'B3' || LPAD(N::TEXT, 8, '0'), 1, '%1', 'S1', 110000 + N, 110000 + N"
-              "   FROM GENERATE_SERIES(1, %2) N;"
-              "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')"
-              " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = NULL;"
-              // the tables as a house that has run a while has them: analysed
-              "ANALYZE DA010MS; ANALYZE DA030MS; ANALYZE DC020MS; ANALYZE DE010MS")
-              .arg(g_taskDate)
-              .arg(kStays)
-              .replace(QStringLiteral("%%"), QStringLiteral("%")));
+    admin(
+        QStringLiteral(
+            // the demo's own guests of the place leave: the posting is recorded only when
+            // every stay in house has its night, and the house is the benchmark's alone
+            "UPDATE DA010MS SET OUT_YN = 'Y' WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N';"
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, TAX_YN)"
+            " SELECT '1001', 'B3' || LPAD(N::TEXT, 8, '0'), 1, 'Z' || LPAD(N::TEXT, 4, '0'), '벤치손님', 'DX',"
+            "        '%1', TO_CHAR(TO_DATE('%1', 'YYYYMMDD') + 1, 'YYYYMMDD'), 'N',"
+            "        CASE WHEN N %% 2 = 0 THEN 'Y' ELSE 'N' END"
+            "   FROM GENERATE_SERIES(1, %2) N;"
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, STANDARD_AMT, UNIT_AMT)"
+            " SELECT '1001', 'B3' || LPAD(N::TEXT, 8, '0'), 1, '%1', 'S1', 110000 + N, 110000 + N"
+            "   FROM GENERATE_SERIES(1, %2) N;"
+            "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START) VALUES ('%1', '1001', 'Y')"
+            " ON CONFLICT (TASK_DATE, UPJANG_CODE) DO UPDATE SET NA_START = 'Y', NA_1_SW = NULL;"
+            // the tables as a house that has run a while has them: analysed
+            "ANALYZE DA010MS; ANALYZE DA030MS; ANALYZE DC020MS; ANALYZE DE010MS")
+            .arg(g_taskDate)
+            .arg(kStays)
+            .replace(QStringLiteral("%%"), QStringLiteral("%")));
     for (int n = 1; n <= kStays; ++n)
         g_stays.append({QStringLiteral("1001"), QStringLiteral("B3%1").arg(n, 8, 10, QLatin1Char('0')),
                         QStringLiteral("1"), QStringLiteral("Z%1").arg(n, 4, 10, QLatin1Char('0'))});
@@ -170,8 +168,7 @@ void setBasedPost()
         "                     AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT, I_EMP_NO, I_IP, U_EMP_NO, U_IP)"
         " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, R.USE_DATE,"
         "        (SELECT COALESCE(MAX(C.SEQ_NO), 0) + 1 FROM DC020MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE"
-        "            AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO AND C.TASK_DATE = R.USE_DATE), "
-        "'D1001',"
+        "            AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO AND C.TASK_DATE = R.USE_DATE), 'D1001',"
         "        R.MENU_ITEM1, R.MENU_ITEM2, R.MENU_ITEM3, R.MENU_ITEM4, R.MENU_ITEM5,"
         "        R.UNIT_AMT, 1, R.HALIN_RATE, R.UNIT_AMT, N.NET, R.UNIT_AMT - N.NET, 0,"
         "        'Y', '60', NULL, 'N', '90002', '10.0.0.1', '90002', '10.0.0.1'"
@@ -181,8 +178,7 @@ void setBasedPost()
         "        LATERAL (SELECT CASE WHEN NVL(A.TAX_YN, 'Y') = 'N' THEN R.UNIT_AMT"
         "                             ELSE ROUND(R.UNIT_AMT / 1.1) END AS NET) N"
         "  WHERE A.UPJANG_CODE = '1001' AND A.RSV_NO LIKE 'B3%' AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
-        "    AND NOT EXISTS (SELECT 1 FROM DC020MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = "
-        "A.RSV_NO"
+        "    AND NOT EXISTS (SELECT 1 FROM DC020MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO"
         "                      AND C.MANAGE_NO = A.MANAGE_NO AND C.TASK_DATE = R.USE_DATE"
         "                      AND C.MENU_CODE = 'D1001' AND C.AUTO_RAISE_YN = 'Y' AND C.ITEM_STAT = 'N')";
     const QByteArray date = g_taskDate.toUtf8();
@@ -226,12 +222,12 @@ int main(int argc, char **argv)
         RunBenchmarks();
         const double path = median(g_seconds[0]), perCall = median(g_seconds[1]), set = median(g_seconds[2]);
         if (path > 0 && set > 0)
-            printf("RoomCharge/%d stays in one transaction: screen's path %.1f ms, one call per round trip "
-                   "%.1f ms,"
-                   " set-based INSERT ... SELECT %.1f ms; ratio %.2f (one call per round trip %.2f),"
-                   " medians of %zu rounds side by side (one call per round trip: of %zu runs)\n",
-                   kStays, path * 1e3, perCall * 1e3, set * 1e3, path / set,
-                   perCall > 0 ? perCall / set : 0.0, g_seconds[0].size(), g_seconds[1].size());
+            printf(
+                "RoomCharge/%d stays in one transaction: screen's path %.1f ms, one call per round trip %.1f ms,"
+                " set-based INSERT ... SELECT %.1f ms; ratio %.2f (one call per round trip %.2f),"
+                " medians of %zu rounds side by side (one call per round trip: of %zu runs)\n",
+                kStays, path * 1e3, perCall * 1e3, set * 1e3, path / set, perCall > 0 ? perCall / set : 0.0,
+                g_seconds[0].size(), g_seconds[1].size());
         PQfinish(g_admin);
     });
 }

@@ -49,30 +49,22 @@ void buildResort(PGconn *admin)
         admin,
         QStringLiteral(
             "INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE) VALUES ('1009', '벤치리조트', '10');"
-            "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) SELECT '1009', TASK_DATE FROM DZ010MS WHERE "
-            "UPJANG_CODE = '1001';"
-            "INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT, CLEAN_STAT, "
-            "EXCLUSIVE_CODE)"
-            " SELECT '1009', B::TEXT || F::TEXT || LPAD(N::TEXT, 2, '0'), (ARRAY['H', 'S', 'G', 'R', 'P', "
-            "'D'])[1 + (B + F + N) % 6],"
+            "INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) SELECT '1009', TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001';"
+            "INSERT INTO DZ020MS (UPJANG_CODE, ROOM_NO, ROOM_TYPE, ROOM_VIEW, ROOM_STAT, CLEAN_STAT, EXCLUSIVE_CODE)"
+            " SELECT '1009', B::TEXT || F::TEXT || LPAD(N::TEXT, 2, '0'), (ARRAY['H', 'S', 'G', 'R', 'P', 'D'])[1 + (B + F + N) % 6],"
             "        'MV', CASE WHEN N <= 7 THEN 'F' ELSE 'V' END, CASE WHEN N = 9 THEN 'D' ELSE 'C' END,"
             "        CASE WHEN N = 10 THEN '02' ELSE '01' END"
             "   FROM generate_series(70, 89) B, generate_series(0, 9) F, generate_series(1, 10) N;"
             // in house: seven rooms of ten, arrived up to three days ago, leaving within four days
-            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, "
-            "CHECKIN_DATE,"
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
             "                     CHECKOUT_DATE, OUT_YN)"
-            " SELECT '1009', '98' || LPAD(ROW_NUMBER() OVER (ORDER BY R.ROOM_NO)::TEXT, 8, '0'), 1, "
-            "R.ROOM_NO, R.ROOM_TYPE,"
-            "        '벤치투숙', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - (ASCII(SUBSTR(R.ROOM_NO, 5)) % "
-            "4), 'YYYYMMDD'),"
-            "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 1 + (ASCII(SUBSTR(R.ROOM_NO, 4)) % 4), "
-            "'YYYYMMDD'), 'N'"
+            " SELECT '1009', '98' || LPAD(ROW_NUMBER() OVER (ORDER BY R.ROOM_NO)::TEXT, 8, '0'), 1, R.ROOM_NO, R.ROOM_TYPE,"
+            "        '벤치투숙', TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - (ASCII(SUBSTR(R.ROOM_NO, 5)) % 4), 'YYYYMMDD'),"
+            "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 1 + (ASCII(SUBSTR(R.ROOM_NO, 4)) % 4), 'YYYYMMDD'), 'N'"
             "   FROM DZ020MS R, DZ010MS P"
             "  WHERE R.UPJANG_CODE = '1009' AND R.ROOM_STAT = 'F' AND P.UPJANG_CODE = '1009';"
             // three months of reservations: about 1,400 room nights a day
-            "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, STATUS_CODE, ROOM_CNT, "
-            "CHECKIN_ROOM_CNT,"
+            "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT,"
             "                     CHECKIN_DATE, CHECKOUT_DATE, GUEST_NAME)"
             " SELECT '97' || LPAD(G::TEXT, 8, '0'), '1009', (ARRAY['H', 'S', 'G', 'R', 'P', 'D'])[1 + G % 6],"
             "        CASE WHEN G % 10 = 0 THEN '02' ELSE '01' END, CASE WHEN G % 7 = 0 THEN 'U' ELSE 'R' END,"
@@ -83,11 +75,9 @@ void buildResort(PGconn *admin)
             // out of order: a defect period and order blocks; holds
             "INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE)"
             " SELECT R.ROOM_NO, P.TASK_DATE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 30, 'YYYYMMDD'), '1'"
-            "   FROM DZ020MS R, DZ010MS P WHERE R.UPJANG_CODE = '1009' AND R.ROOM_NO LIKE '7_010' AND "
-            "P.UPJANG_CODE = '1009';"
+            "   FROM DZ020MS R, DZ010MS P WHERE R.UPJANG_CODE = '1009' AND R.ROOM_NO LIKE '7_010' AND P.UPJANG_CODE = '1009';"
             "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, DATE_FROM, DATE_TO)"
-            " SELECT TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), R.ROOM_NO, '1009', 'O', "
-            "P.TASK_DATE,"
+            " SELECT TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), R.ROOM_NO, '1009', 'O', P.TASK_DATE,"
             "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 13, 'YYYYMMDD')"
             "   FROM DZ020MS R, DZ010MS P, generate_series(0, 13) D"
             "  WHERE R.UPJANG_CODE = '1009' AND R.ROOM_NO LIKE '8_009' AND P.UPJANG_CODE = '1009';"
@@ -95,8 +85,7 @@ void buildResort(PGconn *admin)
             " SELECT '1009', P.TASK_DATE, ROW_NUMBER() OVER (ORDER BY R.ROOM_NO), R.ROOM_NO,"
             "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 5, 'YYYYMMDD'),"
             "        TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 40, 'YYYYMMDD'), 'N'"
-            "   FROM DZ020MS R, DZ010MS P WHERE R.UPJANG_CODE = '1009' AND R.ROOM_NO LIKE '_9_08' AND "
-            "P.UPJANG_CODE = '1009';"
+            "   FROM DZ020MS R, DZ010MS P WHERE R.UPJANG_CODE = '1009' AND R.ROOM_NO LIKE '_9_08' AND P.UPJANG_CODE = '1009';"
             "ANALYZE;"));
 }
 
@@ -142,10 +131,10 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         if (!g_recount.empty())
-            printf("RoomStatus/recount of 101 days, 2,000 rooms, 20,000 reservations: %.0f ms (median of %zu "
-                   "runs;"
-                   " goal under 5000 ms)\n",
-                   median(g_recount) * 1e3, g_recount.size());
+            printf(
+                "RoomStatus/recount of 101 days, 2,000 rooms, 20,000 reservations: %.0f ms (median of %zu runs;"
+                " goal under 5000 ms)\n",
+                median(g_recount) * 1e3, g_recount.size());
         if (!g_inquiry.empty())
             printf("RoomStatus/room-status inquiry into the grid: %d rows in %.0f ms (median of %zu runs)\n",
                    g_rows, median(g_inquiry) * 1e3, g_inquiry.size());

@@ -57,30 +57,24 @@ void fill(PGconn *admin)
             // 250 stays a room through 2030, one or two nights each, back to back
             "CREATE TEMP TABLE T_STAY AS"
             " SELECT 'B' || LPAD(G::TEXT, 9, '0') AS RSV_NO, R.ROOM_NO,"
-            "        DATE '2030-01-01' + (K * 364 / 250) AS IN_DAY, DATE '2030-01-01' + ((K + 1) * 364 / "
-            "250) AS OUT_DAY,"
+            "        DATE '2030-01-01' + (K * 364 / 250) AS IN_DAY, DATE '2030-01-01' + ((K + 1) * 364 / 250) AS OUT_DAY,"
             "        K, G"
             "   FROM (SELECT ROOM_NO, ROW_NUMBER() OVER (ORDER BY ROOM_NO) - 1 AS RN FROM DZ020MS"
             "          WHERE UPJANG_CODE = '1009') R,"
             "        generate_series(0, 249) K, LATERAL (SELECT R.RN * 250 + K AS G) X;"
-            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-            "CHECKIN_DATE,"
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
             "                     CHECKOUT_DATE, OUT_YN, GUEST_TYPE, REMARKS, I_DATE, U_DATE)"
             " SELECT '1009', RSV_NO, 1, ROOM_NO, '고객' || G, 'DX', TO_CHAR(IN_DAY, 'YYYYMMDD'),"
             "        TO_CHAR(OUT_DAY, 'YYYYMMDD'), CASE WHEN K = 249 THEN 'N' ELSE 'Y' END, '201', NULL,"
             "        IN_DAY + INTERVAL '15 hours', OUT_DAY + INTERVAL '11 hours'"
             "   FROM T_STAY;"
-            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, "
-            "SALE_AMT)"
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, SALE_AMT)"
             " SELECT '1009', RSV_NO, 1, TO_CHAR(IN_DAY, 'YYYYMMDD'), 1, 'D1001', '0', 110000 FROM T_STAY"
             " UNION ALL"
-            " SELECT '1009', RSV_NO, 1, TO_CHAR(IN_DAY, 'YYYYMMDD'), 2, 'D1002', '0', 1500 + G % 7 * 100 "
-            "FROM T_STAY"
+            " SELECT '1009', RSV_NO, 1, TO_CHAR(IN_DAY, 'YYYYMMDD'), 2, 'D1002', '0', 1500 + G % 7 * 100 FROM T_STAY"
             "  WHERE G % 3 = 0;"
-            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, "
-            "PAY_AMT)"
-            " SELECT '1009', RSV_NO, 1, TO_CHAR(OUT_DAY, 'YYYYMMDD'), 1, '30', CASE WHEN G % 2 = 0 THEN "
-            "'110' ELSE '120' END,"
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+            " SELECT '1009', RSV_NO, 1, TO_CHAR(OUT_DAY, 'YYYYMMDD'), 1, '30', CASE WHEN G % 2 = 0 THEN '110' ELSE '120' END,"
             "        110000 FROM T_STAY WHERE K < 249;"
             "ANALYZE DA010MS; ANALYZE DC020MS; ANALYZE DC030MS; ANALYZE DC040MS; ANALYZE DZ020MS;")
             .arg(kToday));
@@ -171,11 +165,11 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond);
         RunBenchmarks();
         if (!g_family.empty() && !g_raw.empty())
-            printf("SalesInquiry/%d stays due out in a week of 500,000: family %.1f ms, libpq into memory "
-                   "%.1f ms,"
-                   " ratio %.2f (medians of %zu alternating rounds; goal at most 2)\n",
-                   g_rows, median(g_family) * 1e3, median(g_raw) * 1e3, median(g_family) / median(g_raw),
-                   g_family.size());
+            printf(
+                "SalesInquiry/%d stays due out in a week of 500,000: family %.1f ms, libpq into memory %.1f ms,"
+                " ratio %.2f (medians of %zu alternating rounds; goal at most 2)\n",
+                g_rows, median(g_family) * 1e3, median(g_raw) * 1e3, median(g_family) / median(g_raw),
+                g_family.size());
         if (!g_sql.isEmpty()) {
             const QString p = plan();
             printf("SalesInquiry/plan:\n%s", qPrintable(p));

@@ -254,9 +254,9 @@ int main(int argc, char **argv)
                 const Result &r = it->second;
                 const double ms = median(r.runs) * 1e3;
                 over += ms >= 1000;
-                printf("SalesYear/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms), server "
-                       "%.0f ms; %s\n",
-                       c.name.c_str(), r.rows, ms, r.runs.size(), r.server, qPrintable(planSummary(r.plan)));
+                printf(
+                    "SalesYear/%s: %d rows in %.0f ms (median of %zu runs; goal under 1000 ms), server %.0f ms; %s\n",
+                    c.name.c_str(), r.rows, ms, r.runs.size(), r.server, qPrintable(planSummary(r.plan)));
                 if (getenv("ROOM_BENCH_PLANS"))
                     printf("%s", qPrintable(r.plan));
             }

@@ -154,10 +154,10 @@ int main(int argc, char **argv)
         for (const auto &[rows, runs] : g_seconds) {
             const double path = median(runs[0]), raw = median(runs[1]);
             if (path > 0 && raw > 0)
-                printf("SaveRows/%d: save path %.3f ms, raw libpq %.3f ms, ratio %.2f (medians of %zu "
-                       "alternating"
-                       " rounds)\n",
-                       rows, path * 1e3, raw * 1e3, path / raw, std::min(runs[0].size(), runs[1].size()));
+                printf(
+                    "SaveRows/%d: save path %.3f ms, raw libpq %.3f ms, ratio %.2f (medians of %zu alternating"
+                    " rounds)\n",
+                    rows, path * 1e3, raw * 1e3, path / raw, std::min(runs[0].size(), runs[1].size()));
         }
         PQfinish(g_raw);
     });

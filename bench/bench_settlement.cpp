@@ -69,10 +69,8 @@ void createParties()
         // the party's floor to itself: the demo's guests there leave first
         admin(
             QStringLiteral(
-                "UPDATE DA010MS SET OUT_YN = 'Y' WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' AND ROOM_NO "
-                "LIKE '%2__';"
-                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-                "CHECKIN_DATE,"
+                "UPDATE DA010MS SET OUT_YN = 'Y' WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' AND ROOM_NO LIKE '%2__';"
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
                 " CHECKOUT_DATE, OUT_YN, MASTER_NO, MAIN_YN)"
                 " SELECT '1001', '%1', N, '%2' || LPAD(N::TEXT, 2, '0'), '벤치손님', 'DX',"
                 "        TO_CHAR(TO_DATE('%4', 'YYYYMMDD') - 1, 'YYYYMMDD'), '%4', 'N', '%3',"
@@ -81,8 +79,7 @@ void createParties()
                 "INSERT INTO DA020MS (MASTER_NO, UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO)"
                 " VALUES ('%3', '1001', '%1', 1, '%201');"
                 "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
-                " SELECT '1001', '%1', N, TO_CHAR(TO_DATE('%4', 'YYYYMMDD') - 1, 'YYYYMMDD'), 1, 'D1001', "
-                "100000"
+                " SELECT '1001', '%1', N, TO_CHAR(TO_DATE('%4', 'YYYYMMDD') - 1, 'YYYYMMDD'), 1, 'D1001', 100000"
                 "   FROM GENERATE_SERIES(1, %5) N")
                 .arg(rsv, floor, master, g_taskDate)
                 .arg(kRooms));

@@ -24,8 +24,7 @@ const QString kCatNotRunning = QStringLiteral(
     "KSCAT 프로그램이 실행(서비스 시작)되지 않았거나, IC리더가 연결되지 않았습니다(전산실에 문의).");
 // The answer was lost after the request went out: the card may have been charged.
 const QString kCatAnswerLost = QStringLiteral(
-    "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 카드사에서 "
-    "승인 여부를 확인한 후 다시 승인하십시오.");
+    "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 카드사에서 승인 여부를 확인한 후 다시 승인하십시오.");
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 

@@ -368,8 +368,7 @@ bool SaveCardApproval(const QString &saleDate, const QString &upjang, const QStr
                     LookupQuery q(QStringLiteral(
                         "SELECT MAX(PAY_SEQ) AS PAY_SEQ FROM IA035MS WHERE SALE_DATE = :ASALE_DATE"
                         "   AND UPJANG_CODE = :AUPJANG_CODE AND POS_NO = :APOS_NO AND BILL_NO = :ABILL_NO"
-                        "   AND TRACK_TWO = :ATRACK_TWO AND AGREE_YN = :AAGREE_YN AND AGREE_NO = "
-                        ":AAGREE_NO"));
+                        "   AND TRACK_TWO = :ATRACK_TWO AND AGREE_YN = :AAGREE_YN AND AGREE_NO = :AAGREE_NO"));
                     q.bind(u"ASALE_DATE", saleDate).bind(u"AUPJANG_CODE", upjang).bind(u"APOS_NO", posNo);
                     q.bind(u"ABILL_NO", billNo).bind(u"ATRACK_TWO", trackText);
                     q.bind(u"AAGREE_YN", yesNo(flags.approval));

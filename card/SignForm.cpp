@@ -301,9 +301,7 @@ void TfrmNiceSign::Tick()
     if (arrived < 0) {
         ResultCode = padErrorCode(arrived);
         ResultText = QStringLiteral(
-            "전자서명패드 입력(또는 통신) 오류입니다.\r문제가 반복되면 전자서명패드를 다시 연결하거나 "
-            "컴퓨터를 재부팅 "
-            "하시고, 그래도 문제가 지속될 경우 전자서명패드를 설치한 VAN 대리점에 문의하십시오.");
+            "전자서명패드 입력(또는 통신) 오류입니다.\r문제가 반복되면 전자서명패드를 다시 연결하거나 컴퓨터를 재부팅 하시고, 그래도 문제가 지속될 경우 전자서명패드를 설치한 VAN 대리점에 문의하십시오.");
         return done(Cancelled);
     }
     if (m_mode != 0) {

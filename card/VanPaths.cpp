@@ -409,8 +409,8 @@ bool TPOSCard::ApproveByNice()
     Message =
         TranKind == 1
             ? QStringLiteral("VAN사와 통신이 불안정하여 정상 처리되지 않았으므로 다시 시도하십시오.")
-            : QStringLiteral("VAN사와 통신이 불안정합니다.\r반드시 재무팀에 연락하여 카드사에 해당 카드 "
-                             "승인자료가 있는지 확인하십시오.");
+            : QStringLiteral(
+                  "VAN사와 통신이 불안정합니다.\r반드시 재무팀에 연락하여 카드사에 해당 카드 승인자료가 있는지 확인하십시오.");
     return false;
 }
 
@@ -432,15 +432,17 @@ bool TPOSCard::ApproveByKsnet()
             lib = LoadKsnetLibrary(path);
             if (!lib) {
                 RespCode = QStringLiteral("eDL2");
-                Message = QStringLiteral("신용카드 모듈(%1)을 열 수 없습니다.\r파일이 깨졌거나 바이러스 감염 "
-                                         "등일 수 있습니다.")
-                              .arg(name);
+                Message =
+                    QStringLiteral(
+                        "신용카드 모듈(%1)을 열 수 없습니다.\r파일이 깨졌거나 바이러스 감염 등일 수 있습니다.")
+                        .arg(name);
             }
         } catch (const EVanExportMissing &) {
             RespCode = QStringLiteral("eDL3");
-            Message = QStringLiteral("신용카드 모듈 함수를 불러올 수 없습니다.\r오래된 파일(%1)이거나 파일이 "
-                                     "깨졌을 수 있습니다.")
-                          .arg(name);
+            Message =
+                QStringLiteral(
+                    "신용카드 모듈 함수를 불러올 수 없습니다.\r오래된 파일(%1)이거나 파일이 깨졌을 수 있습니다.")
+                    .arg(name);
         } catch (const std::exception &) {
             RespCode = QStringLiteral("eDL4");
             Message = QStringLiteral("신용카드 모듈(%1)을 여는 동안 에러가 발생했습니다.").arg(name);
@@ -488,9 +490,8 @@ bool TPOSCard::ApproveByKsnet()
                     ++reversals;
                 if (reversals >= 3) {
                     RespCode = QStringLiteral("e %1").arg(result);
-                    Message =
-                        QStringLiteral("VAN사와 통신이 불안정합니다.\r반드시 재무팀에 연락하여 해당 카드 "
-                                       "승인자료가 있는지 확인하십시오.");
+                    Message = QStringLiteral(
+                        "VAN사와 통신이 불안정합니다.\r반드시 재무팀에 연락하여 해당 카드 승인자료가 있는지 확인하십시오.");
                     return false;
                 }
                 continue;
@@ -498,8 +499,7 @@ bool TPOSCard::ApproveByKsnet()
             if (attempt > 0) {
                 RespCode = QStringLiteral("eCAN");
                 Message = QStringLiteral(
-                    "VAN사와 통신이 불안정하여 망상취소 하였습니다.\r(승인되지 않았거나, 승인 후 "
-                    "취소되었을 수 있습니다.)");
+                    "VAN사와 통신이 불안정하여 망상취소 하였습니다.\r(승인되지 않았거나, 승인 후 취소되었을 수 있습니다.)");
                 return false;
             }
             const bool ok = ParseKsnetResponse(answer);

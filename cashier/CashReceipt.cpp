@@ -275,8 +275,8 @@ TCashOutcome CancelAndRecordCashReceipt(TCash &cash, const TCashReceiptContext &
         WipeText(record.identification);
         ShowErrorDialog(
             QStringLiteral("현금영수증 승인취소 후 데이타 저장시 오류가 발생되었습니다.\r\r") +
-            (unknown ? QStringLiteral("현금영수증은 승인취소되었으나 취소내역의 저장 여부를 확인할 수 "
-                                      "없습니다.\r\r")
+            (unknown ? QStringLiteral(
+                           "현금영수증은 승인취소되었으나 취소내역의 저장 여부를 확인할 수 없습니다.\r\r")
                      : QStringLiteral("현금영수증은 승인취소되었으나 취소내역이 저장되지 않았습니다.\r\r")) +
             QStringLiteral("취소 승인번호 : ") + cash.AGREE_NO +
             QStringLiteral("\r\r전산실로 문의하십시요."));

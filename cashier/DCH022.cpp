@@ -29,8 +29,7 @@ namespace {
 // packages the night's rate row names (season, guest type, room type) and that are valid
 // on the business date.
 const QString kStaySql = QStringLiteral(
-    "SELECT A.MEMBER_NO, (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = A.MEMBER_NO) AS "
-    "MEMBER_NAME,"
+    "SELECT A.MEMBER_NO, (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = A.MEMBER_NO) AS MEMBER_NAME,"
     "       A.GUEST_TYPE, FN_GET_CODE_NAME(:AGUEST_TYPE, A.GUEST_TYPE) AS GUEST_TYPE_NAME,"
     "       A.TAX_YN, FN_GET_CODE_NAME(:ATAX_YN, A.TAX_YN) AS TAX_YN_NAME,"
     "       FN_DA030MS_01(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) AS ROOM_RATE,"
@@ -43,8 +42,7 @@ const QString kStaySql = QStringLiteral(
     "         WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO"
     "           AND R.USE_DATE = :ATASK_DATE) AS PAKAGE_AMT"
     "  FROM DA010MS A"
-    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS "
-    "NUMERIC)");
+    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)");
 
 TwLabel *valueLabel(QWidget *parent, const char *name, int width)
 {

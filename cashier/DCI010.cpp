@@ -58,8 +58,7 @@ const QString kPartySql = QStringLiteral(
     "        AND (B.MASTER_NO = A.MASTER_NO"
     "             OR (B.UPJANG_CODE = A.UPJANG_CODE AND B.RSV_NO = A.RSV_NO AND B.MANAGE_NO = A.MANAGE_NO))"
     "       CROSS JOIN LATERAL"
-    "       (SELECT COALESCE(SUM(CASE WHEN X.MENU_CODE = :AMENU_CODE_ROOM THEN X.SALE_AMT END), 0) AS "
-    "ROOM_AMT,"
+    "       (SELECT COALESCE(SUM(CASE WHEN X.MENU_CODE = :AMENU_CODE_ROOM THEN X.SALE_AMT END), 0) AS ROOM_AMT,"
     "               COALESCE(SUM(CASE WHEN X.MENU_CODE = :AMENU_CODE_ROOM THEN NULL ELSE X.SALE_AMT END), 0)"
     "                 AS ETC_AMT"
     "          FROM DC020MS X"
@@ -540,9 +539,9 @@ void TfrmDCI010::ShowFolioLines()
 {
     const int r = rgrGrid->row();
     Query qryBalance(qryQuery.connection());
-    qryBalance.setSql(Folio::Sql(QStringLiteral("ITEM_NAME, TASK_TIME, AMOUNT, ITEM_STAT, UNIT_AMT, "
-                                                "MENU_CNT, REFERENCE, REMARKS, BACK_COLOR, FONT_COLOR,"
-                                                " TASK_ITEM, TASK_GUBUN, EMP_NAME, TASK_DATE, SEQ_NO")));
+    qryBalance.setSql(Folio::Sql(QStringLiteral(
+        "ITEM_NAME, TASK_TIME, AMOUNT, ITEM_STAT, UNIT_AMT, MENU_CNT, REFERENCE, REMARKS, BACK_COLOR, FONT_COLOR,"
+        " TASK_ITEM, TASK_GUBUN, EMP_NAME, TASK_DATE, SEQ_NO")));
     Folio::BindStay(qryBalance, Cell(u"UPJANG_CODE", r), Cell(u"RSV_NO", r), Cell(u"MANAGE_NO", r));
     FillGridByField(*rgrBalance, qryBalance);
     m_colours->CheckColours();

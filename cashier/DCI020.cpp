@@ -91,23 +91,19 @@ TfrmDCI020::TfrmDCI020(QWidget *parent) : TfrmDZI020(parent)
         "        COALESCE(B.MENU_NAME, (SELECT MAX(M.MENU_NAME) FROM JB010MS M"
         "                               WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE),"
         "                 A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.MENU_CNT, A.SALE_AMT, A.NET_AMT,"
-        "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, 'N' AS TRANSFER_HALF, "
-        "A.U_DATE"
+        "        A.VAT_AMT, A.SVC_AMT, A.REMARKS, C.UPJANG_TYPE, 'DC020MS' AS SOURCE, 'N' AS TRANSFER_HALF, A.U_DATE"
         "   FROM DC020MS A"
         "   LEFT JOIN JB010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE"
-        "        AND B.MENU_ITEM1 = A.MENU_ITEM1 AND B.MENU_ITEM2 = A.MENU_ITEM2 AND B.MENU_ITEM3 = "
-        "A.MENU_ITEM3"
+        "        AND B.MENU_ITEM1 = A.MENU_ITEM1 AND B.MENU_ITEM2 = A.MENU_ITEM2 AND B.MENU_ITEM3 = A.MENU_ITEM3"
         "        AND B.MENU_ITEM4 = A.MENU_ITEM4 AND B.MENU_ITEM5 = A.MENU_ITEM5"
         "   LEFT JOIN JA010MS C ON C.UPJANG_CODE = A.UPJANG_CODE"
         "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO"
         "    AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC) AND A.ITEM_STAT IN ('N', 'XR')"
         " UNION ALL"
-        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_UPJANG_CODE, "
-        "B.UPJANG_NAME,"
+        " SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO, A.RAISE_UPJANG_CODE, B.UPJANG_NAME,"
         "        A.DEFERED_AMT, 1, A.DEFERED_AMT, 0, 0, 0, A.REMARKS, B.UPJANG_TYPE, 'DC040MS',"
         // the received half of an amount transfer is undone with its sender, never here
-        "        CASE WHEN FN_DCH030_IS_HALF('DC040MS', A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, "
-        "A.SEQ_NO)"
+        "        CASE WHEN FN_DCH030_IS_HALF('DC040MS', A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.TASK_DATE, A.SEQ_NO)"
         "             THEN 'Y' ELSE 'N' END, A.U_DATE"
         "   FROM DC040MS A"
         "   LEFT JOIN JA010MS B ON B.UPJANG_CODE = A.RAISE_UPJANG_CODE"
@@ -187,8 +183,8 @@ void TfrmDCI020::buildGrids()
          QStringLiteral("항목명;field=MENU_NAME;width=150;readonly;display"),
          QStringLiteral("판매단가;field=UNIT_AMT;width=80;maxlen=7;type=num;format=#,##0;align=right"),
          QStringLiteral("수량;field=MENU_CNT;width=45;maxlen=2;type=num;align=right"),
-         QStringLiteral("매출금액;field=SALE_AMT;width=90;readonly;display;type=num;format=#,##0;align=right;"
-                        "footer=sum"),
+         QStringLiteral(
+             "매출금액;field=SALE_AMT;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
          QStringLiteral(
              "공급가액;field=NET_AMT;width=90;readonly;display;type=num;format=#,##0;align=right;footer=sum"),
          QStringLiteral(

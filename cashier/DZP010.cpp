@@ -53,8 +53,7 @@ const QString kDepositLinesSql = QStringLiteral(
     "  LEFT JOIN IA030MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.SALE_DATE = A.TASK_DATE AND B.POS_NO = '01'"
     "                     AND B.PAY_SEQ = A.SEQ_NO1 AND B.SALE_YN = 'Y'"
     "                     AND A.PAY_CODE IN (SELECT PAY_CODE FROM DZM000_MEANS WHERE BACKING = 'CARD')"
-    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS "
-    "NUMERIC)"
+    " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
     "   AND A.ITEM_STAT = :AITEM_STAT_NORMAL"
     "   AND A.RAISE_GUBUN IN (:ARAISE_GUBUN_RSVAMT, :ARAISE_GUBUN_DEPOSIT, :ARAISE_GUBUN_CO_AMT)"
     " ORDER BY A.U_DATE, A.TASK_DATE, A.SEQ_NO");
@@ -312,17 +311,14 @@ void TfrmDZP010::DeleteMoney()
         m_typedAgreeNo = no;
     } else if (payCode == QLatin1String("210")) {
         ShowInfo(QStringLiteral(
-            "입금취소된 예약금은 재입실시 재사용됩니다. \r\r예약금 환불시에는 '퇴실정산'의 예약금환불 "
-            "계정을 사용하십시요."));
+            "입금취소된 예약금은 재입실시 재사용됩니다. \r\r예약금 환불시에는 '퇴실정산'의 예약금환불 계정을 사용하십시요."));
     }
     if (m->cash && m->sign > 0) {
         const qint64 open = GetCashPaidAmount(line(u"UPJANG_CODE"), line(u"RSV_NO"), line(u"MANAGE_NO"),
                                               QStringLiteral("01"), wlbRoomNo->text());
         if (Decimal::fromInt(open) < Decimal::fromString(line(u"PAY_AMT"))) {
             ShowErrorDialog(QStringLiteral(
-                "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 "
-                "발생금액) - 현금 취소금액 > 0"));
+                "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0"));
             return;
         }
     }
@@ -471,9 +467,10 @@ void TfrmDZP010::tellCancelledNotStored(const QString &text)
                        MaskCardNo(line(u"CARD_NO")) + QStringLiteral(" 원승인번호 ") + line(u"AGREE_NO") +
                            QStringLiteral(" 취소승인번호 ") + m_card.AGREE_NO + QStringLiteral(" 금액 ") +
                            line(u"PAY_AMT"));
-    ShowErrorDialog(text +
-                    QStringLiteral("\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
-                                   "발생되었습니다.\r\r전산실로 문의하십시요."));
+    ShowErrorDialog(
+        text +
+        QStringLiteral(
+            "\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 발생되었습니다.\r\r전산실로 문의하십시요."));
 }
 
 // A stored deletion of a card line cancelled at the terminal: the remembered cancellation
@@ -566,13 +563,11 @@ void TfrmDZP010::bbtCloseClick()
 {
     if (!m_rsvNo.isEmpty() && !m_closing) {
         // reservation cash deposits without a cash receipt: a reminder, then the receipt
-        LookupQuery q(
-            QStringLiteral("SELECT MAX(A.RSV_AMT) AS RSV_AMT, MAX(B.TRACK_TWO) AS RSV_NO FROM (SELECT "
-                           "MAX(A.RSV_NO) AS RSV_NO,"
-                           " SUM(A.RSV_AMT) AS RSV_AMT FROM CB010MS A, CA010MS B WHERE A.RSV_NO = :ARSV_NO "
-                           "AND A.RSV_NO = B.RSV_NO"
-                           " AND A.IPGUM_YN = 'Y' AND A.RSV_NO IS NOT NULL AND A.PAY_CODE = '115') A"
-                           " LEFT JOIN IA035MS B ON A.RSV_NO = B.TRACK_TWO"));
+        LookupQuery q(QStringLiteral(
+            "SELECT MAX(A.RSV_AMT) AS RSV_AMT, MAX(B.TRACK_TWO) AS RSV_NO FROM (SELECT MAX(A.RSV_NO) AS RSV_NO,"
+            " SUM(A.RSV_AMT) AS RSV_AMT FROM CB010MS A, CA010MS B WHERE A.RSV_NO = :ARSV_NO AND A.RSV_NO = B.RSV_NO"
+            " AND A.IPGUM_YN = 'Y' AND A.RSV_NO IS NOT NULL AND A.PAY_CODE = '115') A"
+            " LEFT JOIN IA035MS B ON A.RSV_NO = B.TRACK_TWO"));
         q.bind(u"ARSV_NO", m_rsvNo).open();
         if (!q.text(u"RSV_AMT").isEmpty() && q.text(u"RSV_NO").isEmpty()) {
             ShowInfo(QStringLiteral("예약선수금중 예금이 존재 합니다. 현금영수증을 발행 하십시오."));

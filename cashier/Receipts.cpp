@@ -140,14 +140,14 @@ QStringList partyRooms(const QString &upjang, const QString &rsvNo, const QStrin
 {
     RequireConnection();
     Query q(&frmZZD000->dbsDB);
-    q.setSql(QStringLiteral("SELECT P.ROOM_NO FROM DA010MS S, DA010MS P"
-                            " WHERE S.UPJANG_CODE = :AUPJANG_CODE AND S.RSV_NO = :ARSV_NO AND S.MANAGE_NO = "
-                            "CAST(:AMANAGE_NO AS NUMERIC)"
-                            "   AND P.UPJANG_CODE = S.UPJANG_CODE"
-                            "   AND ((S.MASTER_NO IS NOT NULL AND P.MASTER_NO = S.MASTER_NO)"
-                            "        OR (P.RSV_NO = S.RSV_NO AND P.MANAGE_NO = S.MANAGE_NO))"
-                            "   AND P.ROOM_NO IS NOT NULL"
-                            " ORDER BY P.ROOM_NO"));
+    q.setSql(QStringLiteral(
+        "SELECT P.ROOM_NO FROM DA010MS S, DA010MS P"
+        " WHERE S.UPJANG_CODE = :AUPJANG_CODE AND S.RSV_NO = :ARSV_NO AND S.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
+        "   AND P.UPJANG_CODE = S.UPJANG_CODE"
+        "   AND ((S.MASTER_NO IS NOT NULL AND P.MASTER_NO = S.MASTER_NO)"
+        "        OR (P.RSV_NO = S.RSV_NO AND P.MANAGE_NO = S.MANAGE_NO))"
+        "   AND P.ROOM_NO IS NOT NULL"
+        " ORDER BY P.ROOM_NO"));
     bindStay(q, upjang, rsvNo, manageNo);
     q.open();
     QStringList rooms;
@@ -219,8 +219,7 @@ QString DetailPrint()
            stayKey(QStringLiteral("L")) +
            QStringLiteral(
                "              AND L.TASK_GUBUN IN ('1', '2', '3') AND L.PRINT_YN = 'Y'),"
-               "     R AS (SELECT TASK_DATE, MIN(TASK_ITEM) AS ITEM, SUM(AMT) AS AMT, MAX(DESCRIPTION) AS "
-               "DESCRIPTION"
+               "     R AS (SELECT TASK_DATE, MIN(TASK_ITEM) AS ITEM, SUM(AMT) AS AMT, MAX(DESCRIPTION) AS DESCRIPTION"
                "             FROM L WHERE TASK_ITEM IN ('D1001', '320') GROUP BY TASK_DATE)"
                " SELECT 1 AS PART, TASK_DATE, SUBSTR(TASK_DATE, 3, 6) AS TASK_YMD,"
                "        CASE WHEN ITEM = '320' THEN 'PKG.-NET' ELSE 'ROOM.-NET' END AS LABEL,"
@@ -275,17 +274,14 @@ TReceiptForm::TReceiptForm(const QString &formName, const QString &title, double
     qryInfo.setSql(QStringLiteral(
         "SELECT S.ROOM_NO, COALESCE(CAST(:AGUEST_NAME AS TEXT), S.GUEST_NAME) AS GUEST_NAME,"
         "       CASE WHEN SUBSTR(S.RSV_NO, 3, 10) ~ '^[0-9]+$'"
-        "            THEN CAST(CAST(SUBSTR(S.RSV_NO, 3, 10) AS NUMERIC) AS TEXT) ELSE SUBSTR(S.RSV_NO, 3, "
-        "10) END"
+        "            THEN CAST(CAST(SUBSTR(S.RSV_NO, 3, 10) AS NUMERIC) AS TEXT) ELSE SUBSTR(S.RSV_NO, 3, 10) END"
         "       || '-' || S.MANAGE_NO AS RSV_NO,"
         "       ' ' AS ID_NO, S.CHECKOUT_DATE, S.CHECKIN_DATE,"
         "       (SELECT R.UNIT_AMT FROM DA030MS R WHERE R.UPJANG_CODE = S.UPJANG_CODE AND R.RSV_NO = S.RSV_NO"
         "           AND R.MANAGE_NO = S.MANAGE_NO AND R.USE_DATE = S.CHECKIN_DATE) AS ROOM_RATE,"
-        "       (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = :AROOM_TYPE AND Z.DETAIL = S.ROOM_TYPE) "
-        "AS ROOM_TYPE,"
+        "       (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = :AROOM_TYPE AND Z.DETAIL = S.ROOM_TYPE) AS ROOM_TYPE,"
         "       COALESCE(FN_ZA010MS_04(S.MOBILE_TEL), FN_ZA010MS_04(S.HOME_TEL)) AS TELEPHONE,"
-        "       COALESCE(FN_ZA010MS_04(S.ADDRESS1), '') || COALESCE(FN_ZA010MS_04(S.ADDRESS2), '') AS "
-        "ADDRESS,"
+        "       COALESCE(FN_ZA010MS_04(S.ADDRESS1), '') || COALESCE(FN_ZA010MS_04(S.ADDRESS2), '') AS ADDRESS,"
         "       '( ' || COALESCE(J.UPJANG_ENG_NAME, J.UPJANG_NAME) || ' )' AS UPJANG_NAME,"
         "       (SELECT P.RECEIPT_REMARK1 FROM JA010DT P WHERE P.UPJANG_CODE = S.UPJANG_CODE"
         "           AND P.POS_NO = :AHOTEL_POS_NO) AS MAIN"
@@ -641,8 +637,7 @@ int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString 
     Query lines(&frmZZD000->dbsDB);
     lines.setSql(QStringLiteral(
         "SELECT SUBSTR(A.TASK_DATE, 3, 6) AS TASK_YMD,"
-        "       COALESCE((SELECT Z.ITEM1 FROM ZX010MS Z WHERE Z.HEAD = 'DC003' AND Z.DETAIL = "
-        "A.RAISE_GUBUN), '')"
+        "       COALESCE((SELECT Z.ITEM1 FROM ZX010MS Z WHERE Z.HEAD = 'DC003' AND Z.DETAIL = A.RAISE_GUBUN), '')"
         "       || ' - ' || COALESCE((SELECT COALESCE(Z.ITEM6, Z.DETAIL_NAME) FROM ZX010MS Z"
         "                             WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE), '') AS REFERENCE,"
         "       B.SALE_AMT AS AMOUNT, B.TRACK_TWO AS CARD_NO,"
@@ -652,12 +647,10 @@ int PrintCardReceipt(const QString &upjang, const QString &rsvNo, const QString 
         "       B.CARD_COMPANY_NAME, B.CARD_JOIN_NO, B.HALBU_MONTH,"
         "       TO_CHAR(B.I_DATE, 'YYYY-MM-DD HH24:MI:SS') AS STORED_AT,"
         "       (SELECT ENCODE(D.SIGN_IMAGE, 'base64') FROM IA030DT D WHERE D.SALE_DATE = B.SALE_DATE"
-        "           AND D.UPJANG_CODE = B.UPJANG_CODE AND D.POS_NO = B.POS_NO AND D.PAY_SEQ = CAST(B.PAY_SEQ "
-        "AS TEXT)"
+        "           AND D.UPJANG_CODE = B.UPJANG_CODE AND D.POS_NO = B.POS_NO AND D.PAY_SEQ = CAST(B.PAY_SEQ AS TEXT)"
         "           AND D.SIGN_IMAGE IS NOT NULL ORDER BY D.BILL_NO LIMIT 1) AS SIGN_IMAGE"
         "  FROM DC030MS A, IA030MS B"
-        " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS "
-        "NUMERIC)"
+        " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.RSV_NO = :ARSV_NO AND A.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)"
         "   AND A.TASK_DATE = :ATASK_DATE AND A.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)"
         "   AND B.UPJANG_CODE = A.UPJANG_CODE AND B.SALE_DATE = A.TASK_DATE AND B.POS_NO = '01'"
         "   AND B.PAY_SEQ = A.SEQ_NO1"));
@@ -688,8 +681,7 @@ int PrintCashReceipt(const QString &upjang, const QString &rsvNo, const QString 
         "SELECT C.AGREE_YN,"
         "       (SELECT Z.ITEM2 FROM ZX010MS Z WHERE Z.HEAD = 'Z0017'"
         "           AND Z.DETAIL = C.INDIVIDUAL_YN) AS ISSUE_KIND,"
-        "       FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS ID_NO, "
-        "C.AGREE_AMT, C.AGREE_NO,"
+        "       FN_DZM000_CASH_ID(C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.PAY_SEQ) AS ID_NO, C.AGREE_AMT, C.AGREE_NO,"
         "       TO_CHAR(C.I_DATE, 'YYYY-MM-DD HH24:MI:SS') AS STORED_AT"
         "  FROM IA035MS C"
         " WHERE C.SALE_DATE = :ASALE_DATE AND C.UPJANG_CODE = :AUPJANG_CODE AND C.POS_NO = '01'"

@@ -19,9 +19,9 @@
 namespace {
 
 // The main room of a related-room group shows "●", its other rooms the main room's number.
-const QString kMainRoom = QStringLiteral("(SELECT CASE WHEN A.ROOM_NO = ROOM_NO THEN '●' ELSE ROOM_NO END "
-                                         "FROM DA020MS WHERE MASTER_NO = A.MASTER_NO)"
-                                         " AS MAIN_ROOM");
+const QString kMainRoom = QStringLiteral(
+    "(SELECT CASE WHEN A.ROOM_NO = ROOM_NO THEN '●' ELSE ROOM_NO END FROM DA020MS WHERE MASTER_NO = A.MASTER_NO)"
+    " AS MAIN_ROOM");
 
 QString dateText(const char *column)
 {

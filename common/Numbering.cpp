@@ -118,8 +118,8 @@ qint64 GetCashPaidAmount(const QString &upjang, const QString &rsvNo, const QStr
     // as the server caps an approval: the reservation's deposits declared once across its bills,
     // a cancellation's record opening again the cash its approval covered, the receipts of every
     // terminal of the place counted (the terminal asking changes nothing)
-    LookupQuery q(QStringLiteral("SELECT FN_DZM000_CASH_OPEN(:AUPJANG_CODE, :ARSV_NO, CAST(CAST(:AMANAGE_NO "
-                                 "AS TEXT) AS NUMERIC), :ABILL_NO) AS SALE_AMT"));
+    LookupQuery q(QStringLiteral(
+        "SELECT FN_DZM000_CASH_OPEN(:AUPJANG_CODE, :ARSV_NO, CAST(CAST(:AMANAGE_NO AS TEXT) AS NUMERIC), :ABILL_NO) AS SALE_AMT"));
     q.bind(u"AUPJANG_CODE", upjang).bind(u"ARSV_NO", rsvNo).bind(u"AMANAGE_NO", manageNo);
     q.bind(u"ABILL_NO", billNo).open();
     const Decimal sum = q.field(u"SALE_AMT").asDecimal();

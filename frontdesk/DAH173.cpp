@@ -4,13 +4,12 @@
 
 namespace {
 
-const QString EventCouponSql = QStringLiteral("SELECT TASK_DATE, RSV_NO, SEQ_NO, MEMBER_NO, MEMBER_NAME, "
-                                              "ROOM_TYPE, ROOM_CNT, NIGHTS, UPJANG_CODE, DC_RATE,"
-                                              "       GUEST_TYPE, FROM_DATE, TO_DATE, COUPON_NO, "
-                                              "FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO, REMARKS, 'N' AS CHK"
-                                              "  FROM BJ021MS"
-                                              " WHERE rsv_no = :rsv_no "
-                                              " ORDER BY SEQ_NO");
+const QString EventCouponSql = QStringLiteral(
+    "SELECT TASK_DATE, RSV_NO, SEQ_NO, MEMBER_NO, MEMBER_NAME, ROOM_TYPE, ROOM_CNT, NIGHTS, UPJANG_CODE, DC_RATE,"
+    "       GUEST_TYPE, FROM_DATE, TO_DATE, COUPON_NO, FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO, REMARKS, 'N' AS CHK"
+    "  FROM BJ021MS"
+    " WHERE rsv_no = :rsv_no "
+    " ORDER BY SEQ_NO");
 
 QString eventCaption()
 {

@@ -74,48 +74,35 @@ InputPage relatedRoomsPage()
             " AND     A.MASTER_NO   = B.MASTER_NO"
             " AND     C.USE_DATE    = DECODE(B.CHECKIN_TYPE, :ACHECKIN_TYPE_IWOL, :ATASK_DATE,"
             "                                DECODE(B.CHECKOUT_DATE, :ATASK_DATE,"
-            "                                       TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, "
-            "'YYYYMMDD'), "
-            ":ATASK_DATE))"
+            "                                       TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), :ATASK_DATE))"
             " AND     C.UPJANG_CODE = B.UPJANG_CODE"
             " AND     C.RSV_NO      = B.RSV_NO"
             " AND     C.MANAGE_NO   = B.MANAGE_NO"
             " ORDER BY B.MAIN_YN DESC, B.ROOM_NO"),
-        .fields =
-            {
-                InputField::Text("UPJANG_CODE", "영업장코드", 80).ReadOnly().Hidden(),
-                InputField::Text("RSV_NO", "예약번호", 80).ReadOnly().Hidden(),
-                InputField::Text("MANAGE_NO", "관리번호", 80).ReadOnly().Hidden(),
-                InputField::Text("ROOM_NO", "객실번호", 70).ReadOnly().Center().FooterCount(),
-                InputField::Text("GUEST_NAME", "투숙객명", 100).ReadOnly(),
-                InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().Center(),
-                InputField::Text("MAIN_YN", "메인객실", 60).ReadOnly().YesNoCheck().Center(),
-                InputField::Text("MEMBER_NO", "회원번호", 90).ReadOnly().Center(),
-                InputField::Text("MEMBER_NAME", "회원성명", 90).ReadOnly(),
-                InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
-                InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
-                InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
-                InputField::Text("DEPOSIT", "선수금", 80)
-                    .ReadOnly()
-                    .Numeric()
-                    .Format("#,##0")
-                    .Right()
-                    .FooterSum(),
-                InputField::Text("STANDARD_AMT", "기준요금", 80)
-                    .ReadOnly()
-                    .Numeric()
-                    .Format("#,##0")
-                    .Right()
-                    .FooterSum(),
-                InputField::Text("HALIN_RATE", "할인율", 50).ReadOnly().Numeric().Right(),
-                InputField::Text("UNIT_AMT", "객실요금", 80)
-                    .ReadOnly()
-                    .Numeric()
-                    .Format("#,##0")
-                    .Right()
-                    .FooterSum(),
-                InputField::Text("SECRET_YN", "사생활보호", 70).ReadOnly().YesNoCheck().Center(),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Text("UPJANG_CODE", "영업장코드", 80).ReadOnly().Hidden(),
+            InputField::Text("RSV_NO", "예약번호", 80).ReadOnly().Hidden(),
+            InputField::Text("MANAGE_NO", "관리번호", 80).ReadOnly().Hidden(),
+            InputField::Text("ROOM_NO", "객실번호", 70).ReadOnly().Center().FooterCount(),
+            InputField::Text("GUEST_NAME", "투숙객명", 100).ReadOnly(),
+            InputField::Text("ROOM_TYPE", "객실유형", 60).ReadOnly().Center(),
+            InputField::Text("MAIN_YN", "메인객실", 60).ReadOnly().YesNoCheck().Center(),
+            InputField::Text("MEMBER_NO", "회원번호", 90).ReadOnly().Center(),
+            InputField::Text("MEMBER_NAME", "회원성명", 90).ReadOnly(),
+            InputField::Date("CHECKIN_DATE", "입실일자", 80).ReadOnly(),
+            InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right(),
+            InputField::Date("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly(),
+            InputField::Text("DEPOSIT", "선수금", 80)
+                .ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
+            InputField::Text("STANDARD_AMT", "기준요금", 80)
+                .ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
+            InputField::Text("HALIN_RATE", "할인율", 50).ReadOnly().Numeric().Right(),
+            InputField::Text("UNIT_AMT", "객실요금", 80)
+                .ReadOnly().Numeric().Format("#,##0").Right().FooterSum(),
+            InputField::Text("SECRET_YN", "사생활보호", 70).ReadOnly().YesNoCheck().Center(),
+        },
+        // clang-format on
         .flags = InputPage::Footer,
         .criteria = {RoomCriterion(QStringLiteral("* 객실/연회번호"),
                                    [](QString &roomNo, QString &guestName) {
@@ -261,19 +248,19 @@ void TfrmDAI030::bbtSearchClick()
     if (m_rsvNo + u'-' + m_manageNo != m_masterNo) {
         Query &q = frmZZD000->qryQuery;
         q.close();
-        q.setSql(QStringLiteral(
-                     "SELECT  A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.ROOM_TYPE, A.GUEST_NAME,"
-                     "        A.CHECKIN_DATE,"
-                     "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS "
-                     "NIGHTS,"
-                     "        A.CHECKOUT_DATE,") +
-                 QString::fromUtf8(kMainRoom) +
-                 QStringLiteral("        A.MASTER_NO, 'R' AS POS"
-                                " FROM    DA010MS A"
-                                " WHERE   A.MASTER_NO   = :AMASTER_NO"
-                                " AND     A.MAIN_YN     = 'N'"
-                                " AND     A.OUT_YN      = 'N'"
-                                " ORDER BY A.ROOM_NO"));
+        q.setSql(
+            QStringLiteral(
+                "SELECT  A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.ROOM_TYPE, A.GUEST_NAME,"
+                "        A.CHECKIN_DATE,"
+                "        TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,"
+                "        A.CHECKOUT_DATE,") +
+            QString::fromUtf8(kMainRoom) +
+            QStringLiteral("        A.MASTER_NO, 'R' AS POS"
+                           " FROM    DA010MS A"
+                           " WHERE   A.MASTER_NO   = :AMASTER_NO"
+                           " AND     A.MAIN_YN     = 'N'"
+                           " AND     A.OUT_YN      = 'N'"
+                           " ORDER BY A.ROOM_NO"));
         q.bind(u"AMASTER_NO", m_masterNo);
         FillGridByField(*rgrDest, q);
         for (int r = 0; r < rgrDest->rowCount(); ++r)

@@ -35,24 +35,21 @@ InputPage holdsPage()
             " AND     B.UPJANG_CODE = A.UPJANG_CODE"
             " AND     B.ROOM_NO     = A.ROOM_NO"
             " ORDER BY A.ROOM_NO, A.DATE_FROM"),
-        .fields =
-            {
-                InputField::Text("TEMP_TASK_DATE", "등록일자", 90)
-                    .ReadOnly()
-                    .Display()
-                    .Center()
-                    .FooterCount(),
-                InputField::Text("ROOM_NO", "객실번호", 70).MaxLength(5).Center(),
-                InputField::Text("ROOM_TYPE", "객실유형", 70).ReadOnly().Display().Center(),
-                InputField::Date("DATE_FROM", "시작일자", 90).MaxLength(8),
-                InputField::Date("DATE_TO", "종료일자", 90).MaxLength(8),
-                InputField::Text("REMARKS", "사유", 260).MaxLength(50),
-                InputField::Text("U_DATE", "입력시간", 80).ReadOnly().Display().Center(),
-                InputField::Text("U_EMP_NAME", "담당자", 80).ReadOnly().Display().Center(),
-                InputField::Text("CANCEL_YN", "해지", 50).YesNoCheck().Center(),
-                InputField::Text("TASK_DATE", "TASK_DATE", 80).Hidden().ReadOnly(),
-                InputField::Text("SEQ_NO", "SEQ_NO", 80).Hidden().ReadOnly(),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Text("TEMP_TASK_DATE", "등록일자", 90).ReadOnly().Display().Center().FooterCount(),
+            InputField::Text("ROOM_NO", "객실번호", 70).MaxLength(5).Center(),
+            InputField::Text("ROOM_TYPE", "객실유형", 70).ReadOnly().Display().Center(),
+            InputField::Date("DATE_FROM", "시작일자", 90).MaxLength(8),
+            InputField::Date("DATE_TO", "종료일자", 90).MaxLength(8),
+            InputField::Text("REMARKS", "사유", 260).MaxLength(50),
+            InputField::Text("U_DATE", "입력시간", 80).ReadOnly().Display().Center(),
+            InputField::Text("U_EMP_NAME", "담당자", 80).ReadOnly().Display().Center(),
+            InputField::Text("CANCEL_YN", "해지", 50).YesNoCheck().Center(),
+            InputField::Text("TASK_DATE", "TASK_DATE", 80).Hidden().ReadOnly(),
+            InputField::Text("SEQ_NO", "SEQ_NO", 80).Hidden().ReadOnly(),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DAI050_01"),
         .flags = InputPage::EditWhenEmpty | InputPage::Footer,
     };

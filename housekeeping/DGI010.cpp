@@ -90,83 +90,64 @@ InputPage TfrmDGI010::page()
         .name = QStringLiteral("frmDGI010"),
         .caption = QStringLiteral("객실상태관리"),
         .sql = kBoardSql,
-        .fields =
-            {
-                InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center().Group("객실정보"),
-                InputField::Text("ROOM_STAT", "객실상태", 55).ReadOnly().Center().Group("객실정보"),
-                InputField::Text("ROOM_STAT_NAME", "객실상태명", 70).ReadOnly().Group("객실정보"),
-                InputField::Text("CLEAN_STAT", "청소상태", 55)
-                    .MaxLength(1)
-                    .Center()
-                    .Upper()
-                    .Group("객실정보"),
-                InputField::Text("CLEAN_STAT_NAME", "청소상태명", 70).ReadOnly().Group("객실정보"),
-                InputField::Text("CLEAN_TYPE", "청소종류", 75)
-                    .Group("객실정보")
-                    .Items({"해당없음", "퇴실청소", "재실청소"}),
-                InputField::Text("EXCLUSIVE_YN", "전용", 40).ReadOnly().Center().Group("객실정보"),
-                InputField::Text("ROOM_TYPE_NAME", "객실유형", 55).ReadOnly().Center().Group("객실정보"),
-                InputField::Text("ROOM_VIEW_NAME", "객실전망", 55).ReadOnly().Center().Group("객실정보"),
-                InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().Center().Group("현재 정보"),
-                InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right().Group("현재 정보"),
-                InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().Center().Group("현재 정보"),
-                InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly().Group("현재 정보"),
-                InputField::Text("TASK_DATE", "입실예정일자", 85).ReadOnly().Center().Group("Assign 정보"),
-                InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().Group("Assign 정보"),
-                InputField::Text("TEMP_GUEST_NAME", "투숙객명", 90).ReadOnly().Group("Assign 정보"),
-                // the clean status as read, which the save sends back beside the room status
-                InputField::Text("ORI_CLEAN_STAT", "ORI_CLEAN_STAT", 30).ReadOnly().Hidden(),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Text("ROOM_NO", "객실번호", 60).ReadOnly().Center().Group("객실정보"),
+            InputField::Text("ROOM_STAT", "객실상태", 55).ReadOnly().Center().Group("객실정보"),
+            InputField::Text("ROOM_STAT_NAME", "객실상태명", 70).ReadOnly().Group("객실정보"),
+            InputField::Text("CLEAN_STAT", "청소상태", 55).MaxLength(1).Center().Upper().Group("객실정보"),
+            InputField::Text("CLEAN_STAT_NAME", "청소상태명", 70).ReadOnly().Group("객실정보"),
+            InputField::Text("CLEAN_TYPE", "청소종류", 75)
+                .Group("객실정보").Items({"해당없음", "퇴실청소", "재실청소"}),
+            InputField::Text("EXCLUSIVE_YN", "전용", 40).ReadOnly().Center().Group("객실정보"),
+            InputField::Text("ROOM_TYPE_NAME", "객실유형", 55).ReadOnly().Center().Group("객실정보"),
+            InputField::Text("ROOM_VIEW_NAME", "객실전망", 55).ReadOnly().Center().Group("객실정보"),
+            InputField::Text("CHECKIN_DATE", "입실일자", 80).ReadOnly().Center().Group("현재 정보"),
+            InputField::Text("NIGHTS", "박수", 35).ReadOnly().Right().Group("현재 정보"),
+            InputField::Text("CHECKOUT_DATE", "퇴실일자", 80).ReadOnly().Center().Group("현재 정보"),
+            InputField::Text("GUEST_NAME", "투숙객명", 90).ReadOnly().Group("현재 정보"),
+            InputField::Text("TASK_DATE", "입실예정일자", 85).ReadOnly().Center().Group("Assign 정보"),
+            InputField::Text("RSV_NO", "예약번호", 70).ReadOnly().Center().Group("Assign 정보"),
+            InputField::Text("TEMP_GUEST_NAME", "투숙객명", 90).ReadOnly().Group("Assign 정보"),
+            // the clean status as read, which the save sends back beside the room status
+            InputField::Text("ORI_CLEAN_STAT", "ORI_CLEAN_STAT", 30).ReadOnly().Hidden(),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DGI010_01"),
         .place = PlaceCodes(),
-        .criteria =
-            {
-                Buildings(QStringLiteral("동      별"), place)
-                    .LockedWhenSingle()
-                    .BoundAsPrefix(QStringLiteral("ADONG"))
-                    .Width(100)
-                    .Into(cboDong),
-                Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
-                    .Follows(QStringLiteral("cboDong"),
-                             [this](TwCombo &c, const QString &dong) {
-                                 FillFloorCombo(PlaceCriterion()->code(), dong, c);
-                             })
-                    .BoundAsPrefix(QStringLiteral("AFLOOR"))
-                    .Width(70)
-                    .Into(cboFloor),
-                Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"))
-                    .Follows(place, roomsOf(QStringLiteral("T")))
-                    .BoundAsPrefix(QStringLiteral("AROOM_TYPE_CODE"))
-                    .Width(90)
-                    .Into(cboRoomType),
-                Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"))
-                    .Follows(place, roomsOf(QStringLiteral("V")))
-                    .BoundAsPrefix(QStringLiteral("AROOM_VIEW_CODE"))
-                    .Width(90)
-                    .Into(cboRoomView),
-                // "none" proposed for every room, at the head of the second line
-                CheckCriterion(QStringLiteral("청소종류(해당없음)"), QStringLiteral("CleanType_m"))
-                    .Bound(QStringLiteral("ANO_CLEAN_TYPE"))
-                    .NewLine()
-                    .Into(chkNoCleanType),
-                Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"),
-                      codes(QStringLiteral("DA003")))
-                    .BoundAsPrefix(QStringLiteral("AROOM_STAT_CODE"))
-                    .Width(100)
-                    .Into(cboRoomStat)
-                    .CaptionInto(lblRoomStat),
-                Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"),
-                      codes(QStringLiteral("DA002")))
-                    .BoundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE"))
-                    .Width(90)
-                    .Into(cboCleanStat)
-                    .CaptionInto(lblCleanStat),
-                // pairs of the two statuses, which set them
-                Combo(QStringLiteral("복     합"), QStringLiteral("cboComplex"),
-                      [this](TwCombo &c) { fillComplex(c); })
-                    .Width(180)
-                    .Into(cboComplex),
-            },
+        // clang-format off
+        .criteria = {
+            Buildings(QStringLiteral("동      별"), place)
+                .LockedWhenSingle().BoundAsPrefix(QStringLiteral("ADONG")).Width(100).Into(cboDong),
+            Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
+                .Follows(QStringLiteral("cboDong"),
+                         [this](TwCombo &c, const QString &dong) {
+                             FillFloorCombo(PlaceCriterion()->code(), dong, c);
+                         })
+                .BoundAsPrefix(QStringLiteral("AFLOOR")).Width(70).Into(cboFloor),
+            Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"))
+                .Follows(place, roomsOf(QStringLiteral("T"))).BoundAsPrefix(QStringLiteral("AROOM_TYPE_CODE"))
+                .Width(90).Into(cboRoomType),
+            Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"))
+                .Follows(place, roomsOf(QStringLiteral("V"))).BoundAsPrefix(QStringLiteral("AROOM_VIEW_CODE"))
+                .Width(90).Into(cboRoomView),
+            // "none" proposed for every room, at the head of the second line
+            CheckCriterion(QStringLiteral("청소종류(해당없음)"), QStringLiteral("CleanType_m"))
+                .Bound(QStringLiteral("ANO_CLEAN_TYPE")).NewLine().Into(chkNoCleanType),
+            Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"),
+                  codes(QStringLiteral("DA003")))
+                .BoundAsPrefix(QStringLiteral("AROOM_STAT_CODE")).Width(100).Into(cboRoomStat)
+                .CaptionInto(lblRoomStat),
+            Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"),
+                  codes(QStringLiteral("DA002")))
+                .BoundAsPrefix(QStringLiteral("ACLEAN_STAT_CODE")).Width(90).Into(cboCleanStat)
+                .CaptionInto(lblCleanStat),
+            // pairs of the two statuses, which set them
+            Combo(QStringLiteral("복     합"), QStringLiteral("cboComplex"),
+                  [this](TwCombo &c) { fillComplex(c); })
+                .Width(180).Into(cboComplex),
+        },
+        // clang-format on
     };
 }
 

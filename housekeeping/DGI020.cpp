@@ -37,8 +37,7 @@ QString logSql()
             .arg(minutesOf(QStringLiteral("A.END_TIME")), minutesOf(QStringLiteral("A.START_TIME")));
     return QStringLiteral(
                "SELECT X.* FROM ("
-               " SELECT A.TASK_DATE, FN_DAY_OF_WEEK_TEXT(A.TASK_DATE) AS YOIL, A.MAID_NO, M.MAID_NAME, "
-               "A.ROOM_NO,"
+               " SELECT A.TASK_DATE, FN_DAY_OF_WEEK_TEXT(A.TASK_DATE) AS YOIL, A.MAID_NO, M.MAID_NAME, A.ROOM_NO,"
                "        A.SEQ_NO, R.ROOM_TYPE, FN_GET_CODE_NAME('DA009', R.ROOM_TYPE) AS ROOM_TYPE_NAME,"
                "        A.START_TIME, A.END_TIME, %1 AS DURATION,"
                "        A.ROOM_STAT, FN_GET_CODE_NAME('DA003', A.ROOM_STAT) AS ROOM_STAT_NAME,"
@@ -46,8 +45,7 @@ QString logSql()
                "   FROM DG020MS A"
                "   JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO"
                "   JOIN DZ040MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MAID_NO = A.MAID_NO"
-               "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN :ADATE_FROM AND "
-               ":ADATE_TO\n/*criteria*/\n"
+               "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n/*criteria*/\n"
                " UNION ALL"
                " SELECT A.TASK_DATE, FN_DAY_OF_WEEK_TEXT(A.TASK_DATE), A.U_EMP_NO, U.EMP_NAME, A.ROOM_NO,"
                "        A.SEQ_NO, A.ROOM_TYPE, FN_GET_CODE_NAME('DA009', A.ROOM_TYPE),"
@@ -71,123 +69,73 @@ InputPage TfrmDGI020::page()
         .name = QStringLiteral("frmDGI020"),
         .caption = QStringLiteral("객실정비관리"),
         .sql = logSql(),
-        .fields =
-            {
-                InputField::Date("TASK_DATE", "청소일자", 80)
-                    .ReadOnly()
-                    .Required()
-                    .FooterCount()
-                    .Bind("medTaskDate")
-                    .At(0, "청 소 일 자")
-                    .Into(medTaskDate),
-                InputField::Text("YOIL", "요일", 40).Hidden(),
-                InputField::Code("MAID_NO", "메이드번호", 60, HkStock::maidSource(place), "MAID_NAME")
-                    .ReadOnly()
-                    .Hidden()
-                    .Required()
-                    .MaxLength(5)
-                    .Digits()
-                    .Bind("edtMaid")
-                    .At(1, "메이드번호", 55)
-                    .Into(edtMaid),
-                InputField::Text("MAID_NAME", "메이드성명", 70).Bind("wlbMaid"),
-                InputField::Text("ROOM_NO", "객실번호", 60)
-                    .ReadOnly()
-                    .Required()
-                    .Center()
-                    .MaxLength(5)
-                    .Digits()
-                    .Bind("edtRoomNo")
-                    .At(2, "객 실 번 호", 55)
-                    .Into(edtRoomNo),
-                InputField::Text("SEQ_NO", "순번", 40).Hidden(),
-                InputField::Text("ROOM_TYPE", "객실유형코드", 40)
-                    .Hidden()
-                    .Bind("wlbRoomType")
-                    .At(3, "객 실 유 형", 30)
-                    .Into(wlbRoomType),
-                InputField::Text("ROOM_TYPE_NAME", "객실유형", 80)
-                    .Bind("wlbRoomTypeName")
-                    .At(3, {}, 90)
-                    .Into(wlbRoomTypeName),
-                InputField::Masked("START_TIME", "시작시간", 60, "99:99")
-                    .Required()
-                    .Bind("medFromTime")
-                    .At(4, "정 비 시 간", 50)
-                    .Suffix("~")
-                    .Into(medFromTime),
-                InputField::Masked("END_TIME", "종료시간", 60, "99:99")
-                    .Required()
-                    .Bind("medToTime")
-                    .At(4, {}, 50)
-                    .Into(medToTime),
-                InputField::Text("DURATION", "경과시간", 60)
-                    .Right()
-                    .Integer()
-                    .Bind("nlbDuration")
-                    .At(5, "경 과 시 간", 50)
-                    .Suffix("분")
-                    .Into(nlbDuration),
-                InputField::Code("ROOM_STAT", "객실상태코드", 40, CommonCodeSource(QStringLiteral("DA003")),
-                                 "ROOM_STAT_NAME")
-                    .Hidden()
-                    .Required()
-                    .Subject("객실상태")
-                    .MaxLength(1)
-                    .Upper()
-                    .Bind("edtRoomStat")
-                    .At(6, "객 실 상 태", 30)
-                    .Into(edtRoomStat),
-                InputField::Text("ROOM_STAT_NAME", "객실상태", 70).Bind("wlbRoomStat"),
-                InputField::Text("REMARKS", "참고사항", 150)
-                    .MaxLength(50)
-                    .Bind("edtRemarks")
-                    .At(7, "참 고 사 항")
-                    .Into(edtRemarks),
-                InputField::Text("KIND", "구분", 20).Hidden(),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Date("TASK_DATE", "청소일자", 80)
+                .ReadOnly().Required().FooterCount().Bind("medTaskDate").At(0, "청 소 일 자")
+                .Into(medTaskDate),
+            InputField::Text("YOIL", "요일", 40).Hidden(),
+            InputField::Code("MAID_NO", "메이드번호", 60, HkStock::maidSource(place), "MAID_NAME")
+                .ReadOnly().Hidden().Required().MaxLength(5).Digits().Bind("edtMaid").At(1, "메이드번호", 55)
+                .Into(edtMaid),
+            InputField::Text("MAID_NAME", "메이드성명", 70).Bind("wlbMaid"),
+            InputField::Text("ROOM_NO", "객실번호", 60)
+                .ReadOnly().Required().Center().MaxLength(5).Digits().Bind("edtRoomNo")
+                .At(2, "객 실 번 호", 55).Into(edtRoomNo),
+            InputField::Text("SEQ_NO", "순번", 40).Hidden(),
+            InputField::Text("ROOM_TYPE", "객실유형코드", 40)
+                .Hidden().Bind("wlbRoomType").At(3, "객 실 유 형", 30).Into(wlbRoomType),
+            InputField::Text("ROOM_TYPE_NAME", "객실유형", 80)
+                .Bind("wlbRoomTypeName").At(3, {}, 90).Into(wlbRoomTypeName),
+            InputField::Masked("START_TIME", "시작시간", 60, "99:99")
+                .Required().Bind("medFromTime").At(4, "정 비 시 간", 50).Suffix("~").Into(medFromTime),
+            InputField::Masked("END_TIME", "종료시간", 60, "99:99")
+                .Required().Bind("medToTime").At(4, {}, 50).Into(medToTime),
+            InputField::Text("DURATION", "경과시간", 60)
+                .Right().Integer().Bind("nlbDuration").At(5, "경 과 시 간", 50).Suffix("분")
+                .Into(nlbDuration),
+            InputField::Code("ROOM_STAT", "객실상태코드", 40, CommonCodeSource(QStringLiteral("DA003")),
+                             "ROOM_STAT_NAME")
+                .Hidden().Required().Subject("객실상태").MaxLength(1).Upper().Bind("edtRoomStat")
+                .At(6, "객 실 상 태", 30).Into(edtRoomStat),
+            InputField::Text("ROOM_STAT_NAME", "객실상태", 70).Bind("wlbRoomStat"),
+            InputField::Text("REMARKS", "참고사항", 150)
+                .MaxLength(50).Bind("edtRemarks").At(7, "참 고 사 항").Into(edtRemarks),
+            InputField::Text("KIND", "구분", 20).Hidden(),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DGI020_01"),
         .flags =
             InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave | InputPage::Footer,
         .panelWidth = 300,
         .place = HkStock::placeSource(),
-        .criteria =
-            {
-                Dates(QStringLiteral("* 청 소 일 자"), QStringLiteral("medSDate"), QStringLiteral("ADATE"))
-                    .Required()
-                    .Unordered()
-                    .Subject(QStringLiteral("청소일자"))
-                    .Into(medSDateFrom, medSDateTo),
-                Buildings(QStringLiteral("동      별"))
-                    .LockedWhenSingle()
-                    .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
-                    .Width(80)
-                    .NewLine()
-                    .Into(cboDong),
-                Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
-                    .Follows(QStringLiteral("cboDong"),
-                             [this](TwCombo &c, const QString &dong) {
-                                 FillFloorCombo(Criteria()->place(), dong, c);
-                             })
-                    .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"),
-                           QStringLiteral("AFLOOR"))
-                    .Width(60),
-                CodeCriterion(QStringLiteral("메이드번호"), QStringLiteral("edtSMaid"),
-                              HkStock::MaidsOfPlace())
-                    .Equals(QStringLiteral("A.MAID_NO"))
-                    .Subject(QStringLiteral("메이드 번호"))
-                    .MaxLength(5)
-                    .Width(60)
-                    .Into(m_searchMaid),
-                CodeCriterion(QStringLiteral("객 실 상 태"), QStringLiteral("edtSRoomStat"),
-                              CommonCodeSource(QStringLiteral("DA003")))
-                    .Where(QStringLiteral("   AND A.ROOM_STAT = :AROOM_STAT_CODE"),
-                           QStringLiteral("AROOM_STAT_CODE"))
-                    .Letters()
-                    .MaxLength(1)
-                    .Width(60)
-                    .Into(m_searchRoomStat),
-            },
+        // clang-format off
+        .criteria = {
+            Dates(QStringLiteral("* 청 소 일 자"), QStringLiteral("medSDate"), QStringLiteral("ADATE"))
+                .Required().Unordered().Subject(QStringLiteral("청소일자")).Into(medSDateFrom, medSDateTo),
+            Buildings(QStringLiteral("동      별"))
+                .LockedWhenSingle()
+                .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
+                .Width(80).NewLine().Into(cboDong),
+            Combo(QStringLiteral("층      별"), QStringLiteral("cboFloor"))
+                .Follows(QStringLiteral("cboDong"),
+                         [this](TwCombo &c, const QString &dong) {
+                             FillFloorCombo(Criteria()->place(), dong, c);
+                         })
+                .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"),
+                       QStringLiteral("AFLOOR"))
+                .Width(60),
+            CodeCriterion(QStringLiteral("메이드번호"), QStringLiteral("edtSMaid"),
+                          HkStock::MaidsOfPlace())
+                .Equals(QStringLiteral("A.MAID_NO")).Subject(QStringLiteral("메이드 번호")).MaxLength(5)
+                .Width(60).Into(m_searchMaid),
+            CodeCriterion(QStringLiteral("객 실 상 태"), QStringLiteral("edtSRoomStat"),
+                          CommonCodeSource(QStringLiteral("DA003")))
+                .Where(QStringLiteral("   AND A.ROOM_STAT = :AROOM_STAT_CODE"),
+                       QStringLiteral("AROOM_STAT_CODE"))
+                .Letters().MaxLength(1).Width(60).Into(m_searchRoomStat),
+        },
+        // clang-format on
     };
 }
 

@@ -64,139 +64,60 @@ InputPage TfrmDGI030::page()
         .name = QStringLiteral("frmDGI030"),
         .caption = QStringLiteral("하자객실관리"),
         .sql = kDefectSql,
-        .fields =
-            {
-                InputField::Date("TASK_DATE", "등록일자", 80),
-                // a new defect may name a range of rooms; a saved record is one room
-                InputField::Code("FROM_ROOM", "객실번호", 60,
-                                 HkStock::roomSource(place, day, QStringLiteral("V")))
-                    .ReadOnly()
-                    .Center()
-                    .Group("객실번호")
-                    .Subject("시작 객실번호")
-                    .MaxLength(5)
-                    .Digits()
-                    .Suffix("~")
-                    .Bind("edtFromRoom")
-                    .At(1, "* 객 실 번 호", 55)
-                    .Into(edtFromRoom)
-                    .Into(m_fromRoom),
-                InputField::Code("TO_ROOM", "종료객실번호", 60, HkStock::roomSource(place, day))
-                    .ReadOnly()
-                    .Hidden()
-                    .Center()
-                    .Group("객실번호")
-                    .Subject("종료 객실번호")
-                    .MaxLength(5)
-                    .Digits()
-                    .Bind("edtToRoom")
-                    .At(1, {}, 55)
-                    .Into(edtToRoom)
-                    .Into(m_toRoom),
-                InputField::Text("SEQ_NO", "순번", 35).Hidden().Right(),
-                InputField::Date("DATE_FROM", "시작일자", 80)
-                    .Required()
-                    .Subject("고장시작일자")
-                    .Group("고장기간")
-                    .Suffix("~")
-                    .Bind("medBrokenFrom")
-                    .At(2, "* 고 장 기 간")
-                    .Into(medBrokenFrom),
-                InputField::Text("FROM_YOIL", "시작요일", 56)
-                    .Center()
-                    .Group("고장기간")
-                    .Bind("wlbBrokenFrom"),
-                InputField::Date("DATE_TO", "종료일자", 80)
-                    .Required()
-                    .Subject("고장종료일자")
-                    .Group("고장기간")
-                    .Bind("medBrokenTo")
-                    .At(2)
-                    .Into(medBrokenTo),
-                InputField::Text("TO_YOIL", "종료요일", 56).Center().Group("고장기간").Bind("wlbBrokenTo"),
-                InputField::Code("DEPT_CODE", "의뢰부서코드", 50, departments(), "DEPT_NAME")
-                    .Hidden()
-                    .Required()
-                    .Subject("의뢰부서")
-                    .Group("의뢰부서")
-                    .MaxLength(4)
-                    .Digits()
-                    .Bind("edtDeptCode")
-                    .At(3, "* 의 뢰 부 서", 50)
-                    .Into(edtDeptCode),
-                InputField::Text("DEPT_NAME", "의뢰부서", 80)
-                    .Group("의뢰부서")
-                    .Bind("wlbDeptName")
-                    .At(3, {}, 120),
-                InputField::Code("BROKEN_GUBUN", "하자코드", 40, kinds, "BROKEN_GUBUN_NAME")
-                    .Hidden()
-                    .Required()
-                    .Subject("고장종류")
-                    .Group("고장유형")
-                    .MaxLength(2)
-                    .Digits()
-                    .Bind("edtBrokenGubun")
-                    .At(4, "* 하 자 종 류", 40)
-                    .Into(edtBrokenGubun),
-                InputField::Text("BROKEN_GUBUN_NAME", "하자종류", 70)
-                    .Group("고장유형")
-                    .Bind("wlbBrokenGubun")
-                    .At(4, {}, 120),
-                InputField::Code("BROKEN_STATE", "처리상태코드", 40, states, "BROKEN_STATE_NAME")
-                    .Hidden()
-                    .Required()
-                    .Subject("처리상태")
-                    .Group("처리상태")
-                    .MaxLength(1)
-                    .Digits()
-                    .Bind("edtBrokenState")
-                    .At(5, "* 처 리 상 태", 40)
-                    .Into(edtBrokenState),
-                InputField::Text("BROKEN_STATE_NAME", "처리상태", 70)
-                    .Group("처리상태")
-                    .Bind("wlbBrokenState")
-                    .At(5, {}, 120),
-                InputField::Text("I_DATE", "등록일자", 80)
-                    .Center()
-                    .Group("일자")
-                    .Bind("wlbIDate")
-                    .At(6, "등 록 일 자", 85),
-                InputField::Text("I_YOIL", "등록요일", 56)
-                    .Center()
-                    .Group("일자")
-                    .Bind("wlbIYoil")
-                    .At(6, {}, 30),
-                InputField::Text("I_EMP_NO", "등록담당자", 70)
-                    .Group("담당자")
-                    .Bind("wlbIEmp")
-                    .At(7, "등록담당자", 120),
-                InputField::Memo("BROKEN_REMARKS", "하자내용", 150)
-                    .Group("내용")
-                    .Height(70)
-                    .Bind("edtBrokenRemarks")
-                    .At(8, "하 자 내 용")
-                    .Into(memBrokenRemarks),
-                InputField::Text("U_DATE", "처리일자", 80)
-                    .Center()
-                    .Group("일자")
-                    .Bind("wlbUDate")
-                    .At(10, "처 리 일 자", 85),
-                InputField::Text("U_YOIL", "처리요일", 56)
-                    .Center()
-                    .Group("일자")
-                    .Bind("wlbUYoil")
-                    .At(10, {}, 30),
-                InputField::Text("U_EMP_NO", "처리담당자", 70)
-                    .Group("담당자")
-                    .Bind("wlbUEmp")
-                    .At(11, "처리담당자", 120),
-                InputField::Memo("REPAIE_REMARKS", "처리내용", 150)
-                    .Group("내용")
-                    .Height(50)
-                    .Bind("edtRepaireRemarks")
-                    .At(12, "처 리 내 용")
-                    .Into(memRepaireRemarks),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Date("TASK_DATE", "등록일자", 80),
+            // a new defect may name a range of rooms; a saved record is one room
+            InputField::Code("FROM_ROOM", "객실번호", 60,
+                             HkStock::roomSource(place, day, QStringLiteral("V")))
+                .ReadOnly().Center().Group("객실번호").Subject("시작 객실번호").MaxLength(5).Digits()
+                .Suffix("~").Bind("edtFromRoom").At(1, "* 객 실 번 호", 55).Into(edtFromRoom)
+                .Into(m_fromRoom),
+            InputField::Code("TO_ROOM", "종료객실번호", 60, HkStock::roomSource(place, day))
+                .ReadOnly().Hidden().Center().Group("객실번호").Subject("종료 객실번호").MaxLength(5).Digits()
+                .Bind("edtToRoom").At(1, {}, 55).Into(edtToRoom).Into(m_toRoom),
+            InputField::Text("SEQ_NO", "순번", 35).Hidden().Right(),
+            InputField::Date("DATE_FROM", "시작일자", 80)
+                .Required().Subject("고장시작일자").Group("고장기간").Suffix("~").Bind("medBrokenFrom")
+                .At(2, "* 고 장 기 간").Into(medBrokenFrom),
+            InputField::Text("FROM_YOIL", "시작요일", 56).Center().Group("고장기간").Bind("wlbBrokenFrom"),
+            InputField::Date("DATE_TO", "종료일자", 80)
+                .Required().Subject("고장종료일자").Group("고장기간").Bind("medBrokenTo").At(2)
+                .Into(medBrokenTo),
+            InputField::Text("TO_YOIL", "종료요일", 56).Center().Group("고장기간").Bind("wlbBrokenTo"),
+            InputField::Code("DEPT_CODE", "의뢰부서코드", 50, departments(), "DEPT_NAME")
+                .Hidden().Required().Subject("의뢰부서").Group("의뢰부서").MaxLength(4).Digits()
+                .Bind("edtDeptCode").At(3, "* 의 뢰 부 서", 50).Into(edtDeptCode),
+            InputField::Text("DEPT_NAME", "의뢰부서", 80)
+                .Group("의뢰부서").Bind("wlbDeptName").At(3, {}, 120),
+            InputField::Code("BROKEN_GUBUN", "하자코드", 40, kinds, "BROKEN_GUBUN_NAME")
+                .Hidden().Required().Subject("고장종류").Group("고장유형").MaxLength(2).Digits()
+                .Bind("edtBrokenGubun").At(4, "* 하 자 종 류", 40).Into(edtBrokenGubun),
+            InputField::Text("BROKEN_GUBUN_NAME", "하자종류", 70)
+                .Group("고장유형").Bind("wlbBrokenGubun").At(4, {}, 120),
+            InputField::Code("BROKEN_STATE", "처리상태코드", 40, states, "BROKEN_STATE_NAME")
+                .Hidden().Required().Subject("처리상태").Group("처리상태").MaxLength(1).Digits()
+                .Bind("edtBrokenState").At(5, "* 처 리 상 태", 40).Into(edtBrokenState),
+            InputField::Text("BROKEN_STATE_NAME", "처리상태", 70)
+                .Group("처리상태").Bind("wlbBrokenState").At(5, {}, 120),
+            InputField::Text("I_DATE", "등록일자", 80)
+                .Center().Group("일자").Bind("wlbIDate").At(6, "등 록 일 자", 85),
+            InputField::Text("I_YOIL", "등록요일", 56).Center().Group("일자").Bind("wlbIYoil").At(6, {}, 30),
+            InputField::Text("I_EMP_NO", "등록담당자", 70)
+                .Group("담당자").Bind("wlbIEmp").At(7, "등록담당자", 120),
+            InputField::Memo("BROKEN_REMARKS", "하자내용", 150)
+                .Group("내용").Height(70).Bind("edtBrokenRemarks").At(8, "하 자 내 용")
+                .Into(memBrokenRemarks),
+            InputField::Text("U_DATE", "처리일자", 80)
+                .Center().Group("일자").Bind("wlbUDate").At(10, "처 리 일 자", 85),
+            InputField::Text("U_YOIL", "처리요일", 56).Center().Group("일자").Bind("wlbUYoil").At(10, {}, 30),
+            InputField::Text("U_EMP_NO", "처리담당자", 70)
+                .Group("담당자").Bind("wlbUEmp").At(11, "처리담당자", 120),
+            InputField::Memo("REPAIE_REMARKS", "처리내용", 150)
+                .Group("내용").Height(50).Bind("edtRepaireRemarks").At(12, "처 리 내 용")
+                .Into(memRepaireRemarks),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DGI030_01"),
         // a refused range is mended, not typed again
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::KeepRowsOnFailure |
@@ -214,16 +135,13 @@ InputPage TfrmDGI030::page()
                 rows.AddAcross(note);
             },
         .place = PlaceCodes(),
+        // clang-format off
         .criteria = {CodeCriterion(QStringLiteral("고 장 종 류"), QStringLiteral("edtSBrokenGubun"), kinds)
-                         .Equals(QStringLiteral("A.BROKEN_GUBUN"))
-                         .MaxLength(1)
-                         .Width(80)
-                         .Into(m_searchKind),
+                         .Equals(QStringLiteral("A.BROKEN_GUBUN")).MaxLength(1).Width(80).Into(m_searchKind),
                      CodeCriterion(QStringLiteral("처 리 상 태"), QStringLiteral("edtSBrokenState"), states)
-                         .Equals(QStringLiteral("A.BROKEN_STATE"))
-                         .MaxLength(1)
-                         .Width(80)
+                         .Equals(QStringLiteral("A.BROKEN_STATE")).MaxLength(1).Width(80)
                          .Into(m_searchState)},
+        // clang-format on
     };
 }
 

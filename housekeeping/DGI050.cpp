@@ -40,98 +40,53 @@ InputPage TfrmDGI050::page()
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.ROOM_TYPE = :AROOM_TYPE"
             "   AND A.FIXTURE_GUBUN LIKE :AFIXTURE_GUBUN_CODE AND A.FIXTURE_CODE LIKE :AFIXTURE_CODE"
             " ORDER BY A.FIXTURE_GUBUN, A.FIXTURE_CODE"),
-        .fields =
-            {
-                InputField::Code("ROOM_TYPE", "객실유형", 60, roomTypes(place))
-                    .Key()
-                    .Required()
-                    .Center()
-                    .FooterCount()
-                    .MaxLength(2)
-                    .Upper()
-                    .Bind("edtRoomType")
-                    .At(0, "객 실 유 형", 30)
-                    .Into(edtRoomType),
-                InputField::Code("FIXTURE_GUBUN", "품목구분", 30, CommonCodeSource(QStringLiteral("DG012")),
-                                 "FIXTURE_GUBUN_NAME")
-                    .Key()
-                    .Hidden()
-                    .Required()
-                    .MaxLength(2)
-                    .Digits()
-                    .Bind("edtFixtureGubun")
-                    .At(1, "품 목 구 분", 30)
-                    .Into(edtFixtureGubun)
-                    .Into(m_kind),
-                InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly().Bind("wlbFixtureGubun"),
-                InputField::Code("FIXTURE_CODE", "품목코드", 45,
-                                 GoodsKit::Items(
-                                     place, [this] { return m_kind->code(); }, &m_price),
-                                 "FIXTURE_NAME")
-                    .Key()
-                    .Hidden()
-                    .Required()
-                    .MaxLength(4)
-                    .Digits()
-                    .Bind("edtFixtureCode")
-                    .At(2, "품 목 코 드", 45)
-                    .Into(edtFixtureCode)
-                    .Into(m_item),
-                InputField::Text("FIXTURE_NAME", "품목명", 130)
-                    .ReadOnly()
-                    .Bind("wlbFixtureCode")
-                    .At(2, {}, 110)
-                    .Into(wlbFixtureCode),
-                InputField::Number("SALE_AMT", "단가", 80)
-                    .ReadOnly()
-                    .Format("#,##0")
-                    .Bind("nlbSaleAmt")
-                    .At(3, "단          가")
-                    .Into(nlbSaleAmt),
-                InputField::Number("FIXTURE_CNT", "수량", 60)
-                    .Format("#,##0")
-                    .MaxLength(4)
-                    .Bind("nedCnt")
-                    .At(4, "* 수         량")
-                    .Into(nedCnt),
-                InputField::Number("FIXTURE_AMT", "금액", 90)
-                    .Format("#,##0")
-                    .MaxLength(7)
-                    .Bind("nedAmt")
-                    .At(5, "* 금         액")
-                    .Into(nedAmt),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Code("ROOM_TYPE", "객실유형", 60, roomTypes(place))
+                .Key().Required().Center().FooterCount().MaxLength(2).Upper().Bind("edtRoomType")
+                .At(0, "객 실 유 형", 30).Into(edtRoomType),
+            InputField::Code("FIXTURE_GUBUN", "품목구분", 30, CommonCodeSource(QStringLiteral("DG012")),
+                             "FIXTURE_GUBUN_NAME")
+                .Key().Hidden().Required().MaxLength(2).Digits().Bind("edtFixtureGubun")
+                .At(1, "품 목 구 분", 30).Into(edtFixtureGubun).Into(m_kind),
+            InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80).ReadOnly().Bind("wlbFixtureGubun"),
+            InputField::Code("FIXTURE_CODE", "품목코드", 45,
+                             GoodsKit::Items(
+                                 place, [this] { return m_kind->code(); }, &m_price),
+                             "FIXTURE_NAME")
+                .Key().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode")
+                .At(2, "품 목 코 드", 45).Into(edtFixtureCode).Into(m_item),
+            InputField::Text("FIXTURE_NAME", "품목명", 130)
+                .ReadOnly().Bind("wlbFixtureCode").At(2, {}, 110).Into(wlbFixtureCode),
+            InputField::Number("SALE_AMT", "단가", 80)
+                .ReadOnly().Format("#,##0").Bind("nlbSaleAmt").At(3, "단          가").Into(nlbSaleAmt),
+            InputField::Number("FIXTURE_CNT", "수량", 60)
+                .Format("#,##0").MaxLength(4).Bind("nedCnt").At(4, "* 수         량").Into(nedCnt),
+            InputField::Number("FIXTURE_AMT", "금액", 90)
+                .Format("#,##0").MaxLength(7).Bind("nedAmt").At(5, "* 금         액").Into(nedAmt),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DGI050_01"),
         .flags =
             InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave | InputPage::Footer,
         .panelWidth = 320,
         .place = HkStock::placeSource(),
-        .criteria =
-            {
-                // room types are letters ("DX", "TW")
-                CodeCriterion(QStringLiteral("* 객 실 유 형"), QStringLiteral("edtSRoomType"),
-                              [](const TCriteriaPanel &p) { return roomTypes([&p] { return p.place(); }); })
-                    .Letters()
-                    .MaxLength(2)
-                    .Width(80)
-                    .Required()
-                    .Bound(QStringLiteral("AROOM_TYPE"))
-                    .Into(edtSRoomType)
-                    .Into(m_searchedType),
-                CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"),
-                              CommonCodeSource(QStringLiteral("DG012")))
-                    .MaxLength(2)
-                    .Width(70)
-                    .BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE"))
-                    .Into(edtSFixtureGubun)
-                    .Into(m_searchedKind),
-                CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"),
-                              HkStock::FixturesOfKind([this] { return m_searchedKind->code(); }))
-                    .MaxLength(4)
-                    .Width(90)
-                    .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE"))
-                    .Into(edtSFixtureCode),
-            },
+        // clang-format off
+        .criteria = {
+            // room types are letters ("DX", "TW")
+            CodeCriterion(QStringLiteral("* 객 실 유 형"), QStringLiteral("edtSRoomType"),
+                          [](const TCriteriaPanel &p) { return roomTypes([&p] { return p.place(); }); })
+                .Letters().MaxLength(2).Width(80).Required().Bound(QStringLiteral("AROOM_TYPE"))
+                .Into(edtSRoomType).Into(m_searchedType),
+            CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"),
+                          CommonCodeSource(QStringLiteral("DG012")))
+                .MaxLength(2).Width(70).BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE"))
+                .Into(edtSFixtureGubun).Into(m_searchedKind),
+            CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"),
+                          HkStock::FixturesOfKind([this] { return m_searchedKind->code(); }))
+                .MaxLength(4).Width(90).BoundAsPrefix(QStringLiteral("AFIXTURE_CODE")).Into(edtSFixtureCode),
+        },
+        // clang-format on
     };
 }
 

@@ -22,8 +22,7 @@ InputPage roomHistoryPage(TfrmDGI060 &f)
         .name = QStringLiteral("frmDGI060"),
         .caption = QStringLiteral("Room History"),
         .sql = QStringLiteral(
-            "SELECT A.TASK_DATE, FN_DAY_OF_WEEK_TEXT(A.TASK_DATE) AS TASK_YOIL, A.ROOM_NO, R.ROOM_TYPE, "
-            "A.SEQ_NO,"
+            "SELECT A.TASK_DATE, FN_DAY_OF_WEEK_TEXT(A.TASK_DATE) AS TASK_YOIL, A.ROOM_NO, R.ROOM_TYPE, A.SEQ_NO,"
             "       A.JOB_GUBUN, FN_GET_CODE_NAME('DG007', A.JOB_GUBUN) AS JOB_GUBUN_NAME,"
             "       A.TASK_FROM, FN_DAY_OF_WEEK_TEXT(A.TASK_FROM) AS FROM_YOIL,"
             "       A.TASK_TO, FN_DAY_OF_WEEK_TEXT(A.TASK_TO) AS TO_YOIL, A.JOB_AMT, A.JOB_REMARKS"
@@ -31,94 +30,56 @@ InputPage roomHistoryPage(TfrmDGI060 &f)
             "  JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO"
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
             " ORDER BY A.TASK_DATE, A.ROOM_NO, A.SEQ_NO"),
-        .fields =
-            {
-                InputField::Date("TASK_DATE", "등록일자", 80)
-                    .ReadOnly()
-                    .Required()
-                    .FooterCount()
-                    .Bind("medTaskDate")
-                    .At(0, "등 록 일 자")
-                    .Into(f.medTaskDate),
-                InputField::Text("TASK_YOIL", "등록요일", 40).ReadOnly().Hidden(),
-                InputField::Code("ROOM_NO", "객실번호", 60, HkStock::roomSource(place, today), "ROOM_TYPE")
-                    .ReadOnly()
-                    .Required()
-                    .Subject("객실번호")
-                    .Center()
-                    .MaxLength(5)
-                    .Digits()
-                    .Bind("edtRoomNo")
-                    .At(1, "객 실 번 호", 55)
-                    .Into(f.edtRoomNo),
-                InputField::Text("ROOM_TYPE", "객실유형", 50)
-                    .ReadOnly()
-                    .Center()
-                    .Bind("wlbRoomType")
-                    .At(1, {}, 40)
-                    .Into(f.wlbRoomType),
-                InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-                InputField::Code("JOB_GUBUN", "작업구분", 40, CommonCodeSource(QStringLiteral("DG007")),
-                                 "JOB_GUBUN_NAME")
-                    .Hidden()
-                    .Required()
-                    .MaxLength(2)
-                    .Digits()
-                    .Bind("edtTaskGubun")
-                    .At(2, "작 업 구 분", 40)
-                    .Into(f.edtTaskGubun),
-                InputField::Text("JOB_GUBUN_NAME", "작업명", 90).Bind("wlbTaskGubun").At(2, {}, 100),
-                InputField::Date("TASK_FROM", "시작일자", 80)
-                    .Required()
-                    .Subject("시작 작업기간")
-                    .Bind("medTaskFrom")
-                    .At(3, "작 업 기 간")
-                    .Into(f.medTaskFrom),
-                InputField::Text("FROM_YOIL", "시작요일", 40).Hidden(),
-                InputField::Date("TASK_TO", "종료일자", 80)
-                    .Required()
-                    .Subject("종료 작업기간")
-                    .Bind("medTaskTo")
-                    .At(4)
-                    .Into(f.medTaskTo),
-                InputField::Text("TO_YOIL", "종료요일", 40).Hidden(),
-                InputField::Number("JOB_AMT", "공사금액", 90)
-                    .Format("#,##0")
-                    .Bind("nedAmount")
-                    .At(5, "* 공 사 금 액", 110)
-                    .Into(f.nedAmount),
-                InputField::Memo("JOB_REMARKS", "참고사항", 200)
-                    .Bind("mmoRemarks")
-                    .At(6, "참 고 사 항")
-                    .Height(70),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Date("TASK_DATE", "등록일자", 80)
+                .ReadOnly().Required().FooterCount().Bind("medTaskDate").At(0, "등 록 일 자")
+                .Into(f.medTaskDate),
+            InputField::Text("TASK_YOIL", "등록요일", 40).ReadOnly().Hidden(),
+            InputField::Code("ROOM_NO", "객실번호", 60, HkStock::roomSource(place, today), "ROOM_TYPE")
+                .ReadOnly().Required().Subject("객실번호").Center().MaxLength(5).Digits().Bind("edtRoomNo")
+                .At(1, "객 실 번 호", 55).Into(f.edtRoomNo),
+            InputField::Text("ROOM_TYPE", "객실유형", 50)
+                .ReadOnly().Center().Bind("wlbRoomType").At(1, {}, 40).Into(f.wlbRoomType),
+            InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+            InputField::Code("JOB_GUBUN", "작업구분", 40, CommonCodeSource(QStringLiteral("DG007")),
+                             "JOB_GUBUN_NAME")
+                .Hidden().Required().MaxLength(2).Digits().Bind("edtTaskGubun").At(2, "작 업 구 분", 40)
+                .Into(f.edtTaskGubun),
+            InputField::Text("JOB_GUBUN_NAME", "작업명", 90).Bind("wlbTaskGubun").At(2, {}, 100),
+            InputField::Date("TASK_FROM", "시작일자", 80)
+                .Required().Subject("시작 작업기간").Bind("medTaskFrom").At(3, "작 업 기 간")
+                .Into(f.medTaskFrom),
+            InputField::Text("FROM_YOIL", "시작요일", 40).Hidden(),
+            InputField::Date("TASK_TO", "종료일자", 80)
+                .Required().Subject("종료 작업기간").Bind("medTaskTo").At(4).Into(f.medTaskTo),
+            InputField::Text("TO_YOIL", "종료요일", 40).Hidden(),
+            InputField::Number("JOB_AMT", "공사금액", 90)
+                .Format("#,##0").Bind("nedAmount").At(5, "* 공 사 금 액", 110).Into(f.nedAmount),
+            InputField::Memo("JOB_REMARKS", "참고사항", 200)
+                .Bind("mmoRemarks").At(6, "참 고 사 항").Height(70),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DGI060_01"),
         .flags =
             InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave | InputPage::Footer,
         .panelWidth = 300,
         .place = HkStock::placeSource(),
-        .criteria =
-            {
-                Dates(QStringLiteral("* 등 록 일 자"), QStringLiteral("medDate"), QStringLiteral("ADATE"))
-                    .Required()
-                    .Unordered()
-                    .Subject(QStringLiteral("등록일자"))
-                    .Into(f.medFromDate, f.medToDate),
-                CodeCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtSRoomNo"),
-                              HkStock::RoomsOfPlace())
-                    .Equals(QStringLiteral("A.ROOM_NO"))
-                    .NameLabel(QStringLiteral("wlbSRoomType"))
-                    .MaxLength(5)
-                    .Width(30)
-                    .Into(f.searchedRoom),
-                CodeCriterion(QStringLiteral("작 업 구 분"), QStringLiteral("edtSTaskGubun"),
-                              CommonCodeSource(QStringLiteral("DG007")))
-                    .Where(QStringLiteral("   AND A.JOB_GUBUN = :AJOB_GUBUN_CODE"),
-                           QStringLiteral("AJOB_GUBUN_CODE"))
-                    .MaxLength(2)
-                    .Width(70)
-                    .Into(f.searchedJob),
-            },
+        // clang-format off
+        .criteria = {
+            Dates(QStringLiteral("* 등 록 일 자"), QStringLiteral("medDate"), QStringLiteral("ADATE"))
+                .Required().Unordered().Subject(QStringLiteral("등록일자")).Into(f.medFromDate, f.medToDate),
+            CodeCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtSRoomNo"),
+                          HkStock::RoomsOfPlace())
+                .Equals(QStringLiteral("A.ROOM_NO")).NameLabel(QStringLiteral("wlbSRoomType")).MaxLength(5)
+                .Width(30).Into(f.searchedRoom),
+            CodeCriterion(QStringLiteral("작 업 구 분"), QStringLiteral("edtSTaskGubun"),
+                          CommonCodeSource(QStringLiteral("DG007")))
+                .Where(QStringLiteral("   AND A.JOB_GUBUN = :AJOB_GUBUN_CODE"),
+                       QStringLiteral("AJOB_GUBUN_CODE"))
+                .MaxLength(2).Width(70).Into(f.searchedJob),
+        },
+        // clang-format on
     };
 }
 

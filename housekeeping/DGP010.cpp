@@ -34,8 +34,7 @@ TfrmDGP010::TfrmDGP010(QObject *parent) : TfrmDZP002(QStringLiteral("frmDGP010")
 void TfrmDGP010::Load(const QHash<QString, QString> &binds)
 {
     qryQuery.setSql(QStringLiteral(
-        "SELECT SUBSTR(ROOM_NO, 1, 2) AS DONG, SUBSTR(ROOM_NO, 3, 1) AS FLOOR, ROOM_NO, ROOM_TYPE, "
-        "CLEAN_STAT,"
+        "SELECT SUBSTR(ROOM_NO, 1, 2) AS DONG, SUBSTR(ROOM_NO, 3, 1) AS FLOOR, ROOM_NO, ROOM_TYPE, CLEAN_STAT,"
         "       FN_GET_CODE_NAME(:AROOM_STAT, ROOM_STAT) AS ROOM_STAT_NAME, CAST(NULL AS TEXT) AS BLANK"
         "  FROM DZ020MS"
         " WHERE UPJANG_CODE = :AUPJANG_CODE AND SUBSTR(ROOM_NO, 1, 2) LIKE :ADONG"
@@ -87,8 +86,7 @@ void TfrmDGP011::Load(const QString &upjang, const QString &dong, const QString 
         "SELECT SUBSTR(A.ROOM_NO, 1, 2) AS DONG, SUBSTR(A.ROOM_NO, 3, 1) AS FLOOR, A.ROOM_NO, A.ROOM_TYPE,"
         "       A.ROOM_STAT, A.CLEAN_STAT,"
         "       (SELECT TO_CHAR(MIN(G.I_DATE), 'HH24:MI') FROM DA010MS G"
-        "         WHERE G.UPJANG_CODE = A.UPJANG_CODE AND G.ROOM_NO = A.ROOM_NO AND G.OUT_YN = 'N') AS "
-        "CI_TIME,"
+        "         WHERE G.UPJANG_CODE = A.UPJANG_CODE AND G.ROOM_NO = A.ROOM_NO AND G.OUT_YN = 'N') AS CI_TIME,"
         "       (SELECT TO_CHAR(MAX(G.U_DATE), 'HH24:MI') FROM DA010MS G, DZ010MS P"
         "         WHERE G.UPJANG_CODE = A.UPJANG_CODE AND G.ROOM_NO = A.ROOM_NO AND G.OUT_YN = 'Y'"
         "           AND P.UPJANG_CODE = A.UPJANG_CODE AND G.CHECKOUT_DATE = P.TASK_DATE) AS CO_TIME,"

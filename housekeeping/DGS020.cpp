@@ -82,10 +82,8 @@ const InquiryPage kDGS020{
     .sql = QStringLiteral(
         "SELECT A.TASK_DATE, A.MAID_NO, M.MAID_NAME, A.ROOM_NO, R.ROOM_TYPE,\n"
         "       FN_GET_CODE_NAME('DA009', R.ROOM_TYPE) AS ROOM_TYPE_NAME, A.START_TIME, A.END_TIME,\n"
-        "       MOD(CAST(SUBSTR(A.END_TIME, 1, 2) AS INTEGER) * 60 + CAST(SUBSTR(A.END_TIME, 3, 2) AS "
-        "INTEGER)\n"
-        "           - CAST(SUBSTR(A.START_TIME, 1, 2) AS INTEGER) * 60 - CAST(SUBSTR(A.START_TIME, 3, 2) AS "
-        "INTEGER)\n"
+        "       MOD(CAST(SUBSTR(A.END_TIME, 1, 2) AS INTEGER) * 60 + CAST(SUBSTR(A.END_TIME, 3, 2) AS INTEGER)\n"
+        "           - CAST(SUBSTR(A.START_TIME, 1, 2) AS INTEGER) * 60 - CAST(SUBSTR(A.START_TIME, 3, 2) AS INTEGER)\n"
         "           + 1440, 1440) AS DURATION,\n"
         "       A.ROOM_STAT, FN_GET_CODE_NAME('DA003', A.ROOM_STAT) AS ROOM_STAT_NAME, A.REMARKS\n"
         "  FROM DG020MS A\n"
@@ -94,33 +92,27 @@ const InquiryPage kDGS020{
         " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
         "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
         "/*criteria*/"),
+    // clang-format off
     .criteria =
         {kPlace,
          Buildings(QStringLiteral("동 별"), QStringLiteral("edtUpjang"))
              .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 1, 2) = :ADONG"), QStringLiteral("ADONG"))
-             .LockedWhenSingle()
-             .Width(100)
-             .PrintedAs(QStringLiteral("동  별")),
+             .LockedWhenSingle().Width(100).PrintedAs(QStringLiteral("동  별")),
          Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
              .Follows(QStringLiteral("cboDong"),
                       [](TwCombo &c, const QString &dong) { FillFloorCombo(placeOf(c), dong, c); })
              .Where(QStringLiteral("   AND SUBSTR(A.ROOM_NO, 3, 1) = :AFLOOR"), QStringLiteral("AFLOOR"))
-             .Width(60)
-             .PrintedAs(QStringLiteral("층  별")),
+             .Width(60).PrintedAs(QStringLiteral("층  별")),
          CodeCriterion(QStringLiteral("메이드"), QStringLiteral("edtMaidNo"), HkStock::MaidsOfPlace())
-             .Equals(QStringLiteral("A.MAID_NO"))
-             .Width(80)
-             .MaxLength(4)
-             .Subject(QStringLiteral("메이드번호"))
+             .Equals(QStringLiteral("A.MAID_NO")).Width(80).MaxLength(4).Subject(QStringLiteral("메이드번호"))
              .NewLine(),
          commonCode(QStringLiteral("객실상태"), QStringLiteral("edtRoomStat"), QStringLiteral("DA003"), 1)
-             .Equals(QStringLiteral("A.ROOM_STAT"))
-             .Letters()},
+             .Equals(QStringLiteral("A.ROOM_STAT")).Letters()},
+    // clang-format on
+    // clang-format off
     .columns = {DateCol(QStringLiteral("청소일자"), QStringLiteral("TASK_DATE"), 85).Sorted(),
                 CenterCol(QStringLiteral("메이드번호"), QStringLiteral("MAID_NO"), 60)
-                    .Hidden()
-                    .Printed(false)
-                    .Sorted(),
+                    .Hidden().Printed(false).Sorted(),
                 TextCol(QStringLiteral("메이드성명"), QStringLiteral("MAID_NAME")).Sorted(),
                 KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                 KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
@@ -131,6 +123,7 @@ const InquiryPage kDGS020{
                 HiddenCol(QStringLiteral("객실상태코드"), QStringLiteral("ROOM_STAT")).Aligned(Center),
                 KeyCol(QStringLiteral("객실상태"), QStringLiteral("ROOM_STAT_NAME"), 70),
                 TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200)},
+    // clang-format on
     .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("MAID_NO")},
     .conditionSeparator = QStringLiteral(", "),
     .report = {QStringLiteral("DGP020"), QStringLiteral("객실정비내역현황")},
@@ -147,8 +140,7 @@ InquiryPage defectsPage(CodeField *&state)
             "SELECT A.ROOM_NO, A.DATE_FROM, A.DATE_TO, A.DEPT_CODE, D.DEPT_NAME,\n"
             "       A.BROKEN_GUBUN, FN_GET_CODE_NAME('DG001', A.BROKEN_GUBUN) AS BROKEN_GUBUN_NAME,\n"
             "       A.BROKEN_STATE, FN_GET_CODE_NAME('DG002', A.BROKEN_STATE) AS BROKEN_STATE_NAME,\n"
-            "       TO_CHAR(A.I_DATE, 'YYYYMMDD') AS I_DATE, FN_GET_EMP_NAME(A.I_EMP_NO) AS I_EMP_NAME, "
-            "A.BROKEN_REMARKS,\n"
+            "       TO_CHAR(A.I_DATE, 'YYYYMMDD') AS I_DATE, FN_GET_EMP_NAME(A.I_EMP_NO) AS I_EMP_NAME, A.BROKEN_REMARKS,\n"
             "       CASE WHEN A.BROKEN_STATE = '3' THEN TO_CHAR(A.U_DATE, 'YYYYMMDD') END AS U_DATE,\n"
             "       CASE WHEN A.BROKEN_STATE = '3' THEN FN_GET_EMP_NAME(A.U_EMP_NO) END AS U_EMP_NAME,\n"
             "       CASE WHEN A.BROKEN_STATE = '3' THEN A.REPAIE_REMARKS END AS REPAIE_REMARKS\n"
@@ -157,16 +149,16 @@ InquiryPage defectsPage(CodeField *&state)
             "  LEFT JOIN QA150MS D ON D.DEPT_CODE = A.DEPT_CODE\n"
             " WHERE 1 = 1\n"
             "/*criteria*/"),
+        // clang-format off
         .criteria = {kPlace,
                      commonCode(QStringLiteral("하자종류"), QStringLiteral("edtBrokenGubun"),
                                 QStringLiteral("DG001"), 2)
-                         .Equals(QStringLiteral("A.BROKEN_GUBUN"))
-                         .Subject(QStringLiteral("고장종류"))
+                         .Equals(QStringLiteral("A.BROKEN_GUBUN")).Subject(QStringLiteral("고장종류"))
                          .PrintOrder(1),
                      commonCode(QStringLiteral("처리상태"), QStringLiteral("edtBrokenState"),
                                 QStringLiteral("DG002"), 1)
-                         .Equals(QStringLiteral("A.BROKEN_STATE"))
-                         .Into(state)},
+                         .Equals(QStringLiteral("A.BROKEN_STATE")).Into(state)},
+        // clang-format on
         .columns = {KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                     DateCol(QStringLiteral("시작일자"), QStringLiteral("DATE_FROM"), 85).Sorted(),
                     DateCol(QStringLiteral("종료일자"), QStringLiteral("DATE_TO"), 85).Sorted(),
@@ -197,43 +189,34 @@ InquiryPage lostAndFoundPage(CodeField *&kind)
         .period = Period::MonthStart,
         .periodTitle = QStringLiteral("투입일자"),
         .sql = QStringLiteral(
-            "SELECT A.TASK_DATE || '-' || LPAD(CAST(A.SEQ_NO AS TEXT), 4, '0') AS TASK_SEQ, A.LF_AREA, "
-            "A.LF_NAME,\n"
+            "SELECT A.TASK_DATE || '-' || LPAD(CAST(A.SEQ_NO AS TEXT), 4, '0') AS TASK_SEQ, A.LF_AREA, A.LF_NAME,\n"
             "       A.LF_ITEM, FN_GET_CODE_NAME('DG004', A.LF_ITEM) AS LF_ITEM_NAME, A.LF_ITEM_DETAIL_NAME,\n"
             "       A.LF_SAVE_AREA, FN_GET_CODE_NAME('DG013', A.LF_SAVE_AREA) AS LF_SAVE_AREA_NAME,\n"
-            "       A.LF_STAT, FN_GET_CODE_NAME('DG005', A.LF_STAT) AS LF_STAT_NAME, A.REMARKS, "
-            "A.RECEIVE_DATE,\n"
+            "       A.LF_STAT, FN_GET_CODE_NAME('DG005', A.LF_STAT) AS LF_STAT_NAME, A.REMARKS, A.RECEIVE_DATE,\n"
             "       A.RECEIVE_NAME, FN_DG040MS_PERSONAL(A.RECEIVE_TEL, 'TEL') AS RECEIVE_TEL, A.ZIP_CODE,\n"
             "       FN_DG040MS_PERSONAL(A.ADDRESS1, 'ADDRESS') AS ADDRESS1,\n"
             "       FN_DG040MS_PERSONAL(A.ADDRESS2, 'ADDRESS') AS ADDRESS2,\n"
-            "       A.DELIVERY_COMPANY, FN_GET_CODE_NAME('DG006', A.DELIVERY_COMPANY) AS "
-            "DELIVERY_COMPANY_NAME,\n"
+            "       A.DELIVERY_COMPANY, FN_GET_CODE_NAME('DG006', A.DELIVERY_COMPANY) AS DELIVERY_COMPANY_NAME,\n"
             "       A.DELIVERY_BILL_NO\n"
             "  FROM DG040MS A\n"
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
             "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
             "/*criteria*/"),
+        // clang-format off
         .criteria =
             {kPlace,
              commonCode(QStringLiteral("* 습득/분실"), QStringLiteral("edtLFGubun"), QStringLiteral("DG003"),
                         1)
-                 .Equals(QStringLiteral("A.LF_GUBUN"))
-                 .Width(60)
-                 .PrintedAs(QStringLiteral("습득/분실"))
-                 .Subject(QStringLiteral("습득/분실구분"))
-                 .Required()
-                 .Letters()
-                 .PrintOrder(1)
-                 .Into(kind),
+                 .Equals(QStringLiteral("A.LF_GUBUN")).Width(60).PrintedAs(QStringLiteral("습득/분실"))
+                 .Subject(QStringLiteral("습득/분실구분")).Required().Letters().PrintOrder(1).Into(kind),
              commonCode(QStringLiteral("보관장소"), QStringLiteral("edtSaveArea"), QStringLiteral("DG013"), 2)
                  .Equals(QStringLiteral("A.LF_SAVE_AREA")),
              commonCode(QStringLiteral("품목코드"), QStringLiteral("edtLFItem"), QStringLiteral("DG004"), 2)
-                 .Equals(QStringLiteral("A.LF_ITEM"))
-                 .NewLine()
-                 .PrintOrder(2),
+                 .Equals(QStringLiteral("A.LF_ITEM")).NewLine().PrintOrder(2),
              commonCode(QStringLiteral("현재상태"), QStringLiteral("edtLFStat"), QStringLiteral("DG005"), 1)
-                 .Equals(QStringLiteral("A.LF_STAT"))
-                 .PrintOrder(3)},
+                 .Equals(QStringLiteral("A.LF_STAT")).PrintOrder(3)},
+        // clang-format on
+        // clang-format off
         .columns =
             {KeyCol(QStringLiteral("접수번호"), QStringLiteral("TASK_SEQ"), 100),
              TextCol(QStringLiteral("객실(장소)"), QStringLiteral("LF_AREA"), 70),
@@ -242,8 +225,7 @@ InquiryPage lostAndFoundPage(CodeField *&kind)
              TextCol(QStringLiteral("품목명"), QStringLiteral("LF_ITEM_NAME"), 70),
              TextCol(QStringLiteral("품목상세명"), QStringLiteral("LF_ITEM_DETAIL_NAME"), 130),
              HiddenCol(QStringLiteral("보관장소코드"), QStringLiteral("LF_SAVE_AREA"))
-                 .Aligned(Center)
-                 .Sorted(),
+                 .Aligned(Center).Sorted(),
              TextCol(QStringLiteral("보관장소"), QStringLiteral("LF_SAVE_AREA_NAME"), 100),
              HiddenCol(QStringLiteral("현재상태코드"), QStringLiteral("LF_STAT")).Aligned(Center).Sorted(),
              CenterCol(QStringLiteral("현재상태"), QStringLiteral("LF_STAT_NAME"), 60),
@@ -253,13 +235,13 @@ InquiryPage lostAndFoundPage(CodeField *&kind)
              TextCol(QStringLiteral("인수자연락처"), QStringLiteral("RECEIVE_TEL"), 105)
                  .PrintedAs(QStringLiteral("연락처")),
              CenterCol(QStringLiteral("우편번호"), QStringLiteral("ZIP_CODE"), 60)
-                 .Formatted(QStringLiteral("999-999"))
-                 .Printed(false),
+                 .Formatted(QStringLiteral("999-999")).Printed(false),
              TextCol(QStringLiteral("주소1"), QStringLiteral("ADDRESS1"), 150).Printed(false),
              TextCol(QStringLiteral("주소2"), QStringLiteral("ADDRESS2"), 150).Printed(false),
              HiddenCol(QStringLiteral("택배업체코드"), QStringLiteral("DELIVERY_COMPANY")).Aligned(Center),
              TextCol(QStringLiteral("택배업체"), QStringLiteral("DELIVERY_COMPANY_NAME")),
              TextCol(QStringLiteral("발송장번호"), QStringLiteral("DELIVERY_BILL_NO"), 110)},
+        // clang-format on
         .sorts = {QStringLiteral("TASK_SEQ"), QStringLiteral("TASK_SEQ")},
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DGP040"), QStringLiteral("습득물/분실물 현황")},
@@ -273,33 +255,28 @@ InquiryPage standardsPage(TwEdit *&kind)
         .caption = QStringLiteral("객실비치품조회"),
         .period = Period::None,
         .sql = QStringLiteral(
-            "SELECT A.ROOM_TYPE, A.FIXTURE_GUBUN, FN_GET_CODE_NAME('DG012', A.FIXTURE_GUBUN) AS "
-            "FIXTURE_GUBUN_NAME,\n"
+            "SELECT A.ROOM_TYPE, A.FIXTURE_GUBUN, FN_GET_CODE_NAME('DG012', A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,\n"
             "       A.FIXTURE_CODE, B.FIXTURE_NAME, B.SALE_AMT, A.FIXTURE_CNT, A.FIXTURE_AMT\n"
             "  FROM DG050MS A\n"
             "  JOIN DZ050MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.FIXTURE_GUBUN = A.FIXTURE_GUBUN\n"
             "                AND B.FIXTURE_CODE = A.FIXTURE_CODE\n"
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
             "/*criteria*/"),
+        // clang-format off
         .criteria = {kPlace,
                      CodeCriterion(QStringLiteral("객실유형"), QStringLiteral("edtRoomType"), roomTypesOf)
-                         .StartsWith(QStringLiteral("A.ROOM_TYPE"))
-                         .Width(80)
-                         .MaxLength(5)
-                         .Letters()
+                         .StartsWith(QStringLiteral("A.ROOM_TYPE")).Width(80).MaxLength(5).Letters()
                          .PrintsCode(),
                      commonCode(QStringLiteral("품목구분"), QStringLiteral("edtFixtureGubun"),
                                 QStringLiteral("DG012"), 2)
-                         .StartsWith(QStringLiteral("A.FIXTURE_GUBUN"))
-                         .NewLine()
-                         .Into(kind),
+                         .StartsWith(QStringLiteral("A.FIXTURE_GUBUN")).NewLine().Into(kind),
                      CodeCriterion(QStringLiteral("품목코드"), QStringLiteral("edtFixtureCode"),
                                    itemsOfKind(kind))
-                         .StartsWith(QStringLiteral("A.FIXTURE_CODE"))
-                         .Width(100)
-                         .MaxLength(4)
+                         .StartsWith(QStringLiteral("A.FIXTURE_CODE")).Width(100).MaxLength(4)
                          // the list's own wording
                          .PrintedAs(QStringLiteral("픔목코드"))},
+        // clang-format on
+        // clang-format off
         .columns =
             {KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
              HiddenCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN")).Aligned(Center).Sorted(),
@@ -307,12 +284,12 @@ InquiryPage standardsPage(TwEdit *&kind)
              HiddenCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE")).Aligned(Center).Sorted(),
              TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 140).Sorted(),
              AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"))
-                 .Summed(false)
-                 .PrintedAs(QStringLiteral("단    가")),
+                 .Summed(false).PrintedAs(QStringLiteral("단    가")),
              AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 60)
                  .PrintedAs(QStringLiteral("수    량")),
              AmountCol(QStringLiteral("금액"), QStringLiteral("FIXTURE_AMT"), 90)
                  .PrintedAs(QStringLiteral("금    액"))},
+        // clang-format on
         .sorts = {QStringLiteral("ROOM_TYPE"), QStringLiteral("FIXTURE_GUBUN")},
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DGP050"), QStringLiteral("객실비치품 기준현황")}};
@@ -320,42 +297,41 @@ InquiryPage standardsPage(TwEdit *&kind)
 
 InquiryPage roomHistoryPage(CodeField *&room)
 {
-    return {.name = QStringLiteral("frmDGS060"),
-            .caption = QStringLiteral("Room History 조회"),
-            .period = Period::MonthStart,
-            .periodTitle = QStringLiteral("투입일자"),
-            .sql =
-                QStringLiteral("SELECT A.TASK_DATE, A.ROOM_NO, R.ROOM_TYPE, A.JOB_GUBUN, "
-                               "FN_GET_CODE_NAME('DG007', A.JOB_GUBUN) AS JOB_GUBUN_NAME,\n"
-                               "       A.TASK_FROM, A.TASK_TO, A.JOB_AMT, A.JOB_REMARKS\n"
-                               "  FROM DG060MS A\n"
-                               "  JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
-                               " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-                               "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                               "/*criteria*/"),
+    return {
+        .name = QStringLiteral("frmDGS060"),
+        .caption = QStringLiteral("Room History 조회"),
+        .period = Period::MonthStart,
+        .periodTitle = QStringLiteral("투입일자"),
+        .sql = QStringLiteral(
+            "SELECT A.TASK_DATE, A.ROOM_NO, R.ROOM_TYPE, A.JOB_GUBUN, FN_GET_CODE_NAME('DG007', A.JOB_GUBUN) AS JOB_GUBUN_NAME,\n"
+            "       A.TASK_FROM, A.TASK_TO, A.JOB_AMT, A.JOB_REMARKS\n"
+            "  FROM DG060MS A\n"
+            "  JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
+            " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+            "   AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+            "/*criteria*/"),
+        // clang-format off
             .criteria = {kPlace,
                          CodeCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"), roomsOf)
-                             .Equals(QStringLiteral("A.ROOM_NO"))
-                             .Width(40)
-                             .MaxLength(5)
-                             .PrintsCode()
+                             .Equals(QStringLiteral("A.ROOM_NO")).Width(40).MaxLength(5).PrintsCode()
                              .Into(room),
                          commonCode(QStringLiteral("작업구분"), QStringLiteral("edtJobGubun"),
                                     QStringLiteral("DG007"), 2)
                              .Equals(QStringLiteral("A.JOB_GUBUN"))},
-            .columns = {DateCol(QStringLiteral("작업일자"), QStringLiteral("TASK_DATE"), 85).Sorted(),
-                        KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
-                        KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
-                        HiddenCol(QStringLiteral("작업구분"), QStringLiteral("JOB_GUBUN")).Aligned(Center),
-                        TextCol(QStringLiteral("작업명"), QStringLiteral("JOB_GUBUN_NAME"), 90).Sorted(),
-                        DateCol(QStringLiteral("시작일자"), QStringLiteral("TASK_FROM"), 85),
-                        DateCol(QStringLiteral("종료일자"), QStringLiteral("TASK_TO"), 85),
-                        AmountCol(QStringLiteral("공사금액"), QStringLiteral("JOB_AMT"), 100),
-                        TextCol(QStringLiteral("참고사항"), QStringLiteral("JOB_REMARKS"), 200)},
-            .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("TASK_DATE")},
-            .conditionSeparator = QStringLiteral(", "),
-            .report = {QStringLiteral("DGP060"), QStringLiteral("Room History 현황")},
-            .periodCaption = QStringLiteral("* 등 록 일 자")};
+        // clang-format on
+        .columns = {DateCol(QStringLiteral("작업일자"), QStringLiteral("TASK_DATE"), 85).Sorted(),
+                    KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
+                    KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
+                    HiddenCol(QStringLiteral("작업구분"), QStringLiteral("JOB_GUBUN")).Aligned(Center),
+                    TextCol(QStringLiteral("작업명"), QStringLiteral("JOB_GUBUN_NAME"), 90).Sorted(),
+                    DateCol(QStringLiteral("시작일자"), QStringLiteral("TASK_FROM"), 85),
+                    DateCol(QStringLiteral("종료일자"), QStringLiteral("TASK_TO"), 85),
+                    AmountCol(QStringLiteral("공사금액"), QStringLiteral("JOB_AMT"), 100),
+                    TextCol(QStringLiteral("참고사항"), QStringLiteral("JOB_REMARKS"), 200)},
+        .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("TASK_DATE")},
+        .conditionSeparator = QStringLiteral(", "),
+        .report = {QStringLiteral("DGP060"), QStringLiteral("Room History 현황")},
+        .periodCaption = QStringLiteral("* 등 록 일 자")};
 }
 
 } // namespace

@@ -28,8 +28,7 @@ QString TfrmDGS210::SummarySql(bool full)
     return QStringLiteral(
                "WITH D AS (\n"
                "  SELECT A.TASK_DATE, 0 AS ROOMS, 0 AS STAYS, R.ROOM_TYPE, %1 AS KIND\n"
-               "    FROM DG020MS A JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = "
-               "A.ROOM_NO\n"
+               "    FROM DG020MS A JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
                "   WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "  UNION ALL\n"
                "  SELECT H.TASK_DATE, 0, 0, H.ROOM_TYPE, H.CLEAN_TYPE\n"

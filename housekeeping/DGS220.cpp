@@ -16,40 +16,36 @@ namespace {
 // The buildings of the chosen group, two columns each, where "/*buildings*/" stands.
 QString statement()
 {
-    return QStringLiteral("WITH B AS (SELECT UPJANG_CODE, DONG_GUBUN FROM DZ021MS\n"
-                          "            WHERE EXIST_ROOM = 'Y' AND VILLAGE_GUBUN = ANY "
-                          "(string_to_array(:AVILLAGES, ','))),\n"
-                          "     P AS (SELECT DISTINCT UPJANG_CODE FROM B),\n"
-                          "     D AS (SELECT A.UPJANG_CODE, A.ROOM_NO, R.ROOM_TYPE, %1 AS KIND\n"
-                          "             FROM DG020MS A JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND "
-                          "R.ROOM_NO = A.ROOM_NO\n"
-                          "            WHERE A.TASK_DATE = :ATASK_DATE\n"
-                          "           UNION ALL\n"
-                          "           SELECT H.UPJANG_CODE, H.ROOM_NO, H.ROOM_TYPE, H.CLEAN_TYPE\n"
-                          "             FROM DZ020MH H\n"
-                          "            WHERE H.TASK_DATE = :ATASK_DATE\n"
-                          "              AND COALESCE(NULLIF(H.CLEAN_TYPE, ''), '해당없음') <> '해당없음'),\n"
-                          "     S AS (SELECT D.*, SUBSTR(D.ROOM_NO, 1, 2) AS DONG FROM D\n"
-                          "             JOIN P ON P.UPJANG_CODE = D.UPJANG_CODE\n"
-                          "             LEFT JOIN B ON B.UPJANG_CODE = D.UPJANG_CODE AND B.DONG_GUBUN = "
-                          "SUBSTR(D.ROOM_NO, 1, 2)\n"
-                          "            WHERE B.DONG_GUBUN IS NOT NULL OR :AWHOLE_PLACE = 'Y'),\n"
-                          "     ONE AS (SELECT COUNT(*) = 1 AS YN FROM P)\n"
-                          "SELECT /*place*/\n"
-                          "       CASE WHEN GROUPING(S.ROOM_TYPE) = 1 THEN 'total'\n"
-                          "            WHEN (SELECT YN FROM ONE) THEN\n"
-                          "                 CASE S.ROOM_TYPE WHEN 'H' THEN '1_H' WHEN 'S' THEN '2_S' WHEN "
-                          "'G' THEN '3_G'\n"
-                          "                      WHEN 'R' THEN '4_R' WHEN 'P' THEN '5_P' WHEN 'D' THEN '6_D' "
-                          "ELSE S.ROOM_TYPE END\n"
-                          "            ELSE S.ROOM_TYPE END AS ROOM_TYPE,\n"
-                          "       /*buildings*/\n"
-                          "       COUNT(KIND) FILTER (WHERE KIND = '퇴실청소') AS OUT_CLEAN_TOTAL,\n"
-                          "       COUNT(KIND) FILTER (WHERE KIND = '재실청소') AS IN_CLEAN_TOTAL\n"
-                          "  FROM S\n"
-                          " GROUP BY GROUPING SETS ((S.UPJANG_CODE, S.ROOM_TYPE), ())\n"
-                          "HAVING COUNT(*) > 0\n"
-                          " ORDER BY GROUPING(S.ROOM_TYPE), 1, 2")
+    return QStringLiteral(
+               "WITH B AS (SELECT UPJANG_CODE, DONG_GUBUN FROM DZ021MS\n"
+               "            WHERE EXIST_ROOM = 'Y' AND VILLAGE_GUBUN = ANY (string_to_array(:AVILLAGES, ','))),\n"
+               "     P AS (SELECT DISTINCT UPJANG_CODE FROM B),\n"
+               "     D AS (SELECT A.UPJANG_CODE, A.ROOM_NO, R.ROOM_TYPE, %1 AS KIND\n"
+               "             FROM DG020MS A JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
+               "            WHERE A.TASK_DATE = :ATASK_DATE\n"
+               "           UNION ALL\n"
+               "           SELECT H.UPJANG_CODE, H.ROOM_NO, H.ROOM_TYPE, H.CLEAN_TYPE\n"
+               "             FROM DZ020MH H\n"
+               "            WHERE H.TASK_DATE = :ATASK_DATE\n"
+               "              AND COALESCE(NULLIF(H.CLEAN_TYPE, ''), '해당없음') <> '해당없음'),\n"
+               "     S AS (SELECT D.*, SUBSTR(D.ROOM_NO, 1, 2) AS DONG FROM D\n"
+               "             JOIN P ON P.UPJANG_CODE = D.UPJANG_CODE\n"
+               "             LEFT JOIN B ON B.UPJANG_CODE = D.UPJANG_CODE AND B.DONG_GUBUN = SUBSTR(D.ROOM_NO, 1, 2)\n"
+               "            WHERE B.DONG_GUBUN IS NOT NULL OR :AWHOLE_PLACE = 'Y'),\n"
+               "     ONE AS (SELECT COUNT(*) = 1 AS YN FROM P)\n"
+               "SELECT /*place*/\n"
+               "       CASE WHEN GROUPING(S.ROOM_TYPE) = 1 THEN 'total'\n"
+               "            WHEN (SELECT YN FROM ONE) THEN\n"
+               "                 CASE S.ROOM_TYPE WHEN 'H' THEN '1_H' WHEN 'S' THEN '2_S' WHEN 'G' THEN '3_G'\n"
+               "                      WHEN 'R' THEN '4_R' WHEN 'P' THEN '5_P' WHEN 'D' THEN '6_D' ELSE S.ROOM_TYPE END\n"
+               "            ELSE S.ROOM_TYPE END AS ROOM_TYPE,\n"
+               "       /*buildings*/\n"
+               "       COUNT(KIND) FILTER (WHERE KIND = '퇴실청소') AS OUT_CLEAN_TOTAL,\n"
+               "       COUNT(KIND) FILTER (WHERE KIND = '재실청소') AS IN_CLEAN_TOTAL\n"
+               "  FROM S\n"
+               " GROUP BY GROUPING SETS ((S.UPJANG_CODE, S.ROOM_TYPE), ())\n"
+               "HAVING COUNT(*) > 0\n"
+               " ORDER BY GROUPING(S.ROOM_TYPE), 1, 2")
         .arg(TfrmDGS210::MakeUpKindSql(QStringLiteral("A.ROOM_STAT")));
 }
 
@@ -133,11 +129,11 @@ InquiryPage cleaningsPage(TfrmDGS220 &f)
         .period = Period::OneDate,
         .periodTitle = QStringLiteral("영업일자"),
         .sql = statement(),
+        // clang-format off
         .criteria = {Combo(QStringLiteral("* 호  텔  별"), QStringLiteral("cboGubun"),
                            [](TwCombo &c) { FillCodeCombo(QStringLiteral("DG014"), c, false, true); })
-                         .LineFor([](const QString &) { return QString(); })
-                         .Width(130)
-                         .Into(f.cboGubun)},
+                         .LineFor([](const QString &) { return QString(); }).Width(130).Into(f.cboGubun)},
+        // clang-format on
         .columns = columns(),
         .level = [](const InquiryRow &r) { return r[u"ROOM_TYPE"] == u"total" ? 2 : 0; },
         .report = {QStringLiteral("DGP220"), QStringLiteral("동별 청소입력 현황")},

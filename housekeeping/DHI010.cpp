@@ -41,77 +41,38 @@ InputPage TfrmDHI010::page()
             "  JOIN DZ020MS D ON D.UPJANG_CODE = A.UPJANG_CODE AND D.ROOM_NO = A.ROOM_NO"
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO"
             " ORDER BY A.TASK_DATE, A.ROOM_NO, A.FIXTURE_GUBUN, A.FIXTURE_CODE, A.SEQ_NO"),
-        .fields =
-            {
-                InputField::Date("TASK_DATE", "투입일자", 80)
-                    .ReadOnly()
-                    .Required()
-                    .FooterCount()
-                    .Bind("medTaskDate")
-                    .At(0, "투 입 일 자"),
-                InputField::Text("ROOM_NO", "객실번호", 60)
-                    .ReadOnly()
-                    .Required()
-                    .Center()
-                    .MaxLength(5)
-                    .Digits()
-                    .Bind("edtRoomNo")
-                    .At(1, "객 실 번 호", 60)
-                    .Into(edtRoomNo),
-                InputField::Text("ROOM_TYPE", "객실유형", 40)
-                    .ReadOnly()
-                    .Hidden()
-                    .Bind("wlbRoomType")
-                    .At(1, {}, 40)
-                    .Into(wlbRoomType),
-                // every kind is offered; the row check takes only the room stock's (in use)
-                InputField::Code("FIXTURE_GUBUN", "품목구분", 55, CommonCodeSource(QStringLiteral("DG012")),
-                                 "FIXTURE_GUBUN_NAME")
-                    .ReadOnly()
-                    .Required()
-                    .OnlyUsed()
-                    .Center()
-                    .MaxLength(2)
-                    .Digits()
-                    .Bind("edtFixtureGubun")
-                    .At(2, "품 목 구 분", 30)
-                    .Into(m_kind),
-                InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80)
-                    .ReadOnly()
-                    .Bind("wlbFixtureGubun")
-                    .At(2, {}, 110),
-                InputField::Code("FIXTURE_CODE", "품목코드", 55,
-                                 fixtureSource(place, [this] { return m_kind->code(); }), "FIXTURE_NAME")
-                    .ReadOnly()
-                    .Required()
-                    .Center()
-                    .MaxLength(4)
-                    .Digits()
-                    .Bind("edtFixtureCode")
-                    .At(3, "품 목 코 드", 50),
-                InputField::Text("FIXTURE_NAME", "품목명", 120)
-                    .ReadOnly()
-                    .Bind("wlbFixtureCode")
-                    .At(3, {}, 110),
-                InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-                InputField::Number("FIXTURE_CNT", "수량", 60)
-                    .Format(",0")
-                    .MaxLength(7)
-                    .Bind("nedFixtureCnt")
-                    .At(4, "* 수         량")
-                    .Into(Quantity),
-                InputField::Code("MAID_NO", "메이드번호", 60, maidSource(place), "MAID_NAME")
-                    .Hidden()
-                    .Required()
-                    .MaxLength(5)
-                    .Digits()
-                    .Bind("edtMaid")
-                    .At(5, "메   이   드", 50),
-                InputField::Text("MAID_NAME", "메이드", 80).Bind("wlbMaid").At(5, {}, 110),
-                // the quantity and the maid as read, which a change or delete sends back
-                InputField::Text("ORI_FIXTURE_CNT", "ORI_FIXTURE_CNT", 40).ReadOnly().Hidden(),
-                InputField::Text("ORI_MAID_NO", "ORI_MAID_NO", 40).ReadOnly().Hidden(),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Date("TASK_DATE", "투입일자", 80)
+                .ReadOnly().Required().FooterCount().Bind("medTaskDate").At(0, "투 입 일 자"),
+            InputField::Text("ROOM_NO", "객실번호", 60)
+                .ReadOnly().Required().Center().MaxLength(5).Digits().Bind("edtRoomNo")
+                .At(1, "객 실 번 호", 60).Into(edtRoomNo),
+            InputField::Text("ROOM_TYPE", "객실유형", 40)
+                .ReadOnly().Hidden().Bind("wlbRoomType").At(1, {}, 40).Into(wlbRoomType),
+            // every kind is offered; the row check takes only the room stock's (in use)
+            InputField::Code("FIXTURE_GUBUN", "품목구분", 55, CommonCodeSource(QStringLiteral("DG012")),
+                             "FIXTURE_GUBUN_NAME")
+                .ReadOnly().Required().OnlyUsed().Center().MaxLength(2).Digits().Bind("edtFixtureGubun")
+                .At(2, "품 목 구 분", 30).Into(m_kind),
+            InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 80)
+                .ReadOnly().Bind("wlbFixtureGubun").At(2, {}, 110),
+            InputField::Code("FIXTURE_CODE", "품목코드", 55,
+                             fixtureSource(place, [this] { return m_kind->code(); }), "FIXTURE_NAME")
+                .ReadOnly().Required().Center().MaxLength(4).Digits().Bind("edtFixtureCode")
+                .At(3, "품 목 코 드", 50),
+            InputField::Text("FIXTURE_NAME", "품목명", 120).ReadOnly().Bind("wlbFixtureCode").At(3, {}, 110),
+            InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+            InputField::Number("FIXTURE_CNT", "수량", 60)
+                .Format(",0").MaxLength(7).Bind("nedFixtureCnt").At(4, "* 수         량").Into(Quantity),
+            InputField::Code("MAID_NO", "메이드번호", 60, maidSource(place), "MAID_NAME")
+                .Hidden().Required().MaxLength(5).Digits().Bind("edtMaid").At(5, "메   이   드", 50),
+            InputField::Text("MAID_NAME", "메이드", 80).Bind("wlbMaid").At(5, {}, 110),
+            // the quantity and the maid as read, which a change or delete sends back
+            InputField::Text("ORI_FIXTURE_CNT", "ORI_FIXTURE_CNT", 40).ReadOnly().Hidden(),
+            InputField::Text("ORI_MAID_NO", "ORI_MAID_NO", 40).ReadOnly().Hidden(),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DHI010_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
         .panelWidth = 320,

@@ -48,19 +48,14 @@ InputPage bulkPage(TfrmDHI030 &f)
         .flags = InputPage::EditWhenEmpty | InputPage::NewRowsOnly | InputPage::KeepRowsOnFailure |
                  InputPage::Footer,
         .place = HkStock::placeSource(),
+        // clang-format off
         .criteria = {TextCriterion(QStringLiteral("* 객 실 번 호"), QStringLiteral("edtRoomNo"))
-                         .Bound(QStringLiteral("AROOM_NO"))
-                         .MaxLength(5)
-                         .Width(60)
-                         .Tag(11)
-                         .Into(f.edtRoomNo),
+                         .Bound(QStringLiteral("AROOM_NO")).MaxLength(5).Width(60).Tag(11).Into(f.edtRoomNo),
                      CodeCriterion(QStringLiteral("* 메   이   드"), QStringLiteral("edtMaid"),
                                    HkStock::MaidsOfPlace())
-                         .Required()
-                         .Subject(QStringLiteral("메이드번호"))
-                         .MaxLength(5)
-                         .Width(80)
+                         .Required().Subject(QStringLiteral("메이드번호")).MaxLength(5).Width(80)
                          .Into(f.maid)},
+        // clang-format on
     };
 }
 

@@ -27,12 +27,10 @@ QString dayField(int n)
 QString matrixSql()
 {
     const QString inner = QStringLiteral(
-        "    SELECT FIXTURE_CODE, pg_catalog.to_date(TASK_DATE, 'YYYYMMDD') - "
-        "pg_catalog.to_date(:ATASK_DATE, 'YYYYMMDD') AS N,\n"
+        "    SELECT FIXTURE_CODE, pg_catalog.to_date(TASK_DATE, 'YYYYMMDD') - pg_catalog.to_date(:ATASK_DATE, 'YYYYMMDD') AS N,\n"
         "           SUM(FIXTURE_CNT) AS CNT\n"
         "      FROM %1\n"
-        "     WHERE :ASTORE_GUBUN = '%2' AND UPJANG_CODE = :AUPJANG_CODE AND FIXTURE_GUBUN = "
-        ":AFIXTURE_GUBUN\n"
+        "     WHERE :ASTORE_GUBUN = '%2' AND UPJANG_CODE = :AUPJANG_CODE AND FIXTURE_GUBUN = :AFIXTURE_GUBUN\n"
         "       AND TASK_DATE BETWEEN :ATASK_DATE\n"
         "                         AND TO_CHAR(pg_catalog.to_date(:ATASK_DATE, 'YYYYMMDD') + 30, 'YYYYMMDD')\n"
         "       AND %3 LIKE :ADONG_GUBUN\n"

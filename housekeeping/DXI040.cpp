@@ -43,58 +43,30 @@ InputPage maidsPage(TfrmDXI040 &f)
             "  LEFT JOIN ZX010MS B ON B.HEAD = :AMAID_GUBUN AND B.DETAIL = A.MAID_GUBUN"
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE"
             " ORDER BY A.MAID_NO"),
-        .fields =
-            {
-                InputField::Text("MAID_NO", "메이드번호", 70)
-                    .ReadOnly()
-                    .Center()
-                    .FooterCount()
-                    .Bind("wlbMaidNo")
-                    .At(0, "메이드번호", 50),
-                InputField::Text("MAID_NAME", "메이드성명", 90)
-                    .Required()
-                    .MaxLength(30)
-                    .Bind("edtMaidName")
-                    .At(1, "메이드성명", 150),
-                // a maid of a kind no longer in the codes stays editable as long as her kind stays
-                InputField::Code("MAID_GUBUN", "메이드구분코드", 40,
-                                 CommonCodeSource(QStringLiteral("DZ005")), "MAID_GUBUN_NAME")
-                    .Hidden()
-                    .Required()
-                    .Subject("메이드코드")
-                    .KeepRetired()
-                    .MaxLength(2)
-                    .Digits()
-                    .Bind("edtMaidGubun")
-                    .At(2, "메이드구분", 30),
-                InputField::Text("MAID_GUBUN_NAME", "메이드구분", 80)
-                    .ReadOnly()
-                    .Bind("wlbMaidGubun")
-                    .At(2, {}, 90),
-                InputField::Date("IPSA_DATE", "입사일자", 85)
-                    .Required()
-                    .NoWeekday()
-                    .Bind("medIpsaDate")
-                    .At(3, "입 사 일 자"),
-                InputField::Masked("ID_NO", "주민등록번호", 120, "999999-9999999")
-                    .Bind("medIDNo")
-                    .At(4, "주 민 번 호")
-                    .Into(f.medIDNo),
-                InputField::Text("AGE", "나이", 45)
-                    .ReadOnly()
-                    .Numeric()
-                    .Right()
-                    .FooterText()
-                    .Bind("wlbAge")
-                    .At(4, {}, 30)
-                    .Into(f.wlbAge),
-                InputField::Text("TEL_NO", "연락처", 110)
-                    .MaxLength(20)
-                    .Accept("[0-9-]*")
-                    .Bind("edtTelNo")
-                    .At(5, "연   락   처", 120),
-                InputField::Memo("REMARKS", "비고", 200).Bind("mmoRemarks").At(6, "비        고"),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Text("MAID_NO", "메이드번호", 70)
+                .ReadOnly().Center().FooterCount().Bind("wlbMaidNo").At(0, "메이드번호", 50),
+            InputField::Text("MAID_NAME", "메이드성명", 90)
+                .Required().MaxLength(30).Bind("edtMaidName").At(1, "메이드성명", 150),
+            // a maid of a kind no longer in the codes stays editable as long as her kind stays
+            InputField::Code("MAID_GUBUN", "메이드구분코드", 40,
+                             CommonCodeSource(QStringLiteral("DZ005")), "MAID_GUBUN_NAME")
+                .Hidden().Required().Subject("메이드코드").KeepRetired().MaxLength(2).Digits()
+                .Bind("edtMaidGubun").At(2, "메이드구분", 30),
+            InputField::Text("MAID_GUBUN_NAME", "메이드구분", 80)
+                .ReadOnly().Bind("wlbMaidGubun").At(2, {}, 90),
+            InputField::Date("IPSA_DATE", "입사일자", 85)
+                .Required().NoWeekday().Bind("medIpsaDate").At(3, "입 사 일 자"),
+            InputField::Masked("ID_NO", "주민등록번호", 120, "999999-9999999")
+                .Bind("medIDNo").At(4, "주 민 번 호").Into(f.medIDNo),
+            InputField::Text("AGE", "나이", 45)
+                .ReadOnly().Numeric().Right().FooterText().Bind("wlbAge").At(4, {}, 30).Into(f.wlbAge),
+            InputField::Text("TEL_NO", "연락처", 110)
+                .MaxLength(20).Accept("[0-9-]*").Bind("edtTelNo").At(5, "연   락   처", 120),
+            InputField::Memo("REMARKS", "비고", 200).Bind("mmoRemarks").At(6, "비        고"),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DXI040_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave |
                  InputPage::Footer | InputPage::SearchOnPick,

@@ -45,97 +45,54 @@ InputPage roomItemsPage(TfrmDXI050 &f)
         .name = QStringLiteral("frmDXI050"),
         .caption = QStringLiteral("객실품목 항목관리"),
         .sql = QStringLiteral(
-            "SELECT A.FIXTURE_CODE, A.FIXTURE_NAME, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.SVC_AMT, A.PRIORITY, "
-            "A.JAJAE_CD,"
+            "SELECT A.FIXTURE_CODE, A.FIXTURE_NAME, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.SVC_AMT, A.PRIORITY, A.JAJAE_CD,"
             "       (SELECT O.ITEM_NAME FROM OX010MS O WHERE O.ITEM_CODE = A.JAJAE_CD) AS ITEM_NAME, A.USE_YN"
             "  FROM DZ050MS A"
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.FIXTURE_GUBUN = :AFIXTURE_GUBUN"
             " ORDER BY A.FIXTURE_CODE"),
-        .fields =
-            {
-                InputField::Text("FIXTURE_CODE", "품목코드", 60)
-                    .ReadOnly()
-                    .Center()
-                    .FooterCount()
-                    .Bind("wlbFixtureCode")
-                    .At(2, "품 목 코 드", 50),
-                InputField::Text("FIXTURE_NAME", "품목명", 140)
-                    .MaxLength(30)
-                    .Bind("edtFixtureName")
-                    .At(3, "품목코드명", 180)
-                    .Into(f.edtFixtureName),
-                InputField::Number("SALE_AMT", "판매단가", 80)
-                    .Format(",0")
-                    .MaxLength(7)
-                    .Bind("nedSaleAmt")
-                    .At(4, "* 판 매 단 가")
-                    .Into(f.nedSaleAmt)
-                    .CaptionInto(f.lblSaleAmt),
-                InputField::Number("NET_AMT", "공급가", 80)
-                    .ReadOnly()
-                    .Format(",0")
-                    .Bind("nlbNet")
-                    .At(5, "* 공   급   가")
-                    .Into(f.nlbNet)
-                    .CaptionInto(f.lblNet),
-                InputField::Number("VAT_AMT", "부가세", 70)
-                    .ReadOnly()
-                    .Format(",0")
-                    .Bind("nlbVat")
-                    .At(6, "* 부   가   세")
-                    .Into(f.nlbVat)
-                    .CaptionInto(f.lblVat),
-                // the service charge: a hidden cell the split fills
-                InputField::Number("SVC_AMT", "봉사료", 70)
-                    .Hidden()
-                    .ReadOnly()
-                    .Format(",0")
-                    .Bind("nlbSVC")
-                    .At(9, "* 봉   사   료")
-                    .Into(f.nlbSVC)
-                    .CaptionInto(f.lblSVC),
-                InputField::Text("PRIORITY", "우선순위", 60)
-                    .Required()
-                    .Center()
-                    .MaxLength(2)
-                    .Digits()
-                    .Bind("edtPrioriry")
-                    .At(7, "우 선 순 위", 30)
-                    .Into(f.edtPrioriry),
-                InputField::Code("JAJAE_CD", "품목코드", 70, materials, "ITEM_NAME")
-                    .Center()
-                    .Group("구매자재")
-                    .Subject("구매자재")
-                    .MaxLength(8)
-                    .Digits()
-                    .Bind("edtJajaeCode")
-                    .At(0, "자 재 코 드", 70)
-                    .Into(f.material),
-                InputField::Text("ITEM_NAME", "구매자재 품목명", 140)
-                    .ReadOnly()
-                    .Bind("wlbJajaeCode")
-                    .At(1, "자재코드명", 130),
-                InputField::YesNo("USE_YN", "사용여부", 60)
-                    .Required()
-                    .Bind("edtUseYN")
-                    .At(8, "사 용 여 부")
-                    .Into(f.edtUseYN),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Text("FIXTURE_CODE", "품목코드", 60)
+                .ReadOnly().Center().FooterCount().Bind("wlbFixtureCode").At(2, "품 목 코 드", 50),
+            InputField::Text("FIXTURE_NAME", "품목명", 140)
+                .MaxLength(30).Bind("edtFixtureName").At(3, "품목코드명", 180).Into(f.edtFixtureName),
+            InputField::Number("SALE_AMT", "판매단가", 80)
+                .Format(",0").MaxLength(7).Bind("nedSaleAmt").At(4, "* 판 매 단 가").Into(f.nedSaleAmt)
+                .CaptionInto(f.lblSaleAmt),
+            InputField::Number("NET_AMT", "공급가", 80)
+                .ReadOnly().Format(",0").Bind("nlbNet").At(5, "* 공   급   가").Into(f.nlbNet)
+                .CaptionInto(f.lblNet),
+            InputField::Number("VAT_AMT", "부가세", 70)
+                .ReadOnly().Format(",0").Bind("nlbVat").At(6, "* 부   가   세").Into(f.nlbVat)
+                .CaptionInto(f.lblVat),
+            // the service charge: a hidden cell the split fills
+            InputField::Number("SVC_AMT", "봉사료", 70)
+                .Hidden().ReadOnly().Format(",0").Bind("nlbSVC").At(9, "* 봉   사   료").Into(f.nlbSVC)
+                .CaptionInto(f.lblSVC),
+            InputField::Text("PRIORITY", "우선순위", 60)
+                .Required().Center().MaxLength(2).Digits().Bind("edtPrioriry").At(7, "우 선 순 위", 30)
+                .Into(f.edtPrioriry),
+            InputField::Code("JAJAE_CD", "품목코드", 70, materials, "ITEM_NAME")
+                .Center().Group("구매자재").Subject("구매자재").MaxLength(8).Digits().Bind("edtJajaeCode")
+                .At(0, "자 재 코 드", 70).Into(f.material),
+            InputField::Text("ITEM_NAME", "구매자재 품목명", 140)
+                .ReadOnly().Bind("wlbJajaeCode").At(1, "자재코드명", 130),
+            InputField::YesNo("USE_YN", "사용여부", 60)
+                .Required().Bind("edtUseYN").At(8, "사 용 여 부").Into(f.edtUseYN),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DXI050_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::ListAfterSave |
                  InputPage::Footer | InputPage::PlaceDigits | InputPage::PlaceDoubleClick,
         .panelWidth = 330,
         .place = GoodsKit::Places(),
         // the kinds the item master offers (ITEM1)
+        // clang-format off
         .criteria = {CodeCriterion(QStringLiteral("* 품 목 구 분"), QStringLiteral("edtFixtureGubun"),
                                    CommonCodeSource(QStringLiteral("DG012")))
-                         .MaxLength(2)
-                         .Width(90)
-                         .OnlyUsed()
-                         .Required()
-                         .Bound(QStringLiteral("AFIXTURE_GUBUN"))
-                         .Into(f.edtFixtureGubun)
-                         .Into(f.itemKind)},
+                         .MaxLength(2).Width(90).OnlyUsed().Required().Bound(QStringLiteral("AFIXTURE_GUBUN"))
+                         .Into(f.edtFixtureGubun).Into(f.itemKind)},
+        // clang-format on
     };
 }
 

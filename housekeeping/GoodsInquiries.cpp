@@ -108,21 +108,19 @@ InquiryPage issuesPage(CodeField *&place)
                        {QStringLiteral("AUNIFORM_INOUT"), QStringLiteral("DG009")}},
             .criteria = {Place().Into(place), employee().NewLine(),
                          uniform(QStringLiteral("AUNIFORM_CODE_CODE")), uniformMove()},
+            // clang-format off
             .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).Sorted(),
                         CenterCol(QStringLiteral("사원번호"), QStringLiteral("RECEIVE_EMP_NO"), 70)
-                            .Hidden()
-                            .Printed(false)
-                            .Sorted(),
+                            .Hidden().Printed(false).Sorted(),
                         TextCol(QStringLiteral("성명"), QStringLiteral("RECEIVE_EMP_NAME")),
                         KeyCol(QStringLiteral("유니폼코드"), QStringLiteral("UNIFORM_CODE"), 70),
                         TextCol(QStringLiteral("유니폼명"), QStringLiteral("FIXTURE_NAME"), 130),
                         CenterCol(QStringLiteral("수불코드"), QStringLiteral("UNIFORM_INOUT"), 40)
-                            .Hidden()
-                            .Printed(false)
-                            .Sorted(),
+                            .Hidden().Printed(false).Sorted(),
                         CenterCol(QStringLiteral("수불여부"), QStringLiteral("UNIFORM_INOUT_NAME"), 60),
                         AmountCol(QStringLiteral("수량"), QStringLiteral("UNIFORM_CNT"), 60),
                         TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 220)},
+            // clang-format on
             .sorts = {QStringLiteral("TASK_DATE")},
             .conditionSeparator = QStringLiteral(", "),
             .report = {QStringLiteral("DIP030"), QStringLiteral("유니폼 수불현황")},
@@ -159,38 +157,29 @@ InquiryPage laundryMovesPage(TwEdit *&kind)
         .params = {{QStringLiteral("ALAUNDRY_ACCEPT_GUBUN"), QStringLiteral("DG011")},
                    {QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
         .criteria = {Place(), buildings(), laundryMove().NewLine(), itemKind().Into(kind), item(kind)},
+        // clang-format off
         .columns = {DateCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE")).Sorted(),
                     CenterCol(QStringLiteral("동코드"), QStringLiteral("DONG_GUBUN"), 40)
-                        .Hidden()
-                        .Printed(false)
-                        .Sorted(),
+                        .Hidden().Printed(false).Sorted(),
                     TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90).Sorted(),
                     CenterCol(QStringLiteral("품목구분코드"), QStringLiteral("FIXTURE_GUBUN"), 40)
-                        .Hidden()
-                        .Printed(false)
-                        .Sorted(),
+                        .Hidden().Printed(false).Sorted(),
                     TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME"), 70).Sorted(),
                     CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50)
-                        .Hidden()
-                        .Printed(false)
-                        .Sorted(),
+                        .Hidden().Printed(false).Sorted(),
                     TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 110).Sorted(),
                     CenterCol(QStringLiteral("수불구분코드"), QStringLiteral("ACCEPT_GUBUN"), 40)
-                        .Hidden()
-                        .Printed(false)
-                        .Sorted(),
+                        .Hidden().Printed(false).Sorted(),
                     KeyCol(QStringLiteral("수불구분"), QStringLiteral("ACCEPT_GUBUN_NAME"), 60),
                     CenterCol(QStringLiteral("순번"), QStringLiteral("SEQ_NO"), 40).Hidden().Printed(false),
                     AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70)
-                        .Summed(false)
-                        .PrintedAs(QStringLiteral("단   가"))
-                        .PaperWidth(72),
+                        .Summed(false).PrintedAs(QStringLiteral("단   가")).PaperWidth(72),
                     AmountCol(QStringLiteral("수량"), QStringLiteral("FIXTURE_CNT"), 60)
                         .PrintedAs(QStringLiteral("수   량")),
                     AmountCol(QStringLiteral("금액"), QStringLiteral("LAUNDRY_AMT"))
-                        .PrintedAs(QStringLiteral("금  액"))
-                        .PaperWidth(82),
+                        .PrintedAs(QStringLiteral("금  액")).PaperWidth(82),
                     TextCol(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 150)},
+        // clang-format on
         .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("DONG_GUBUN")},
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DJP020"), QStringLiteral("세탁물현황")},
@@ -229,31 +218,24 @@ InquiryPage laundryBalancePage(TwEdit *&kind)
             "ORDER BY A.DONG_GUBUN, A.FIXTURE_GUBUN, A.FIXTURE_CODE"),
         .params = {{QStringLiteral("AFIXTURE_GUBUN"), QStringLiteral("DG012")}},
         .criteria = {Place(), buildings(), itemKind().NewLine().Into(kind), item(kind)},
+        // clang-format off
         .columns = {CenterCol(QStringLiteral("동명"), QStringLiteral("DONG_GUBUN"), 40)
-                        .Hidden()
-                        .Printed(false)
-                        .Sorted(),
+                        .Hidden().Printed(false).Sorted(),
                     TextCol(QStringLiteral("동명"), QStringLiteral("DONG_NAME"), 90),
                     CenterCol(QStringLiteral("품목구분"), QStringLiteral("FIXTURE_GUBUN"), 40)
-                        .Hidden()
-                        .Printed(false)
-                        .Sorted(),
+                        .Hidden().Printed(false).Sorted(),
                     TextCol(QStringLiteral("품목구분명"), QStringLiteral("FIXTURE_GUBUN_NAME")),
                     CenterCol(QStringLiteral("품목코드"), QStringLiteral("FIXTURE_CODE"), 50)
-                        .Hidden()
-                        .Printed(false)
-                        .Sorted(),
+                        .Hidden().Printed(false).Sorted(),
                     TextCol(QStringLiteral("품목명"), QStringLiteral("FIXTURE_NAME"), 120),
                     AmountCol(QStringLiteral("단가"), QStringLiteral("SALE_AMT"), 70)
-                        .Summed(false)
-                        .PrintedAs(QStringLiteral("단    가"))
-                        .PaperWidth(72),
+                        .Summed(false).PrintedAs(QStringLiteral("단    가")).PaperWidth(72),
                     AmountCol(QStringLiteral("의뢰수량"), QStringLiteral("IN_CNT"), 70),
                     AmountCol(QStringLiteral("금액"), QStringLiteral("IN_AMT"), 90)
-                        .Summed(false)
-                        .PrintedAs(QStringLiteral("금    액")),
+                        .Summed(false).PrintedAs(QStringLiteral("금    액")),
                     AmountCol(QStringLiteral("회수수량"), QStringLiteral("OUT_CNT"), 70),
                     AmountCol(QStringLiteral("잔여수량"), QStringLiteral("REMAIN_CNT"), 70)},
+        // clang-format on
         .sorts = {QStringLiteral("DONG_GUBUN"), QStringLiteral("FIXTURE_GUBUN")},
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DJP030"), QStringLiteral("세탁물수불현황")},

@@ -29,12 +29,9 @@ QString LaundryMovesSql()
 {
     return QStringLiteral(
         "SELECT A.TASK_DATE, A.DONG_GUBUN, B.DONG_NAME, A.ACCEPT_GUBUN,\n"
-        "       FN_GET_CODE_NAME(CAST(:ALAUNDRY_ACCEPT_GUBUN AS TEXT), A.ACCEPT_GUBUN) AS "
-        "ACCEPT_GUBUN_NAME,\n"
-        "       A.FIXTURE_GUBUN, FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS "
-        "FIXTURE_GUBUN_NAME,\n"
-        "       A.FIXTURE_CODE, C.FIXTURE_NAME, A.SEQ_NO, C.SALE_AMT, A.FIXTURE_CNT, A.LAUNDRY_AMT, "
-        "A.REMARKS\n"
+        "       FN_GET_CODE_NAME(CAST(:ALAUNDRY_ACCEPT_GUBUN AS TEXT), A.ACCEPT_GUBUN) AS ACCEPT_GUBUN_NAME,\n"
+        "       A.FIXTURE_GUBUN, FN_GET_CODE_NAME(CAST(:AFIXTURE_GUBUN AS TEXT), A.FIXTURE_GUBUN) AS FIXTURE_GUBUN_NAME,\n"
+        "       A.FIXTURE_CODE, C.FIXTURE_NAME, A.SEQ_NO, C.SALE_AMT, A.FIXTURE_CNT, A.LAUNDRY_AMT, A.REMARKS\n"
         "FROM   DJ010MS A, DZ021MS B, DZ050MS C\n"
         "WHERE  A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
         "AND    A.UPJANG_CODE = :AUPJANG_CODE\n"
@@ -63,126 +60,69 @@ InputPage TfrmDJI010::page()
         .name = QStringLiteral("frmDJI010"),
         .caption = QStringLiteral("세탁물관리(린넨/유니폼)"),
         .sql = LaundryMovesSql(),
-        .fields =
-            {
-                InputField::Date("TASK_DATE", "영업일자", 80)
-                    .ReadOnly()
-                    .Required()
-                    .Subject("수불일자")
-                    .FooterCount()
-                    .Bind("medTaskDate")
-                    .At(0, "* 영 업 일 자"),
-                InputField::Combo("DONG_GUBUN", "동코드", 40)
-                    .ReadOnly()
-                    .Hidden()
-                    .Bind("cboDong")
-                    .Into(cboDong)
-                    .At(1, "* 동         별", 110),
-                InputField::Text("DONG_NAME", "동명", 90).ReadOnly(),
-                InputField::Text("ACCEPT_GUBUN_NAME", "수불구분", 60)
-                    .ReadOnly()
-                    .Center()
-                    .Bind("wlbAcceptGubun"),
-                InputField::Code("FIXTURE_GUBUN", "품목구분코드", 40, CommonCodeSource(kItemKinds),
-                                 "FIXTURE_GUBUN_NAME")
-                    .ReadOnly()
-                    .Hidden()
-                    .Required()
-                    .Subject("품목구분")
-                    .MaxLength(2)
-                    .Digits()
-                    .Bind("edtFixtureGubun")
-                    .Into(edtFixtureGubun)
-                    .Into(m_kind)
-                    .At(3, "* 품 목 구 분"),
-                InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly().Bind("wlbFixtureGubun"),
-                InputField::Code("FIXTURE_CODE", "품목코드", 50,
-                                 Items(
-                                     place, [this] { return m_kind->code(); }, &m_price),
-                                 "FIXTURE_NAME")
-                    .ReadOnly()
-                    .Hidden()
-                    .Required()
-                    .MaxLength(4)
-                    .Digits()
-                    .Bind("edtFixtureCode")
-                    .Into(edtFixtureCode)
-                    .Into(m_item)
-                    .At(4, "* 품 목 코 드"),
-                // checked after the item: an unknown movement is refused as a missing one
-                InputField::Code("ACCEPT_GUBUN", "수불구분코드", 40, CommonCodeSource(kLaundryKinds),
-                                 "ACCEPT_GUBUN_NAME")
-                    .ReadOnly()
-                    .Hidden()
-                    .Required()
-                    .UnknownAsMissing()
-                    .Subject("수불구분")
-                    .MaxLength(1)
-                    .Digits()
-                    .Bind("edtAcceptGubun")
-                    .Into(edtAcceptGubun)
-                    .At(2, "* 수 불 구 분"),
-                InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly().Bind("wlbFixtureCode"),
-                InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-                // in the caption's order: the quantity typed, then the item's price
-                InputField::Number("SALE_AMT", "단가", 70)
-                    .ReadOnly()
-                    .Format(",0")
-                    .Bind("nlbSaleAmt")
-                    .Into(nlbSaleAmt)
-                    .After("FIXTURE_CNT", 80),
-                InputField::Number("FIXTURE_CNT", "수량", 60)
-                    .Format(",0")
-                    .FooterSum()
-                    .MaxLength(4)
-                    .Bind("nedFixtueCnt")
-                    .Into(nedFixtueCnt)
-                    .At(5, "* 수 량/단 가", 60),
-                InputField::Number("LAUNDRY_AMT", "금액", 80)
-                    .Format(",0")
-                    .FooterSum()
-                    .MaxLength(8)
-                    .Bind("nedAmt")
-                    .Into(nedAmt)
-                    .At(6, "* 금         액", 90),
-                InputField::Text("REMARKS", "참고사항", 160)
-                    .MaxLength(100)
-                    .Bind("mmoRemarks")
-                    .Into(mmoRemarks)
-                    .At(7, "참 고 사 항", 220),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Date("TASK_DATE", "영업일자", 80)
+                .ReadOnly().Required().Subject("수불일자").FooterCount().Bind("medTaskDate")
+                .At(0, "* 영 업 일 자"),
+            InputField::Combo("DONG_GUBUN", "동코드", 40)
+                .ReadOnly().Hidden().Bind("cboDong").Into(cboDong).At(1, "* 동         별", 110),
+            InputField::Text("DONG_NAME", "동명", 90).ReadOnly(),
+            InputField::Text("ACCEPT_GUBUN_NAME", "수불구분", 60).ReadOnly().Center().Bind("wlbAcceptGubun"),
+            InputField::Code("FIXTURE_GUBUN", "품목구분코드", 40, CommonCodeSource(kItemKinds),
+                             "FIXTURE_GUBUN_NAME")
+                .ReadOnly().Hidden().Required().Subject("품목구분").MaxLength(2).Digits()
+                .Bind("edtFixtureGubun").Into(edtFixtureGubun).Into(m_kind).At(3, "* 품 목 구 분"),
+            InputField::Text("FIXTURE_GUBUN_NAME", "품목구분명", 70).ReadOnly().Bind("wlbFixtureGubun"),
+            InputField::Code("FIXTURE_CODE", "품목코드", 50,
+                             Items(
+                                 place, [this] { return m_kind->code(); }, &m_price),
+                             "FIXTURE_NAME")
+                .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtFixtureCode")
+                .Into(edtFixtureCode).Into(m_item).At(4, "* 품 목 코 드"),
+            // checked after the item: an unknown movement is refused as a missing one
+            InputField::Code("ACCEPT_GUBUN", "수불구분코드", 40, CommonCodeSource(kLaundryKinds),
+                             "ACCEPT_GUBUN_NAME")
+                .ReadOnly().Hidden().Required().UnknownAsMissing().Subject("수불구분").MaxLength(1).Digits()
+                .Bind("edtAcceptGubun").Into(edtAcceptGubun).At(2, "* 수 불 구 분"),
+            InputField::Text("FIXTURE_NAME", "품목명", 110).ReadOnly().Bind("wlbFixtureCode"),
+            InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+            // in the caption's order: the quantity typed, then the item's price
+            InputField::Number("SALE_AMT", "단가", 70)
+                .ReadOnly().Format(",0").Bind("nlbSaleAmt").Into(nlbSaleAmt).After("FIXTURE_CNT", 80),
+            InputField::Number("FIXTURE_CNT", "수량", 60)
+                .Format(",0").FooterSum().MaxLength(4).Bind("nedFixtueCnt").Into(nedFixtueCnt)
+                .At(5, "* 수 량/단 가", 60),
+            InputField::Number("LAUNDRY_AMT", "금액", 80)
+                .Format(",0").FooterSum().MaxLength(8).Bind("nedAmt").Into(nedAmt)
+                .At(6, "* 금         액", 90),
+            InputField::Text("REMARKS", "참고사항", 160)
+                .MaxLength(100).Bind("mmoRemarks").Into(mmoRemarks).At(7, "참 고 사 항", 220),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DJI010_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
         .panelWidth = 330,
         .place = Places(),
-        .criteria =
-            {
-                Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
-                    .Follows(QStringLiteral("edtUpjang"),
-                             [](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, true, true); })
-                    .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
-                    .Into(cboSDong),
-                CodeCriterion(QStringLiteral("수 불 구 분"), QStringLiteral("edtSAcceptGubun"),
-                              CommonCodeSource(kLaundryKinds))
-                    .MaxLength(1)
-                    .Width(50)
-                    .UnknownAsMissing()
-                    .BoundAsPrefix(QStringLiteral("AACCEPT_GUBUN_CODE"))
-                    .NewLine(),
-                CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"),
-                              CommonCodeSource(kItemKinds))
-                    .MaxLength(2)
-                    .Width(60)
-                    .UnknownAsMissing()
-                    .BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE"))
-                    .Into(m_searchedKind),
-                CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), searchItems)
-                    .MaxLength(4)
-                    .Width(100)
-                    .UnknownAsMissing()
-                    .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE"))
-                    .Into(edtSFixtureCode),
-            },
+        // clang-format off
+        .criteria = {
+            Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
+                .Follows(QStringLiteral("edtUpjang"),
+                         [](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, true, true); })
+                .BoundAsPrefix(QStringLiteral("ADONG_GUBUN")).Into(cboSDong),
+            CodeCriterion(QStringLiteral("수 불 구 분"), QStringLiteral("edtSAcceptGubun"),
+                          CommonCodeSource(kLaundryKinds))
+                .MaxLength(1).Width(50).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AACCEPT_GUBUN_CODE"))
+                .NewLine(),
+            CodeCriterion(QStringLiteral("품 목 구 분"), QStringLiteral("edtSFixtureGubun"),
+                          CommonCodeSource(kItemKinds))
+                .MaxLength(2).Width(60).UnknownAsMissing()
+                .BoundAsPrefix(QStringLiteral("AFIXTURE_GUBUN_CODE")).Into(m_searchedKind),
+            CodeCriterion(QStringLiteral("품 목 코 드"), QStringLiteral("edtSFixtureCode"), searchItems)
+                .MaxLength(4).Width(100).UnknownAsMissing()
+                .BoundAsPrefix(QStringLiteral("AFIXTURE_CODE_CODE")).Into(edtSFixtureCode),
+        },
+        // clang-format on
     };
 }
 
@@ -254,8 +194,7 @@ InputPage TfrmDJI020::page()
         .caption = QStringLiteral("세탁물 일괄처리"),
         .sql = QStringLiteral(
             "SELECT A.FIXTURE_CODE, A.FIXTURE_NAME, A.SALE_AMT,\n"
-            "       COALESCE(SUM(B.FIXTURE_CNT), 0) AS TODAY_CNT, COALESCE(SUM(B.LAUNDRY_AMT), 0) AS "
-            "TODAY_AMT,\n"
+            "       COALESCE(SUM(B.FIXTURE_CNT), 0) AS TODAY_CNT, COALESCE(SUM(B.LAUNDRY_AMT), 0) AS TODAY_AMT,\n"
             "       0 AS FIXTURE_CNT, 0 AS LAUNDRY_AMT\n"
             "FROM   DZ050MS A\n"
             "LEFT JOIN DJ010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.FIXTURE_GUBUN = A.FIXTURE_GUBUN\n"
@@ -278,21 +217,17 @@ InputPage TfrmDJI020::page()
         .flags =
             InputPage::EditWhenEmpty | InputPage::NewRowsOnly | InputPage::Footer | InputPage::PlaceDigits,
         .place = Places(),
-        .criteria =
-            {
-                Combo(QStringLiteral("동         별"), QStringLiteral("cboDong"))
-                    .Follows(QStringLiteral("edtUpjang"),
-                             [](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, false, true); })
-                    .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
-                    .Into(cboDong),
-                CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"),
-                              CommonCodeSource(kLaundryKinds))
-                    .MaxLength(1)
-                    .Width(50)
-                    .Required()
-                    .Into(edtAcceptGubun)
-                    .Into(m_acceptKind),
-            },
+        // clang-format off
+        .criteria = {
+            Combo(QStringLiteral("동         별"), QStringLiteral("cboDong"))
+                .Follows(QStringLiteral("edtUpjang"),
+                         [](TwCombo &c, const QString &upjang) { FillDongCombo(upjang, c, false, true); })
+                .BoundAsPrefix(QStringLiteral("ADONG_GUBUN")).Into(cboDong),
+            CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"),
+                          CommonCodeSource(kLaundryKinds))
+                .MaxLength(1).Width(50).Required().Into(edtAcceptGubun).Into(m_acceptKind),
+        },
+        // clang-format on
     };
 }
 

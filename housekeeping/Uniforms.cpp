@@ -29,22 +29,21 @@ Criterion::Source searchedUniforms()
 
 QString UniformMovesSql(bool withSeqNo)
 {
-    return QStringLiteral("SELECT A.TASK_DATE, A.RECEIVE_EMP_NO, FN_GET_EMP_NAME(A.RECEIVE_EMP_NO) AS "
-                          "RECEIVE_EMP_NAME,\n"
-                          "       A.UNIFORM_CODE, B.FIXTURE_NAME, A.UNIFORM_INOUT,\n"
-                          "       FN_GET_CODE_NAME(CAST(:AUNIFORM_INOUT AS TEXT), A.UNIFORM_INOUT) AS "
-                          "UNIFORM_INOUT_NAME,%1\n"
-                          "       A.UNIFORM_CNT, A.REMARKS\n"
-                          "FROM   DI010MS A, DZ050MS B\n"
-                          "WHERE  A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                          "AND    A.UPJANG_CODE = :AUPJANG_CODE\n"
-                          "AND    B.UPJANG_CODE = A.UPJANG_CODE\n"
-                          "AND    A.UNIFORM_CODE = B.FIXTURE_CODE\n"
-                          "AND    B.FIXTURE_GUBUN = :AFIXTURE_CODE_UNIFORM\n"
-                          "AND    A.UNIFORM_INOUT LIKE :AUNIFORM_INOUT_CODE\n"
-                          "AND    A.RECEIVE_EMP_NO LIKE :ARECEIVE_EMP_NO\n"
-                          "AND    A.UNIFORM_CODE LIKE :AUNIFORM_CODE_CODE\n"
-                          "ORDER BY A.TASK_DATE, A.RECEIVE_EMP_NO, A.UNIFORM_CODE, A.UNIFORM_INOUT, A.SEQ_NO")
+    return QStringLiteral(
+               "SELECT A.TASK_DATE, A.RECEIVE_EMP_NO, FN_GET_EMP_NAME(A.RECEIVE_EMP_NO) AS RECEIVE_EMP_NAME,\n"
+               "       A.UNIFORM_CODE, B.FIXTURE_NAME, A.UNIFORM_INOUT,\n"
+               "       FN_GET_CODE_NAME(CAST(:AUNIFORM_INOUT AS TEXT), A.UNIFORM_INOUT) AS UNIFORM_INOUT_NAME,%1\n"
+               "       A.UNIFORM_CNT, A.REMARKS\n"
+               "FROM   DI010MS A, DZ050MS B\n"
+               "WHERE  A.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "AND    A.UPJANG_CODE = :AUPJANG_CODE\n"
+               "AND    B.UPJANG_CODE = A.UPJANG_CODE\n"
+               "AND    A.UNIFORM_CODE = B.FIXTURE_CODE\n"
+               "AND    B.FIXTURE_GUBUN = :AFIXTURE_CODE_UNIFORM\n"
+               "AND    A.UNIFORM_INOUT LIKE :AUNIFORM_INOUT_CODE\n"
+               "AND    A.RECEIVE_EMP_NO LIKE :ARECEIVE_EMP_NO\n"
+               "AND    A.UNIFORM_CODE LIKE :AUNIFORM_CODE_CODE\n"
+               "ORDER BY A.TASK_DATE, A.RECEIVE_EMP_NO, A.UNIFORM_CODE, A.UNIFORM_INOUT, A.SEQ_NO")
         .arg(withSeqNo ? QStringLiteral(" A.SEQ_NO,") : QString());
 }
 
@@ -78,95 +77,53 @@ InputPage movesPage(TfrmDII010 &f, const std::function<QString()> &place)
         .name = QStringLiteral("frmDII010"),
         .caption = QStringLiteral("유니폼 수불관리"),
         .sql = UniformMovesSql(true),
-        .fields =
-            {
-                InputField::Date("TASK_DATE", "수불일자", 80)
-                    .ReadOnly()
-                    .Required()
-                    .FooterCount()
-                    .Bind("medTaskDate")
-                    .At(0, "* 수 불 일 자"),
-                // checked before the employee: the movement kind is the row's first choice
-                InputField::Code("UNIFORM_INOUT", "수불코드", 40, CommonCodeSource(kMovementKinds),
-                                 "UNIFORM_INOUT_NAME")
-                    .ReadOnly()
-                    .Hidden()
-                    .Required()
-                    .Subject("수불여부")
-                    .MaxLength(1)
-                    .Digits()
-                    .Bind("edtAcceptGubun")
-                    .At(3, "* 수 불 여 부")
-                    .Into(f.edtAcceptGubun),
-                InputField::Code("RECEIVE_EMP_NO", "사원번호", 70, Staff(), "RECEIVE_EMP_NAME")
-                    .ReadOnly()
-                    .Required()
-                    .Center()
-                    .MaxLength(8)
-                    .Digits()
-                    .Bind("edtEmpNo")
-                    .At(1, "* 사 원 번 호")
-                    .Into(f.edtEmpNo),
-                InputField::Text("RECEIVE_EMP_NAME", "성명", 80).ReadOnly().Bind("wlbEmpName").At(1, {}, 100),
-                InputField::Code("UNIFORM_CODE", "유니폼코드", 60, uniforms(place), "FIXTURE_NAME")
-                    .ReadOnly()
-                    .Hidden()
-                    .Required()
-                    .MaxLength(4)
-                    .Digits()
-                    .Bind("edtUniform")
-                    .At(2, "* 유니폼코드")
-                    .Into(f.edtUniform),
-                InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly().Bind("wlbUniform"),
-                InputField::Text("UNIFORM_INOUT_NAME", "수불여부", 60)
-                    .ReadOnly()
-                    .Center()
-                    .Bind("wlbAcceptGubun"),
-                InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-                InputField::Number("UNIFORM_CNT", "수량", 60)
-                    .Format(",0")
-                    .FooterSum()
-                    .MaxLength(4)
-                    .Bind("nedCnt")
-                    .At(4, " * 수         량", 80)
-                    .Into(f.nedCnt),
-                InputField::Text("REMARKS", "참고사항", 200)
-                    .MaxLength(100)
-                    .Bind("mmoRemarks")
-                    .At(5, "참 고 사 항", 220)
-                    .Into(f.mmoRemarks),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Date("TASK_DATE", "수불일자", 80)
+                .ReadOnly().Required().FooterCount().Bind("medTaskDate").At(0, "* 수 불 일 자"),
+            // checked before the employee: the movement kind is the row's first choice
+            InputField::Code("UNIFORM_INOUT", "수불코드", 40, CommonCodeSource(kMovementKinds),
+                             "UNIFORM_INOUT_NAME")
+                .ReadOnly().Hidden().Required().Subject("수불여부").MaxLength(1).Digits()
+                .Bind("edtAcceptGubun").At(3, "* 수 불 여 부").Into(f.edtAcceptGubun),
+            InputField::Code("RECEIVE_EMP_NO", "사원번호", 70, Staff(), "RECEIVE_EMP_NAME")
+                .ReadOnly().Required().Center().MaxLength(8).Digits().Bind("edtEmpNo").At(1, "* 사 원 번 호")
+                .Into(f.edtEmpNo),
+            InputField::Text("RECEIVE_EMP_NAME", "성명", 80).ReadOnly().Bind("wlbEmpName").At(1, {}, 100),
+            InputField::Code("UNIFORM_CODE", "유니폼코드", 60, uniforms(place), "FIXTURE_NAME")
+                .ReadOnly().Hidden().Required().MaxLength(4).Digits().Bind("edtUniform").At(2, "* 유니폼코드")
+                .Into(f.edtUniform),
+            InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly().Bind("wlbUniform"),
+            InputField::Text("UNIFORM_INOUT_NAME", "수불여부", 60).ReadOnly().Center().Bind("wlbAcceptGubun"),
+            InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+            InputField::Number("UNIFORM_CNT", "수량", 60)
+                .Format(",0").FooterSum().MaxLength(4).Bind("nedCnt").At(4, " * 수         량", 80)
+                .Into(f.nedCnt),
+            InputField::Text("REMARKS", "참고사항", 200)
+                .MaxLength(100).Bind("mmoRemarks").At(5, "참 고 사 항", 220).Into(f.mmoRemarks),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DII010_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
         .panelWidth = 320,
         .place = Places(),
-        .criteria =
-            {
-                CodeCriterion(QStringLiteral("사 원 번 호"), QStringLiteral("edtSEmpNo"), Staff())
-                    .MaxLength(8)
-                    .Width(70)
-                    .NameLabel(QStringLiteral("wlbSEmpName"))
-                    .UnknownAsMissing()
-                    .BoundAsPrefix(QStringLiteral("ARECEIVE_EMP_NO"))
-                    .NewLine()
-                    .Into(f.edtSEmpNo)
-                    .Into(f.searchedEmp),
-                CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
-                    .MaxLength(4)
-                    .Width(100)
-                    .UnknownAsMissing()
-                    .BoundAsPrefix(QStringLiteral("AUNIFORM_CODE_CODE"))
-                    .Into(f.edtSUniform)
-                    .Into(f.searchedUniform),
-                CodeCriterion(QStringLiteral("수 불 여 부"), QStringLiteral("edtSAcceptGubun"),
-                              CommonCodeSource(kMovementKinds))
-                    .MaxLength(1)
-                    .Width(50)
-                    .UnknownAsMissing()
-                    .BoundAsPrefix(QStringLiteral("AUNIFORM_INOUT_CODE"))
-                    .Into(f.edtSAcceptGubun)
-                    .Into(f.searchedKind),
-            },
+        // clang-format off
+        .criteria = {
+            CodeCriterion(QStringLiteral("사 원 번 호"), QStringLiteral("edtSEmpNo"), Staff())
+                .MaxLength(8).Width(70).NameLabel(QStringLiteral("wlbSEmpName")).UnknownAsMissing()
+                .BoundAsPrefix(QStringLiteral("ARECEIVE_EMP_NO")).NewLine().Into(f.edtSEmpNo)
+                .Into(f.searchedEmp),
+            CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
+                .MaxLength(4).Width(100).UnknownAsMissing()
+                .BoundAsPrefix(QStringLiteral("AUNIFORM_CODE_CODE")).Into(f.edtSUniform)
+                .Into(f.searchedUniform),
+            CodeCriterion(QStringLiteral("수 불 여 부"), QStringLiteral("edtSAcceptGubun"),
+                          CommonCodeSource(kMovementKinds))
+                .MaxLength(1).Width(50).UnknownAsMissing()
+                .BoundAsPrefix(QStringLiteral("AUNIFORM_INOUT_CODE")).Into(f.edtSAcceptGubun)
+                .Into(f.searchedKind),
+        },
+        // clang-format on
     };
 }
 
@@ -203,64 +160,40 @@ InputPage disposalsPage(TfrmDII020 &f, const std::function<QString()> &place)
         .name = QStringLiteral("frmDII020"),
         .caption = QStringLiteral("유니폼 폐기등록"),
         .sql = UniformDisposalsSql(),
-        .fields =
-            {
-                InputField::Date("TASK_DATE", "폐기일자", 80)
-                    .ReadOnly()
-                    .Required()
-                    .FooterCount()
-                    .Bind("medTaskDate")
-                    .At(0, "* 폐 기 일 자")
-                    .Into(f.medTaskDate),
-                InputField::Combo("DONG_GUBUN", "동코드", 40)
-                    .ReadOnly()
-                    .Hidden()
-                    .Bind("cboDong")
-                    .At(1, "동         별", 110)
-                    .Into(f.cboDong),
-                InputField::Text("DONG_NAME", "동명", 100).ReadOnly(),
-                InputField::Code("UNIFORM_CODE", "유니폼코드", 70, uniforms(place), "FIXTURE_NAME")
-                    .ReadOnly()
-                    .Required()
-                    .Center()
-                    .MaxLength(4)
-                    .Digits()
-                    .Bind("edtUniform")
-                    .At(2, "* 유니폼코드")
-                    .Into(f.edtUniform),
-                InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly().Bind("wlbUniform"),
-                InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
-                InputField::Number("UNIFORM_CNT", "수량", 60)
-                    .Format(",0")
-                    .FooterSum()
-                    .MaxLength(4)
-                    .Bind("nedCnt")
-                    .At(3, "* 수         량", 80)
-                    .Into(f.nedCnt),
-                InputField::Text("REMARKS", "참고사항", 200)
-                    .MaxLength(100)
-                    .Bind("mmoRemarks")
-                    .At(4, "참 고 사 항", 220)
-                    .Into(f.mmoRemarks),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Date("TASK_DATE", "폐기일자", 80)
+                .ReadOnly().Required().FooterCount().Bind("medTaskDate").At(0, "* 폐 기 일 자")
+                .Into(f.medTaskDate),
+            InputField::Combo("DONG_GUBUN", "동코드", 40)
+                .ReadOnly().Hidden().Bind("cboDong").At(1, "동         별", 110).Into(f.cboDong),
+            InputField::Text("DONG_NAME", "동명", 100).ReadOnly(),
+            InputField::Code("UNIFORM_CODE", "유니폼코드", 70, uniforms(place), "FIXTURE_NAME")
+                .ReadOnly().Required().Center().MaxLength(4).Digits().Bind("edtUniform").At(2, "* 유니폼코드")
+                .Into(f.edtUniform),
+            InputField::Text("FIXTURE_NAME", "유니폼명", 120).ReadOnly().Bind("wlbUniform"),
+            InputField::Text("SEQ_NO", "순번", 40).ReadOnly().Hidden(),
+            InputField::Number("UNIFORM_CNT", "수량", 60)
+                .Format(",0").FooterSum().MaxLength(4).Bind("nedCnt").At(3, "* 수         량", 80)
+                .Into(f.nedCnt),
+            InputField::Text("REMARKS", "참고사항", 200)
+                .MaxLength(100).Bind("mmoRemarks").At(4, "참 고 사 항", 220).Into(f.mmoRemarks),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_DII020_01"),
         .flags = InputPage::DataPanel | InputPage::EditWhenEmpty | InputPage::Footer | InputPage::PlaceDigits,
         .panelWidth = 320,
         .place = Places(),
-        .criteria =
-            {
-                Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
-                    .Follows(QStringLiteral("edtUpjang"), searchBuildings)
-                    .BoundAsPrefix(QStringLiteral("ADONG_GUBUN"))
-                    .NewLine()
-                    .Into(f.cboSDong),
-                CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
-                    .MaxLength(4)
-                    .Width(100)
-                    .UnknownAsMissing()
-                    .BoundAsPrefix(QStringLiteral("AUNIFORM_CODE"))
-                    .Into(f.searchedUniform),
-            },
+        // clang-format off
+        .criteria = {
+            Combo(QStringLiteral("동         별"), QStringLiteral("cboSDong"))
+                .Follows(QStringLiteral("edtUpjang"), searchBuildings)
+                .BoundAsPrefix(QStringLiteral("ADONG_GUBUN")).NewLine().Into(f.cboSDong),
+            CodeCriterion(QStringLiteral("유니폼코드"), QStringLiteral("edtSUniform"), searchedUniforms())
+                .MaxLength(4).Width(100).UnknownAsMissing().BoundAsPrefix(QStringLiteral("AUNIFORM_CODE"))
+                .Into(f.searchedUniform),
+        },
+        // clang-format on
     };
 }
 
@@ -325,25 +258,16 @@ InputPage uniformBulkPage(TfrmDII030 &f)
             InputPage::EditWhenEmpty | InputPage::NewRowsOnly | InputPage::Footer | InputPage::PlaceDigits,
         .place = Places(),
         // two lines, so that the screen fits the program's window
-        .criteria =
-            {
-                CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"),
-                              CommonCodeSource(kMovementKinds))
-                    .MaxLength(1)
-                    .Width(50)
-                    .Required()
-                    .NewLine()
-                    .Into(f.edtAcceptGubun)
-                    .Into(f.acceptKind),
-                CodeCriterion(QStringLiteral("* 사 원 번 호"), QStringLiteral("edtEmpNo"), Staff())
-                    .MaxLength(8)
-                    .Width(70)
-                    .NameLabel(QStringLiteral("wlbEmpName"))
-                    .Required()
-                    .Bound(QStringLiteral("AEMP_NO"))
-                    .Into(f.edtEmpNo)
-                    .Into(f.employee),
-            },
+        // clang-format off
+        .criteria = {
+            CodeCriterion(QStringLiteral("* 수 불 여 부"), QStringLiteral("edtAcceptGubun"),
+                          CommonCodeSource(kMovementKinds))
+                .MaxLength(1).Width(50).Required().NewLine().Into(f.edtAcceptGubun).Into(f.acceptKind),
+            CodeCriterion(QStringLiteral("* 사 원 번 호"), QStringLiteral("edtEmpNo"), Staff())
+                .MaxLength(8).Width(70).NameLabel(QStringLiteral("wlbEmpName")).Required()
+                .Bound(QStringLiteral("AEMP_NO")).Into(f.edtEmpNo).Into(f.employee),
+        },
+        // clang-format on
     };
 }
 

@@ -246,14 +246,13 @@ namespace {
 // The windows of a sales date: D, the same day last year LD, the month's first day MF and
 // last year's LMF, the year-to-date's first day YF (calendar year) and YB (business year), and
 // last year's business-year start LYB.
-const QString kWindows =
-    QStringLiteral("W AS (SELECT CAST(:ATASK_DATE AS TEXT) AS D,"
-                   " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD') AS LD,"
-                   " SUBSTR(:ATASK_DATE, 1, 6) || '01' AS MF,"
-                   " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMM') || '01' AS LMF,"
-                   " FN_GET_YTD1_DATE(:ATASK_DATE, 'F') AS YF, FN_GET_YTD_DATE(:ATASK_DATE, 'F') AS YB,"
-                   " FN_GET_YTD_DATE(TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', "
-                   "'YYYYMMDD'), 'F') AS LYB)");
+const QString kWindows = QStringLiteral(
+    "W AS (SELECT CAST(:ATASK_DATE AS TEXT) AS D,"
+    " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD') AS LD,"
+    " SUBSTR(:ATASK_DATE, 1, 6) || '01' AS MF,"
+    " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMM') || '01' AS LMF,"
+    " FN_GET_YTD1_DATE(:ATASK_DATE, 'F') AS YF, FN_GET_YTD_DATE(:ATASK_DATE, 'F') AS YB,"
+    " FN_GET_YTD_DATE(TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD'), 'F') AS LYB)");
 
 QString place()
 {
@@ -376,14 +375,11 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
     const QString counts = QStringLiteral(
         "SUM(A.ROOM_CNT) AS ROOM_CNT, SUM(A.BROKEN_CNT) AS BROKEN_CNT, SUM(A.INVENTORY_CNT) AS INVENTORY_CNT,"
         " SUM(A.EMPTY_CNT) AS EMPTY_CNT, SUM(A.NOSHOW_CNT) AS NOSHOW_CNT, SUM(A.CANCEL_CNT) AS CANCEL_CNT,"
-        " SUM(A.STAY_CNT) AS STAY_CNT, SUM(A.CHECKIN_CNT) AS CHECKIN_CNT, SUM(A.CHECKOUT_CNT) AS "
-        "CHECKOUT_CNT,"
+        " SUM(A.STAY_CNT) AS STAY_CNT, SUM(A.CHECKIN_CNT) AS CHECKIN_CNT, SUM(A.CHECKOUT_CNT) AS CHECKOUT_CNT,"
         " SUM(A.WALKIN_CNT) AS WALKIN_CNT, SUM(A.HOUSEUSE_CNT) AS HOUSEUSE_CNT, SUM(A.COMP_CNT) AS COMP_CNT,"
-        " SUM(A.EXPECTED_SO) AS EXPECTED_SO, SUM(A.EXPECTED_CI) AS EXPECTED_CI, SUM(A.EXPECTED_CO) AS "
-        "EXPECTED_CO");
+        " SUM(A.EXPECTED_SO) AS EXPECTED_SO, SUM(A.EXPECTED_CI) AS EXPECTED_CI, SUM(A.EXPECTED_CO) AS EXPECTED_CO");
     const QString lastYear = QStringLiteral(
-        "SELECT %1 SUM(A.STAY_CNT) AS STAY_CNT, SUM(A.CHECKIN_CNT) AS CHECKIN_CNT, SUM(A.CHECKOUT_CNT) AS "
-        "CHECKOUT_CNT,"
+        "SELECT %1 SUM(A.STAY_CNT) AS STAY_CNT, SUM(A.CHECKIN_CNT) AS CHECKIN_CNT, SUM(A.CHECKOUT_CNT) AS CHECKOUT_CNT,"
         " SUM(A.WALKIN_CNT) AS WALKIN_CNT, SUM(A.HOUSEUSE_CNT) AS HOUSEUSE_CNT,"
         " SUM(A.ROOM_CNT - A.BROKEN_CNT - A.INVENTORY_CNT) AS AVAIL"
         " FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
@@ -391,26 +387,22 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
         " AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE %2");
     // a reservation without an exclusive code is an ordinary one ('01') unless its room
     // type's rooms are all of one code, as the day close counts it
-    const QString reserved =
-        QStringLiteral("SELECT %1 SUM(C.ROOM_CNT) AS RSV_CNT FROM CA010MS C"
-                       " LEFT JOIN FN_DZ020MS_TYPE_EXCLUSIVE(:AUPJANG_CODE) T ON T.ROOM_TYPE = C.ROOM_TYPE"
-                       " WHERE C.UPJANG_CODE = :AUPJANG_CODE AND C.CHECKIN_DATE = :ATASK_DATE"
-                       " AND COALESCE(NULLIF(TRIM(C.EXCLUSIVE_CODE), ''), T.EXCLUSIVE_CODE, '01') LIKE "
-                       ":AEXCLUSIVE_CODE_CODE %2");
+    const QString reserved = QStringLiteral(
+        "SELECT %1 SUM(C.ROOM_CNT) AS RSV_CNT FROM CA010MS C"
+        " LEFT JOIN FN_DZ020MS_TYPE_EXCLUSIVE(:AUPJANG_CODE) T ON T.ROOM_TYPE = C.ROOM_TYPE"
+        " WHERE C.UPJANG_CODE = :AUPJANG_CODE AND C.CHECKIN_DATE = :ATASK_DATE"
+        " AND COALESCE(NULLIF(TRIM(C.EXCLUSIVE_CODE), ''), T.EXCLUSIVE_CODE, '01') LIKE :AEXCLUSIVE_CODE_CODE %2");
     const QString measuresOf = QStringLiteral(
-        "NVL(T.ROOM_CNT, 0) AS ROOM_CNT, NVL(T.BROKEN_CNT, 0) AS BROKEN_CNT, NVL(T.INVENTORY_CNT, 0) AS "
-        "INVENTORY_CNT,"
+        "NVL(T.ROOM_CNT, 0) AS ROOM_CNT, NVL(T.BROKEN_CNT, 0) AS BROKEN_CNT, NVL(T.INVENTORY_CNT, 0) AS INVENTORY_CNT,"
         " NVL(T.EMPTY_CNT, 0) AS EMPTY_CNT, NVL(T.NOSHOW_CNT, 0) AS NOSHOW_CNT,"
         " CASE WHEN NVL(V.RSV_CNT, 0) > 0 THEN ROUND(T.NOSHOW_CNT * 100.0 / V.RSV_CNT, 1) END AS NOSHOW_PCT,"
         " NVL(T.CANCEL_CNT, 0) AS CANCEL_CNT,"
         " CASE WHEN NVL(V.RSV_CNT, 0) > 0 THEN ROUND(T.CANCEL_CNT * 100.0 / V.RSV_CNT, 1) END AS CANCEL_PCT,"
         " NVL(T.STAY_CNT, 0) AS STAY_CNT,"
         " CASE WHEN T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT > 0"
-        "      THEN ROUND(T.STAY_CNT * 100.0 / (T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT), 1) END AS "
-        "STAY_PCT,"
+        "      THEN ROUND(T.STAY_CNT * 100.0 / (T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT), 1) END AS STAY_PCT,"
         " NVL(T.CHECKIN_CNT, 0) AS CHECKIN_CNT, NVL(T.CHECKOUT_CNT, 0) AS CHECKOUT_CNT,"
-        " NVL(T.WALKIN_CNT, 0) AS WALKIN_CNT, NVL(T.HOUSEUSE_CNT, 0) AS HOUSEUSE_CNT, NVL(T.COMP_CNT, 0) AS "
-        "COMP_CNT,"
+        " NVL(T.WALKIN_CNT, 0) AS WALKIN_CNT, NVL(T.HOUSEUSE_CNT, 0) AS HOUSEUSE_CNT, NVL(T.COMP_CNT, 0) AS COMP_CNT,"
         " NVL(L.STAY_CNT, 0) AS L_STAY_CNT,"
         " CASE WHEN NVL(L.AVAIL, 0) > 0 THEN ROUND(L.STAY_CNT * 100.0 / L.AVAIL, 1) END AS L_STAY_PCT,"
         " NVL(L.CHECKIN_CNT, 0) AS L_CHECKIN_CNT, NVL(L.CHECKOUT_CNT, 0) AS L_CHECKOUT_CNT,"
@@ -418,21 +410,18 @@ ClosingReportDef ForecastingDef(const QString &id, const QString &exclusive, con
         " NVL(T.EXPECTED_SO, 0) AS EXPECTED_SO, NVL(T.EXPECTED_CI, 0) AS EXPECTED_CI,"
         " NVL(T.EXPECTED_CO, 0) AS EXPECTED_CO,"
         " CASE WHEN T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT > 0"
-        "      THEN ROUND(T.EXPECTED_SO * 100.0 / (T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT), 1) END AS "
-        "EXPECTED_PCT");
+        "      THEN ROUND(T.EXPECTED_SO * 100.0 / (T.ROOM_CNT - T.BROKEN_CNT - T.INVENTORY_CNT), 1) END AS EXPECTED_PCT");
     // reads DE020MS of the date and of the same day last year, and the date's reservations (CA010MS)
     d.sql =
-        QStringLiteral("WITH T AS (SELECT A.ROOM_TYPE, %1 FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
-                       " AND A.TASK_DATE = :ATASK_DATE AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE GROUP "
-                       "BY A.ROOM_TYPE),"
-                       " L AS (%2), V AS (%3)"
-                       // a night without a room type is "미지정", last
-                       " SELECT CASE WHEN TRIM(T.ROOM_TYPE) = '' THEN '미지정' ELSE T.ROOM_TYPE END AS "
-                       "DIVISION, %4 FROM T"
-                       " LEFT JOIN ZX010MS K ON K.HEAD = :AROOM_TYPE AND K.DETAIL = T.ROOM_TYPE AND "
-                       "TRIM(T.ROOM_TYPE) <> ''"
-                       " LEFT JOIN L ON L.ROOM_TYPE = T.ROOM_TYPE LEFT JOIN V ON V.ROOM_TYPE = T.ROOM_TYPE"
-                       " ORDER BY TRIM(T.ROOM_TYPE) = '', K.ITEM7, T.ROOM_TYPE")
+        QStringLiteral(
+            "WITH T AS (SELECT A.ROOM_TYPE, %1 FROM DE020MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE"
+            " AND A.TASK_DATE = :ATASK_DATE AND A.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE_CODE GROUP BY A.ROOM_TYPE),"
+            " L AS (%2), V AS (%3)"
+            // a night without a room type is "미지정", last
+            " SELECT CASE WHEN TRIM(T.ROOM_TYPE) = '' THEN '미지정' ELSE T.ROOM_TYPE END AS DIVISION, %4 FROM T"
+            " LEFT JOIN ZX010MS K ON K.HEAD = :AROOM_TYPE AND K.DETAIL = T.ROOM_TYPE AND TRIM(T.ROOM_TYPE) <> ''"
+            " LEFT JOIN L ON L.ROOM_TYPE = T.ROOM_TYPE LEFT JOIN V ON V.ROOM_TYPE = T.ROOM_TYPE"
+            " ORDER BY TRIM(T.ROOM_TYPE) = '', K.ITEM7, T.ROOM_TYPE")
             .arg(counts, lastYear.arg(QStringLiteral("A.ROOM_TYPE,"), QStringLiteral("GROUP BY A.ROOM_TYPE")),
                  reserved.arg(QStringLiteral("C.ROOM_TYPE,"), QStringLiteral("GROUP BY C.ROOM_TYPE")),
                  measuresOf);
@@ -559,16 +548,18 @@ ClosingReportDef SalesSummaryDef(const QString &id)
     const QString unlisted =
         perType ? QStringLiteral("S.KEY_CODE || ' (0)'")
                 : QStringLiteral("NVL(FN_GET_CODE_NAME(:%1, S.KEY_CODE), S.KEY_CODE)").arg(head);
-    keys = QStringLiteral("SELECT * FROM (%1) K0 UNION ALL SELECT S.KEY_CODE,"
-                          " CASE WHEN TRIM(S.KEY_CODE) = '' THEN '미지정' ELSE %2 END, 999999 FROM S"
-                          " WHERE NVL(S.T_RMS, 0) + NVL(S.L_RMS, 0) + NVL(S.M_RMS, 0) + NVL(S.ML_RMS, 0) + "
-                          "NVL(S.Y_RMS, 0) > 0"
-                          " AND NOT EXISTS (SELECT 1 FROM (%1) K1 WHERE K1.KEY_CODE = S.KEY_CODE)")
-               .arg(keys, unlisted);
+    keys =
+        QStringLiteral(
+            "SELECT * FROM (%1) K0 UNION ALL SELECT S.KEY_CODE,"
+            " CASE WHEN TRIM(S.KEY_CODE) = '' THEN '미지정' ELSE %2 END, 999999 FROM S"
+            " WHERE NVL(S.T_RMS, 0) + NVL(S.L_RMS, 0) + NVL(S.M_RMS, 0) + NVL(S.ML_RMS, 0) + NVL(S.Y_RMS, 0) > 0"
+            " AND NOT EXISTS (SELECT 1 FROM (%1) K1 WHERE K1.KEY_CODE = S.KEY_CODE)")
+            .arg(keys, unlisted);
     const QString totalName =
-        perType ? QStringLiteral("'TOTAL (' || NVL((SELECT SUM(ROOM_CNT) FROM DE020MS, W WHERE UPJANG_CODE = "
-                                 ":AUPJANG_CODE AND TASK_DATE = W.D), 0) || ')'")
-                : QStringLiteral("'TOTAL'");
+        perType
+            ? QStringLiteral(
+                  "'TOTAL (' || NVL((SELECT SUM(ROOM_CNT) FROM DE020MS, W WHERE UPJANG_CODE = :AUPJANG_CODE AND TASK_DATE = W.D), 0) || ')'")
+            : QStringLiteral("'TOTAL'");
     // the lines (PART 0) and the total after them (PART 1), from one reading of the year
     const QString lines =
         QStringLiteral("SELECT 0 AS PART, K.SORT_NO, K.KEY_CODE, NULL AS UPJANG_NAME,"
@@ -602,18 +593,12 @@ ClosingReportDef IncomeDef()
     d.caption = QStringLiteral("Room Sales Income Report");
     d.notes = {QStringLiteral("* Only Room Rate - NET"), QStringLiteral("* Except H/U")};
     const QString sums = QStringLiteral(
-        "NVL(SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '1'), 0) "
-        "AS WD_RMS,"
-        " NVL(SUM(S.RACK_RATE) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = "
-        "'1'), 0) AS WD_RACK,"
-        " NVL(SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '1'), "
-        "0) AS WD_NET,"
-        " NVL(SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '2'), 0) "
-        "AS WE_RMS,"
-        " NVL(SUM(S.RACK_RATE) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = "
-        "'2'), 0) AS WE_RACK,"
-        " NVL(SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '2'), "
-        "0) AS WE_NET,"
+        "NVL(SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '1'), 0) AS WD_RMS,"
+        " NVL(SUM(S.RACK_RATE) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '1'), 0) AS WD_RACK,"
+        " NVL(SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '1'), 0) AS WD_NET,"
+        " NVL(SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '2'), 0) AS WE_RMS,"
+        " NVL(SUM(S.RACK_RATE) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '2'), 0) AS WE_RACK,"
+        " NVL(SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT) AND S.WEEK_GUBUN = '2'), 0) AS WE_NET,"
         " NVL(SUM(S.ROOMS) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT)), 0) AS TT_RMS,"
         " NVL(SUM(S.RACK_RATE) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT)), 0) AS TT_RACK,"
         " NVL(SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = CAST(:ATASK_DATE AS TEXT)), 0) AS TT_NET,"
@@ -657,40 +642,34 @@ ClosingReportDef IncomeDetailDef()
                                         " AND S.TASK_DATE BETWEEN LEAST(W.LMF, W.YF) AND W.D");
     const QString rev = QStringLiteral("S.NET_AMT + S.SVC_AMT");
     // reads DE041MS over the windows with every subtotal, the names from DE041MH
-    d.sql = withW + QStringLiteral(
-                        ", C AS (SELECT CASE WHEN GROUPING(S.GUBUN1) = 1 THEN '99' ELSE S.GUBUN1 END AS G1,"
-                        " CASE WHEN GROUPING(S.GUBUN2) = 1 THEN '99' ELSE S.GUBUN2 END AS G2,"
-                        " CASE WHEN GROUPING(S.GUBUN3) = 1 THEN '99' ELSE S.GUBUN3 END AS G3,"
-                        " GROUPING(S.GUBUN1) AS N1, GROUPING(S.GUBUN2) AS N2, GROUPING(S.GUBUN3) AS N3, %1 %2"
-                        " GROUP BY CUBE (S.GUBUN1, S.GUBUN2, S.GUBUN3)),"
-                        " S AS (SELECT * FROM C WHERE NOT (N1 = 1 AND N2 = 0)), R AS (%3)"
-                        " SELECT CASE WHEN S.N1 = 1 THEN '합계'"
-                        "             WHEN ROW_NUMBER() OVER (PARTITION BY S.N1, S.G1 ORDER BY"
-                        "                  CASE WHEN S.N2 = 1 THEN 1 ELSE 0 END, "
-                        "CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        "                  CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, "
-                        "CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)) = 1"
-                        "             THEN NVL(H1.GUBUN_NAME, S.G1) END AS NAME1,"
-                        " CASE WHEN S.N2 = 1 THEN CASE WHEN S.N1 = 1 THEN NULL ELSE '소계' END"
-                        // a stay without a guest type is "미지정", as the sales summary by guest type says
-                        "      WHEN TRIM(S.G2) = '' THEN '미지정' ELSE NVL(H2.GUBUN_NAME, S.G2) END AS NAME2,"
-                        " CASE WHEN S.N3 = 1 THEN 'TTL' ELSE NVL(H3.GUBUN_NAME, S.G3) END AS NAME3,"
-                        " CASE WHEN S.N3 = 1 THEN 'Y' ELSE 'N' END AS SUB_YN, S.G1, S.G2, S.G3, %4"
-                        " FROM S CROSS JOIN R"
-                        " LEFT JOIN DE041MH H1 ON H1.UPJANG_CODE = :AUPJANG_CODE AND H1.GUBUN_LEVEL = '1' "
-                        "AND H1.GUBUN_CODE = S.G1"
-                        " LEFT JOIN DE041MH H2 ON H2.UPJANG_CODE = :AUPJANG_CODE AND H2.GUBUN_LEVEL = '2' "
-                        "AND H2.GUBUN_CODE = S.G2"
-                        " LEFT JOIN DE041MH H3 ON H3.UPJANG_CODE = :AUPJANG_CODE AND H3.GUBUN_LEVEL = '3' "
-                        "AND H3.GUBUN_CODE = S.G3"
-                        " WHERE NOT (S.N1 = 1 AND S.N3 = 0)"
-                        " ORDER BY CASE WHEN S.N1 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G1, "
-                        "'[^0-9]', '', 'g'), '') AS NUMERIC),"
-                        " CASE WHEN S.N2 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', "
-                        "'', 'g'), '') AS NUMERIC),"
-                        " CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', "
-                        "'', 'g'), '') AS NUMERIC)")
-                        .arg(windowSums(rev), from, roomSums(false), measures());
+    d.sql =
+        withW +
+        QStringLiteral(
+            ", C AS (SELECT CASE WHEN GROUPING(S.GUBUN1) = 1 THEN '99' ELSE S.GUBUN1 END AS G1,"
+            " CASE WHEN GROUPING(S.GUBUN2) = 1 THEN '99' ELSE S.GUBUN2 END AS G2,"
+            " CASE WHEN GROUPING(S.GUBUN3) = 1 THEN '99' ELSE S.GUBUN3 END AS G3,"
+            " GROUPING(S.GUBUN1) AS N1, GROUPING(S.GUBUN2) AS N2, GROUPING(S.GUBUN3) AS N3, %1 %2"
+            " GROUP BY CUBE (S.GUBUN1, S.GUBUN2, S.GUBUN3)),"
+            " S AS (SELECT * FROM C WHERE NOT (N1 = 1 AND N2 = 0)), R AS (%3)"
+            " SELECT CASE WHEN S.N1 = 1 THEN '합계'"
+            "             WHEN ROW_NUMBER() OVER (PARTITION BY S.N1, S.G1 ORDER BY"
+            "                  CASE WHEN S.N2 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
+            "                  CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)) = 1"
+            "             THEN NVL(H1.GUBUN_NAME, S.G1) END AS NAME1,"
+            " CASE WHEN S.N2 = 1 THEN CASE WHEN S.N1 = 1 THEN NULL ELSE '소계' END"
+            // a stay without a guest type is "미지정", as the sales summary by guest type says
+            "      WHEN TRIM(S.G2) = '' THEN '미지정' ELSE NVL(H2.GUBUN_NAME, S.G2) END AS NAME2,"
+            " CASE WHEN S.N3 = 1 THEN 'TTL' ELSE NVL(H3.GUBUN_NAME, S.G3) END AS NAME3,"
+            " CASE WHEN S.N3 = 1 THEN 'Y' ELSE 'N' END AS SUB_YN, S.G1, S.G2, S.G3, %4"
+            " FROM S CROSS JOIN R"
+            " LEFT JOIN DE041MH H1 ON H1.UPJANG_CODE = :AUPJANG_CODE AND H1.GUBUN_LEVEL = '1' AND H1.GUBUN_CODE = S.G1"
+            " LEFT JOIN DE041MH H2 ON H2.UPJANG_CODE = :AUPJANG_CODE AND H2.GUBUN_LEVEL = '2' AND H2.GUBUN_CODE = S.G2"
+            " LEFT JOIN DE041MH H3 ON H3.UPJANG_CODE = :AUPJANG_CODE AND H3.GUBUN_LEVEL = '3' AND H3.GUBUN_CODE = S.G3"
+            " WHERE NOT (S.N1 = 1 AND S.N3 = 0)"
+            " ORDER BY CASE WHEN S.N1 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G1, '[^0-9]', '', 'g'), '') AS NUMERIC),"
+            " CASE WHEN S.N2 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G2, '[^0-9]', '', 'g'), '') AS NUMERIC),"
+            " CASE WHEN S.N3 = 1 THEN 1 ELSE 0 END, CAST(NULLIF(REGEXP_REPLACE(S.G3, '[^0-9]', '', 'g'), '') AS NUMERIC)")
+            .arg(windowSums(rev), from, roomSums(false), measures());
     d.totalSql = withW + QStringLiteral(", S AS (SELECT %1 %2), R AS (%3)"
                                         " SELECT %4 AS UPJANG_NAME, 'TOTAL' AS NAME1, %5 FROM S, R")
                              .arg(windowSums(rev), from, roomSums(false), place(), measures());
@@ -712,45 +691,45 @@ ClosingReportDef DailyIncomeDef()
     // the place's own charges by menu (DE050MS) and what other outlets charged to its rooms
     // by menu kind (DE051MS), with the windows of the month and the year, this and last year
     const QString withW = QStringLiteral("WITH ") + kWindows;
-    d.sql = withW +
-            QStringLiteral(
-                ", S AS (SELECT A.TASK_DATE, A.UPJANG_CODE AS OUTLET, A.MENU_CODE AS MENU,"
-                "  A.GUESTS, A.NET_AMT, A.SVC_AMT, A.VAT_AMT FROM DE050MS A, W"
-                "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN LEAST(W.LMF, W.LYB) AND W.D"
-                " UNION ALL SELECT B.TASK_DATE, B.RELATIVE_UPJANG_CODE, B.MENU_GUBUN_CODE,"
-                "  B.GUESTS, B.NET_AMT, B.SVC_AMT, B.VAT_AMT FROM DE051MS B, W"
-                "  WHERE B.UPJANG_CODE = :AUPJANG_CODE AND B.TASK_DATE BETWEEN LEAST(W.LMF, W.LYB) AND W.D),"
-                " G AS (SELECT CASE WHEN GROUPING(S.OUTLET) = 1 THEN '99999' ELSE S.OUTLET END AS OUTLET,"
-                "  CASE WHEN GROUPING(S.MENU) = 1 THEN 'ZZZZZZZZ' ELSE S.MENU END AS MENU,"
-                "  SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = W.D) AS GUESTS,"
-                "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS NET_AMT,"
-                "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS SVC_AMT,"
-                "  SUM(S.VAT_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS VAT_AMT,"
-                "  SUM(S.NET_AMT + S.SVC_AMT + S.VAT_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS TODAY_AMT,"
-                "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_NET,"
-                "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_SVC,"
-                "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_NET,"
-                "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_SVC,"
-                "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_NET,"
-                "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_SVC,"
-                "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_NET,"
-                "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_SVC"
-                "  FROM S, W GROUP BY ROLLUP (S.OUTLET, S.MENU))"
-                " SELECT CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"
-                "             WHEN ROW_NUMBER() OVER (PARTITION BY G.OUTLET ORDER BY G.MENU) = 1"
-                "             THEN NVL(J.UPJANG_NAME, G.OUTLET) END AS OUTLET_NAME,"
-                " CASE WHEN G.OUTLET = '99999' THEN NULL WHEN G.MENU = 'ZZZZZZZZ' THEN 'Sub Tot'"
-                "      ELSE NVL(NVL((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = G.OUTLET"
-                "               AND M.MENU_CODE = G.MENU), FN_GET_CODE_NAME('J0001', G.MENU)), G.MENU) END "
-                "AS MENU_NAME,"
-                " CASE WHEN G.MENU = 'ZZZZZZZZ' THEN 'Y' ELSE 'N' END AS SUB_YN, G.OUTLET, G.MENU,"
-                " NVL(G.GUESTS, 0) AS GUESTS, NVL(G.NET_AMT, 0) AS NET_AMT, NVL(G.SVC_AMT, 0) AS SVC_AMT,"
-                " NVL(G.VAT_AMT, 0) AS VAT_AMT, NVL(G.TODAY_AMT, 0) AS TODAY_AMT,"
-                " NVL(G.M_NET, 0) AS M_NET, NVL(G.M_SVC, 0) AS M_SVC, NVL(G.LM_NET, 0) AS LM_NET,"
-                " NVL(G.LM_SVC, 0) AS LM_SVC, NVL(G.Y_NET, 0) AS Y_NET, NVL(G.Y_SVC, 0) AS Y_SVC,"
-                " NVL(G.LY_NET, 0) AS LY_NET, NVL(G.LY_SVC, 0) AS LY_SVC"
-                " FROM G LEFT JOIN JA010MS J ON J.UPJANG_CODE = G.OUTLET"
-                " ORDER BY CASE WHEN G.OUTLET = '99999' THEN 1 ELSE 0 END, G.OUTLET, G.MENU");
+    d.sql =
+        withW +
+        QStringLiteral(
+            ", S AS (SELECT A.TASK_DATE, A.UPJANG_CODE AS OUTLET, A.MENU_CODE AS MENU,"
+            "  A.GUESTS, A.NET_AMT, A.SVC_AMT, A.VAT_AMT FROM DE050MS A, W"
+            "  WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.TASK_DATE BETWEEN LEAST(W.LMF, W.LYB) AND W.D"
+            " UNION ALL SELECT B.TASK_DATE, B.RELATIVE_UPJANG_CODE, B.MENU_GUBUN_CODE,"
+            "  B.GUESTS, B.NET_AMT, B.SVC_AMT, B.VAT_AMT FROM DE051MS B, W"
+            "  WHERE B.UPJANG_CODE = :AUPJANG_CODE AND B.TASK_DATE BETWEEN LEAST(W.LMF, W.LYB) AND W.D),"
+            " G AS (SELECT CASE WHEN GROUPING(S.OUTLET) = 1 THEN '99999' ELSE S.OUTLET END AS OUTLET,"
+            "  CASE WHEN GROUPING(S.MENU) = 1 THEN 'ZZZZZZZZ' ELSE S.MENU END AS MENU,"
+            "  SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = W.D) AS GUESTS,"
+            "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS NET_AMT,"
+            "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS SVC_AMT,"
+            "  SUM(S.VAT_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS VAT_AMT,"
+            "  SUM(S.NET_AMT + S.SVC_AMT + S.VAT_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS TODAY_AMT,"
+            "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_NET,"
+            "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_SVC,"
+            "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_NET,"
+            "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_SVC,"
+            "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_NET,"
+            "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_SVC,"
+            "  SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_NET,"
+            "  SUM(S.SVC_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_SVC"
+            "  FROM S, W GROUP BY ROLLUP (S.OUTLET, S.MENU))"
+            " SELECT CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"
+            "             WHEN ROW_NUMBER() OVER (PARTITION BY G.OUTLET ORDER BY G.MENU) = 1"
+            "             THEN NVL(J.UPJANG_NAME, G.OUTLET) END AS OUTLET_NAME,"
+            " CASE WHEN G.OUTLET = '99999' THEN NULL WHEN G.MENU = 'ZZZZZZZZ' THEN 'Sub Tot'"
+            "      ELSE NVL(NVL((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = G.OUTLET"
+            "               AND M.MENU_CODE = G.MENU), FN_GET_CODE_NAME('J0001', G.MENU)), G.MENU) END AS MENU_NAME,"
+            " CASE WHEN G.MENU = 'ZZZZZZZZ' THEN 'Y' ELSE 'N' END AS SUB_YN, G.OUTLET, G.MENU,"
+            " NVL(G.GUESTS, 0) AS GUESTS, NVL(G.NET_AMT, 0) AS NET_AMT, NVL(G.SVC_AMT, 0) AS SVC_AMT,"
+            " NVL(G.VAT_AMT, 0) AS VAT_AMT, NVL(G.TODAY_AMT, 0) AS TODAY_AMT,"
+            " NVL(G.M_NET, 0) AS M_NET, NVL(G.M_SVC, 0) AS M_SVC, NVL(G.LM_NET, 0) AS LM_NET,"
+            " NVL(G.LM_SVC, 0) AS LM_SVC, NVL(G.Y_NET, 0) AS Y_NET, NVL(G.Y_SVC, 0) AS Y_SVC,"
+            " NVL(G.LY_NET, 0) AS LY_NET, NVL(G.LY_SVC, 0) AS LY_SVC"
+            " FROM G LEFT JOIN JA010MS J ON J.UPJANG_CODE = G.OUTLET"
+            " ORDER BY CASE WHEN G.OUTLET = '99999' THEN 1 ELSE 0 END, G.OUTLET, G.MENU");
     // the grand total line ("TOTAL") is the rollup's last row, read with the lines (the
     // rollup has it also on a day without sales)
     d.sql.replace(QStringLiteral(" SELECT CASE WHEN G.OUTLET = '99999' THEN 'TOTAL'"),

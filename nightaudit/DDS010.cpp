@@ -68,11 +68,9 @@ InquiryPage departuresPage(TfrmDDS010 &f)
         .sql =
             S("SELECT A.CHECKOUT_DATE, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,\n"
               "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
-              "       FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE, C.ROOM_AMT, "
-              "C.TEL_AMT,\n"
+              "       FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE, C.ROOM_AMT, C.TEL_AMT,\n"
               "       C.ETC_AMT, O.ROOM_DEFER, P.IPGUM, A.GUEST_TYPE, R.ROOM_VIEW,\n"
-              "       FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_TEL, A.REMARKS, A.UPJANG_CODE, A.RSV_NO, "
-              "A.MANAGE_NO\n"
+              "       FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_TEL, A.REMARKS, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
               "  FROM DA010MS A\n"
               "  JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO\n"
               // the parts of the balance the check-out reads: the deferred part of what other
@@ -83,8 +81,7 @@ InquiryPage departuresPage(TfrmDDS010 &f)
               "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(M.PAY_AMT), 0) AS IPGUM FROM DC030MS M\n"
               "                       WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.RSV_NO = A.RSV_NO\n"
               "                         AND M.MANAGE_NO = A.MANAGE_NO) P\n"
-              "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT "
-              "END), 0) AS ROOM_AMT,\n"
+              "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
               // the telephone menus the day close files under its line (and the sales by stay count)
               "                             COALESCE(SUM(CASE WHEN L.MENU_CODE <> 'D1001' AND ") +
             MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) +
@@ -145,8 +142,7 @@ const InquiryPage kDDS020{
         S("SELECT A.CHECKOUT_DATE, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE,\n"
           "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
           "       C.ROOM_AMT, C.TEL_AMT, C.MINIBAR_AMT, C.LAUNDRY_AMT, D.ROOM_DEFER, C.ETC_AMT,\n"
-          "       C.ROOM_AMT + C.TEL_AMT + C.MINIBAR_AMT + C.LAUNDRY_AMT + D.ROOM_DEFER + C.ETC_AMT AS "
-          "MAECHUL_TOTAL,\n"
+          "       C.ROOM_AMT + C.TEL_AMT + C.MINIBAR_AMT + C.LAUNDRY_AMT + D.ROOM_DEFER + C.ETC_AMT AS MAECHUL_TOTAL,\n"
           "       P.CO_DEPOSIT, P.CO_CASH, P.CO_CARD, P.CO_DEFER, P.CO_TRUST, P.CO_ETC,\n"
           "       P.CO_DEPOSIT + P.CO_CASH + P.CO_CARD + P.CO_DEFER + P.CO_TRUST + P.CO_ETC AS IPGUM_TOTAL,\n"
           "       TO_CHAR(COALESCE(CO.I_DATE, A.U_DATE), 'HH24:MI:SS') AS CHECKOUT_TIME,\n"
@@ -160,22 +156,17 @@ const InquiryPage kDDS020{
           "                        FROM DC040MS O\n"
           "                       WHERE O.UPJANG_CODE = A.UPJANG_CODE AND O.RSV_NO = A.RSV_NO\n"
           "                         AND O.MANAGE_NO = A.MANAGE_NO) D\n"
-          "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), "
-          "0) AS ROOM_AMT,\n"
+          "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT END), 0) AS ROOM_AMT,\n"
           // the telephone and minibar menus the day close files under its lines
-          "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL "
-          "WHEN ") +
+          "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL WHEN ") +
         MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) +
         S(" THEN L.SALE_AMT END), 0) AS TEL_AMT,\n"
-          "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL "
-          "WHEN ") +
+          "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL WHEN ") +
         MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN NULL WHEN ") +
         MenuOfKind(QStringLiteral("L"), QStringLiteral("MB")) +
         S(" THEN L.SALE_AMT END), 0) AS MINIBAR_AMT,\n"
-          "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1008' THEN L.SALE_AMT END), "
-          "0) AS LAUNDRY_AMT,\n"
-          "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL "
-          "WHEN ") +
+          "                             COALESCE(SUM(CASE WHEN L.MENU_CODE = 'D1008' THEN L.SALE_AMT END), 0) AS LAUNDRY_AMT,\n"
+          "                             COALESCE(SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1008') THEN NULL WHEN ") +
         MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN NULL WHEN ") +
         MenuOfKind(QStringLiteral("L"), QStringLiteral("MB")) +
         S(" THEN NULL\n"
@@ -196,12 +187,10 @@ const InquiryPage kDDS020{
           "               COALESCE(SUM(CASE WHEN K.KIND = 'ETC' THEN K.PAY_AMT END), 0) AS CO_ETC\n"
           "          FROM (SELECT M.PAY_AMT,\n"
           "                       CASE WHEN M.RAISE_GUBUN = '20'\n"
-          "                              OR (M.RAISE_GUBUN = '21' AND M.PAY_CODE IN ('110', '120')) THEN "
-          "'DEPOSIT'\n"
+          "                              OR (M.RAISE_GUBUN = '21' AND M.PAY_CODE IN ('110', '120')) THEN 'DEPOSIT'\n"
           "                            WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '110' THEN 'CASH'\n"
           "                            WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '120' THEN 'CARD'\n"
-          "                            WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE IN ('140', '150') THEN "
-          "'DEFER'\n"
+          "                            WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE IN ('140', '150') THEN 'DEFER'\n"
           "                            WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '170' THEN 'TRUST'\n"
           "                            ELSE 'ETC' END AS KIND\n"
           "                  FROM DC030MS M\n"
@@ -250,10 +239,8 @@ const InquiryPage kDDS020{
 QString hourBands(const QString &dateField, const QString &hour, const QString &extra)
 {
     return S("SELECT COALESCE(T.DAY, 'TOTAL') AS TASK_DAY,\n"
-             "       CASE WHEN T.DAY IS NULL THEN '' ELSE TO_CHAR(TO_DATE(T.DAY, 'YYYYMMDD'), 'D') END AS "
-             "INT_YOIL,\n"
-             "       CASE WHEN T.DAY IS NULL THEN '' ELSE TO_CHAR(TO_DATE(T.DAY, 'YYYYMMDD'), 'FMDAY') END "
-             "AS YOIL,\n"
+             "       CASE WHEN T.DAY IS NULL THEN '' ELSE TO_CHAR(TO_DATE(T.DAY, 'YYYYMMDD'), 'D') END AS INT_YOIL,\n"
+             "       CASE WHEN T.DAY IS NULL THEN '' ELSE TO_CHAR(TO_DATE(T.DAY, 'YYYYMMDD'), 'FMDAY') END AS YOIL,\n"
              "       SUM(T.B1) AS TIME1, ROUND(SUM(T.B1) * 100.0 / NULLIF(COUNT(*), 0), 1) AS OCC1,\n"
              "       SUM(T.B2) AS TIME2, ROUND(SUM(T.B2) * 100.0 / NULLIF(COUNT(*), 0), 1) AS OCC2,\n"
              "       SUM(T.B3) AS TIME3, ROUND(SUM(T.B3) * 100.0 / NULLIF(COUNT(*), 0), 1) AS OCC3,\n"
@@ -416,66 +403,63 @@ const QString kRoomLines =
 const InquiryPage kDDS040{
     .name = QStringLiteral("frmDDS040"),
     .caption = S("매출현황"),
-    .sql = S("SELECT R.STAY_ROOM_NO AS ROOM_NO, S.*\n"
-             "  FROM ((SELECT DISTINCT R.STAY_ROOM_NO FROM DC020MS R\n"
-             "          WHERE ") +
-           periodSales(QStringLiteral("R"), "            ") + S("\n            AND ") + kShortPeriod +
-           S(")\n"
-             "        UNION ALL\n"
-             "        (WITH RECURSIVE K AS (\n"
-             "           SELECT MIN(R.STAY_ROOM_NO) AS STAY_ROOM_NO FROM DC020MS R WHERE ") +
-           kRoomLines +
-           S("\n"
-             "           UNION ALL\n"
-             "           SELECT (SELECT MIN(R.STAY_ROOM_NO) FROM DC020MS R\n"
-             "                    WHERE R.STAY_ROOM_NO > K.STAY_ROOM_NO AND ") +
-           kRoomLines +
-           S(")\n"
-             "             FROM K WHERE K.STAY_ROOM_NO IS NOT NULL)\n"
-             "         SELECT K.STAY_ROOM_NO FROM K WHERE K.STAY_ROOM_NO IS NOT NULL AND NOT (") +
-           kShortPeriod +
-           S("))\n"
-             "        ORDER BY 1) R\n"
-             " CROSS JOIN LATERAL\n"
-             "       (SELECT ") +
-           StayFieldsButRoom(QStringLiteral("A")) +
-           S(",\n"
-             "               S.ROOM_AMT, S.TEL_AMT, S.PERSON_AMT, S.BED_AMT, S.MINIBAR_AMT, S.ETC_AMT,\n"
-             "               S.ROOM_AMT + S.TEL_AMT + S.PERSON_AMT + S.BED_AMT + S.MINIBAR_AMT + S.ETC_AMT "
-             "AS TOTAL,\n"
-             "               A.OUT_YN\n"
-             "          FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO,\n"
-             "                       SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT ELSE 0 END) AS "
-             "ROOM_AMT,\n"
-             // the telephone and minibar menus are the day close's (the daily rooms report's)
-             "                       SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN 0 WHEN ") +
-           MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) +
-           S(" THEN L.SALE_AMT ELSE 0 END) AS TEL_AMT,\n"
-             "                       SUM(CASE WHEN L.MENU_CODE = 'D1003' THEN L.SALE_AMT ELSE 0 END) AS "
-             "PERSON_AMT,\n"
-             "                       SUM(CASE WHEN L.MENU_CODE = 'D1004' THEN L.SALE_AMT ELSE 0 END) AS "
-             "BED_AMT,\n"
-             "                       SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1003', 'D1004') THEN 0 WHEN ") +
-           MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN 0 WHEN ") +
-           MenuOfKind(QStringLiteral("L"), QStringLiteral("MB")) +
-           S(" THEN L.SALE_AMT ELSE 0 END) AS MINIBAR_AMT,\n"
-             "                       SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1003', 'D1004') THEN 0 WHEN ") +
-           MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN 0 WHEN ") +
-           MenuOfKind(QStringLiteral("L"), QStringLiteral("MB")) +
-           S(" THEN 0\n"
-             "                                ELSE L.SALE_AMT END) AS ETC_AMT\n"
-             "                  FROM DC020MS L\n"
-             "                 WHERE L.STAY_ROOM_NO = R.STAY_ROOM_NO\n"
-             "                   AND ") +
-           periodSales(QStringLiteral("L"), "                   ") +
-           S("\n"
-             "                 GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) S\n"
-             // each stay by its key: joined, the planner hashed the place's stays once a room
-             "         CROSS JOIN LATERAL (SELECT * FROM DA010MS A\n"
-             "                              WHERE A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO\n"
-             "                                AND A.MANAGE_NO = S.MANAGE_NO LIMIT 1) A\n"
-             "         ORDER BY A.CHECKIN_DATE, A.RSV_NO, A.MANAGE_NO) S\n"
-             " ORDER BY R.STAY_ROOM_NO"),
+    .sql =
+        S("SELECT R.STAY_ROOM_NO AS ROOM_NO, S.*\n"
+          "  FROM ((SELECT DISTINCT R.STAY_ROOM_NO FROM DC020MS R\n"
+          "          WHERE ") +
+        periodSales(QStringLiteral("R"), "            ") + S("\n            AND ") + kShortPeriod +
+        S(")\n"
+          "        UNION ALL\n"
+          "        (WITH RECURSIVE K AS (\n"
+          "           SELECT MIN(R.STAY_ROOM_NO) AS STAY_ROOM_NO FROM DC020MS R WHERE ") +
+        kRoomLines +
+        S("\n"
+          "           UNION ALL\n"
+          "           SELECT (SELECT MIN(R.STAY_ROOM_NO) FROM DC020MS R\n"
+          "                    WHERE R.STAY_ROOM_NO > K.STAY_ROOM_NO AND ") +
+        kRoomLines +
+        S(")\n"
+          "             FROM K WHERE K.STAY_ROOM_NO IS NOT NULL)\n"
+          "         SELECT K.STAY_ROOM_NO FROM K WHERE K.STAY_ROOM_NO IS NOT NULL AND NOT (") +
+        kShortPeriod +
+        S("))\n"
+          "        ORDER BY 1) R\n"
+          " CROSS JOIN LATERAL\n"
+          "       (SELECT ") +
+        StayFieldsButRoom(QStringLiteral("A")) +
+        S(",\n"
+          "               S.ROOM_AMT, S.TEL_AMT, S.PERSON_AMT, S.BED_AMT, S.MINIBAR_AMT, S.ETC_AMT,\n"
+          "               S.ROOM_AMT + S.TEL_AMT + S.PERSON_AMT + S.BED_AMT + S.MINIBAR_AMT + S.ETC_AMT AS TOTAL,\n"
+          "               A.OUT_YN\n"
+          "          FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO,\n"
+          "                       SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN L.SALE_AMT ELSE 0 END) AS ROOM_AMT,\n"
+          // the telephone and minibar menus are the day close's (the daily rooms report's)
+          "                       SUM(CASE WHEN L.MENU_CODE = 'D1001' THEN 0 WHEN ") +
+        MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) +
+        S(" THEN L.SALE_AMT ELSE 0 END) AS TEL_AMT,\n"
+          "                       SUM(CASE WHEN L.MENU_CODE = 'D1003' THEN L.SALE_AMT ELSE 0 END) AS PERSON_AMT,\n"
+          "                       SUM(CASE WHEN L.MENU_CODE = 'D1004' THEN L.SALE_AMT ELSE 0 END) AS BED_AMT,\n"
+          "                       SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1003', 'D1004') THEN 0 WHEN ") +
+        MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN 0 WHEN ") +
+        MenuOfKind(QStringLiteral("L"), QStringLiteral("MB")) +
+        S(" THEN L.SALE_AMT ELSE 0 END) AS MINIBAR_AMT,\n"
+          "                       SUM(CASE WHEN L.MENU_CODE IN ('D1001', 'D1003', 'D1004') THEN 0 WHEN ") +
+        MenuOfKind(QStringLiteral("L"), QStringLiteral("TL")) + S(" THEN 0 WHEN ") +
+        MenuOfKind(QStringLiteral("L"), QStringLiteral("MB")) +
+        S(" THEN 0\n"
+          "                                ELSE L.SALE_AMT END) AS ETC_AMT\n"
+          "                  FROM DC020MS L\n"
+          "                 WHERE L.STAY_ROOM_NO = R.STAY_ROOM_NO\n"
+          "                   AND ") +
+        periodSales(QStringLiteral("L"), "                   ") +
+        S("\n"
+          "                 GROUP BY L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO) S\n"
+          // each stay by its key: joined, the planner hashed the place's stays once a room
+          "         CROSS JOIN LATERAL (SELECT * FROM DA010MS A\n"
+          "                              WHERE A.UPJANG_CODE = S.UPJANG_CODE AND A.RSV_NO = S.RSV_NO\n"
+          "                                AND A.MANAGE_NO = S.MANAGE_NO LIMIT 1) A\n"
+          "         ORDER BY A.CHECKIN_DATE, A.RSV_NO, A.MANAGE_NO) S\n"
+          " ORDER BY R.STAY_ROOM_NO"),
     .columns = StayColumns() +
                QList<InquiryColumn>{AmountCol(S("객실료"), QStringLiteral("ROOM_AMT"), 85),
                                     AmountCol(S("전화료"), QStringLiteral("TEL_AMT"), 70).PaperWidth(72),
@@ -504,8 +488,7 @@ const InquiryPage kDDS050{
           "       A.TAX_YN, R.HALIN_RATE, S.AUTO_ROOM_AMT, S.HAND_ROOM_AMT,\n"
           "       S.AUTO_ROOM_AMT + S.HAND_ROOM_AMT AS TOTAL, A.OUT_YN\n"
           "  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.STAY_ROOM_NO,\n"
-          "               SUM(CASE WHEN COALESCE(L.MENU_ITEM1, ' ') <> 'D3' THEN L.SALE_AMT ELSE 0 END) AS "
-          "AUTO_ROOM_AMT,\n"
+          "               SUM(CASE WHEN COALESCE(L.MENU_ITEM1, ' ') <> 'D3' THEN L.SALE_AMT ELSE 0 END) AS AUTO_ROOM_AMT,\n"
           "               SUM(CASE WHEN L.MENU_ITEM1 = 'D3' THEN L.SALE_AMT ELSE 0 END) AS HAND_ROOM_AMT\n"
           "          FROM DC020MS L\n"
           "         WHERE L.MENU_CODE = 'D1001'\n"
@@ -564,8 +547,7 @@ void fillOtherMenus(TwCombo &c, bool withDetailsOnly)
 // whole year; another sort the clerk chooses sorts the list first.
 QString chargeLines(const QString &extraSelect, const QString &menuJoinExtra)
 {
-    return S("WITH M AS MATERIALIZED (SELECT M.UPJANG_CODE, M.MENU_CODE, M.MENU_ITEM1, M.MENU_ITEM2, "
-             "M.MENU_ITEM3,\n"
+    return S("WITH M AS MATERIALIZED (SELECT M.UPJANG_CODE, M.MENU_CODE, M.MENU_ITEM1, M.MENU_ITEM2, M.MENU_ITEM3,\n"
              "                                M.MENU_ITEM4, M.MENU_ITEM5, M.MENU_NAME, M.MENU_SHORT_NAME\n"
              "                           FROM JB010MS M WHERE M.UPJANG_CODE = :AUPJANG_CODE") +
            menuJoinExtra +
@@ -573,8 +555,7 @@ QString chargeLines(const QString &extraSelect, const QString &menuJoinExtra)
              "SELECT L.TASK_DATE, L.STAY_ROOM_NO AS ROOM_NO, ") +
            StayFieldsButRoom(QStringLiteral("A")) + S(",\n") + extraSelect +
            S("  FROM (SELECT L.UPJANG_CODE, L.RSV_NO, L.MANAGE_NO, L.TASK_DATE, L.STAY_ROOM_NO, L.SEQ_NO,\n"
-             "               L.MENU_CODE, L.MENU_CNT, L.SALE_AMT, L.U_EMP_NO, M.MENU_NAME, "
-             "M.MENU_SHORT_NAME\n"
+             "               L.MENU_CODE, L.MENU_CNT, L.SALE_AMT, L.U_EMP_NO, M.MENU_NAME, M.MENU_SHORT_NAME\n"
              "          FROM DC020MS L\n"
              "          JOIN M ON M.UPJANG_CODE = L.UPJANG_CODE AND M.MENU_CODE = L.MENU_CODE\n"
              "                AND M.MENU_ITEM1 = L.MENU_ITEM1 AND M.MENU_ITEM2 = L.MENU_ITEM2\n"
@@ -594,12 +575,14 @@ QString chargeLines(const QString &extraSelect, const QString &menuJoinExtra)
 
 InquiryPage otherChargesPage(TfrmDDS060 &f)
 {
-    return {.name = QStringLiteral("frmDDS060"),
-            .caption = S("기타요금 발생현황"),
-            .sql = chargeLines(S("       L.MENU_NAME, L.MENU_CNT, L.SALE_AMT, FN_GET_CODE_NAME('Z0006', "
-                                 "A.GUEST_TYPE) AS GUEST_TYPE_NAME,\n"
-                                 "       FN_GET_EMP_NAME(L.U_EMP_NO) AS EMP_NAME, A.OUT_YN\n"),
-                               QString()),
+    return {
+        .name = QStringLiteral("frmDDS060"),
+        .caption = S("기타요금 발생현황"),
+        .sql = chargeLines(
+            S("       L.MENU_NAME, L.MENU_CNT, L.SALE_AMT, FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME,\n"
+              "       FN_GET_EMP_NAME(L.U_EMP_NO) AS EMP_NAME, A.OUT_YN\n"),
+            QString()),
+        // clang-format off
             .criteria = {Combo(S("매 출 항 목"), QStringLiteral("cboMenuCode"),
                                [](TwCombo &c) { fillOtherMenus(c, false); })
                              .Bound(QStringLiteral("AMENU_CODE"))
@@ -607,25 +590,24 @@ InquiryPage otherChargesPage(TfrmDDS060 &f)
                                  return menu.isEmpty() ? S("   AND L.MENU_CODE <> 'D1001'")
                                                        : S("   AND L.MENU_CODE = :AMENU_CODE");
                              })
-                             .Width(130)
-                             .PrintedAs(S("매출항목"))
-                             .Into(f.cboMenuCode)},
-            .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).Sorted()} +
-                       [] {
-                           auto c = StayColumns();
-                           c[0].printTitle = QString();
-                           return c;
-                       }() +
-                       QList<InquiryColumn>{
-                           TextCol(S("매출항목"), QStringLiteral("MENU_NAME"), 110),
-                           AmountCol(S("수량"), QStringLiteral("MENU_CNT"), 45),
-                           AmountCol(S("금액"), QStringLiteral("SALE_AMT"), 85).PrintedAs(S("발생금액")),
-                           CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70).Printed(false),
-                           CenterCol(S("담당자"), QStringLiteral("EMP_NAME"), 70),
-                           HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
-            .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
-            .drill = {.kind = InquiryDrill::Kind::ByOutYn},
-            .report = {QStringLiteral("DDP060"), S("기타요금 발생현황")}};
+                             .Width(130).PrintedAs(S("매출항목")).Into(f.cboMenuCode)},
+        // clang-format on
+        .columns = QList<InquiryColumn>{DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).Sorted()} +
+                   [] {
+                       auto c = StayColumns();
+                       c[0].printTitle = QString();
+                       return c;
+                   }() +
+                   QList<InquiryColumn>{
+                       TextCol(S("매출항목"), QStringLiteral("MENU_NAME"), 110),
+                       AmountCol(S("수량"), QStringLiteral("MENU_CNT"), 45),
+                       AmountCol(S("금액"), QStringLiteral("SALE_AMT"), 85).PrintedAs(S("발생금액")),
+                       CenterCol(S("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70).Printed(false),
+                       CenterCol(S("담당자"), QStringLiteral("EMP_NAME"), 70),
+                       HiddenCol(S("재실여부"), QStringLiteral("OUT_YN"))},
+        .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+        .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DDP060"), S("기타요금 발생현황")}};
 }
 
 // ---- DDS061 ----
@@ -702,12 +684,12 @@ InquiryPage setMenusPage(TfrmDDS070 &f)
             .caption = S("하위항목 매출현황"),
             .sql = chargeLines(S("       L.SEQ_NO, L.MENU_CODE, L.MENU_SHORT_NAME, L.SALE_AMT, A.OUT_YN\n"),
                                S(" AND M.TYPE_CODE_1 = 'D3' AND M.SET_MENU1 = 'Y'")),
+            // clang-format off
             .criteria = {Combo(S("조 회 항 목"), QStringLiteral("cboMenuCode"),
                                [](TwCombo &c) { fillOtherMenus(c, true); })
-                             .Equals(QStringLiteral("L.MENU_CODE"))
-                             .Width(130)
-                             .PrintedAs(S("조회항목"))
+                             .Equals(QStringLiteral("L.MENU_CODE")).Width(130).PrintedAs(S("조회항목"))
                              .Into(f.cboMenuCode)},
+            // clang-format on
             .columns =
                 QList<InquiryColumn>{
                     DateCol(S("영업일자"), QStringLiteral("TASK_DATE")).Sorted().PrintedAs(S("작업일자"))} +
@@ -943,28 +925,23 @@ QString TfrmDDS070::detailSql(const QString &menu)
 {
     if (menu == QLatin1String("D1008"))
         return S(
-            "SELECT D.UPJANG_CODE, D.RSV_NO, D.MANAGE_NO, D.TASK_DATE, D.SEQ_NO, D.LAUN_SVC_MENU AS "
-            "FIXTURE_CODE,\n"
-            "       FN_GET_CODE_NAME('DZ002', D.LAUN_SVC_GUBUN) || '/' || FN_GET_CODE_NAME('DZ004', "
-            "D.LAUN_SVC_MENU)\n"
+            "SELECT D.UPJANG_CODE, D.RSV_NO, D.MANAGE_NO, D.TASK_DATE, D.SEQ_NO, D.LAUN_SVC_MENU AS FIXTURE_CODE,\n"
+            "       FN_GET_CODE_NAME('DZ002', D.LAUN_SVC_GUBUN) || '/' || FN_GET_CODE_NAME('DZ004', D.LAUN_SVC_MENU)\n"
             "         AS FIXTURE_NAME, D.UNIT_AMT, D.MENU_CNT, D.SALE_AMT\n"
             "  FROM DC022MS D\n"
             "  JOIN DZ060MS P ON P.UPJANG_CODE = D.UPJANG_CODE AND P.LAUN_SVC_GUBUN = D.LAUN_SVC_GUBUN\n"
             "               AND P.CUSTOMER_GUBUN = D.CUSTOMER_GUBUN AND P.LAUN_SVC_MENU = D.LAUN_SVC_MENU\n"
-            " WHERE D.UPJANG_CODE = :AUPJANG_CODE AND D.RSV_NO = :ARSV_NO AND D.MANAGE_NO = CAST(:AMANAGE_NO "
-            "AS NUMERIC)\n"
+            " WHERE D.UPJANG_CODE = :AUPJANG_CODE AND D.RSV_NO = :ARSV_NO AND D.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)\n"
             "   AND D.TASK_DATE = :ATASK_DATE AND D.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)\n"
             " ORDER BY D.LAUN_SVC_GUBUN, D.LAUN_SVC_MENU");
-    QString sql =
-        S("SELECT D.UPJANG_CODE, D.RSV_NO, D.MANAGE_NO, D.TASK_DATE, D.SEQ_NO, D.FIXTURE_CODE, "
-          "F.FIXTURE_NAME,\n"
-          "       D.UNIT_AMT, D.MENU_CNT, D.SALE_AMT\n"
-          "  FROM DC021MS D\n"
-          "  JOIN DZ050MS F ON F.UPJANG_CODE = D.UPJANG_CODE AND F.FIXTURE_GUBUN = D.FIXTURE_GUBUN\n"
-          "               AND F.FIXTURE_CODE = D.FIXTURE_CODE\n"
-          " WHERE D.UPJANG_CODE = :AUPJANG_CODE AND D.RSV_NO = :ARSV_NO AND D.MANAGE_NO = CAST(:AMANAGE_NO "
-          "AS NUMERIC)\n"
-          "   AND D.TASK_DATE = :ATASK_DATE AND D.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)\n");
+    QString sql = S(
+        "SELECT D.UPJANG_CODE, D.RSV_NO, D.MANAGE_NO, D.TASK_DATE, D.SEQ_NO, D.FIXTURE_CODE, F.FIXTURE_NAME,\n"
+        "       D.UNIT_AMT, D.MENU_CNT, D.SALE_AMT\n"
+        "  FROM DC021MS D\n"
+        "  JOIN DZ050MS F ON F.UPJANG_CODE = D.UPJANG_CODE AND F.FIXTURE_GUBUN = D.FIXTURE_GUBUN\n"
+        "               AND F.FIXTURE_CODE = D.FIXTURE_CODE\n"
+        " WHERE D.UPJANG_CODE = :AUPJANG_CODE AND D.RSV_NO = :ARSV_NO AND D.MANAGE_NO = CAST(:AMANAGE_NO AS NUMERIC)\n"
+        "   AND D.TASK_DATE = :ATASK_DATE AND D.SEQ_NO = CAST(:ASEQ_NO AS NUMERIC)\n");
     if (menu == QLatin1String("D1007"))
         sql += S("   AND D.FIXTURE_GUBUN = '16'\n");
     else if (menu == QLatin1String("D1009"))

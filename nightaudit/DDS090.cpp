@@ -63,10 +63,9 @@ const InquiryColumn OutYn = HiddenCol(Tx("재실여부"), QStringLiteral("OUT_YN
 
 // The stay of each payment line by its key, one look-up a line: a month's list reads the
 // month's lines and their stays, never every stay the place has kept.
-const QString kStayOfLine =
-    QStringLiteral("  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = P.UPJANG_CODE AND "
-                   "A.RSV_NO = P.RSV_NO\n"
-                   "                         AND A.MANAGE_NO = P.MANAGE_NO OFFSET 0) A\n");
+const QString kStayOfLine = QStringLiteral(
+    "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO\n"
+    "                         AND A.MANAGE_NO = P.MANAGE_NO OFFSET 0) A\n");
 
 // One payment line per row: its date, the stay, what the member adds, the amount, when
 // and by whom it was taken. `where` narrows the lines; `select` and `join` add columns;
@@ -75,8 +74,7 @@ QString paymentLines(const QString &select, const QString &join, const QString &
                      const QString &stay = kStayOfLine)
 {
     return Tx("SELECT P.TASK_DATE, ") + StaySelect(QStringLiteral("A")) + Tx(",\n") + select +
-           Tx("       P.PAY_AMT, TO_CHAR(P.U_DATE, 'HH24:MI:SS') AS U_TIME, FN_GET_EMP_NAME(P.U_EMP_NO) AS "
-              "U_EMP_NAME,\n"
+           Tx("       P.PAY_AMT, TO_CHAR(P.U_DATE, 'HH24:MI:SS') AS U_TIME, FN_GET_EMP_NAME(P.U_EMP_NO) AS U_EMP_NAME,\n"
               "       A.OUT_YN\n"
               "  FROM DC030MS P\n") +
            stay + join +
@@ -116,31 +114,21 @@ const InquiryPage kDDS090{
     .caption = Tx("매출이체현황"),
     .sql = Tx(
         "SELECT H.TASK_DATE, F.ROOM_NO, F.GUEST_NAME, F.ROOM_TYPE, F.CHECKIN_DATE,\n"
-        "       TO_DATE(F.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(F.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS, "
-        "F.CHECKOUT_DATE,\n"
-        "       CASE H.TRANS_GUBUN WHEN '1' THEN C.SALE_AMT WHEN '2' THEN -P.PAY_AMT ELSE D.DEFERED_AMT END "
-        "AS TRANS_AMT,\n"
-        "       T.ROOM_NO AS TO_ROOM, T.GUEST_NAME AS TO_GUEST_NAME, TO_CHAR(H.U_DATE, 'HH24:MI:SS') AS "
-        "U_TIME,\n"
+        "       TO_DATE(F.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(F.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS, F.CHECKOUT_DATE,\n"
+        "       CASE H.TRANS_GUBUN WHEN '1' THEN C.SALE_AMT WHEN '2' THEN -P.PAY_AMT ELSE D.DEFERED_AMT END AS TRANS_AMT,\n"
+        "       T.ROOM_NO AS TO_ROOM, T.GUEST_NAME AS TO_GUEST_NAME, TO_CHAR(H.U_DATE, 'HH24:MI:SS') AS U_TIME,\n"
         "       FN_GET_EMP_NAME(H.U_EMP_NO) AS U_EMP_NAME, F.OUT_YN, F.UPJANG_CODE, F.RSV_NO, F.MANAGE_NO,\n"
         "       F.MEMBER_NO, F.MEMBER_NAME\n"
         "  FROM DD010MH H\n"
         "  JOIN DA010MS F ON F.UPJANG_CODE = H.FROM_UPJANG_CODE AND F.RSV_NO = H.FROM_RSV_NO\n"
         "               AND F.MANAGE_NO = H.FROM_MANAGE_NO\n"
-        "  JOIN DA010MS T ON T.UPJANG_CODE = H.TO_UPJANG_CODE AND T.RSV_NO = H.TO_RSV_NO AND T.MANAGE_NO = "
-        "H.TO_MANAGE_NO\n"
-        "  LEFT JOIN DC020MS C ON H.TRANS_GUBUN = '1' AND C.UPJANG_CODE = H.TO_UPJANG_CODE AND C.RSV_NO = "
-        "H.TO_RSV_NO\n"
-        "            AND C.MANAGE_NO = H.TO_MANAGE_NO AND C.TASK_DATE = H.TO_TASK_DATE AND C.SEQ_NO = "
-        "H.TO_SEQ_NO\n"
-        "  LEFT JOIN DC030MS P ON H.TRANS_GUBUN = '2' AND P.UPJANG_CODE = H.TO_UPJANG_CODE AND P.RSV_NO = "
-        "H.TO_RSV_NO\n"
-        "            AND P.MANAGE_NO = H.TO_MANAGE_NO AND P.TASK_DATE = H.TO_TASK_DATE AND P.SEQ_NO = "
-        "H.TO_SEQ_NO\n"
-        "  LEFT JOIN DC040MS D ON H.TRANS_GUBUN = '3' AND D.UPJANG_CODE = H.TO_UPJANG_CODE AND D.RSV_NO = "
-        "H.TO_RSV_NO\n"
-        "            AND D.MANAGE_NO = H.TO_MANAGE_NO AND D.TASK_DATE = H.TO_TASK_DATE AND D.SEQ_NO = "
-        "H.TO_SEQ_NO\n"
+        "  JOIN DA010MS T ON T.UPJANG_CODE = H.TO_UPJANG_CODE AND T.RSV_NO = H.TO_RSV_NO AND T.MANAGE_NO = H.TO_MANAGE_NO\n"
+        "  LEFT JOIN DC020MS C ON H.TRANS_GUBUN = '1' AND C.UPJANG_CODE = H.TO_UPJANG_CODE AND C.RSV_NO = H.TO_RSV_NO\n"
+        "            AND C.MANAGE_NO = H.TO_MANAGE_NO AND C.TASK_DATE = H.TO_TASK_DATE AND C.SEQ_NO = H.TO_SEQ_NO\n"
+        "  LEFT JOIN DC030MS P ON H.TRANS_GUBUN = '2' AND P.UPJANG_CODE = H.TO_UPJANG_CODE AND P.RSV_NO = H.TO_RSV_NO\n"
+        "            AND P.MANAGE_NO = H.TO_MANAGE_NO AND P.TASK_DATE = H.TO_TASK_DATE AND P.SEQ_NO = H.TO_SEQ_NO\n"
+        "  LEFT JOIN DC040MS D ON H.TRANS_GUBUN = '3' AND D.UPJANG_CODE = H.TO_UPJANG_CODE AND D.RSV_NO = H.TO_RSV_NO\n"
+        "            AND D.MANAGE_NO = H.TO_MANAGE_NO AND D.TASK_DATE = H.TO_TASK_DATE AND D.SEQ_NO = H.TO_SEQ_NO\n"
         " WHERE H.FROM_UPJANG_CODE = :AUPJANG_CODE\n"
         "   AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
         " ORDER BY TASK_DATE, ROOM_NO"),
@@ -171,6 +159,7 @@ InquiryPage advancesPage(TfrmDDS100 &f)
                                 // deposits by key
                                 Tx("  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO"
                                    " AND A.MANAGE_NO = P.MANAGE_NO\n")),
+            // clang-format off
             .criteria = {Combo(Tx("입 금 구 분"), QStringLiteral("cboPayCode"),
                                [](TwCombo &c) {
                                    FillComboFromSql(
@@ -179,15 +168,13 @@ InquiryPage advancesPage(TfrmDDS100 &f)
                                           " AND DETAIL IN ('110', '120') ORDER BY DETAIL"),
                                        {}, QStringLiteral("DETAIL"), QStringLiteral("DETAIL_NAME"));
                                })
-                             .Equals(QStringLiteral("P.PAY_CODE"))
-                             .Width(100)
-                             .PrintedAs(Tx("입금구분"))
+                             .Equals(QStringLiteral("P.PAY_CODE")).Width(100).PrintedAs(Tx("입금구분"))
                              .Into(f.cboPayCode),
                          // the check-out range of the stays
                          Dates(Tx("퇴 실 일 자"), QStringLiteral("medCoDate"), QStringLiteral("ACO_DATE"))
-                             .NotPrinted()
-                             .Into(f.medCoDateFrom, f.medCoDateTo)
+                             .NotPrinted().Into(f.medCoDateFrom, f.medCoDateTo)
                              .WeekdaysInto(f.wlbCoDateFrom, f.wlbCoDateTo)},
+            // clang-format on
             .columns = QList<InquiryColumn>{TaskDay(),
                                             CenterCol(Tx("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)} +
                        stayColumns(false) +
@@ -220,18 +207,18 @@ const QString kApprovalCompany = QStringLiteral(
 // as the companies, not as the years of approvals).
 void FillApprovalCompanies(TwCombo &c)
 {
-    FillComboFromSql(c, true,
-                     Tx("WITH RECURSIVE N (NAME) AS (\n"
-                        "  SELECT MIN(CARD_COMPANY_NAME) FROM IA030MS WHERE UPJANG_CODE = :AUPJANG_CODE\n"
-                        "  UNION ALL\n"
-                        "  SELECT (SELECT MIN(I.CARD_COMPANY_NAME) FROM IA030MS I\n"
-                        "           WHERE I.UPJANG_CODE = :AUPJANG_CODE AND I.CARD_COMPANY_NAME > N.NAME)\n"
-                        "    FROM N WHERE N.NAME IS NOT NULL)\n"
-                        "SELECT NAME FROM (SELECT TRIM(NAME) AS NAME FROM N\n"
-                        "                  UNION SELECT TRIM(DETAIL_NAME) FROM ZX010MS WHERE HEAD = 'Z0021' "
-                        "AND DETAIL > ' ') X\n"
-                        " WHERE NAME > ' ' ORDER BY NAME"),
-                     {{u"AUPJANG_CODE", CurUpjangCode}}, QStringLiteral("NAME"), QStringLiteral("NAME"));
+    FillComboFromSql(
+        c, true,
+        Tx("WITH RECURSIVE N (NAME) AS (\n"
+           "  SELECT MIN(CARD_COMPANY_NAME) FROM IA030MS WHERE UPJANG_CODE = :AUPJANG_CODE\n"
+           "  UNION ALL\n"
+           "  SELECT (SELECT MIN(I.CARD_COMPANY_NAME) FROM IA030MS I\n"
+           "           WHERE I.UPJANG_CODE = :AUPJANG_CODE AND I.CARD_COMPANY_NAME > N.NAME)\n"
+           "    FROM N WHERE N.NAME IS NOT NULL)\n"
+           "SELECT NAME FROM (SELECT TRIM(NAME) AS NAME FROM N\n"
+           "                  UNION SELECT TRIM(DETAIL_NAME) FROM ZX010MS WHERE HEAD = 'Z0021' AND DETAIL > ' ') X\n"
+           " WHERE NAME > ' ' ORDER BY NAME"),
+        {{u"AUPJANG_CODE", CurUpjangCode}}, QStringLiteral("NAME"), QStringLiteral("NAME"));
 }
 
 InquiryPage cardPaymentsPage(TfrmDDS120 &f)
@@ -264,13 +251,13 @@ InquiryPage cardPaymentsPage(TfrmDDS120 &f)
 }
 
 // Only the settlement's own lines (not those moved here); a line sent on still counts.
-const InquiryPage kDDS130 =
-    paymentPage("DDS130", "락카후불 정산현황",
-                paymentLines(Tx("       P.REFERENCE,\n"), QString(),
-                             Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '140'\n   AND P.ITEM_STAT "
-                                "IN ('N', 'XS')\n   AND ") +
-                                 OwnLine(QStringLiteral("P")) + u'\n'),
-                {KeyCol(Tx("락카번호"), QStringLiteral("REFERENCE"))}, true, true, true);
+const InquiryPage kDDS130 = paymentPage(
+    "DDS130", "락카후불 정산현황",
+    paymentLines(
+        Tx("       P.REFERENCE,\n"), QString(),
+        Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '140'\n   AND P.ITEM_STAT IN ('N', 'XS')\n   AND ") +
+            OwnLine(QStringLiteral("P")) + u'\n'),
+    {KeyCol(Tx("락카번호"), QStringLiteral("REFERENCE"))}, true, true, true);
 
 const InquiryPage kDDS131 = paymentPage(
     "DDS131", "단체후불 정산현황",
@@ -295,8 +282,7 @@ const InquiryPage kDDS150 = paymentPage(
     "DDS150", "상품권 정산현황",
     paymentLines(
         Tx("       FN_GET_CODE_NAME('K0006', K.PUB_KIND) AS PUB_KIND_NAME, K.PUB_NO,\n"),
-        Tx("  LEFT JOIN KD030MS K ON K.SALE_DATE = P.TASK_DATE AND K.UPJANG_CODE = P.UPJANG_CODE AND "
-           "K.POS_NO = '01'\n"
+        Tx("  LEFT JOIN KD030MS K ON K.SALE_DATE = P.TASK_DATE AND K.UPJANG_CODE = P.UPJANG_CODE AND K.POS_NO = '01'\n"
            "                    AND K.BILL_NO = A.ROOM_NO AND K.SALE_YN = 'Y' AND K.PAY_SEQ = P.SEQ_NO1\n"),
         Tx("   AND P.RAISE_GUBUN = '30'\n   AND P.PAY_CODE = '160'\n   AND P.ITEM_STAT = 'N'\n")),
     {KeyCol(Tx("상품권종류"), QStringLiteral("PUB_KIND_NAME"), 90),
@@ -307,40 +293,40 @@ const InquiryPage kDDS150 = paymentPage(
 
 InquiryPage deferredPage(TfrmDDS160 &f)
 {
-    return {.name = QStringLiteral("frmDDS160"),
-            .caption = Tx("객실후불현황"),
-            .sql = Tx("SELECT D.TASK_DATE, ") + StaySelect(QStringLiteral("A")) +
-                   Tx(",\n"
-                      "       J.UPJANG_NAME AS RAISE_UPJANG_NAME, D.DEFERED_AMT, TO_CHAR(D.U_DATE, "
-                      "'HH24:MI:SS') AS U_TIME,\n"
-                      "       FN_GET_EMP_NAME(D.U_EMP_NO) AS U_EMP_NAME, A.OUT_YN\n"
-                      "  FROM DC040MS D\n"
-                      "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = D.UPJANG_CODE AND "
-                      "A.RSV_NO = D.RSV_NO\n"
-                      "                         AND A.MANAGE_NO = D.MANAGE_NO OFFSET 0) A\n"
-                      "  JOIN JA010MS J ON J.UPJANG_CODE = D.RAISE_UPJANG_CODE\n"
-                      " WHERE D.UPJANG_CODE = :AUPJANG_CODE\n"
-                      "   AND D.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                      "   AND D.ITEM_STAT IN ('N', 'XS')\n"
-                      "   AND ") +
-                   OwnLine(QStringLiteral("D")) +
-                   Tx("\n   AND D.RAISE_UPJANG_CODE LIKE :ARAISE_UPJANG_CODE\n"
-                      " ORDER BY TASK_DATE, ROOM_NO"),
+    return {
+        .name = QStringLiteral("frmDDS160"),
+        .caption = Tx("객실후불현황"),
+        .sql =
+            Tx("SELECT D.TASK_DATE, ") + StaySelect(QStringLiteral("A")) +
+            Tx(",\n"
+               "       J.UPJANG_NAME AS RAISE_UPJANG_NAME, D.DEFERED_AMT, TO_CHAR(D.U_DATE, 'HH24:MI:SS') AS U_TIME,\n"
+               "       FN_GET_EMP_NAME(D.U_EMP_NO) AS U_EMP_NAME, A.OUT_YN\n"
+               "  FROM DC040MS D\n"
+               "  CROSS JOIN LATERAL (SELECT * FROM DA010MS A WHERE A.UPJANG_CODE = D.UPJANG_CODE AND A.RSV_NO = D.RSV_NO\n"
+               "                         AND A.MANAGE_NO = D.MANAGE_NO OFFSET 0) A\n"
+               "  JOIN JA010MS J ON J.UPJANG_CODE = D.RAISE_UPJANG_CODE\n"
+               " WHERE D.UPJANG_CODE = :AUPJANG_CODE\n"
+               "   AND D.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+               "   AND D.ITEM_STAT IN ('N', 'XS')\n"
+               "   AND ") +
+            OwnLine(QStringLiteral("D")) +
+            Tx("\n   AND D.RAISE_UPJANG_CODE LIKE :ARAISE_UPJANG_CODE\n"
+               " ORDER BY TASK_DATE, ROOM_NO"),
+        // clang-format off
             .criteria = {Combo(Tx("영   업   장"), QStringLiteral("cboUpjang"),
                                [](TwCombo &c) { FillUpjangCombo(c, false, true); })
-                             .BoundAsPrefix(QStringLiteral("ARAISE_UPJANG_CODE"))
-                             .Width(130)
-                             .PrintedAs(Tx("영업장"))
-                             .Into(f.cboUpjang)},
-            .columns = QList<InquiryColumn>{TaskDay()} + stayColumns(true, true, true) +
-                       QList<InquiryColumn>{
-                           TextCol(Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110).Sorted(),
-                           AmountCol(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
-                           CenterCol(Tx("입금시간"), QStringLiteral("U_TIME"), 65),
-                           CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70), OutYn},
-            .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
-            .drill = {.kind = InquiryDrill::Kind::ByOutYn},
-            .report = {QStringLiteral("DDP160"), Tx("객실후불현황")}};
+                             .BoundAsPrefix(QStringLiteral("ARAISE_UPJANG_CODE")).Width(130)
+                             .PrintedAs(Tx("영업장")).Into(f.cboUpjang)},
+        // clang-format on
+        .columns =
+            QList<InquiryColumn>{TaskDay()} + stayColumns(true, true, true) +
+            QList<InquiryColumn>{TextCol(Tx("발생업장"), QStringLiteral("RAISE_UPJANG_NAME"), 110).Sorted(),
+                                 AmountCol(Tx("후불금액"), QStringLiteral("DEFERED_AMT"), 90),
+                                 CenterCol(Tx("입금시간"), QStringLiteral("U_TIME"), 65),
+                                 CenterCol(Tx("담당자"), QStringLiteral("U_EMP_NAME"), 70), OutYn},
+        .sorts = {QStringLiteral("TASK_DATE"), QStringLiteral("ROOM_NO")},
+        .drill = {.kind = InquiryDrill::Kind::ByOutYn},
+        .report = {QStringLiteral("DDP160"), Tx("객실후불현황")}};
 }
 
 // ---- DDS170, DDS171 ----
@@ -353,22 +339,19 @@ const InquiryPage kDDS170{
     .caption = Tx("재실미수현황"),
     .period = Period::OneDate,
     .periodTitle = Tx("조회일자"),
-    .sql = Tx("SELECT ") + ShownRsvNo(QStringLiteral("A")) + Tx(" AS TEMP_MANAGE_NO, ") +
-           StaySelect(QStringLiteral("A")) +
-           Tx(",\n"
-              "       F.MAECHUL, F.ROOM_CHARGE, F.CREDIT, F.MAECHUL + F.ROOM_CHARGE - F.CREDIT AS BALANCE, "
-              "A.OUT_YN\n"
-              "  FROM DA010MS A\n"
-              "  CROSS JOIN LATERAL (\n"
-              "        SELECT FN_DC020MS_03(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) "
-              "AS MAECHUL,\n"
-              "               FN_DC040MS_02(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) "
-              "AS ROOM_CHARGE,\n"
-              "               FN_DC030MS_05(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) "
-              "AS CREDIT) F\n") +
-           InHouseOn +
-           Tx("   AND A.OUT_YN <> 'C'\n"
-              " ORDER BY ROOM_NO, TEMP_MANAGE_NO"),
+    .sql =
+        Tx("SELECT ") + ShownRsvNo(QStringLiteral("A")) + Tx(" AS TEMP_MANAGE_NO, ") +
+        StaySelect(QStringLiteral("A")) +
+        Tx(",\n"
+           "       F.MAECHUL, F.ROOM_CHARGE, F.CREDIT, F.MAECHUL + F.ROOM_CHARGE - F.CREDIT AS BALANCE, A.OUT_YN\n"
+           "  FROM DA010MS A\n"
+           "  CROSS JOIN LATERAL (\n"
+           "        SELECT FN_DC020MS_03(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) AS MAECHUL,\n"
+           "               FN_DC040MS_02(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) AS ROOM_CHARGE,\n"
+           "               FN_DC030MS_05(A.UPJANG_CODE, A.RSV_NO, CAST(A.MANAGE_NO AS TEXT), :ATASK_DATE) AS CREDIT) F\n") +
+        InHouseOn +
+        Tx("   AND A.OUT_YN <> 'C'\n"
+           " ORDER BY ROOM_NO, TEMP_MANAGE_NO"),
     .columns = QList<InquiryColumn>{KeyCol(Tx("예약번호"), QStringLiteral("TEMP_MANAGE_NO"), 75)} +
                stayColumns(true) +
                QList<InquiryColumn>{AmountCol(Tx("객실매출"), QStringLiteral("MAECHUL"), 90),
@@ -404,38 +387,29 @@ const InquiryPage kDDS171{
            "  FROM DA010MS A\n"
            "  CROSS JOIN LATERAL (\n"
            "        SELECT COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '11' THEN M.PAY_AMT END), 0) AS TRANSFER,\n"
-           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '20' THEN M.PAY_AMT END), 0) AS "
-           "DEPOSIT_RSV,\n"
-           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '21' THEN M.PAY_AMT END), 0) AS "
-           "DEPOSIT_ROOM,\n"
-           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '110' THEN M.PAY_AMT "
-           "END), 0)\n"
+           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '20' THEN M.PAY_AMT END), 0) AS DEPOSIT_RSV,\n"
+           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '21' THEN M.PAY_AMT END), 0) AS DEPOSIT_ROOM,\n"
+           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '110' THEN M.PAY_AMT END), 0)\n"
            "                 AS CO_CASH,\n"
-           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '120' THEN M.PAY_AMT "
-           "END), 0)\n"
+           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE = '120' THEN M.PAY_AMT END), 0)\n"
            "                 AS CO_CARD,\n"
-           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE IN ('140', '150', "
-           "'170')\n"
+           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE IN ('140', '150', '170')\n"
            "                                 THEN M.PAY_AMT END), 0) AS CO_DEFER,\n"
-           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE NOT IN ('110', '120', "
-           "'140', '150', '170')\n"
+           "               COALESCE(SUM(CASE WHEN M.RAISE_GUBUN = '30' AND M.PAY_CODE NOT IN ('110', '120', '140', '150', '170')\n"
            "                                 THEN M.PAY_AMT END), 0) AS CO_ETC\n"
            "          FROM DC030MS M\n"
-           "         WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.RSV_NO = A.RSV_NO AND M.MANAGE_NO = "
-           "A.MANAGE_NO\n"
+           "         WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.RSV_NO = A.RSV_NO AND M.MANAGE_NO = A.MANAGE_NO\n"
            "           AND M.TASK_DATE <= :ATASK_DATE AND M.ITEM_STAT NOT IN ('D', 'XS')) P\n"
            "  CROSS JOIN LATERAL (\n"
            "        SELECT COALESCE(SUM(CASE WHEN L.ITEM_STAT = 'N' THEN L.SALE_AMT END), 0) AS MAECHUL,\n"
            "               COALESCE(SUM(CASE WHEN L.ITEM_STAT = 'XR' THEN L.SALE_AMT END), 0) AS TRANSFER2\n"
            "          FROM DC020MS L\n"
-           "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = "
-           "A.MANAGE_NO\n"
+           "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = A.MANAGE_NO\n"
            "           AND L.TASK_DATE <= :ATASK_DATE) C\n"
            "  CROSS JOIN LATERAL (\n"
            "        SELECT COALESCE(SUM(O.DEFERED_AMT), 0) AS DEFER\n"
            "          FROM DC040MS O\n"
-           "         WHERE O.UPJANG_CODE = A.UPJANG_CODE AND O.RSV_NO = A.RSV_NO AND O.MANAGE_NO = "
-           "A.MANAGE_NO\n"
+           "         WHERE O.UPJANG_CODE = A.UPJANG_CODE AND O.RSV_NO = A.RSV_NO AND O.MANAGE_NO = A.MANAGE_NO\n"
            "           AND O.TASK_DATE <= :ATASK_DATE AND O.ITEM_STAT NOT IN ('D', 'XS')) D\n") +
         InHouseOn +
         Tx("   AND A.OUT_YN IN ('Y', 'N')\n"
@@ -480,39 +454,25 @@ QString cashFlow(const QString &key, const QString &keySelect, const QString &or
               "SELECT ") +
            keySelect +
            Tx(",\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE = '110' THEN P.PAY_AMT ELSE 0 END) "
-              "AS DEPOSIT_CASH,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE = '120' THEN P.PAY_AMT ELSE 0 END) "
-              "AS DEPOSIT_CARD,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE IN ('110', '120') THEN P.PAY_AMT "
-              "ELSE 0 END)\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE = '110' THEN P.PAY_AMT ELSE 0 END) AS DEPOSIT_CASH,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE = '120' THEN P.PAY_AMT ELSE 0 END) AS DEPOSIT_CARD,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '21' AND P.PAY_CODE IN ('110', '120') THEN P.PAY_AMT ELSE 0 END)\n"
               "         AS DEPOSIT_TOTAL,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '110' THEN P.PAY_AMT ELSE 0 END) "
-              "AS CO_CASH,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '120' THEN P.PAY_AMT ELSE 0 END) "
-              "AS CO_CARD,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '140' THEN P.PAY_AMT ELSE 0 END) "
-              "AS CO_GOLF_DEFER,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '150' THEN P.PAY_AMT ELSE 0 END) "
-              "AS CO_GROUP_DEFER,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '160' THEN P.PAY_AMT ELSE 0 END) "
-              "AS CO_TICKET,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '170' THEN P.PAY_AMT ELSE 0 END) "
-              "AS CO_TRUST,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '310' THEN P.PAY_AMT ELSE 0 END) "
-              "AS CO_REFUND1,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '320' THEN P.PAY_AMT ELSE 0 END) "
-              "AS CO_REFUND2,\n"
-              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE IN ('110', '120', '140', '150', "
-              "'160', '170', '310',\n"
-              "                                                         '320') THEN P.PAY_AMT ELSE 0 END) AS "
-              "CO_TOTAL,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '110' THEN P.PAY_AMT ELSE 0 END) AS CO_CASH,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '120' THEN P.PAY_AMT ELSE 0 END) AS CO_CARD,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '140' THEN P.PAY_AMT ELSE 0 END) AS CO_GOLF_DEFER,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '150' THEN P.PAY_AMT ELSE 0 END) AS CO_GROUP_DEFER,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '160' THEN P.PAY_AMT ELSE 0 END) AS CO_TICKET,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '170' THEN P.PAY_AMT ELSE 0 END) AS CO_TRUST,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '310' THEN P.PAY_AMT ELSE 0 END) AS CO_REFUND1,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE = '320' THEN P.PAY_AMT ELSE 0 END) AS CO_REFUND2,\n"
+              "       SUM(CASE WHEN P.RAISE_GUBUN = '30' AND P.PAY_CODE IN ('110', '120', '140', '150', '160', '170', '310',\n"
+              "                                                         '320') THEN P.PAY_AMT ELSE 0 END) AS CO_TOTAL,\n"
               "       SUM(P.PAY_AMT) AS TOTAL\n"
               "  FROM DC030MS P\n"
               // each line's stay by its key: the period's lines read their stays, not the
               // place's every stay
-              "  CROSS JOIN LATERAL (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.GUEST_NAME, "
-              "A.OUT_YN\n"
+              "  CROSS JOIN LATERAL (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.GUEST_NAME, A.OUT_YN\n"
               "                        FROM DA010MS A\n"
               "                       WHERE A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO\n"
               "                         AND A.MANAGE_NO = P.MANAGE_NO LIMIT 1) A\n"
@@ -571,14 +531,14 @@ InquiryPage cashFlowPage(TfrmDDS180 &f)
         .name = QStringLiteral("frmDDS180"),
         .caption = Tx("동별 자금수지현황"),
         // grouped in the list's order first (room, date), so one sort serves both
-        .sql = cashFlow(Tx("A.ROOM_NO, P.TASK_DATE, P.DONG_GUBUN, B.DONG_NAME, P.U_EMP_NO, E.EMP_NAME, "
-                           "A.UPJANG_CODE, A.RSV_NO,"
-                           " A.MANAGE_NO, A.GUEST_NAME, A.OUT_YN"),
-                        Tx("P.TASK_DATE, B.DONG_NAME AS DONG_NAME, E.EMP_NAME AS U_EMP_NAME, A.ROOM_NO,"
-                           " A.GUEST_NAME, ") +
-                            ShownRsvNo(QStringLiteral("A")) +
-                            Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO"),
-                        Tx("ROOM_NO, TASK_DATE")),
+        .sql = cashFlow(
+            Tx("A.ROOM_NO, P.TASK_DATE, P.DONG_GUBUN, B.DONG_NAME, P.U_EMP_NO, E.EMP_NAME, A.UPJANG_CODE, A.RSV_NO,"
+               " A.MANAGE_NO, A.GUEST_NAME, A.OUT_YN"),
+            Tx("P.TASK_DATE, B.DONG_NAME AS DONG_NAME, E.EMP_NAME AS U_EMP_NAME, A.ROOM_NO,"
+               " A.GUEST_NAME, ") +
+                ShownRsvNo(QStringLiteral("A")) +
+                Tx(" AS TEMP_RSV_NO, A.OUT_YN, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO"),
+            Tx("ROOM_NO, TASK_DATE")),
         .criteria = placeAndBuilding(f),
         .columns =
             QList<InquiryColumn>{DateCol(Tx("영업일자"), QStringLiteral("TASK_DATE"), 78).PaperWidth(62),
@@ -617,34 +577,28 @@ InquiryPage clerkReceiptsPage(TfrmDDS190 &f)
         .caption = Tx("담당자별 자금수지"),
         .period = Period::OneDate,
         .periodTitle = Tx("영업일자"),
-        .sql = Tx("SELECT A.ROOM_NO, A.GUEST_NAME, FN_GET_CODE_NAME('DC003', P.RAISE_GUBUN) AS RAISE_NAME,\n"
-                  "       FN_GET_CODE_NAME('Z0016', P.PAY_CODE) AS PAY_NAME, P.PAY_AMT, A.OUT_YN,\n"
-                  "       CASE WHEN P.REFERENCE LIKE '1642%' THEN '선불카드' || COALESCE(P.REMARKS, '') ELSE "
-                  "P.REMARKS END\n"
-                  "         AS REMARKS, P.TASK_DATE, P.RAISE_GUBUN, P.PAY_CODE, A.UPJANG_CODE, A.RSV_NO, "
-                  "A.MANAGE_NO\n"
-                  "  FROM DC030MS P\n"
-                  "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO "
-                  "= P.MANAGE_NO\n"
-                  " WHERE P.TASK_DATE = :ATASK_DATE\n"
-                  "   AND P.RAISE_GUBUN IN ('21', '30')\n"
-                  "   AND P.ITEM_STAT <> 'D'\n"
-                  "   AND P.U_EMP_NO = :AEMP_NO\n"
-                  " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
+        .sql = Tx(
+            "SELECT A.ROOM_NO, A.GUEST_NAME, FN_GET_CODE_NAME('DC003', P.RAISE_GUBUN) AS RAISE_NAME,\n"
+            "       FN_GET_CODE_NAME('Z0016', P.PAY_CODE) AS PAY_NAME, P.PAY_AMT, A.OUT_YN,\n"
+            "       CASE WHEN P.REFERENCE LIKE '1642%' THEN '선불카드' || COALESCE(P.REMARKS, '') ELSE P.REMARKS END\n"
+            "         AS REMARKS, P.TASK_DATE, P.RAISE_GUBUN, P.PAY_CODE, A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO\n"
+            "  FROM DC030MS P\n"
+            "  JOIN DA010MS A ON A.UPJANG_CODE = P.UPJANG_CODE AND A.RSV_NO = P.RSV_NO AND A.MANAGE_NO = P.MANAGE_NO\n"
+            " WHERE P.TASK_DATE = :ATASK_DATE\n"
+            "   AND P.RAISE_GUBUN IN ('21', '30')\n"
+            "   AND P.ITEM_STAT <> 'D'\n"
+            "   AND P.U_EMP_NO = :AEMP_NO\n"
+            " ORDER BY P.TASK_DATE, A.ROOM_NO, P.RAISE_GUBUN, P.PAY_CODE"),
+        // clang-format off
         .criteria = {CodeCriterion(
                          Tx("* 담 당 자"), QStringLiteral("edtEmpNo"),
                          CodeSource{.name = [](const QString &code, bool) { return GetEmpName(code, true); },
                                     .pick = [](QString &code, QString &name,
                                                bool) { return PickUser(code, name, true); }})
-                         .Bound(QStringLiteral("AEMP_NO"))
-                         .Width(90)
-                         .MaxLength(8)
-                         .NotPrinted()
-                         .Required()
-                         .SearchOnPick()
-                         .Into(f.EmpNo)
-                         .Into(f.edtEmpNo, f.wlbEmpNo)
+                         .Bound(QStringLiteral("AEMP_NO")).Width(90).MaxLength(8).NotPrinted().Required()
+                         .SearchOnPick().Into(f.EmpNo).Into(f.edtEmpNo, f.wlbEmpNo)
                          .PickerInto(f.sbtSearchEmpNo)},
+        // clang-format on
         // printed on the receipt roll: narrower than on the screen
         .columns = {CenterCol(Tx("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(46),
                     TextCol(Tx("투숙객명"), QStringLiteral("GUEST_NAME"), 100).PaperWidth(56),

@@ -25,24 +25,21 @@ namespace {
 // period with its rooms.
 QString listSql(const QString &placeName)
 {
-    const QString period = QStringLiteral("SUBSTR(%1, 5, 2) || '/' || SUBSTR(%1, 7, 2) || ' ~ ' || "
-                                          "SUBSTR(%2, 5, 2) || '/' || SUBSTR(%2, 7, 2)");
+    const QString period = QStringLiteral(
+        "SUBSTR(%1, 5, 2) || '/' || SUBSTR(%1, 7, 2) || ' ~ ' || SUBSTR(%2, 5, 2) || '/' || SUBSTR(%2, 7, 2)");
     return QStringLiteral(
                "L AS (SELECT A.GUEST_TYPE AS KIND, A.UPJANG_CODE, A.GUEST_NAME AS NAME,"
                " REPLACE(NVL(A.REMARKS, ''), '비예약입실', '') AS REMARKS, %1 AS PERIOD, COUNT(*) AS ROOM_CNT"
                " FROM DA010MS A WHERE A.CHECKIN_DATE <= :ATASK_DATE AND A.CHECKOUT_DATE > :ATASK_DATE"
-               " AND A.MANAGE_NO > 0 AND A.OUT_YN <> 'C' AND A.GUEST_TYPE IN ('900', '910') GROUP BY 1, 2, "
-               "3, 4, 5"
+               " AND A.MANAGE_NO > 0 AND A.OUT_YN <> 'C' AND A.GUEST_TYPE IN ('900', '910') GROUP BY 1, 2, 3, 4, 5"
                " UNION ALL SELECT '990', R.UPJANG_CODE, G.BROKEN_REMARKS, '', %2, COUNT(*)"
                " FROM DG030MS G JOIN DZ020MS R ON R.ROOM_NO = G.ROOM_NO"
                " WHERE G.DATE_FROM <= :ATASK_DATE AND G.DATE_TO >= :ATASK_DATE GROUP BY 1, 2, 3, 4, 5"
                " UNION ALL SELECT '991', H.UPJANG_CODE, H.REMARKS, '', %3, COUNT(*) FROM DA070MS H"
                " WHERE H.DATE_FROM <= :ATASK_DATE AND H.DATE_TO > :ATASK_DATE AND H.CANCEL_YN <> 'Y'"
                " GROUP BY 1, 2, 3, 4, 5),"
-               " N AS (SELECT L.*, CASE L.KIND WHEN '900' THEN 'COMP' WHEN '910' THEN 'H/U' WHEN '990' THEN "
-               "'O.O.O'"
-               " ELSE 'O.O.I' END AS GUBUN_NAME, %4 AS OUTLET_NAME FROM L JOIN JA010MS J ON J.UPJANG_CODE = "
-               "L.UPJANG_CODE)")
+               " N AS (SELECT L.*, CASE L.KIND WHEN '900' THEN 'COMP' WHEN '910' THEN 'H/U' WHEN '990' THEN 'O.O.O'"
+               " ELSE 'O.O.I' END AS GUBUN_NAME, %4 AS OUTLET_NAME FROM L JOIN JA010MS J ON J.UPJANG_CODE = L.UPJANG_CODE)")
         .arg(period.arg(QStringLiteral("A.CHECKIN_DATE"), QStringLiteral("A.CHECKOUT_DATE")),
              period.arg(QStringLiteral("G.DATE_FROM"), QStringLiteral("G.DATE_TO")),
              period.arg(QStringLiteral("H.DATE_FROM"), QStringLiteral("H.DATE_TO")), placeName);
@@ -84,12 +81,13 @@ ClosingReportDef listDef()
     const QString with = QStringLiteral("WITH ") +
                          listSql(QStringLiteral("TRIM(REPLACE(UPPER(J.UPJANG_ENG_NAME), 'HOTEL', ''))"));
     // reads the date's list with a sub total per kind
-    d.sql = with + QStringLiteral(" SELECT KIND, GUBUN_NAME, UPJANG_CODE, OUTLET_NAME, NAME AS GUEST_NAME, "
-                                  "ROOM_CNT, REMARKS, PERIOD,"
-                                  " 'N' AS SUB_YN FROM N"
-                                  " UNION ALL SELECT KIND, MAX(GUBUN_NAME), '9999', 'Sub Total', NULL, "
-                                  "SUM(ROOM_CNT), NULL, NULL, 'Y'"
-                                  " FROM N GROUP BY KIND ORDER BY 1, 3, 5");
+    d.sql =
+        with +
+        QStringLiteral(
+            " SELECT KIND, GUBUN_NAME, UPJANG_CODE, OUTLET_NAME, NAME AS GUEST_NAME, ROOM_CNT, REMARKS, PERIOD,"
+            " 'N' AS SUB_YN FROM N"
+            " UNION ALL SELECT KIND, MAX(GUBUN_NAME), '9999', 'Sub Total', NULL, SUM(ROOM_CNT), NULL, NULL, 'Y'"
+            " FROM N GROUP BY KIND ORDER BY 1, 3, 5");
     d.totalSql = with + QStringLiteral(" SELECT %1 AS UPJANG_NAME, 'Grand Total' AS GUBUN_NAME,"
                                        " (SELECT NVL(SUM(ROOM_CNT), 0) FROM N) AS ROOM_CNT")
                             .arg(placeOf());

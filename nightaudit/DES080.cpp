@@ -120,47 +120,35 @@ QString monthLast()
 QString forecastMeasures()
 {
     return QStringLiteral(
-               "WITH M AS (SELECT CAST(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) AS DATE) AS "
-               "F),\n"
+               "WITH M AS (SELECT CAST(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) AS DATE) AS F),\n"
                "DAYS AS (SELECT TO_CHAR(G, 'YYYYMMDD') AS D FROM M,"
                " generate_series(M.F, M.F + INTERVAL '1 month' - INTERVAL '1 day', INTERVAL '1 day') G),\n"
                // each place's first day still to come: its business date (the bound one for a place
                // without its own), not before the month
-               "BD AS (SELECT Z.UPJANG_CODE, GREATEST(Z.TASK_DATE, SUBSTR(:AMONTH_DATE, 1, 6) || '01') AS B "
-               "FROM DZ010MS Z),\n"
-               "ACT AS (SELECT R.UPJANG_CODE, R.TASK_DATE AS D, SUM(R.ROOM_CNT - R.BROKEN_CNT - "
-               "R.INVENTORY_CNT) AS AVAIL,"
+               "BD AS (SELECT Z.UPJANG_CODE, GREATEST(Z.TASK_DATE, SUBSTR(:AMONTH_DATE, 1, 6) || '01') AS B FROM DZ010MS Z),\n"
+               "ACT AS (SELECT R.UPJANG_CODE, R.TASK_DATE AS D, SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT) AS AVAIL,"
                " SUM(R.STAY_CNT) AS BOOK, SUM(R.HOUSEUSE_CNT) AS HU, SUM(R.CHECKIN_CNT) AS ARR,"
                " SUM(R.CHECKOUT_CNT) AS DEP, 0 AS REV"
-               " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = "
-               "R.UPJANG_CODE"
-               " WHERE R.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) AND R.TASK_DATE BETWEEN %1 AND %2 GROUP "
-               "BY 1, 2\n"
+               " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = R.UPJANG_CODE"
+               " WHERE R.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) AND R.TASK_DATE BETWEEN %1 AND %2 GROUP BY 1, 2\n"
                " UNION ALL SELECT S.UPJANG_CODE, S.TASK_DATE, 0, 0, 0, 0, 0, ROUND(SUM(S.NET_AMT / :AUNIT))"
-               " FROM DE030MS S JOIN DAYS ON DAYS.D = S.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = "
-               "S.UPJANG_CODE"
-               " WHERE S.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) AND S.TASK_DATE BETWEEN %1 AND %2 GROUP "
-               "BY 1, 2),\n"
+               " FROM DE030MS S JOIN DAYS ON DAYS.D = S.TASK_DATE LEFT JOIN BD ON BD.UPJANG_CODE = S.UPJANG_CODE"
+               " WHERE S.TASK_DATE < NVL(BD.B, :ABUSINESS_DATE) AND S.TASK_DATE BETWEEN %1 AND %2 GROUP BY 1, 2),\n"
                // the main hotel's plan counts are kept per exclusive code over the same rooms
                "FT AS (SELECT X.UPJANG_CODE, X.USE_DATE AS D, X.ROOM_TYPE,"
                " SUM(X.USE_CNT - X.INVENTORY_CNT - X.DEFECT_CNT) AS AVAIL, SUM(X.STAY_CNT) AS STAY,"
-               " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.PLAN_STAY_CNT) ELSE SUM(X.PLAN_STAY_CNT) END AS "
-               "PS,"
+               " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.PLAN_STAY_CNT) ELSE SUM(X.PLAN_STAY_CNT) END AS PS,"
                " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.IN_PLAN_CNT) ELSE SUM(X.IN_PLAN_CNT) END AS PI,"
                " CASE WHEN X.UPJANG_CODE = '1001' THEN MAX(X.OUT_PLAN_CNT) ELSE SUM(X.OUT_PLAN_CNT) END AS PO"
-               " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE LEFT JOIN BD ON BD.UPJANG_CODE = "
-               "X.UPJANG_CODE"
-               " WHERE X.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) AND X.USE_DATE BETWEEN %1 AND %2 GROUP "
-               "BY 1, 2, 3),\n"
+               " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE LEFT JOIN BD ON BD.UPJANG_CODE = X.UPJANG_CODE"
+               " WHERE X.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) AND X.USE_DATE BETWEEN %1 AND %2 GROUP BY 1, 2, 3),\n"
                "FC AS (SELECT UPJANG_CODE, D, SUM(AVAIL), SUM(STAY + PS + PI - PO), 0, SUM(PI), SUM(PO), 0"
                " FROM FT GROUP BY 1, 2),\n"
                // the reservations on the book leaving after the month's first day, read once for the
                // house use and the daily rates, from their index alone: joined in the order of their
                // numbers, the book would be read whole
-               "BK AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.CHECKOUT_DATE, "
-               "C.GUEST_TYPE,"
-               " C.ROOM_CNT, C.CHECKIN_ROOM_CNT FROM CA010MS C WHERE C.STATUS_CODE IN ('R', 'U') AND "
-               "C.CHECKOUT_DATE > %1),\n"
+               "BK AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.CHECKOUT_DATE, C.GUEST_TYPE,"
+               " C.ROOM_CNT, C.CHECKIN_ROOM_CNT FROM CA010MS C WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKOUT_DATE > %1),\n"
                "HUF AS (SELECT C.UPJANG_CODE, DAYS.D, 0, 0, SUM(C.ROOM_CNT - C.CHECKIN_ROOM_CNT), 0, 0, 0"
                " FROM BK C JOIN DAYS ON DAYS.D >= C.CHECKIN_DATE AND DAYS.D < C.CHECKOUT_DATE"
                " LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
@@ -171,26 +159,20 @@ QString forecastMeasures()
                // business date can be in house on the days to come
                " FROM JA010MS J LEFT JOIN BD ON BD.UPJANG_CODE = J.UPJANG_CODE"
                " JOIN DA010MS A ON A.UPJANG_CODE = J.UPJANG_CODE AND A.OUT_YN IN ('Y', 'N')"
-               " AND A.CHECKOUT_DATE > NVL(BD.B, :ABUSINESS_DATE) AND A.CHECKOUT_DATE > %1 AND "
-               "A.CHECKIN_DATE <= %2"
+               " AND A.CHECKOUT_DATE > NVL(BD.B, :ABUSINESS_DATE) AND A.CHECKOUT_DATE > %1 AND A.CHECKIN_DATE <= %2"
                " JOIN DAYS ON DAYS.D >= A.CHECKIN_DATE AND DAYS.D < A.CHECKOUT_DATE"
                " WHERE A.GUEST_TYPE = '910' AND A.MANAGE_NO > 0"
                " AND DAYS.D >= NVL(BD.B, :ABUSINESS_DATE) AND :AHOUSE_USE = 'Y' GROUP BY 1, 2),\n"
-               "RV AS (SELECT C.UPJANG_CODE, R.USE_DATE, 0, 0, 0, 0, 0, SUM(ROUND((R.UNIT_AMT - "
-               "NVL(P.FNB_AMT, 0)) / 1.21 / :AUNIT))"
+               "RV AS (SELECT C.UPJANG_CODE, R.USE_DATE, 0, 0, 0, 0, 0, SUM(ROUND((R.UNIT_AMT - NVL(P.FNB_AMT, 0)) / 1.21 / :AUNIT))"
                " FROM BK C JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE >= C.CHECKIN_DATE"
                " AND R.USE_DATE < C.CHECKOUT_DATE JOIN DAYS ON DAYS.D = R.USE_DATE"
                " LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE AND P.SEASON_CODE = R.MENU_ITEM1"
                " AND P.GUEST_TYPE = R.MENU_ITEM2 LEFT JOIN BD ON BD.UPJANG_CODE = C.UPJANG_CODE"
-               " WHERE R.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) AND R.USE_DATE BETWEEN %1 AND %2 GROUP BY 1, "
-               "2),\n"
-               "A AS (SELECT * FROM ACT UNION ALL SELECT * FROM FC UNION ALL SELECT * FROM HUF UNION ALL "
-               "SELECT * FROM RV),\n"
-               "G AS (SELECT CASE WHEN GROUPING(UPJANG_CODE) = 1 THEN '9999' ELSE UPJANG_CODE END AS "
-               "UPJANG_CODE,"
+               " WHERE R.USE_DATE >= NVL(BD.B, :ABUSINESS_DATE) AND R.USE_DATE BETWEEN %1 AND %2 GROUP BY 1, 2),\n"
+               "A AS (SELECT * FROM ACT UNION ALL SELECT * FROM FC UNION ALL SELECT * FROM HUF UNION ALL SELECT * FROM RV),\n"
+               "G AS (SELECT CASE WHEN GROUPING(UPJANG_CODE) = 1 THEN '9999' ELSE UPJANG_CODE END AS UPJANG_CODE,"
                " CASE WHEN GROUPING(D) = 1 THEN 'TOTAL' ELSE SUBSTR(D, 7, 2) END AS DAY,"
-               " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK, SUM(HU) AS HU, SUM(ARR) AS ARR, SUM(DEP) AS DEP, "
-               "SUM(REV) AS REV"
+               " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK, SUM(HU) AS HU, SUM(ARR) AS ARR, SUM(DEP) AS DEP, SUM(REV) AS REV"
                " FROM A GROUP BY CUBE (UPJANG_CODE, D)),\n"
                // the average rate is revenue per paying room (on the book less house use);
                // occupancy with no available rooms has no value
@@ -218,8 +200,8 @@ QString printedSql()
         days += QStringLiteral(" MAX(V.VAL) FILTER (WHERE V.DAY = '%1') AS D_%1,")
                     .arg(n, 2, 10, QLatin1Char('0'));
     return forecastMeasures() +
-           QStringLiteral("SELECT CASE WHEN V.UPJANG_CODE = '9999' THEN 'TOTAL' ELSE NVL(J.UPJANG_ENG_NAME, "
-                          "V.UPJANG_CODE) END AS UPJANG_ENG_NAME, ") +
+           QStringLiteral(
+               "SELECT CASE WHEN V.UPJANG_CODE = '9999' THEN 'TOTAL' ELSE NVL(J.UPJANG_ENG_NAME, V.UPJANG_CODE) END AS UPJANG_ENG_NAME, ") +
            measureNames() + QStringLiteral(" AS ROWNO_NAME,") + days +
            QStringLiteral(" MAX(V.VAL) FILTER (WHERE V.DAY = 'TOTAL') AS D_TTL, V.UPJANG_CODE, V.ROWNO\n"
                           "FROM V LEFT JOIN JA010MS J ON J.UPJANG_CODE = V.UPJANG_CODE\n"
@@ -238,26 +220,21 @@ QString familySql()
         days += QStringLiteral(" MAX(V.VAL) FILTER (WHERE V.DAY = '%1') AS D_%1,")
                     .arg(n, 2, 10, QLatin1Char('0'));
     return QStringLiteral(
-               "WITH M AS (SELECT CAST(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) AS DATE) AS "
-               "F),\n"
+               "WITH M AS (SELECT CAST(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) AS DATE) AS F),\n"
                "DAYS AS (SELECT TO_CHAR(G, 'YYYYMMDD') AS D FROM M,"
                " generate_series(M.F, M.F + INTERVAL '1 month' - INTERVAL '1 day', INTERVAL '1 day') G),\n"
                "P AS (SELECT K.ITEM1 AS PLACE, GREATEST(NVL(Z.TASK_DATE, :ABUSINESS_DATE),"
                " SUBSTR(:AMONTH_DATE, 1, 6) || '01') AS B FROM ZX010MS K"
-               " LEFT JOIN DZ010MS Z ON Z.UPJANG_CODE = K.ITEM1 WHERE K.HEAD = 'DX100' AND K.DETAIL = "
-               "'01'),\n"
+               " LEFT JOIN DZ010MS Z ON Z.UPJANG_CODE = K.ITEM1 WHERE K.HEAD = 'DX100' AND K.DETAIL = '01'),\n"
                "A AS (SELECT R.EXCLUSIVE_CODE AS K, R.TASK_DATE AS D,"
                " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT) AS AVAIL, SUM(R.STAY_CNT) AS BOOK"
                " FROM DE020MS R JOIN DAYS ON DAYS.D = R.TASK_DATE JOIN P ON P.PLACE = R.UPJANG_CODE"
-               " WHERE R.TASK_DATE < P.B AND R.TASK_DATE BETWEEN %1 AND %2 AND R.EXCLUSIVE_CODE IN ('01', "
-               "'02')"
+               " WHERE R.TASK_DATE < P.B AND R.TASK_DATE BETWEEN %1 AND %2 AND R.EXCLUSIVE_CODE IN ('01', '02')"
                " GROUP BY 1, 2\n"
-               " UNION ALL SELECT X.EXCLUSIVE_CODE, X.USE_DATE, SUM(X.USE_CNT - X.INVENTORY_CNT - "
-               "X.DEFECT_CNT),"
+               " UNION ALL SELECT X.EXCLUSIVE_CODE, X.USE_DATE, SUM(X.USE_CNT - X.INVENTORY_CNT - X.DEFECT_CNT),"
                " SUM(X.STAY_CNT + X.PLAN_STAY_CNT + X.IN_PLAN_CNT - X.OUT_PLAN_CNT)"
                " FROM CX020MS X JOIN DAYS ON DAYS.D = X.USE_DATE JOIN P ON P.PLACE = X.UPJANG_CODE"
-               " WHERE X.USE_DATE >= P.B AND X.USE_DATE BETWEEN %1 AND %2 AND X.EXCLUSIVE_CODE IN ('01', "
-               "'02')"
+               " WHERE X.USE_DATE >= P.B AND X.USE_DATE BETWEEN %1 AND %2 AND X.EXCLUSIVE_CODE IN ('01', '02')"
                " GROUP BY 1, 2),\n"
                "G AS (SELECT K, CASE WHEN GROUPING(D) = 1 THEN 'TOTAL' ELSE SUBSTR(D, 7, 2) END AS DAY,"
                " SUM(AVAIL) AS AVAIL, SUM(BOOK) AS BOOK FROM A GROUP BY K, ROLLUP (D)),\n"
@@ -267,8 +244,7 @@ QString familySql()
                .arg(monthFirst(), monthLast()) +
            QStringLiteral(
                "SELECT CASE WHEN V.K = '02' THEN 'Family' ELSE '' END AS UPJANG_ENG_NAME,"
-               " CASE WHEN V.ROWNO = 2 THEN 'OCCUPANCY %' WHEN V.K = '02' THEN 'FULL & MASTER' ELSE "
-               "'GENERAL' END"
+               " CASE WHEN V.ROWNO = 2 THEN 'OCCUPANCY %' WHEN V.K = '02' THEN 'FULL & MASTER' ELSE 'GENERAL' END"
                " AS ROWNO_NAME,") +
            days +
            QStringLiteral(" MAX(V.VAL) FILTER (WHERE V.DAY = 'TOTAL') AS D_TTL, V.K, V.ROWNO\n"
@@ -311,18 +287,17 @@ QString saleDate(const QString &date8)
 const QStringList TfrmDES080::ForecastNotes{
     QStringLiteral(
         "* FROM THE BUSINESS DATE : RMS ON THE BOOK OF THE ROOM INVENTORY FORECAST, EXPECTED REV OF THE"
-        " RESERVATIONS' DAILY RATES (ONE A RESERVATION; STAYS IN HOUSE NOT COUNTED), NET OF MEALS, SVC AND "
-        "TAX"),
-    QStringLiteral("* DAILY ROOMS REPORT : RESERVATIONS TO ARRIVE (ROOMS X DAILY RATE) AND STAYS IN HOUSE "
-                   "(NIGHTLY RATE)")};
+        " RESERVATIONS' DAILY RATES (ONE A RESERVATION; STAYS IN HOUSE NOT COUNTED), NET OF MEALS, SVC AND TAX"),
+    QStringLiteral(
+        "* DAILY ROOMS REPORT : RESERVATIONS TO ARRIVE (ROOMS X DAILY RATE) AND STAYS IN HOUSE (NIGHTLY RATE)")};
 
 QString TfrmDES080::MonthSql()
 {
     return forecastMeasures() +
-           QStringLiteral("SELECT CASE WHEN V.UPJANG_CODE = '9999' THEN 'TOTAL' ELSE NVL(J.UPJANG_ENG_NAME, "
-                          "V.UPJANG_CODE) END"
-                          " AS UPJANG_ENG_NAME,"
-                          " ") +
+           QStringLiteral(
+               "SELECT CASE WHEN V.UPJANG_CODE = '9999' THEN 'TOTAL' ELSE NVL(J.UPJANG_ENG_NAME, V.UPJANG_CODE) END"
+               " AS UPJANG_ENG_NAME,"
+               " ") +
            measureNames() + QStringLiteral(" AS ROWNO_NAME,\n/*days*/ ") +
            dayCell(QStringLiteral("TOTAL"), QStringLiteral("TOTAL")) +
            QStringLiteral(", V.UPJANG_CODE, V.ROWNO,"

@@ -31,34 +31,25 @@ const InquiryPage kDES090{
         " SUBSTR(:ATASK_DATE, 1, 6) || '01' AS MF,"
         " TO_CHAR(ADD_MONTHS(TO_DATE(:ATASK_DATE, 'YYYYMMDD'), -12), 'YYYYMM') || '01' AS LMF,"
         " FN_GET_YTD_DATE(:ATASK_DATE, 'F') AS YB,"
-        " FN_GET_YTD_DATE(TO_CHAR(ADD_MONTHS(TO_DATE(:ATASK_DATE, 'YYYYMMDD'), -12), 'YYYYMMDD'), 'F') AS "
-        "LYB),\n"
+        " FN_GET_YTD_DATE(TO_CHAR(ADD_MONTHS(TO_DATE(:ATASK_DATE, 'YYYYMMDD'), -12), 'YYYYMMDD'), 'F') AS LYB),\n"
         " R AS (SELECT S.GUBUN1, S.GUBUN2, S.DAESO_CODE, GROUPING(S.GUBUN1) AS N1, GROUPING(S.GUBUN2) AS N2,"
         " GROUPING(S.DAESO_CODE) AS N3,"
-        " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = W.D) AS T_GST, SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = "
-        "W.LD) AS LT_GST,"
-        " SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS T_REV, SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE "
-        "= W.LD) AS LT_REV,"
-        " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_GST, SUM(S.GUESTS) FILTER "
-        "(WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_GST,"
-        " SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_REV, SUM(S.NET_AMT) FILTER "
-        "(WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_REV,"
-        " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_GST, SUM(S.GUESTS) FILTER "
-        "(WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_GST,"
-        " SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_REV, SUM(S.NET_AMT) FILTER "
-        "(WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_REV"
+        " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = W.D) AS T_GST, SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE = W.LD) AS LT_GST,"
+        " SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = W.D) AS T_REV, SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE = W.LD) AS LT_REV,"
+        " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_GST, SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_GST,"
+        " SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.MF AND W.D) AS M_REV, SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LMF AND W.LD) AS LM_REV,"
+        " SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_GST, SUM(S.GUESTS) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_GST,"
+        " SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.YB AND W.D) AS Y_REV, SUM(S.NET_AMT) FILTER (WHERE S.TASK_DATE BETWEEN W.LYB AND W.LD) AS LY_REV"
         " FROM DE060MS S, W WHERE S.TASK_DATE BETWEEN LEAST(W.LYB, W.LMF, W.LD) AND W.D"
         " GROUP BY ROLLUP (S.GUBUN1, S.GUBUN2, S.DAESO_CODE))\n"
         "SELECT  CASE WHEN R.N1 = 1 THEN '99' ELSE R.GUBUN1 END AS GUBUN1,"
         " CASE WHEN R.N2 = 1 THEN '99' ELSE R.GUBUN2 END AS GUBUN2,"
         " CASE WHEN R.N3 = 1 THEN 'Z' ELSE R.DAESO_CODE END AS DAESO_CODE,"
-        " CASE WHEN R.N1 = 1 THEN 'GRAND TOTAL' ELSE NVL(FN_GET_CODE_NAME('DE003', R.GUBUN1), R.GUBUN1) END "
-        "AS GUBUN1_NAME,"
+        " CASE WHEN R.N1 = 1 THEN 'GRAND TOTAL' ELSE NVL(FN_GET_CODE_NAME('DE003', R.GUBUN1), R.GUBUN1) END AS GUBUN1_NAME,"
         " CASE WHEN R.N1 = 1 THEN NULL WHEN R.N2 = 1 THEN 'Total'"
         "      ELSE NVL(FN_GET_CODE_NAME('DE004', R.GUBUN2), R.GUBUN2) END AS GUBUN2_NAME,"
         " CASE WHEN R.N1 = 1 THEN NULL WHEN R.N3 = 1 THEN 'Sub Tot'"
-        "      ELSE NVL((SELECT ITEM1 FROM ZX010MS WHERE HEAD = 'J0006' AND DETAIL = R.DAESO_CODE), "
-        "R.DAESO_CODE) END AS DAESO_NAME,"
+        "      ELSE NVL((SELECT ITEM1 FROM ZX010MS WHERE HEAD = 'J0006' AND DETAIL = R.DAESO_CODE), R.DAESO_CODE) END AS DAESO_NAME,"
         " NVL(R.T_GST, 0) AS T_GST, NVL(R.T_REV, 0) AS T_REV,"
         " CASE WHEN NVL(R.T_GST, 0) > 0 THEN ROUND(R.T_REV / R.T_GST) ELSE 0 END AS T_AVG,"
         " NVL(R.LT_GST, 0) AS LT_GST, NVL(R.LT_REV, 0) AS LT_REV,"
@@ -72,18 +63,15 @@ const InquiryPage kDES090{
         " NVL(R.LY_GST, 0) AS LY_GST, NVL(R.LY_REV, 0) AS LY_REV,"
         " CASE WHEN NVL(R.LY_GST, 0) > 0 THEN ROUND(R.LY_REV / R.LY_GST) ELSE 0 END AS LY_AVG"
         "\nFROM    R\n"
-        "WHERE   NOT (R.N1 = 0 AND R.N2 = 0 AND R.N3 = 1) AND NOT (R.N1 = 0 AND R.N2 = 1 AND R.GUBUN1 = "
-        "'20')\n"
+        "WHERE   NOT (R.N1 = 0 AND R.N2 = 0 AND R.N3 = 1) AND NOT (R.N1 = 0 AND R.N2 = 1 AND R.GUBUN1 = '20')\n"
         "ORDER BY 1, 2, 3"),
+    // clang-format off
     .columns = {TextCol(QStringLiteral("DIVISION"), QStringLiteral("GUBUN1_NAME"), 100)
-                    .PaperWidth(56)
-                    .InGroup(QStringLiteral("DIVISION")),
+                    .PaperWidth(56).InGroup(QStringLiteral("DIVISION")),
                 TextCol(QString(), QStringLiteral("GUBUN2_NAME"), 90)
-                    .PaperWidth(48)
-                    .InGroup(QStringLiteral("DIVISION")),
+                    .PaperWidth(48).InGroup(QStringLiteral("DIVISION")),
                 TextCol(QString(), QStringLiteral("DAESO_NAME"), 60)
-                    .PaperWidth(46)
-                    .InGroup(QStringLiteral("DIVISION")),
+                    .PaperWidth(46).InGroup(QStringLiteral("DIVISION")),
                 col(QStringLiteral("GSTS TDY"), QStringLiteral("T_GST"), QStringLiteral("TODAY")),
                 col(QStringLiteral("GSTS LTY"), QStringLiteral("LT_GST"), QStringLiteral("TODAY")),
                 col(QStringLiteral("REVENUE TDY"), QStringLiteral("T_REV"), QStringLiteral("TODAY")),
@@ -103,6 +91,7 @@ const InquiryPage kDES090{
                 col(QStringLiteral("AVG. T.Y"), QStringLiteral("Y_AVG"), QStringLiteral("Y.T.D")),
                 col(QStringLiteral("AVG. L.Y"), QStringLiteral("LY_AVG"), QStringLiteral("Y.T.D")),
                 HiddenCol(QStringLiteral("GUBUN1"), QStringLiteral("GUBUN1"))},
+    // clang-format on
     .level =
         [](const InquiryRow &r) {
             return r[u"GUBUN1"] == QLatin1String("99") ? 2 : r[u"DAESO_CODE"] == QLatin1String("Z") ? 1 : 0;

@@ -20,23 +20,20 @@ Connection *roomsDb()
 
 // The windows of a sales date D: the same day last year LD, the month MF..ML and last
 // year's month start LMF, the year to date from YF (its end YT) and last year's from LYF.
-const QString kRoomsWindows =
-    QStringLiteral("W AS (SELECT CAST(:ATASK_DATE AS TEXT) AS D,"
-                   " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD') AS LD,"
-                   " SUBSTR(:ATASK_DATE, 1, 6) || '01' AS MF,"
-                   " TO_CHAR(DATE_TRUNC('month', TO_DATE(:ATASK_DATE, 'YYYYMMDD')) + INTERVAL '1 month - 1 "
-                   "day', 'YYYYMMDD') AS ML,"
-                   " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMM') || '01' AS LMF,"
-                   " FN_GET_YTD1_DATE(:ATASK_DATE, 'F') AS YF, FN_GET_YTD1_DATE(:ATASK_DATE, 'T') AS YT,"
-                   " FN_GET_YTD1_DATE(TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', "
-                   "'YYYYMMDD'), 'F') AS LYF)");
+const QString kRoomsWindows = QStringLiteral(
+    "W AS (SELECT CAST(:ATASK_DATE AS TEXT) AS D,"
+    " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD') AS LD,"
+    " SUBSTR(:ATASK_DATE, 1, 6) || '01' AS MF,"
+    " TO_CHAR(DATE_TRUNC('month', TO_DATE(:ATASK_DATE, 'YYYYMMDD')) + INTERVAL '1 month - 1 day', 'YYYYMMDD') AS ML,"
+    " TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMM') || '01' AS LMF,"
+    " FN_GET_YTD1_DATE(:ATASK_DATE, 'F') AS YF, FN_GET_YTD1_DATE(:ATASK_DATE, 'T') AS YT,"
+    " FN_GET_YTD1_DATE(TO_CHAR(TO_DATE(:ATASK_DATE, 'YYYYMMDD') - INTERVAL '1 year', 'YYYYMMDD'), 'F') AS LYF)");
 
 // The room outlets with their display name: the English name without "HOTEL", in initial
 // capitals (else the Korean name).
-const QString kOutlets =
-    QStringLiteral("O AS (SELECT J.UPJANG_CODE, NVL(NULLIF(TRIM(INITCAP(REGEXP_REPLACE(J.UPJANG_ENG_NAME, "
-                   "'hotel', '', 'gi'))), ''),"
-                   " J.UPJANG_NAME) AS OUTLET_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = '10')");
+const QString kOutlets = QStringLiteral(
+    "O AS (SELECT J.UPJANG_CODE, NVL(NULLIF(TRIM(INITCAP(REGEXP_REPLACE(J.UPJANG_ENG_NAME, 'hotel', '', 'gi'))), ''),"
+    " J.UPJANG_NAME) AS OUTLET_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = '10')");
 
 const QString kRoomsPct = QStringLiteral(",0.0");
 
@@ -78,23 +75,19 @@ QString detailSql(bool consolidated)
     const QString outlet = consolidated ? QStringLiteral("'ALL'") : QStringLiteral("X.UPJANG_CODE");
     const QString rev = QStringLiteral("X.NET_AMT + X.SVC_AMT");
     auto value = [](const QString &p) {
-        return QStringLiteral("CASE M.N WHEN 1 THEN A.RMS_%1 WHEN 2 THEN ROUND(A.REV_%1 / 1000.0)"
-                              " WHEN 3 THEN CASE WHEN NVL(A.PAID_%1, 0) > 0 THEN ROUND(ROUND(A.REV_%1 / "
-                              "A.PAID_%1) / 1000.0) END"
-                              " WHEN 4 THEN A.GST_%1 END")
+        return QStringLiteral(
+                   "CASE M.N WHEN 1 THEN A.RMS_%1 WHEN 2 THEN ROUND(A.REV_%1 / 1000.0)"
+                   " WHEN 3 THEN CASE WHEN NVL(A.PAID_%1, 0) > 0 THEN ROUND(ROUND(A.REV_%1 / A.PAID_%1) / 1000.0) END"
+                   " WHEN 4 THEN A.GST_%1 END")
             .arg(p);
     };
     return QStringLiteral(
                "WITH %1, %2,"
-               " X AS (SELECT UPJANG_CODE, DIVISION, TASK_DATE, TOTAL_RMS, HU_RMS, GUESTS, NET_AMT, SVC_AMT "
-               "FROM DE070MS, W"
+               " X AS (SELECT UPJANG_CODE, DIVISION, TASK_DATE, TOTAL_RMS, HU_RMS, GUESTS, NET_AMT, SVC_AMT FROM DE070MS, W"
                "       WHERE TASK_DATE BETWEEN LEAST(W.LYF, W.LMF) AND W.D"
-               "       UNION ALL SELECT UPJANG_CODE, '99', TASK_DATE, TOTAL_RMS, HU_RMS, GUESTS, NET_AMT, "
-               "SVC_AMT"
-               "       FROM DE071MS, W WHERE DIVISION = '99' AND TASK_DATE BETWEEN LEAST(W.LYF, W.LMF) AND "
-               "W.D),"
-               " A AS (SELECT %3 AS OUTLET, X.DIVISION, %4, %5, %6, %7 FROM X JOIN O ON O.UPJANG_CODE = "
-               "X.UPJANG_CODE, W"
+               "       UNION ALL SELECT UPJANG_CODE, '99', TASK_DATE, TOTAL_RMS, HU_RMS, GUESTS, NET_AMT, SVC_AMT"
+               "       FROM DE071MS, W WHERE DIVISION = '99' AND TASK_DATE BETWEEN LEAST(W.LYF, W.LMF) AND W.D),"
+               " A AS (SELECT %3 AS OUTLET, X.DIVISION, %4, %5, %6, %7 FROM X JOIN O ON O.UPJANG_CODE = X.UPJANG_CODE, W"
                "       GROUP BY 1, 2),"
                " B AS (SELECT %8 AS OUTLET, X.DIVISION,"
                "       SUM(X.SALE_AMT) FILTER (WHERE X.SALE_DATE BETWEEN W.MF AND W.ML) AS BM,"
@@ -102,8 +95,7 @@ QString detailSql(bool consolidated)
                "       FROM JH010MS X JOIN O ON O.UPJANG_CODE = X.UPJANG_CODE, W"
                "       WHERE X.SALE_DATE BETWEEN LEAST(W.MF, W.YF) AND GREATEST(W.ML, W.YT) GROUP BY 1, 2),"
                " K AS (SELECT OUTLET, DIVISION FROM A UNION SELECT %9, '99' FROM O),"
-               " M AS (SELECT * FROM (VALUES (1, 'ROOM SOLD'), (2, 'REVENUE'), (3, 'AVG.RATE'), (4, "
-               "'NO.,GUEST')) V (N, NAME))"
+               " M AS (SELECT * FROM (VALUES (1, 'ROOM SOLD'), (2, 'REVENUE'), (3, 'AVG.RATE'), (4, 'NO.,GUEST')) V (N, NAME))"
                " SELECT CASE WHEN ROW_NUMBER() OVER (PARTITION BY K.OUTLET ORDER BY K.DIVISION, M.N) = 1"
                "             THEN %10 END AS OUTLET_NAME,"
                " CASE WHEN M.N = 1 THEN CASE WHEN K.DIVISION = '99' THEN 'TOTAL'"
@@ -111,12 +103,10 @@ QString detailSql(bool consolidated)
                " M.NAME AS LINE_NAME, CASE WHEN K.DIVISION = '99' THEN 'Y' ELSE 'N' END AS SUB_YN,"
                " %11 AS TDY, %12 AS LYT, %13 AS TYM, %14 AS LYM,"
                " CASE WHEN M.N = 2 THEN ROUND(B.BM / 1000.0) END AS BGT_M,"
-               " CASE WHEN M.N = 2 AND NVL(B.BM, 0) > 0 THEN ROUND(NVL(A.REV_M, 0) * 100.0 / B.BM, 1) END AS "
-               "BGT_M_PCT,"
+               " CASE WHEN M.N = 2 AND NVL(B.BM, 0) > 0 THEN ROUND(NVL(A.REV_M, 0) * 100.0 / B.BM, 1) END AS BGT_M_PCT,"
                " %15 AS TY, %16 AS LY,"
                " CASE WHEN M.N = 2 THEN ROUND(B.BYR / 1000.0) END AS BGT_Y,"
-               " CASE WHEN M.N = 2 AND NVL(B.BYR, 0) > 0 THEN ROUND(NVL(A.REV_Y, 0) * 100.0 / B.BYR, 1) END "
-               "AS BGT_Y_PCT"
+               " CASE WHEN M.N = 2 AND NVL(B.BYR, 0) > 0 THEN ROUND(NVL(A.REV_Y, 0) * 100.0 / B.BYR, 1) END AS BGT_Y_PCT"
                " FROM K CROSS JOIN M LEFT JOIN A ON A.OUTLET = K.OUTLET AND A.DIVISION = K.DIVISION"
                " LEFT JOIN B ON B.OUTLET = K.OUTLET AND B.DIVISION = K.DIVISION"
                " ORDER BY K.OUTLET, K.DIVISION, M.N")
@@ -263,20 +253,16 @@ QString segmentGridSql(GridScope scope, int months)
     return QStringLiteral(
                "WITH P AS (SELECT TO_DATE({F0}, 'YYYYMMDD') AS M1),"
                // each grid's window: its month and the two after it
-               " R AS (SELECT G.MK, TO_CHAR(M.M, 'YYYYMMDD') AS F, TO_CHAR(M.M + INTERVAL '3 month - 1 day', "
-               "'YYYYMMDD') AS T,"
+               " R AS (SELECT G.MK, TO_CHAR(M.M, 'YYYYMMDD') AS F, TO_CHAR(M.M + INTERVAL '3 month - 1 day', 'YYYYMMDD') AS T,"
                "       TO_CHAR(M.M, 'YYYYMM') AS MON0, TO_CHAR(M.M + INTERVAL '1 month', 'YYYYMM') AS MON1"
-               "       FROM P, generate_series(0, %7) G (MK), LATERAL (SELECT P.M1 + G.MK * INTERVAL '1 "
-               "month' AS M) M),"
+               "       FROM P, generate_series(0, %7) G (MK), LATERAL (SELECT P.M1 + G.MK * INTERVAL '1 month' AS M) M),"
                " RA AS (SELECT MIN(R.F) AS F, MAX(R.T) AS T FROM R),"
                " DY AS (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS TASK_DATE FROM P,"
                "        generate_series(P.M1, P.M1 + INTERVAL '%8 month - 1 day', INTERVAL '1 day') G (D)),"
                " %2,"
                // each place's nights of the windows from the book: from its business date on, not counted
-               " BK AS (SELECT Z.UPJANG_CODE, DY.TASK_DATE FROM DZ010MS Z JOIN DY ON DY.TASK_DATE >= "
-               "Z.TASK_DATE"
-               "        WHERE Z.UPJANG_CODE %1 AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = "
-               "Z.UPJANG_CODE"
+               " BK AS (SELECT Z.UPJANG_CODE, DY.TASK_DATE FROM DZ010MS Z JOIN DY ON DY.TASK_DATE >= Z.TASK_DATE"
+               "        WHERE Z.UPJANG_CODE %1 AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = Z.UPJANG_CODE"
                "        AND E.TASK_DATE = DY.TASK_DATE AND E.NA_2_SW = 'Y')),"
                // the book's window: its first night (of any place) to the last of the grids
                " BR AS (SELECT (SELECT MIN(BK.TASK_DATE) FROM BK) AS F, RA.T FROM RA),"
@@ -284,11 +270,9 @@ QString segmentGridSql(GridScope scope, int months)
                // the stays in house that reach into the window
                " CR AS MATERIALIZED (SELECT C.UPJANG_CODE, C.RSV_NO, C.CHECKIN_DATE, C.CHECKOUT_DATE,"
                "       C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS, %5 AS SEG FROM CA010MS C"
-               "       WHERE C.UPJANG_CODE %1 AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > "
-               "C.CHECKIN_ROOM_CNT"
+               "       WHERE C.UPJANG_CODE %1 AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT"
                "       AND C.CHECKOUT_DATE >= {F0} AND C.CHECKIN_DATE <= {T0}),"
-               " CH AS MATERIALIZED (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.CHECKIN_DATE, "
-               "A.CHECKOUT_DATE, %6 AS SEG"
+               " CH AS MATERIALIZED (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.CHECKIN_DATE, A.CHECKOUT_DATE, %6 AS SEG"
                "       FROM DA010MS A, BR WHERE A.UPJANG_CODE %1 AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
                "       AND A.CHECKOUT_DATE > {F0} AND A.CHECKIN_DATE <= {T0} AND A.CHECKOUT_DATE > BR.F),"
                // the rooms of the book's nights: each stay adds its rooms on its first night of the
@@ -297,68 +281,49 @@ QString segmentGridSql(GridScope scope, int months)
                // first night when it is the window's, and leaves on its departure. (The two rows of
                // a stay come from two plain selects: a list of rows built for each stay anew would
                // have the server prepare its expressions again for every one of them.)
-               " BB AS NOT MATERIALIZED (SELECT B.UPJANG_CODE, B.SEG, B.CHECKIN_DATE, B.CHECKOUT_DATE, "
-               "B.ROOMS, B.AHEAD,"
-               "       BR.F, BR.T, B.CHECKOUT_DATE > GREATEST(B.CHECKIN_DATE, BR.F) AND B.CHECKIN_DATE <= "
-               "BR.T AS NIGHTS"
-               "       FROM (SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, ROOMS, ROOMS AS AHEAD "
-               "FROM CR"
+               " BB AS NOT MATERIALIZED (SELECT B.UPJANG_CODE, B.SEG, B.CHECKIN_DATE, B.CHECKOUT_DATE, B.ROOMS, B.AHEAD,"
+               "       BR.F, BR.T, B.CHECKOUT_DATE > GREATEST(B.CHECKIN_DATE, BR.F) AND B.CHECKIN_DATE <= BR.T AS NIGHTS"
+               "       FROM (SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, ROOMS, ROOMS AS AHEAD FROM CR"
                "       UNION ALL SELECT UPJANG_CODE, SEG, CHECKIN_DATE, CHECKOUT_DATE, 1, 0 FROM CH) B, BR),"
-               " BG AS MATERIALIZED (SELECT V.UPJANG_CODE, V.SEG, V.D, SUM(V.N) AS N, SUM(V.A) AS ARR, "
-               "SUM(V.L) AS DEP"
-               "       FROM (SELECT UPJANG_CODE, SEG, GREATEST(CHECKIN_DATE, F) AS D, CASE WHEN NIGHTS THEN "
-               "ROOMS ELSE 0 END AS N,"
+               " BG AS MATERIALIZED (SELECT V.UPJANG_CODE, V.SEG, V.D, SUM(V.N) AS N, SUM(V.A) AS ARR, SUM(V.L) AS DEP"
+               "       FROM (SELECT UPJANG_CODE, SEG, GREATEST(CHECKIN_DATE, F) AS D, CASE WHEN NIGHTS THEN ROOMS ELSE 0 END AS N,"
                "       CASE WHEN NIGHTS AND CHECKIN_DATE >= F THEN AHEAD ELSE 0 END AS A, 0 AS L FROM BB"
-               "       UNION ALL SELECT UPJANG_CODE, SEG, CHECKOUT_DATE, CASE WHEN NIGHTS THEN -ROOMS ELSE 0 "
-               "END, 0, AHEAD"
+               "       UNION ALL SELECT UPJANG_CODE, SEG, CHECKOUT_DATE, CASE WHEN NIGHTS THEN -ROOMS ELSE 0 END, 0, AHEAD"
                "       FROM BB WHERE CHECKOUT_DATE <= T) V"
                "       WHERE V.D IS NOT NULL GROUP BY 1, 2, 3),"
                " BO AS (SELECT K.UPJANG_CODE, K.SEG, DY.TASK_DATE, B.ARR, B.DEP,"
-               "       SUM(NVL(B.N, 0)) OVER (PARTITION BY K.UPJANG_CODE, K.SEG ORDER BY DY.TASK_DATE) AS "
-               "ROOMS"
+               "       SUM(NVL(B.N, 0)) OVER (PARTITION BY K.UPJANG_CODE, K.SEG ORDER BY DY.TASK_DATE) AS ROOMS"
                "       FROM (SELECT DISTINCT UPJANG_CODE, SEG FROM BG) K CROSS JOIN DY"
-               "       LEFT JOIN BG B ON B.UPJANG_CODE = K.UPJANG_CODE AND B.SEG = K.SEG AND B.D = "
-               "DY.TASK_DATE),"
+               "       LEFT JOIN BG B ON B.UPJANG_CODE = K.UPJANG_CODE AND B.SEG = K.SEG AND B.D = DY.TASK_DATE),"
                // the daily rates of the window, read by date, and the nightly rates of the stays
-               " RT AS (SELECT T.RSV_NO, T.USE_DATE, T.UNIT_AMT, T.MENU_ITEM1, T.MENU_ITEM2 FROM CA011DT T, "
-               "BR"
+               " RT AS (SELECT T.RSV_NO, T.USE_DATE, T.UNIT_AMT, T.MENU_ITEM1, T.MENU_ITEM2 FROM CA011DT T, BR"
                "       WHERE T.USE_DATE BETWEEN {F0} AND {T0} AND T.USE_DATE >= BR.F),"
                // (from the book's first night, the window as its first month or the months after
                // it: the rows of a night lie apart from one another, near those of the nights
                // around it, so they are read by their pages once each and not night after night,
                // however long the table)
-               " HT AS MATERIALIZED (SELECT T.UPJANG_CODE, T.RSV_NO, T.MANAGE_NO, T.USE_DATE, T.UNIT_AMT, "
-               "T.FNB_AMT"
-               "       FROM DA030MS T WHERE T.UPJANG_CODE %1 AND (T.USE_DATE BETWEEN GREATEST({F0}, (SELECT "
-               "F FROM BR)) AND {M0}"
-               "       OR T.USE_DATE BETWEEN GREATEST({M1}, (SELECT F FROM BR)) AND {T0}) AND (SELECT F FROM "
-               "BR) IS NOT NULL),"
+               " HT AS MATERIALIZED (SELECT T.UPJANG_CODE, T.RSV_NO, T.MANAGE_NO, T.USE_DATE, T.UNIT_AMT, T.FNB_AMT"
+               "       FROM DA030MS T WHERE T.UPJANG_CODE %1 AND (T.USE_DATE BETWEEN GREATEST({F0}, (SELECT F FROM BR)) AND {M0}"
+               "       OR T.USE_DATE BETWEEN GREATEST({M1}, (SELECT F FROM BR)) AND {T0}) AND (SELECT F FROM BR) IS NOT NULL),"
                // the revenue of the book's nights: a rate a stay's night, net of its meal part, of
                // service and of tax (a night without a rate adds nothing); summed on its own, so that
                // the server gathers the tens of thousands of reservation nights by place, night and
                // segment in a hash, not in a sort for the joins after it
                " BV AS MATERIALIZED (SELECT C.UPJANG_CODE, T.USE_DATE AS D, C.SEG,"
                "       SUM(C.ROOMS * ROUND((NVL(T.UNIT_AMT, 0) - NVL(M.FNB_AMT, 0)) / 1.21)) AS REV"
-               "       FROM CR C JOIN RT T ON T.RSV_NO = C.RSV_NO AND T.USE_DATE >= C.CHECKIN_DATE AND "
-               "T.USE_DATE < C.CHECKOUT_DATE"
+               "       FROM CR C JOIN RT T ON T.RSV_NO = C.RSV_NO AND T.USE_DATE >= C.CHECKIN_DATE AND T.USE_DATE < C.CHECKOUT_DATE"
                "       LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
                "       AND M.GUEST_TYPE = T.MENU_ITEM2 GROUP BY 1, 2, 3"
-               "       UNION ALL SELECT A.UPJANG_CODE, T.USE_DATE, A.SEG, SUM(ROUND((NVL(T.UNIT_AMT, 0) - "
-               "NVL(T.FNB_AMT, 0)) / 1.21))"
-               "       FROM CH A JOIN HT T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND "
-               "T.MANAGE_NO = A.MANAGE_NO"
+               "       UNION ALL SELECT A.UPJANG_CODE, T.USE_DATE, A.SEG, SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21))"
+               "       FROM CH A JOIN HT T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO"
                "       AND T.USE_DATE >= A.CHECKIN_DATE AND T.USE_DATE < A.CHECKOUT_DATE GROUP BY 1, 2, 3),"
-               " S AS (SELECT S.UPJANG_CODE, S.TASK_DATE, %4 AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT) AS "
-               "REV,"
-               "       0 AS ARR, 0 AS DEP FROM DE030MS S, RA WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN "
-               "RA.F AND RA.T"
-               "       AND NOT EXISTS (SELECT 1 FROM BK WHERE BK.UPJANG_CODE = S.UPJANG_CODE AND "
-               "BK.TASK_DATE = S.TASK_DATE)"
+               " S AS (SELECT S.UPJANG_CODE, S.TASK_DATE, %4 AS SEG, SUM(S.ROOMS) AS RMS, SUM(S.NET_AMT) AS REV,"
+               "       0 AS ARR, 0 AS DEP FROM DE030MS S, RA WHERE S.UPJANG_CODE %1 AND S.TASK_DATE BETWEEN RA.F AND RA.T"
+               "       AND NOT EXISTS (SELECT 1 FROM BK WHERE BK.UPJANG_CODE = S.UPJANG_CODE AND BK.TASK_DATE = S.TASK_DATE)"
                "       GROUP BY 1, 2, 3"
                // the book's nights: their rooms, the reservations' rooms arriving and leaving, and
                // the revenue
-               "       UNION ALL SELECT B.UPJANG_CODE, B.TASK_DATE, B.SEG, B.ROOMS, 0, NVL(B.ARR, 0), "
-               "NVL(B.DEP, 0) FROM BO B"
+               "       UNION ALL SELECT B.UPJANG_CODE, B.TASK_DATE, B.SEG, B.ROOMS, 0, NVL(B.ARR, 0), NVL(B.DEP, 0) FROM BO B"
                "       JOIN BK ON BK.UPJANG_CODE = B.UPJANG_CODE AND BK.TASK_DATE = B.TASK_DATE"
                "       WHERE B.ROOMS <> 0 OR B.ARR <> 0 OR B.DEP <> 0"
                "       UNION ALL SELECT B.UPJANG_CODE, B.D, B.SEG, 0, B.REV, 0, 0 FROM BV B"
@@ -373,62 +338,47 @@ QString segmentGridSql(GridScope scope, int months)
                " SK AS (SELECT KP.OUTLET, S.TASK_DATE, S.SEG, S.RMS, S.REV, S.ARR, S.DEP FROM S"
                "       JOIN KP ON KP.UPJANG_CODE = S.UPJANG_CODE),"
                // a grid's segments: the site's, and any other its window's figures carry
-               " SEG AS (SELECT R.MK, KS.OUTLET, Z.DETAIL AS SEG, Z.DETAIL_NAME AS SEG_NAME FROM R, KS, "
-               "ZX010MS Z"
+               " SEG AS (SELECT R.MK, KS.OUTLET, Z.DETAIL AS SEG, Z.DETAIL_NAME AS SEG_NAME FROM R, KS, ZX010MS Z"
                "       WHERE Z.HEAD = 'DA007' AND Z.DETAIL <> ' '"
-               "       UNION SELECT DISTINCT R.MK, S.OUTLET, S.SEG, CASE WHEN S.SEG = ' ' THEN '미지정' ELSE "
-               "S.SEG END"
+               "       UNION SELECT DISTINCT R.MK, S.OUTLET, S.SEG, CASE WHEN S.SEG = ' ' THEN '미지정' ELSE S.SEG END"
                "       FROM SK S JOIN R ON S.TASK_DATE BETWEEN R.F AND R.T"
-               "       WHERE NOT EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'DA007' AND Z.DETAIL = S.SEG "
-               "AND Z.DETAIL <> ' ')),"
+               "       WHERE NOT EXISTS (SELECT 1 FROM ZX010MS Z WHERE Z.HEAD = 'DA007' AND Z.DETAIL = S.SEG AND Z.DETAIL <> ' ')),"
                // the house's rooms of a night: the day close's, else the rooms of the buildings
                " HD AS (SELECT KP.OUTLET, C.TASK_DATE, SUM(C.ROOM_CNT) AS ROOMS FROM DE020MS C"
                "       JOIN KP ON KP.UPJANG_CODE = C.UPJANG_CODE, RA"
                "       WHERE C.UPJANG_CODE %1 AND C.TASK_DATE BETWEEN RA.F AND RA.T GROUP BY 1, 2),"
                " HR AS (SELECT KS.OUTLET, NVL(Q.ROOMS, 0) AS ROOMS FROM KS LEFT JOIN (SELECT KP.OUTLET,"
-               "       CAST(COUNT(*) AS NUMERIC) AS ROOMS FROM DZ020MS Z JOIN DZ021MS B ON B.UPJANG_CODE = "
-               "Z.UPJANG_CODE"
+               "       CAST(COUNT(*) AS NUMERIC) AS ROOMS FROM DZ020MS Z JOIN DZ021MS B ON B.UPJANG_CODE = Z.UPJANG_CODE"
                "       AND B.DONG_GUBUN = SUBSTR(Z.ROOM_NO, 1, 2) AND B.EXIST_ROOM = 'Y'"
                "       JOIN KP ON KP.UPJANG_CODE = Z.UPJANG_CODE WHERE Z.UPJANG_CODE %1 GROUP BY KP.OUTLET) Q"
                "       ON Q.OUTLET = KS.OUTLET),"
                " H AS (SELECT HR.OUTLET, DY.TASK_DATE, NVL(HD.ROOMS, HR.ROOMS) AS ROOMS FROM HR CROSS JOIN DY"
                "       LEFT JOIN HD ON HD.OUTLET = HR.OUTLET AND HD.TASK_DATE = DY.TASK_DATE),"
-               " PD AS (SELECT R.MK, DY.TASK_DATE, CASE WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0 THEN "
-               "SUBSTR(DY.TASK_DATE, 7, 2)"
+               " PD AS (SELECT R.MK, DY.TASK_DATE, CASE WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0 THEN SUBSTR(DY.TASK_DATE, 7, 2)"
                "        WHEN SUBSTR(DY.TASK_DATE, 1, 6) = R.MON1 THEN 'N1' ELSE 'N2' END AS PERIOD"
                "        FROM DY JOIN R ON DY.TASK_DATE BETWEEN R.F AND R.T"
-               "        UNION ALL SELECT R.MK, DY.TASK_DATE, 'TT' FROM DY JOIN R ON SUBSTR(DY.TASK_DATE, 1, "
-               "6) = R.MON0),"
-               " X AS (SELECT PD.MK, K.OUTLET, PD.PERIOD, K.SEG, SUM(S.RMS) AS RMS, SUM(S.REV) AS REV, "
-               "SUM(S.ARR) AS ARR,"
+               "        UNION ALL SELECT R.MK, DY.TASK_DATE, 'TT' FROM DY JOIN R ON SUBSTR(DY.TASK_DATE, 1, 6) = R.MON0),"
+               " X AS (SELECT PD.MK, K.OUTLET, PD.PERIOD, K.SEG, SUM(S.RMS) AS RMS, SUM(S.REV) AS REV, SUM(S.ARR) AS ARR,"
                "       SUM(S.DEP) AS DEP FROM PD JOIN SEG K ON K.MK = PD.MK"
                "       LEFT JOIN SK S ON S.OUTLET = K.OUTLET AND S.TASK_DATE = PD.TASK_DATE AND S.SEG = K.SEG"
                "       GROUP BY PD.MK, K.OUTLET, ROLLUP (PD.PERIOD, K.SEG) HAVING GROUPING(PD.PERIOD) = 0),"
-               " HP AS (SELECT PD.MK, H.OUTLET, PD.PERIOD, SUM(H.ROOMS) AS ROOMS FROM PD JOIN H ON "
-               "H.TASK_DATE = PD.TASK_DATE"
+               " HP AS (SELECT PD.MK, H.OUTLET, PD.PERIOD, SUM(H.ROOMS) AS ROOMS FROM PD JOIN H ON H.TASK_DATE = PD.TASK_DATE"
                "       GROUP BY 1, 2, 3),"
-               " L AS (SELECT * FROM (VALUES (1, 'RMS ON THE BOOK', 1), (2, 'EXPECTED REV', 2), (3, 'EXP AVG "
-               "RATE', 3),"
-               "       (4, 'OCCUPANCY %', 4), (5, 'EXPECTED ARRIVEL', 5), (6, 'EXPECTED DEPARTURE', 6)) L "
-               "(ROWNO, NAME, KIND)),"
+               " L AS (SELECT * FROM (VALUES (1, 'RMS ON THE BOOK', 1), (2, 'EXPECTED REV', 2), (3, 'EXP AVG RATE', 3),"
+               "       (4, 'OCCUPANCY %', 4), (5, 'EXPECTED ARRIVEL', 5), (6, 'EXPECTED DEPARTURE', 6)) L (ROWNO, NAME, KIND)),"
                " V AS (SELECT X.MK, X.OUTLET, NVL(X.SEG, 'ZZ') AS SEG, L.ROWNO, L.NAME, X.PERIOD,"
                "       CASE L.KIND WHEN 1 THEN X.RMS WHEN 2 THEN ROUND(X.REV / 1000.0)"
                "       WHEN 3 THEN CASE WHEN NVL(X.RMS, 0) > 0 THEN ROUND(ROUND(X.REV / X.RMS) / 1000.0) END"
-               "       WHEN 4 THEN CASE WHEN NVL(HP.ROOMS, 0) > 0 THEN ROUND(NVL(X.RMS, 0) * 100.0 / "
-               "HP.ROOMS, 1) END"
+               "       WHEN 4 THEN CASE WHEN NVL(HP.ROOMS, 0) > 0 THEN ROUND(NVL(X.RMS, 0) * 100.0 / HP.ROOMS, 1) END"
                "       WHEN 5 THEN X.ARR ELSE X.DEP END AS VAL"
-               "       FROM X JOIN HP ON HP.MK = X.MK AND HP.OUTLET = X.OUTLET AND HP.PERIOD = X.PERIOD "
-               "CROSS JOIN L)"
+               "       FROM X JOIN HP ON HP.MK = X.MK AND HP.OUTLET = X.OUTLET AND HP.PERIOD = X.PERIOD CROSS JOIN L)"
                " SELECT V.MK, V.OUTLET, CASE WHEN V.ROWNO = 1 THEN CASE WHEN V.SEG = 'ZZ' THEN 'TOTAL'"
-               "             ELSE (SELECT MAX(SEG.SEG_NAME) FROM SEG WHERE SEG.MK = V.MK AND SEG.OUTLET = "
-               "V.OUTLET"
+               "             ELSE (SELECT MAX(SEG.SEG_NAME) FROM SEG WHERE SEG.MK = V.MK AND SEG.OUTLET = V.OUTLET"
                "             AND SEG.SEG = V.SEG) END END AS SEG_NAME,"
-               " V.SEG, V.ROWNO, V.NAME AS LINE_NAME, CASE WHEN V.SEG = 'ZZ' THEN 'Y' ELSE 'N' END AS "
-               "SUB_YN, %3,"
+               " V.SEG, V.ROWNO, V.NAME AS LINE_NAME, CASE WHEN V.SEG = 'ZZ' THEN 'Y' ELSE 'N' END AS SUB_YN, %3,"
                " CAST(V.J ->> 'TT' AS NUMERIC) AS D_TTL,"
                " CAST(V.J ->> 'N1' AS NUMERIC) AS NEXT_1, CAST(V.J ->> 'N2' AS NUMERIC) AS NEXT_2"
-               " FROM (SELECT V.MK, V.OUTLET, V.SEG, V.ROWNO, V.NAME, JSONB_OBJECT_AGG(V.PERIOD, V.VAL) AS J "
-               "FROM V"
+               " FROM (SELECT V.MK, V.OUTLET, V.SEG, V.ROWNO, V.NAME, JSONB_OBJECT_AGG(V.PERIOD, V.VAL) AS J FROM V"
                "       GROUP BY V.MK, V.OUTLET, V.SEG, V.ROWNO, V.NAME) V"
                " ORDER BY V.MK, V.OUTLET, CASE WHEN V.SEG = ' ' THEN 'ZY' ELSE V.SEG END, V.ROWNO")
         .arg(place, grids, days.join(QStringLiteral(", ")), seg(QStringLiteral("S.MARKET_SEGMENT")),
@@ -653,10 +603,10 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
         }
         addSection(
             {QStringLiteral("SAUNA"), QStringLiteral("SAUNA"),
-             QStringLiteral("WITH %1 SELECT 'SAUNA' AS NAME, %2 FROM IA010MS P, W"
-                            " WHERE P.SALE_DATE BETWEEN W.YF AND W.D AND EXISTS (SELECT 1 FROM JB010MS J"
-                            " WHERE J.UPJANG_CODE = P.UPJANG_CODE AND J.MENU_CODE = P.MENU_CODE AND "
-                            "J.TYPE_CODE_1 = '11')")
+             QStringLiteral(
+                 "WITH %1 SELECT 'SAUNA' AS NAME, %2 FROM IA010MS P, W"
+                 " WHERE P.SALE_DATE BETWEEN W.YF AND W.D AND EXISTS (SELECT 1 FROM JB010MS J"
+                 " WHERE J.UPJANG_CODE = P.UPJANG_CODE AND J.MENU_CODE = P.MENU_CODE AND J.TYPE_CODE_1 = '11')")
                  .arg(kRoomsWindows, sauna.join(QStringLiteral(", "))),
              saunaCols});
         // reads the room outlets' minibar sales of the day close (DE050MS line 'MB')
@@ -668,8 +618,7 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
                  " WHERE REPORT_GUBUN = 'MB' AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM JA010MS"
                  " WHERE UPJANG_TYPE = '10') AND TASK_DATE BETWEEN LEAST(W.LYF, W.LMF) AND W.D)"
                  " SELECT 'MINIBAR' AS NAME, ROUND(MB_T / 1000.0) AS MB_T, ROUND(MB_L / 1000.0) AS MB_L,"
-                 " ROUND(MB_M / 1000.0) AS MB_M, ROUND(MB_LM / 1000.0) AS MB_LM, ROUND(MB_Y / 1000.0) AS "
-                 "MB_Y,"
+                 " ROUND(MB_M / 1000.0) AS MB_M, ROUND(MB_LM / 1000.0) AS MB_LM, ROUND(MB_Y / 1000.0) AS MB_Y,"
                  " ROUND(MB_LY / 1000.0) AS MB_LY FROM (SELECT %2 FROM X, W) S")
                  .arg(kRoomsWindows, windowed(QStringLiteral("X.REV"), QStringLiteral("MB"))),
              {ClosingName(QString(), QStringLiteral("NAME"), 60),
@@ -760,19 +709,15 @@ TDailyRoomsReport::TDailyRoomsReport(const QString &id, const QString &date, con
             {QStringLiteral("VIP"),
              QString(),
              QStringLiteral(
-                 "WITH %1, N AS (SELECT O.UPJANG_CODE, NVL(NVL(NULLIF(TRIM(J.UPJANG_ENG_NAME), ''), "
-                 "J.UPJANG_NAME),"
+                 "WITH %1, N AS (SELECT O.UPJANG_CODE, NVL(NVL(NULLIF(TRIM(J.UPJANG_ENG_NAME), ''), J.UPJANG_NAME),"
                  " O.OUTLET_NAME) || ' V.I.P ARRIVAL' AS TITLE,"
                  " CASE WHEN TRIM(Z.ITEM4) IN ('1', '2', '3', '4', '5', '6', '7', '8', '9')"
                  " THEN CAST(TRIM(Z.ITEM4) AS INTEGER) ELSE 3 END AS LINES"
                  " FROM O JOIN JA010MS J ON J.UPJANG_CODE = O.UPJANG_CODE"
                  " LEFT JOIN ZX010MS Z ON Z.HEAD = 'DE006' AND Z.DETAIL = O.UPJANG_CODE),"
-                 " V AS (SELECT UPJANG_CODE, TXT, ROW_NUMBER() OVER (PARTITION BY UPJANG_CODE ORDER BY "
-                 "FIRST_NO) AS RN"
-                 " FROM (SELECT A.UPJANG_CODE, NVL(A.EVENT_NO, '') || A.GUEST_NAME AS TXT, MIN(A.RSV_NO) AS "
-                 "FIRST_NO"
-                 " FROM DA010MS A WHERE A.CHECKIN_DATE = :ATASK_DATE AND A.VIP_YN = 'Y' AND NVL(A.OUT_YN, "
-                 "'N') <> 'C'"
+                 " V AS (SELECT UPJANG_CODE, TXT, ROW_NUMBER() OVER (PARTITION BY UPJANG_CODE ORDER BY FIRST_NO) AS RN"
+                 " FROM (SELECT A.UPJANG_CODE, NVL(A.EVENT_NO, '') || A.GUEST_NAME AS TXT, MIN(A.RSV_NO) AS FIRST_NO"
+                 " FROM DA010MS A WHERE A.CHECKIN_DATE = :ATASK_DATE AND A.VIP_YN = 'Y' AND NVL(A.OUT_YN, 'N') <> 'C'"
                  " AND A.MANAGE_NO > 0 GROUP BY A.UPJANG_CODE, NVL(A.EVENT_NO, '') || A.GUEST_NAME) D),"
                  " L AS (SELECT N.UPJANG_CODE, 0 AS RN, N.TITLE AS VIP_TEXT, 'Y' AS SUB_YN FROM N"
                  " UNION ALL SELECT N.UPJANG_CODE, G.RN, NVL(V.TXT, ' '), 'N'"

@@ -42,12 +42,10 @@ QString PeriodCheckoutJoin(const QString &a)
                "  LEFT JOIN (SELECT DISTINCT ON (H.TASK_DATE, H.RSV_NO, H.MANAGE_NO) H.TASK_DATE, H.RSV_NO,\n"
                "                     H.MANAGE_NO, H.I_DATE, H.I_EMP_NO\n"
                "               FROM DC012MH H\n"
-               "              WHERE H.UPJANG_CODE = :AUPJANG_CODE AND H.TASK_DATE BETWEEN :ADATE_FROM AND "
-               ":ADATE_TO\n"
+               "              WHERE H.UPJANG_CODE = :AUPJANG_CODE AND H.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "                AND H.WORK_GUBUN = 'O'\n"
                "              ORDER BY H.TASK_DATE, H.RSV_NO, H.MANAGE_NO, H.SEQ_NO DESC) CO\n"
-               "         ON CO.TASK_DATE = %1.CHECKOUT_DATE AND CO.RSV_NO = %1.RSV_NO AND CO.MANAGE_NO = "
-               "%1.MANAGE_NO\n")
+               "         ON CO.TASK_DATE = %1.CHECKOUT_DATE AND CO.RSV_NO = %1.RSV_NO AND CO.MANAGE_NO = %1.MANAGE_NO\n")
         .arg(a);
 }
 

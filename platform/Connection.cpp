@@ -128,10 +128,9 @@ QString upperName(const char *name)
 
 const QString TxLostText =
     QStringLiteral("데이터베이스와의 연결이 끊어져 진행 중이던 작업이 취소되었습니다.");
-const QString OutcomeUnknownText =
-    QStringLiteral("저장 결과를 확인할 수 없습니다.\r저장하는 도중 데이터베이스와의 연결이 끊어져 "
-                   "저장되었는지 알 수 없습니다."
-                   "\r다음 저장 전에 직전 저장의 결과를 먼저 확인합니다.");
+const QString OutcomeUnknownText = QStringLiteral(
+    "저장 결과를 확인할 수 없습니다.\r저장하는 도중 데이터베이스와의 연결이 끊어져 저장되었는지 알 수 없습니다."
+    "\r다음 저장 전에 직전 저장의 결과를 먼저 확인합니다.");
 const QString EarlierSaveUncheckedText =
     QStringLiteral("직전 저장의 결과를 확인할 수 없습니다.\r화면을 다시 조회하여 저장되었는지 확인하십시오.");
 

@@ -63,8 +63,7 @@ void TfrmDBP042::FormShow()
     qryQuery.setSql(QStringLiteral(
         "SELECT A.RSV_NO, A.MANAGE_NO,"
         "       CASE SUBSTR(A.ROOM_NO, 1, 1) WHEN '0' THEN SUBSTR(A.ROOM_NO, 2, 5)"
-        "                                    WHEN '3' THEN SUBSTR(A.ROOM_NO, 3, 5) ELSE A.ROOM_NO END AS "
-        "ROOM_NO,"
+        "                                    WHEN '3' THEN SUBSTR(A.ROOM_NO, 3, 5) ELSE A.ROOM_NO END AS ROOM_NO,"
         "       A.CHECKIN_DATE, A.CHECKOUT_DATE,"
         "       (SELECT SUM(PRINT_CNT) FROM DB040MS WHERE RSV_NO = A.RSV_NO AND MANAGE_NO = A.MANAGE_NO)"
         "         AS PRINT_CNT"

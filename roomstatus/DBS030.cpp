@@ -103,13 +103,11 @@ InquiryPage forecastPage(TfrmDBS030 &f)
                 "         || ' (' || SUM(C1.USE_CNT) || ')' AS TYPE_TEXT,\n"
                 "       SUM(C1.DEFECT_CNT) AS OOO, SUM(C1.INVENTORY_CNT) AS OOI,\n"
                 "       SUM(C1.USE_CNT - C1.DEFECT_CNT - C1.INVENTORY_CNT) AS AVL,\n"
-                "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT) AS OCC, SUM(C1.IN_PLAN_CNT) AS EAR, "
-                "SUM(C1.OUT_PLAN_CNT) AS EDP,\n"
+                "       SUM(C1.STAY_CNT + C1.PLAN_STAY_CNT) AS OCC, SUM(C1.IN_PLAN_CNT) AS EAR, SUM(C1.OUT_PLAN_CNT) AS EDP,\n"
                 "       SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT + C1.INVENTORY_CNT + C1.STAY_CNT\n"
                 "           + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)) AS SBL,\n"
                 "       CASE WHEN SUM(C1.USE_CNT) = 0 THEN 0\n"
-                "            ELSE ROUND((SUM(C1.USE_CNT) - SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - "
-                "(C1.DEFECT_CNT\n"
+                "            ELSE ROUND((SUM(C1.USE_CNT) - SUM(C1.USE_CNT + C1.OUT_PLAN_CNT - (C1.DEFECT_CNT\n"
                 "                 + C1.INVENTORY_CNT + C1.STAY_CNT + C1.PLAN_STAY_CNT + C1.IN_PLAN_CNT)))\n"
                 "                 * 100.0 / SUM(C1.USE_CNT), 2) END AS SO_RATE,\n"
                 "       SUM(C1.TODAY_IN_CNT) AS ARR, SUM(C1.TODAY_OUT_CNT) AS DEP,\n"
@@ -127,6 +125,7 @@ InquiryPage forecastPage(TfrmDBS030 &f)
                      roomViewCriterion(true).Into(f.cboRoomView).CaptionInto(f.lblRoomView),
                      exclusiveCriterion().Into(f.cboExclusiveCode)},
         // on paper the counts take one width
+        // clang-format off
         .columns =
             {CenterCol(QStringLiteral("DATE"), QStringLiteral("DATE_TEXT"), 120).PaperWidth(110),
              TextCol(QStringLiteral("TYPE"), QStringLiteral("TYPE_TEXT"), 90).PaperWidth(80),
@@ -138,13 +137,13 @@ InquiryPage forecastPage(TfrmDBS030 &f)
              AmountCol(QStringLiteral("EDP"), QStringLiteral("EDP"), 50).Summed(false).PaperWidth(62),
              AmountCol(QStringLiteral("SBL"), QStringLiteral("SBL"), 55).Summed(false).PaperWidth(62),
              NumberCol(QStringLiteral("SO %"), QStringLiteral("SO_RATE"), 60)
-                 .Formatted(QStringLiteral("0.00"))
-                 .PaperWidth(62),
+                 .Formatted(QStringLiteral("0.00")).PaperWidth(62),
              AmountCol(QStringLiteral("ARR"), QStringLiteral("ARR"), 50).Summed(false).PaperWidth(62),
              AmountCol(QStringLiteral("DEP"), QStringLiteral("DEP"), 50).Summed(false).PaperWidth(62),
              AmountCol(QStringLiteral("E.OCC"), QStringLiteral("E_OCC"), 55).Summed(false).PaperWidth(62),
              TextCol(QStringLiteral("USE_DATE"), QStringLiteral("USE_DATE")).Hidden().Printed(false),
              TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false)},
+        // clang-format on
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DBP030"), QStringLiteral("일자별 Forecasting 1")}};
 }
@@ -158,30 +157,25 @@ InquiryPage daysLeftPage(TfrmDBS031 &f)
         .name = QStringLiteral("frmDBS031"),
         .caption = QStringLiteral("일자별 Forecasting 2"),
         .period = Period::OneDate,
-        .sql = QStringLiteral(
-                   "SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS "
-                   "ROOM_TYPE_TEXT,\n"
-                   "/*days*/"
-                   "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-                   "  FROM (SELECT C1.USE_DATE, C1.ROOM_TYPE,\n"
-                   "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - "
-                   "SUM(C1.STAY_CNT)\n"
-                   "               + CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.OUT_PLAN_CNT) ELSE "
-                   "SUM(C1.OUT_PLAN_CNT) END\n"
-                   "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.PLAN_STAY_CNT) ELSE "
-                   "SUM(C1.PLAN_STAY_CNT) END\n"
-                   "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.IN_PLAN_CNT) ELSE "
-                   "SUM(C1.IN_PLAN_CNT) END AS REMAIN_CNT\n"
-                   "          FROM CX020MS C1\n"
-                   "         WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
-                   "           AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_LAST\n"
-                   "           AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
-                   "           AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS "
-                   "VARCHAR) IS NULL)\n"
-                   "         GROUP BY C1.USE_DATE, C1.ROOM_TYPE) R\n"
-                   " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
-                   " ORDER BY ") +
-               typeOrder(QStringLiteral("R.ROOM_TYPE")) + QStringLiteral(", R.ROOM_TYPE"),
+        .sql =
+            QStringLiteral(
+                "SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'TTL' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n"
+                "/*days*/"
+                "       CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
+                "  FROM (SELECT C1.USE_DATE, C1.ROOM_TYPE,\n"
+                "               SUM(C1.USE_CNT) - SUM(C1.DEFECT_CNT) - SUM(C1.INVENTORY_CNT) - SUM(C1.STAY_CNT)\n"
+                "               + CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.OUT_PLAN_CNT) ELSE SUM(C1.OUT_PLAN_CNT) END\n"
+                "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.PLAN_STAY_CNT) ELSE SUM(C1.PLAN_STAY_CNT) END\n"
+                "               - CASE WHEN :ALARGEST = 'Y' THEN MAX(C1.IN_PLAN_CNT) ELSE SUM(C1.IN_PLAN_CNT) END AS REMAIN_CNT\n"
+                "          FROM CX020MS C1\n"
+                "         WHERE C1.UPJANG_CODE = :AUPJANG_CODE\n"
+                "           AND C1.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_LAST\n"
+                "           AND (C1.ROOM_TYPE = :AROOM_TYPE OR CAST(:AROOM_TYPE AS VARCHAR) IS NULL)\n"
+                "           AND (C1.EXCLUSIVE_CODE = :AEXCLUSIVE_CODE OR CAST(:AEXCLUSIVE_CODE AS VARCHAR) IS NULL)\n"
+                "         GROUP BY C1.USE_DATE, C1.ROOM_TYPE) R\n"
+                " GROUP BY ROLLUP (R.ROOM_TYPE)\n"
+                " ORDER BY ") +
+            typeOrder(QStringLiteral("R.ROOM_TYPE")) + QStringLiteral(", R.ROOM_TYPE"),
         .criteria = {roomTypeCriterion().Into(f.cboRoomType), roomViewCriterion(false).Into(f.cboRoomView),
                      exclusiveCriterion().Into(f.cboExclusiveCode)},
         .columns = {CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE_TEXT")).PaperWidth(70),
@@ -232,11 +226,12 @@ QString cleanMatrixSql()
     for (const CleanGroup &g : kCleanGroups)
         if (QLatin1String(g.stat) != QLatin1String("T"))
             for (const auto &[kind, title] : kCleanKinds)
-                counts += QStringLiteral("       SUM(CASE WHEN R.STAT = '%1' AND R.CLEAN = '%2' THEN 1 ELSE "
-                                         "0 END) AS %1_%2,\n")
-                              .arg(QString::fromLatin1(g.stat), QString::fromLatin1(kind));
-    return QStringLiteral("SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN '합계' ELSE R.ROOM_TYPE END AS "
-                          "ROOM_TYPE_TEXT,\n") +
+                counts +=
+                    QStringLiteral(
+                        "       SUM(CASE WHEN R.STAT = '%1' AND R.CLEAN = '%2' THEN 1 ELSE 0 END) AS %1_%2,\n")
+                        .arg(QString::fromLatin1(g.stat), QString::fromLatin1(kind));
+    return QStringLiteral(
+               "SELECT CASE WHEN GROUPING(R.ROOM_TYPE) = 1 THEN '합계' ELSE R.ROOM_TYPE END AS ROOM_TYPE_TEXT,\n") +
            counts +
            QStringLiteral(
                "       SUM(CASE WHEN R.CLEAN = 'C' THEN 1 ELSE 0 END) AS T_C,\n"
@@ -274,9 +269,10 @@ InquiryPage cleanMatrixPage(TfrmDBS032 &f)
         .caption = QStringLiteral("객실상태별 정비현황"),
         .period = Period::None,
         .sql = cleanMatrixSql(),
+        // clang-format off
         .criteria = {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"), fillExclusiveCombo)
-                         .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE"))
-                         .Into(f.cboExclusiveCode)},
+                         .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE")).Into(f.cboExclusiveCode)},
+        // clang-format on
         .columns = cleanMatrixColumns()};
 }
 
@@ -362,17 +358,14 @@ void TfrmDBS030::searchAllotments()
         "           COALESCE(CAST(NULLIF(ITEM5, '') AS NUMERIC), 0) AS ROOM_D\n"
         "      FROM ZX010MS WHERE HEAD = 'DB030' AND DETAIL <> ' ' AND ITEM6 = :AUPJANG_CODE\n"
         "), USED AS (\n"
-        "    SELECT D.USE_DATE, C.DETAIL, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE) AS ROOM_TYPE, "
-        "COUNT(*) AS N\n"
+        "    SELECT D.USE_DATE, C.DETAIL, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE) AS ROOM_TYPE, COUNT(*) AS N\n"
         "      FROM CA010MS A\n"
         "      JOIN CA011DT D ON D.RSV_NO = A.RSV_NO\n"
         "      JOIN CUST C ON SUBSTR(A.MEMBER_NO, 1, 8) = ANY (C.PREFIXES)\n"
         "     WHERE A.UPJANG_CODE = :AUPJANG_CODE AND A.STATUS_CODE IN ('R', 'U')\n"
         "       AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-        "       AND EXISTS (SELECT 1 FROM AA010MS X WHERE SUBSTR(X.MEMBER_NO, 1, 8) = SUBSTR(A.MEMBER_NO, 1, "
-        "8)\n"
-        "                      AND X.BOND_CODE = '04' AND X.PAY_COMPLETE_YN = 'Y' AND X.CANCEL_DATE IS "
-        "NULL)\n"
+        "       AND EXISTS (SELECT 1 FROM AA010MS X WHERE SUBSTR(X.MEMBER_NO, 1, 8) = SUBSTR(A.MEMBER_NO, 1, 8)\n"
+        "                      AND X.BOND_CODE = '04' AND X.PAY_COMPLETE_YN = 'Y' AND X.CANCEL_DATE IS NULL)\n"
         "     GROUP BY D.USE_DATE, C.DETAIL, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE)\n"
         ")\n"
         "SELECT TO_CHAR(X, 'YYYYMMDD') AS USE_DATE, C.DETAIL_NAME AS COMPANY_NAME,\n"
@@ -380,8 +373,7 @@ void TfrmDBS030::searchAllotments()
         "       C.ROOM_G - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'G'), 0) AS ROOM_G,\n"
         "       C.ROOM_R - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'R'), 0) AS ROOM_R,\n"
         "       C.ROOM_D - COALESCE(SUM(U.N) FILTER (WHERE U.ROOM_TYPE = 'D'), 0) AS ROOM_D\n"
-        "  FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, 'YYYYMMDD'), INTERVAL "
-        "'1 day') X\n"
+        "  FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, 'YYYYMMDD'), INTERVAL '1 day') X\n"
         " CROSS JOIN CUST C\n"
         "  LEFT JOIN USED U ON U.USE_DATE = TO_CHAR(X, 'YYYYMMDD') AND U.DETAIL = C.DETAIL\n"
         " GROUP BY X, C.DETAIL, C.DETAIL_NAME, C.ROOM_S, C.ROOM_G, C.ROOM_R, C.ROOM_D\n"

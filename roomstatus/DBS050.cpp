@@ -31,8 +31,7 @@ InquiryPage roomStatusPage(TfrmDBS050 &f)
         .period = Period::None,
         .sql = QStringLiteral(
             "SELECT R.ROOM_NO, R.ROOM_TYPE, R.ROOM_VIEW, R.ROOM_STAT, R.CLEAN_STAT,\n"
-            "       CASE WHEN R.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL THEN S.CHECKIN_DATE ELSE B.DATE_FROM "
-            "END\n"
+            "       CASE WHEN R.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL THEN S.CHECKIN_DATE ELSE B.DATE_FROM END\n"
             "         AS CHECKIN_DATE,\n"
             "       CASE WHEN R.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL\n"
             "            THEN TO_DATE(S.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD')\n"
@@ -41,20 +40,16 @@ InquiryPage roomStatusPage(TfrmDBS050 &f)
             "       CASE WHEN R.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL THEN S.CHECKOUT_DATE\n"
             "            WHEN B.BLOCK_STAT IN ('O', 'I') THEN B.DATE_TO\n"
             "            ELSE TO_CHAR(TO_DATE(B.DATE_TO, 'YYYYMMDD') + 1, 'YYYYMMDD') END AS CHECKOUT_DATE,\n"
-            "       CASE WHEN R.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL THEN S.GUEST_NAME ELSE B.GUEST_NAME "
-            "END\n"
+            "       CASE WHEN R.ROOM_STAT = 'E' OR B.ROOM_NO IS NULL THEN S.GUEST_NAME ELSE B.GUEST_NAME END\n"
             "         AS GUEST_NAME,\n"
             "       N.DATE_FROM AS NEXT_DATE,\n"
-            "       CASE WHEN N.RSV_NO IS NOT NULL THEN CAST(CAST(SUBSTR(N.RSV_NO, 3, 8) AS NUMERIC) AS "
-            "TEXT)\n"
+            "       CASE WHEN N.RSV_NO IS NOT NULL THEN CAST(CAST(SUBSTR(N.RSV_NO, 3, 8) AS NUMERIC) AS TEXT)\n"
             "            ELSE N.BLOCK_STAT END AS NEXT_RSV_NO,\n"
             "       N.REMARKS AS NEXT_REMARKS, R.EXCLUSIVE_CODE\n"
             "  FROM DZ020MS R\n"
-            "  LEFT JOIN DA100MS B ON B.ROOM_NO = R.ROOM_NO AND B.TASK_DATE = :ATASK_DATE AND B.BLOCK_STAT "
-            "<> 'A'\n"
+            "  LEFT JOIN DA100MS B ON B.ROOM_NO = R.ROOM_NO AND B.TASK_DATE = :ATASK_DATE AND B.BLOCK_STAT <> 'A'\n"
             "  LEFT JOIN LATERAL (SELECT D.CHECKIN_DATE, D.CHECKOUT_DATE, D.GUEST_NAME FROM DA010MS D\n"
-            "                      WHERE D.UPJANG_CODE = R.UPJANG_CODE AND D.ROOM_NO = R.ROOM_NO AND "
-            "D.OUT_YN = 'N'\n"
+            "                      WHERE D.UPJANG_CODE = R.UPJANG_CODE AND D.ROOM_NO = R.ROOM_NO AND D.OUT_YN = 'N'\n"
             "                      ORDER BY D.CHECKIN_DATE DESC LIMIT 1) S ON TRUE\n"
             "  LEFT JOIN LATERAL (SELECT X.DATE_FROM, X.RSV_NO, X.BLOCK_STAT, X.REMARKS FROM DA100MS X\n"
             // a block lies within its period, so one from the date on is also dated from it
@@ -70,30 +65,22 @@ InquiryPage roomStatusPage(TfrmDBS050 &f)
             "   AND R.CLEAN_STAT LIKE :ACLEAN_STAT\n"
             "   AND R.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE\n"
             " ORDER BY R.ROOM_NO"),
+        // clang-format off
         .criteria = {Buildings(QStringLiteral("동 별"))
-                         .BoundAsPrefix(QStringLiteral("ADONG"))
-                         .LockedWhenSingle()
-                         .Width(100)
-                         .PrintedAs(QStringLiteral("동    별"))
-                         .Into(f.cboDong),
+                         .BoundAsPrefix(QStringLiteral("ADONG")).LockedWhenSingle().Width(100)
+                         .PrintedAs(QStringLiteral("동    별")).Into(f.cboDong),
                      Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
                          .Follows(
                              QStringLiteral("cboDong"),
                              [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); })
-                         .BoundAsPrefix(QStringLiteral("AFLOOR"))
-                         .Width(60)
-                         .PrintedAs(QStringLiteral("층    별"))
-                         .Into(f.cboFloor),
+                         .BoundAsPrefix(QStringLiteral("AFLOOR")).Width(60)
+                         .PrintedAs(QStringLiteral("층    별")).Into(f.cboFloor),
                      Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
                            [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                         .BoundAsPrefix(QStringLiteral("AROOM_TYPE"))
-                         .Width(100)
-                         .Into(f.cboRoomType),
+                         .BoundAsPrefix(QStringLiteral("AROOM_TYPE")).Width(100).Into(f.cboRoomType),
                      Combo(QStringLiteral("객실전망"), QStringLiteral("cboRoomView"),
                            [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("V"), c); })
-                         .BoundAsPrefix(QStringLiteral("AROOM_VIEW"))
-                         .Width(90)
-                         .Into(f.cboRoomView),
+                         .BoundAsPrefix(QStringLiteral("AROOM_VIEW")).Width(90).Into(f.cboRoomView),
                      Combo(QStringLiteral("객실상태"), QStringLiteral("cboRoomStat"),
                            [](TwCombo &c) {
                                FillCodeCombo(QStringLiteral("DA003"), c, true, false);
@@ -108,20 +95,16 @@ InquiryPage roomStatusPage(TfrmDBS050 &f)
                                         ? QStringLiteral("   AND R.ROOM_STAT IN ('F', 'P')")
                                         : QStringLiteral("   AND R.ROOM_STAT LIKE :AROOM_STAT");
                          })
-                         .Width(100)
-                         .Into(f.cboRoomStat),
+                         .Width(100).Into(f.cboRoomStat),
                      Combo(QStringLiteral("청소상태"), QStringLiteral("cboCleanStat"),
                            [](TwCombo &c) { FillCodeCombo(QStringLiteral("DA002"), c, true, false); })
-                         .BoundAsPrefix(QStringLiteral("ACLEAN_STAT"))
-                         .Width(80)
-                         .Into(f.cboCleanStat),
+                         .BoundAsPrefix(QStringLiteral("ACLEAN_STAT")).Width(80).Into(f.cboCleanStat),
                      Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
                            [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, true); })
-                         .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE"))
-                         .Width(90)
-                         .NotPrinted()
-                         .MembershipOnly()
-                         .Into(f.cboExclusiveCode)},
+                         .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE")).Width(90).NotPrinted()
+                         .MembershipOnly().Into(f.cboExclusiveCode)},
+        // clang-format on
+        // clang-format off
         .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 65),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
                     CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 60),
@@ -137,8 +120,8 @@ InquiryPage roomStatusPage(TfrmDBS050 &f)
                     CenterCol(QStringLiteral("예약번호"), QStringLiteral("NEXT_RSV_NO"), 75).InGroup(kNext),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("NEXT_REMARKS"), 150).InGroup(kNext),
                     CenterCol(QStringLiteral("전용구분"), QStringLiteral("EXCLUSIVE_CODE"), 60)
-                        .Printed(false)
-                        .MembershipOnly()},
+                        .Printed(false).MembershipOnly()},
+        // clang-format on
         .sortText = QStringLiteral("객실번호"),
         .conditionSeparator = QStringLiteral(", "),
         .report = {QStringLiteral("DBP050"), QStringLiteral("객실상태현황")}};
@@ -259,84 +242,75 @@ namespace {
 // The village's rooms per date and room type.
 InquiryPage villageRoomsPage(TfrmDBS063 &f)
 {
-    return {.name = QStringLiteral("frmDBS063"),
-            .caption = QStringLiteral("누리마을 객실 현황"),
-            .sql = QStringLiteral(
-                "WITH DAYS AS (\n"
-                "    SELECT TO_CHAR(D, 'YYYYMMDD') AS USE_DATE\n"
-                "      FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, "
-                "'YYYYMMDD'), INTERVAL '1 day') D\n"
-                "), OPEN_ROOMS AS (\n"
-                "    SELECT R.ROOM_NO, R.ROOM_TYPE FROM DZ020MS R\n"
-                "     WHERE SUBSTR(R.ROOM_NO, 1, 2) IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = 'DB064' AND "
-                "DETAIL <> ' ')\n"
-                "       AND NOT EXISTS (SELECT 1 FROM AA010MS A\n"
-                "                        WHERE A.EXCLUSIVE_ROOM_NO = R.ROOM_NO AND A.EXCLUSIVE_CODE IN ('M', "
-                "'F')\n"
-                "                          AND A.PAY_COMPLETE_YN = 'Y' AND A.CANCEL_DATE IS NULL)\n"
-                "), BLOCKS AS (\n"
-                "    SELECT B.TASK_DATE AS USE_DATE, R.ROOM_TYPE,\n"
-                "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'F') AS STAY_CNT,\n"
-                "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'I') AS INVEN_CNT,\n"
-                "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'O') AS ORDER_CNT,\n"
-                "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'A') AS ASSIGN_CNT\n"
-                "      FROM DA100MS B JOIN OPEN_ROOMS R ON R.ROOM_NO = B.ROOM_NO\n"
-                "     WHERE B.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                "     GROUP BY B.TASK_DATE, R.ROOM_TYPE\n"
-                "), BOOKED AS (\n"
-                "    SELECT D.USE_DATE, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE) AS ROOM_TYPE, "
-                "COUNT(*) AS RSV_CNT\n"
-                "      FROM CA010MS A JOIN CA011DT D ON D.RSV_NO = A.RSV_NO\n"
-                "     WHERE A.NURI_YN = 'Y' AND A.STATUS_CODE IN ('R', 'U') AND A.CHECKIN_ROOM_CNT = 0\n"
-                "       AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                "       AND D.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                "     GROUP BY D.USE_DATE, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE)\n"
-                "), PLANNED AS (\n"
-                "    SELECT DETAIL AS ROOM_TYPE, COALESCE(CAST(NULLIF(ITEM1, '') AS NUMERIC), 0) AS "
-                "EXCLUSIVE_ROOMS,\n"
-                "           COALESCE(CAST(NULLIF(ITEM2, '') AS NUMERIC), 0) AS GENERAL_ROOMS,\n"
-                "           COALESCE(CAST(NULLIF(ITEM3, '') AS NUMERIC), 0) AS CONTROL_ROOMS\n"
-                "      FROM ZX010MS WHERE HEAD = 'DB063' AND DETAIL <> ' '\n"
-                "), TYPES AS (\n"
-                "    SELECT ROOM_TYPE FROM PLANNED UNION SELECT ROOM_TYPE FROM BLOCKS UNION SELECT ROOM_TYPE "
-                "FROM BOOKED\n"
-                ")\n"
-                "SELECT X.USE_DATE, T.ROOM_TYPE, COALESCE(P.EXCLUSIVE_ROOMS, 0) AS EXCLUSIVE_ROOMS,\n"
-                "       COALESCE(P.GENERAL_ROOMS, 0) AS GENERAL_ROOMS, COALESCE(P.CONTROL_ROOMS, 0) AS "
-                "CONTROL_ROOMS,\n"
-                "       COALESCE(B.STAY_CNT, 0) AS STAY_CNT, COALESCE(B.INVEN_CNT, 0) AS INVEN_CNT,\n"
-                "       COALESCE(B.ORDER_CNT, 0) AS ORDER_CNT, COALESCE(B.ASSIGN_CNT, 0) AS ASSIGN_CNT,\n"
-                "       COALESCE(K.RSV_CNT, 0) AS RSV_CNT,\n"
-                "       COALESCE(B.STAY_CNT + B.INVEN_CNT + B.ORDER_CNT + B.ASSIGN_CNT, 0) + "
-                "COALESCE(K.RSV_CNT, 0) AS TOTAL_CNT,\n"
-                "       COALESCE(P.GENERAL_ROOMS, 0) + COALESCE(P.CONTROL_ROOMS, 0)\n"
-                "         - (COALESCE(B.STAY_CNT + B.INVEN_CNT + B.ORDER_CNT + B.ASSIGN_CNT, 0) + "
-                "COALESCE(K.RSV_CNT, 0)) AS FREE_CNT\n"
-                "  FROM DAYS X CROSS JOIN TYPES T\n"
-                "  LEFT JOIN PLANNED P ON P.ROOM_TYPE = T.ROOM_TYPE\n"
-                "  LEFT JOIN BLOCKS B ON B.USE_DATE = X.USE_DATE AND B.ROOM_TYPE = T.ROOM_TYPE\n"
-                "  LEFT JOIN BOOKED K ON K.USE_DATE = X.USE_DATE AND K.ROOM_TYPE = T.ROOM_TYPE\n"
-                " ORDER BY X.USE_DATE, COALESCE((SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
-                "                                 WHERE Z.HEAD = 'DA009' AND Z.DETAIL = T.ROOM_TYPE), 997), "
-                "T.ROOM_TYPE"),
-            .columns = {DateCol(QStringLiteral("일자"), QStringLiteral("USE_DATE"), 86),
-                        CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
-                        NumberCol(QStringLiteral("전용객실"), QStringLiteral("EXCLUSIVE_ROOMS"), 60),
-                        NumberCol(QStringLiteral("일반객실"), QStringLiteral("GENERAL_ROOMS"), 60),
-                        NumberCol(QStringLiteral("CONTROL"), QStringLiteral("CONTROL_ROOMS"), 60),
-                        NumberCol(QStringLiteral("재실"), QStringLiteral("STAY_CNT"), 50),
-                        NumberCol(QStringLiteral("INVEN"), QStringLiteral("INVEN_CNT"), 50),
-                        NumberCol(QStringLiteral("ORDER"), QStringLiteral("ORDER_CNT"), 50),
-                        NumberCol(QStringLiteral("ASS"), QStringLiteral("ASSIGN_CNT"), 50),
-                        NumberCol(QStringLiteral("예약수량"), QStringLiteral("RSV_CNT"), 60),
-                        NumberCol(QStringLiteral("합계수량"), QStringLiteral("TOTAL_CNT"), 60),
-                        NumberCol(QStringLiteral("여유수량"), QStringLiteral("FREE_CNT"), 60)},
-            .legends = {InquiryLegend{QStringLiteral("lblLegendTotal"),
-                                      QStringLiteral("* 합계수량 = 재실 + INVEN + ORDER + ASS + 예약수량")}
-                            .Into(f.lblLegendTotal),
-                        InquiryLegend{QStringLiteral("lblLegendFree"),
-                                      QStringLiteral("* 여유수량 = 일반객실 + CONTROL - 합계수량")}
-                            .Into(f.lblLegendFree)}};
+    return {
+        .name = QStringLiteral("frmDBS063"),
+        .caption = QStringLiteral("누리마을 객실 현황"),
+        .sql = QStringLiteral(
+            "WITH DAYS AS (\n"
+            "    SELECT TO_CHAR(D, 'YYYYMMDD') AS USE_DATE\n"
+            "      FROM generate_series(TO_DATE(:ADATE_FROM, 'YYYYMMDD'), TO_DATE(:ADATE_TO, 'YYYYMMDD'), INTERVAL '1 day') D\n"
+            "), OPEN_ROOMS AS (\n"
+            "    SELECT R.ROOM_NO, R.ROOM_TYPE FROM DZ020MS R\n"
+            "     WHERE SUBSTR(R.ROOM_NO, 1, 2) IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = 'DB064' AND DETAIL <> ' ')\n"
+            "       AND NOT EXISTS (SELECT 1 FROM AA010MS A\n"
+            "                        WHERE A.EXCLUSIVE_ROOM_NO = R.ROOM_NO AND A.EXCLUSIVE_CODE IN ('M', 'F')\n"
+            "                          AND A.PAY_COMPLETE_YN = 'Y' AND A.CANCEL_DATE IS NULL)\n"
+            "), BLOCKS AS (\n"
+            "    SELECT B.TASK_DATE AS USE_DATE, R.ROOM_TYPE,\n"
+            "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'F') AS STAY_CNT,\n"
+            "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'I') AS INVEN_CNT,\n"
+            "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'O') AS ORDER_CNT,\n"
+            "           COUNT(*) FILTER (WHERE B.BLOCK_STAT = 'A') AS ASSIGN_CNT\n"
+            "      FROM DA100MS B JOIN OPEN_ROOMS R ON R.ROOM_NO = B.ROOM_NO\n"
+            "     WHERE B.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+            "     GROUP BY B.TASK_DATE, R.ROOM_TYPE\n"
+            "), BOOKED AS (\n"
+            "    SELECT D.USE_DATE, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE) AS ROOM_TYPE, COUNT(*) AS RSV_CNT\n"
+            "      FROM CA010MS A JOIN CA011DT D ON D.RSV_NO = A.RSV_NO\n"
+            "     WHERE A.NURI_YN = 'Y' AND A.STATUS_CODE IN ('R', 'U') AND A.CHECKIN_ROOM_CNT = 0\n"
+            "       AND A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+            "       AND D.USE_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+            "     GROUP BY D.USE_DATE, COALESCE(NULLIF(D.MENU_ITEM3, ''), A.ROOM_TYPE)\n"
+            "), PLANNED AS (\n"
+            "    SELECT DETAIL AS ROOM_TYPE, COALESCE(CAST(NULLIF(ITEM1, '') AS NUMERIC), 0) AS EXCLUSIVE_ROOMS,\n"
+            "           COALESCE(CAST(NULLIF(ITEM2, '') AS NUMERIC), 0) AS GENERAL_ROOMS,\n"
+            "           COALESCE(CAST(NULLIF(ITEM3, '') AS NUMERIC), 0) AS CONTROL_ROOMS\n"
+            "      FROM ZX010MS WHERE HEAD = 'DB063' AND DETAIL <> ' '\n"
+            "), TYPES AS (\n"
+            "    SELECT ROOM_TYPE FROM PLANNED UNION SELECT ROOM_TYPE FROM BLOCKS UNION SELECT ROOM_TYPE FROM BOOKED\n"
+            ")\n"
+            "SELECT X.USE_DATE, T.ROOM_TYPE, COALESCE(P.EXCLUSIVE_ROOMS, 0) AS EXCLUSIVE_ROOMS,\n"
+            "       COALESCE(P.GENERAL_ROOMS, 0) AS GENERAL_ROOMS, COALESCE(P.CONTROL_ROOMS, 0) AS CONTROL_ROOMS,\n"
+            "       COALESCE(B.STAY_CNT, 0) AS STAY_CNT, COALESCE(B.INVEN_CNT, 0) AS INVEN_CNT,\n"
+            "       COALESCE(B.ORDER_CNT, 0) AS ORDER_CNT, COALESCE(B.ASSIGN_CNT, 0) AS ASSIGN_CNT,\n"
+            "       COALESCE(K.RSV_CNT, 0) AS RSV_CNT,\n"
+            "       COALESCE(B.STAY_CNT + B.INVEN_CNT + B.ORDER_CNT + B.ASSIGN_CNT, 0) + COALESCE(K.RSV_CNT, 0) AS TOTAL_CNT,\n"
+            "       COALESCE(P.GENERAL_ROOMS, 0) + COALESCE(P.CONTROL_ROOMS, 0)\n"
+            "         - (COALESCE(B.STAY_CNT + B.INVEN_CNT + B.ORDER_CNT + B.ASSIGN_CNT, 0) + COALESCE(K.RSV_CNT, 0)) AS FREE_CNT\n"
+            "  FROM DAYS X CROSS JOIN TYPES T\n"
+            "  LEFT JOIN PLANNED P ON P.ROOM_TYPE = T.ROOM_TYPE\n"
+            "  LEFT JOIN BLOCKS B ON B.USE_DATE = X.USE_DATE AND B.ROOM_TYPE = T.ROOM_TYPE\n"
+            "  LEFT JOIN BOOKED K ON K.USE_DATE = X.USE_DATE AND K.ROOM_TYPE = T.ROOM_TYPE\n"
+            " ORDER BY X.USE_DATE, COALESCE((SELECT CAST(NULLIF(Z.ITEM7, '') AS NUMERIC) FROM ZX010MS Z\n"
+            "                                 WHERE Z.HEAD = 'DA009' AND Z.DETAIL = T.ROOM_TYPE), 997), T.ROOM_TYPE"),
+        .columns = {DateCol(QStringLiteral("일자"), QStringLiteral("USE_DATE"), 86),
+                    CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 60),
+                    NumberCol(QStringLiteral("전용객실"), QStringLiteral("EXCLUSIVE_ROOMS"), 60),
+                    NumberCol(QStringLiteral("일반객실"), QStringLiteral("GENERAL_ROOMS"), 60),
+                    NumberCol(QStringLiteral("CONTROL"), QStringLiteral("CONTROL_ROOMS"), 60),
+                    NumberCol(QStringLiteral("재실"), QStringLiteral("STAY_CNT"), 50),
+                    NumberCol(QStringLiteral("INVEN"), QStringLiteral("INVEN_CNT"), 50),
+                    NumberCol(QStringLiteral("ORDER"), QStringLiteral("ORDER_CNT"), 50),
+                    NumberCol(QStringLiteral("ASS"), QStringLiteral("ASSIGN_CNT"), 50),
+                    NumberCol(QStringLiteral("예약수량"), QStringLiteral("RSV_CNT"), 60),
+                    NumberCol(QStringLiteral("합계수량"), QStringLiteral("TOTAL_CNT"), 60),
+                    NumberCol(QStringLiteral("여유수량"), QStringLiteral("FREE_CNT"), 60)},
+        .legends = {InquiryLegend{QStringLiteral("lblLegendTotal"),
+                                  QStringLiteral("* 합계수량 = 재실 + INVEN + ORDER + ASS + 예약수량")}
+                        .Into(f.lblLegendTotal),
+                    InquiryLegend{QStringLiteral("lblLegendFree"),
+                                  QStringLiteral("* 여유수량 = 일반객실 + CONTROL - 합계수량")}
+                        .Into(f.lblLegendFree)}};
 }
 
 } // namespace

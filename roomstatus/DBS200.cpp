@@ -54,25 +54,23 @@ InquiryPage stayFacilityPage(TfrmDBS200 &f)
         .period = Period::OneDate,
         .sql = QStringLiteral(
             "SELECT CASE WHEN GROUPING(S.TASK_DATE) = 1 THEN 'Total'\n"
-            "            ELSE TO_CHAR(TO_DATE(S.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') END AS "
-            "TASK_DATE_TEXT,\n"
+            "            ELSE TO_CHAR(TO_DATE(S.TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD') END AS TASK_DATE_TEXT,\n"
             "/*buildings*/"
             "       CASE WHEN GROUPING(S.TASK_DATE) = 1 THEN 'Y' ELSE 'N' END AS TOTAL_YN\n"
-            "  FROM (SELECT A.TASK_DATE, A.UPJANG_CODE, SUBSTR(COALESCE(A.ROOM_NO, D.ROOM_NO), 1, 2) AS "
-            "DONG_GUBUN,\n"
+            "  FROM (SELECT A.TASK_DATE, A.UPJANG_CODE, SUBSTR(COALESCE(A.ROOM_NO, D.ROOM_NO), 1, 2) AS DONG_GUBUN,\n"
             "               A.ROOMS\n"
             "          FROM DA030SS A\n"
             "          JOIN DA010MS D ON D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
             "                        AND D.MANAGE_NO = A.MANAGE_NO\n"
             // yyyymmdd texts: every day of the month lies between its 01 and 31
-            "         WHERE A.TASK_DATE BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND SUBSTR(:ATASK_DATE, 1, "
-            "6) || '31'\n"
+            "         WHERE A.TASK_DATE BETWEEN SUBSTR(:ATASK_DATE, 1, 6) || '01' AND SUBSTR(:ATASK_DATE, 1, 6) || '31'\n"
             "           AND D.OUT_YN <> 'C') S\n"
             "/*criteria*/\n"
             " GROUP BY ROLLUP (S.TASK_DATE)\n"
             // no night at all: no total row either
             "HAVING COUNT(*) > 0\n"
             " ORDER BY GROUPING(S.TASK_DATE), S.TASK_DATE"),
+        // clang-format off
         .criteria =
             {Combo(QStringLiteral("호  텔  별"), QStringLiteral("cboHotel"),
                    [](TwCombo &c) {
@@ -91,42 +89,43 @@ InquiryPage stayFacilityPage(TfrmDBS200 &f)
                      return QStringLiteral(" WHERE S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings)) +
                             (group.buildingSum ? QString() : QStringLiteral(" OR S.UPJANG_CODE <> '1002'"));
                  })
-                 .Width(130)
-                 .Into(f.cboHotel)},
+                 .Width(130).Into(f.cboHotel)},
+        // clang-format on
         .columns = {CenterCol(QStringLiteral("영업일자"), QStringLiteral("TASK_DATE_TEXT"), 96),
                     TextCol(QStringLiteral("TOTAL_YN"), QStringLiteral("TOTAL_YN")).Hidden().Printed(false)},
         .report = {QStringLiteral("DBP200")},
         // per building of the group and the closing "계": stayed and own use
-        .runs = {{.after = QStringLiteral("TASK_DATE_TEXT"),
-                  .marker = QStringLiteral("/*buildings*/"),
-                  .columns =
-                      [&f](const TInquiryPage &) {
-                          const TStayGroup &group = groupOf(f);
-                          const QHash<QString, QString> names = BuildingNames();
-                          QList<InquiryRunColumn> columns;
-                          const auto add = [&](const QString &code, const QString &name,
-                                               const QString &stayed) {
-                              columns << InquiryRunColumn{AmountCol(QStringLiteral("투 숙"),
-                                                                    QStringLiteral("STAY_") + code, 50)
-                                                              .Summed(false)
-                                                              .InGroup(name),
-                                                          QStringLiteral("       SUM(CASE WHEN %1 THEN "
-                                                                         "S.ROOMS ELSE 0 END) AS STAY_%2")
-                                                              .arg(stayed, code)}
-                                      << InquiryRunColumn{AmountCol(QStringLiteral("자 체"),
-                                                                    QStringLiteral("OWN_") + code, 50)
-                                                              .Summed(false)
-                                                              .InGroup(name),
-                                                          QStringLiteral("       0 AS OWN_") + code};
-                          };
-                          for (const QString &b : group.buildings)
-                              add(b, names.value(b, b), QStringLiteral("S.DONG_GUBUN = '%1'").arg(b));
-                          add(QStringLiteral("SUM"), QStringLiteral("계"),
-                              group.buildingSum
-                                  ? QStringLiteral("S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings))
-                                  : QStringLiteral("S.UPJANG_CODE <> '1002'"));
-                          return columns;
-                      }}},
+        .runs =
+            {{.after = QStringLiteral("TASK_DATE_TEXT"),
+              .marker = QStringLiteral("/*buildings*/"),
+              .columns =
+                  [&f](const TInquiryPage &) {
+                      const TStayGroup &group = groupOf(f);
+                      const QHash<QString, QString> names = BuildingNames();
+                      QList<InquiryRunColumn> columns;
+                      const auto add = [&](const QString &code, const QString &name, const QString &stayed) {
+                          columns
+                              << InquiryRunColumn{AmountCol(QStringLiteral("투 숙"),
+                                                            QStringLiteral("STAY_") + code, 50)
+                                                      .Summed(false)
+                                                      .InGroup(name),
+                                                  QStringLiteral(
+                                                      "       SUM(CASE WHEN %1 THEN S.ROOMS ELSE 0 END) AS STAY_%2")
+                                                      .arg(stayed, code)}
+                              << InquiryRunColumn{
+                                     AmountCol(QStringLiteral("자 체"), QStringLiteral("OWN_") + code, 50)
+                                         .Summed(false)
+                                         .InGroup(name),
+                                     QStringLiteral("       0 AS OWN_") + code};
+                      };
+                      for (const QString &b : group.buildings)
+                          add(b, names.value(b, b), QStringLiteral("S.DONG_GUBUN = '%1'").arg(b));
+                      add(QStringLiteral("SUM"), QStringLiteral("계"),
+                          group.buildingSum
+                              ? QStringLiteral("S.DONG_GUBUN IN (%1)").arg(quotedCodes(group.buildings))
+                              : QStringLiteral("S.UPJANG_CODE <> '1002'"));
+                      return columns;
+                  }}},
         .legends = {InquiryLegend{
             QStringLiteral("lblLegend"),
             QStringLiteral("* 해당 영업일자에 투숙한 객실만 집계됩니다. (당일 입퇴실 자료는 집계되지 않음)")}

@@ -56,50 +56,38 @@ QString GroupStaysSql(const QString &reservationsOf, const QString &walkInsOf, c
         QStringLiteral("FN_DC020MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT))"
                        " + FN_DC040MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT))");
     return QStringLiteral(
-               "SELECT V.TEMP_RSV_NO, V.STATUS_NAME, V.ROOM_CNT, V.ROOM_NO, V.ROOM_TYPE, V.GUEST_NAME, "
-               "V.CHECKIN_DATE,\n"
-               "       TO_DATE(V.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(V.CHECKIN_DATE, 'YYYYMMDD') AS "
-               "NIGHTS,\n"
-               "       V.CHECKOUT_DATE, V.CHECKIN_AMT, V.TOTAL_AMT, V.SALES, J.UPJANG_NAME, V.OUT_YN, "
-               "V.RSV_NO,\n"
+               "SELECT V.TEMP_RSV_NO, V.STATUS_NAME, V.ROOM_CNT, V.ROOM_NO, V.ROOM_TYPE, V.GUEST_NAME, V.CHECKIN_DATE,\n"
+               "       TO_DATE(V.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(V.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
+               "       V.CHECKOUT_DATE, V.CHECKIN_AMT, V.TOTAL_AMT, V.SALES, J.UPJANG_NAME, V.OUT_YN, V.RSV_NO,\n"
                "       V.MANAGE_NO, V.UPJANG_CODE\n"
                "  FROM (SELECT A.UPJANG_CODE, A.RSV_NO, COALESCE(B.MANAGE_NO, -1) AS MANAGE_NO,\n"
                "               TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || COALESCE('-' || B.MANAGE_NO, '')\n"
                "                 AS TEMP_RSV_NO,\n"
-               "               COALESCE(FN_GET_CODE_NAME(:ASTAY_HEAD, B.OUT_YN), "
-               "FN_GET_CODE_NAME(:ARSV_HEAD, A.STATUS_CODE))\n"
+               "               COALESCE(FN_GET_CODE_NAME(:ASTAY_HEAD, B.OUT_YN), FN_GET_CODE_NAME(:ARSV_HEAD, A.STATUS_CODE))\n"
                "                 AS STATUS_NAME,\n"
                "               CASE WHEN B.MANAGE_NO IS NULL THEN A.ROOM_CNT ELSE 1 END AS ROOM_CNT,\n"
-               "               CASE WHEN B.MANAGE_NO IS NULL THEN FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE) "
-               "ELSE B.ROOM_NO END\n"
+               "               CASE WHEN B.MANAGE_NO IS NULL THEN FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE) ELSE B.ROOM_NO END\n"
                "                 AS ROOM_NO,\n"
-               "               COALESCE(B.ROOM_TYPE, A.ROOM_TYPE) AS ROOM_TYPE, COALESCE(B.GUEST_NAME, "
-               "A.GUEST_NAME) AS GUEST_NAME,\n"
+               "               COALESCE(B.ROOM_TYPE, A.ROOM_TYPE) AS ROOM_TYPE, COALESCE(B.GUEST_NAME, A.GUEST_NAME) AS GUEST_NAME,\n"
                "               COALESCE(B.CHECKIN_DATE, A.CHECKIN_DATE) AS CHECKIN_DATE,\n"
                "               COALESCE(B.CHECKOUT_DATE, A.CHECKOUT_DATE) AS CHECKOUT_DATE,\n"
-               "               COALESCE(NULLIF(FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS "
-               "TEXT), B.CHECKIN_DATE), 0),\n"
+               "               COALESCE(NULLIF(FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT), B.CHECKIN_DATE), 0),\n"
                "                        FN_DA030MS_03(A.RSV_NO, A.CHECKIN_DATE)) AS CHECKIN_AMT,\n"
-               "               COALESCE(NULLIF(FN_DA030MS_02(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS "
-               "TEXT)), 0),\n"
+               "               COALESCE(NULLIF(FN_DA030MS_02(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT)), 0),\n"
                "                        (SELECT SUM(D.UNIT_AMT) FROM CA011DT D WHERE D.RSV_NO = A.RSV_NO))\n"
                "                 * CASE WHEN B.MANAGE_NO IS NULL THEN A.ROOM_CNT ELSE 1 END AS TOTAL_AMT,\n"
                "               %3 AS SALES, COALESCE(B.OUT_YN, 'XX') AS OUT_YN\n"
                "          FROM CA010MS A\n"
-               "          LEFT JOIN DA010MS B ON B.RSV_NO = A.RSV_NO AND B.OUT_YN <> 'C' AND B.MANAGE_NO <> "
-               "0\n"
+               "          LEFT JOIN DA010MS B ON B.RSV_NO = A.RSV_NO AND B.OUT_YN <> 'C' AND B.MANAGE_NO <> 0\n"
                "         WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                "           AND A.%1\n"
                "        UNION ALL\n"
                "        SELECT B.UPJANG_CODE, B.RSV_NO, B.MANAGE_NO,\n"
                "               TO_NUMBER(SUBSTR(B.RSV_NO, 3, 8)) || '-' || B.MANAGE_NO,\n"
-               "               FN_GET_CODE_NAME(:ASTAY_HEAD, B.OUT_YN), 1, B.ROOM_NO, B.ROOM_TYPE, "
-               "B.GUEST_NAME,\n"
+               "               FN_GET_CODE_NAME(:ASTAY_HEAD, B.OUT_YN), 1, B.ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME,\n"
                "               B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
-               "               FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT), "
-               "B.CHECKIN_DATE),\n"
-               "               FN_DA030MS_02(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT)), %3, "
-               "B.OUT_YN\n"
+               "               FN_DA030MS_01(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT), B.CHECKIN_DATE),\n"
+               "               FN_DA030MS_02(B.UPJANG_CODE, B.RSV_NO, CAST(B.MANAGE_NO AS TEXT)), %3, B.OUT_YN\n"
                "          FROM DA010MS B\n"
                "         WHERE B.%2\n"
                "           AND B.CHECKIN_TYPE = :AWALK_IN\n"
@@ -129,6 +117,7 @@ InquiryPage groupStaysPage(TfrmDBS130 &f)
                        {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                        {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
             // the event by its number, or found by its name with F1 and searched at once
+            // clang-format off
             .criteria = {CodeCriterion(QStringLiteral("* 연 회 번 호"), QStringLiteral("edtEventNo"),
                                        [](const TCriteriaPanel &panel) {
                                            return CodeSource{[](const QString &no, bool) {
@@ -142,15 +131,10 @@ InquiryPage groupStaysPage(TfrmDBS130 &f)
                                                                                   kind, pay);
                                                              }};
                                        })
-                             .Bound(QStringLiteral("AEVENT_NO"))
-                             .Width(200)
-                             .MaxLength(10)
-                             .NotPrinted()
-                             .NameLabel(QStringLiteral("wlbEventName"))
-                             .Required()
-                             .FreeText()
-                             .SearchOnPick()
+                             .Bound(QStringLiteral("AEVENT_NO")).Width(200).MaxLength(10).NotPrinted()
+                             .NameLabel(QStringLiteral("wlbEventName")).Required().FreeText().SearchOnPick()
                              .Into(f.edtEventNo, f.wlbEventName)},
+            // clang-format on
             .columns =
                 {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).PaperWidth(72),
                  CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60).PaperWidth(56),
@@ -192,27 +176,19 @@ InquiryPage groupRoomsPage(TfrmDBS140 &f)
             " HAVING COUNT(*) > 0\n"
             " ORDER BY GROUPING(A.RSV_NO), A.RSV_NO"),
         // one of the three, each searched as typed when nothing names it
+        // clang-format off
         .criteria =
             {CodeCriterion(QStringLiteral("연 회 번 호"), QStringLiteral("edtEventNo"), MemberCodes(false))
                  .Where(QStringLiteral("   AND A.MEMBER_NO = :AEVENT_NO AND A.RSV_GUBUN = '03'"),
                         QStringLiteral("AEVENT_NO"))
-                 .Width(160)
-                 .MaxLength(10)
-                 .NameLabel(QStringLiteral("wlbEventName"))
-                 .UnknownSearched()
-                 .FreeText()
-                 .Into(f.edtEventNo, f.wlbEventName),
+                 .Width(160).MaxLength(10).NameLabel(QStringLiteral("wlbEventName")).UnknownSearched()
+                 .FreeText().Into(f.edtEventNo, f.wlbEventName),
              CodeCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"), MemberCodes(true))
                  .Where(QStringLiteral(
                             "   AND A.MEMBER_NO = :AMEMBER_NO AND COALESCE(A.RSV_GUBUN, ' ') <> '03'"),
                         QStringLiteral("AMEMBER_NO"))
-                 .BindAs(NormalizeNo10)
-                 .Width(100)
-                 .MaxLength(10)
-                 .NameLabel(QStringLiteral("wlbMemberName"))
-                 .UnknownSearched()
-                 .FreeText()
-                 .Into(f.edtMemberNo, f.wlbMemberName),
+                 .BindAs(NormalizeNo10).Width(100).MaxLength(10).NameLabel(QStringLiteral("wlbMemberName"))
+                 .UnknownSearched().FreeText().Into(f.edtMemberNo, f.wlbMemberName),
              // the arrivals of the business date; the chosen reservation is searched
              CodeCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"),
                            [](const TCriteriaPanel &panel) {
@@ -223,13 +199,9 @@ InquiryPage groupRoomsPage(TfrmDBS140 &f)
                                                                                panel.taskDate(), word, no);
                                                  }};
                            })
-                 .Equals(QStringLiteral("A.RSV_NO"))
-                 .BindAs(MakeNo99)
-                 .MaxLength(8)
-                 .UnknownSearched()
-                 .Unnamed()
-                 .SearchOnPick()
-                 .Into(f.edtRsvNo)},
+                 .Equals(QStringLiteral("A.RSV_NO")).BindAs(MakeNo99).MaxLength(8).UnknownSearched().Unnamed()
+                 .SearchOnPick().Into(f.edtRsvNo)},
+        // clang-format on
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 60).PaperWidth(72),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME")),
                     DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75),
@@ -278,35 +250,33 @@ const InquiryPage kDBS141{
     .name = QStringLiteral("frmDBS141"),
     .caption = QStringLiteral("일자별 Assign"),
     .period = Period::OneDate,
-    .sql = QStringLiteral("SELECT R.ROOM_NO || '_' || R.EXCLUSIVE_CODE AS ROOM_LABEL, R.ROOM_TYPE,\n"
-                          "/*days*/"
-                          "       R.ROOM_NO\n"
-                          "  FROM DZ020MS R\n"
-                          "  LEFT JOIN DA100MS B ON B.ROOM_NO = R.ROOM_NO\n"
-                          "       AND B.TASK_DATE BETWEEN :ADATE_FROM AND TO_CHAR(TO_DATE(:ADATE_FROM, "
-                          "'YYYYMMDD') + 13, 'YYYYMMDD')\n"
-                          " WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
-                          "   AND SUBSTR(R.ROOM_NO, 1, 2) LIKE :ADONG\n"
-                          "   AND SUBSTR(R.ROOM_NO, 3, 1) LIKE :AFLOOR\n"
-                          "   AND R.ROOM_TYPE LIKE :AROOM_TYPE\n"
-                          "   AND R.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE\n"
-                          " GROUP BY R.ROOM_NO, R.EXCLUSIVE_CODE, R.ROOM_TYPE\n"
-                          " ORDER BY R.ROOM_NO"),
+    .sql = QStringLiteral(
+        "SELECT R.ROOM_NO || '_' || R.EXCLUSIVE_CODE AS ROOM_LABEL, R.ROOM_TYPE,\n"
+        "/*days*/"
+        "       R.ROOM_NO\n"
+        "  FROM DZ020MS R\n"
+        "  LEFT JOIN DA100MS B ON B.ROOM_NO = R.ROOM_NO\n"
+        "       AND B.TASK_DATE BETWEEN :ADATE_FROM AND TO_CHAR(TO_DATE(:ADATE_FROM, 'YYYYMMDD') + 13, 'YYYYMMDD')\n"
+        " WHERE R.UPJANG_CODE = :AUPJANG_CODE\n"
+        "   AND SUBSTR(R.ROOM_NO, 1, 2) LIKE :ADONG\n"
+        "   AND SUBSTR(R.ROOM_NO, 3, 1) LIKE :AFLOOR\n"
+        "   AND R.ROOM_TYPE LIKE :AROOM_TYPE\n"
+        "   AND R.EXCLUSIVE_CODE LIKE :AEXCLUSIVE_CODE\n"
+        " GROUP BY R.ROOM_NO, R.EXCLUSIVE_CODE, R.ROOM_TYPE\n"
+        " ORDER BY R.ROOM_NO"),
+    // clang-format off
     .criteria = {Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
                        [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                     .BoundAsPrefix(QStringLiteral("AROOM_TYPE"))
-                     .Width(90),
+                     .BoundAsPrefix(QStringLiteral("AROOM_TYPE")).Width(90),
                  Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
                        [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0014"), c, true, false); })
-                     .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE"))
-                     .Width(90)
-                     .MembershipOnly(),
+                     .BoundAsPrefix(QStringLiteral("AEXCLUSIVE_CODE")).Width(90).MembershipOnly(),
                  Buildings(QStringLiteral("동 별")).BoundAsPrefix(QStringLiteral("ADONG")).Width(100),
                  Combo(QStringLiteral("층 별"), QStringLiteral("cboFloor"))
                      .Follows(QStringLiteral("cboDong"),
                               [](TwCombo &c, const QString &dong) { FillFloorCombo(CurUpjangCode, dong, c); })
-                     .BoundAsPrefix(QStringLiteral("AFLOOR"))
-                     .Width(60)},
+                     .BoundAsPrefix(QStringLiteral("AFLOOR")).Width(60)},
+    // clang-format on
     .columns = {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_LABEL")),
                 CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
                 HiddenCol(QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_NO"))},
@@ -334,8 +304,7 @@ QString groupStatusSql(bool english)
                "         SUM(A.ROOM_CNT) AS ROOMS, SUM(A.ADULT_CNT + A.CHILD_CNT) AS GUESTS,\n"
                "         SUM((SELECT COALESCE(SUM(D.UNIT_AMT), 0) FROM CA011DT D WHERE D.RSV_NO = A.RSV_NO)\n"
                "             * A.ROOM_CNT) / 1.21 AS REVENUE,\n"
-               "         E.CUST_EMP_NAME, E.CUST_BUSEO_NAME, E.EVENT_NAME, E.EVENT_ENG_NAME, "
-               "E.EMP_CONTRACT_NO,\n"
+               "         E.CUST_EMP_NAME, E.CUST_BUSEO_NAME, E.EVENT_NAME, E.EVENT_ENG_NAME, E.EMP_CONTRACT_NO,\n"
                "         E.DATE_FROM, E.DATE_TO\n"
                "    FROM CA010MS A\n"
                "    -- a group event's reservations: booked on the event's number\n"
@@ -346,8 +315,7 @@ QString groupStatusSql(bool english)
                "   GROUP BY A.CHECKIN_DATE, A.MEMBER_NO, A.UPJANG_CODE, E.EVENT_NO),\n"
                "G AS (\n"
                "  SELECT R.*,\n"
-               "         (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = R.EMP_CONTRACT_NO) AS "
-               "IN_CHARGE,\n"
+               "         (SELECT M.MEMBER_NAME FROM BB010MS M WHERE M.MEMBER_NO = R.EMP_CONTRACT_NO) AS IN_CHARGE,\n"
                "         SUBSTR(R.DATE_FROM, 5, 2) || '/' || SUBSTR(R.DATE_FROM, 7, 2) || ' ~ '\n"
                "           || SUBSTR(R.DATE_TO, 5, 2) || '/' || SUBSTR(R.DATE_TO, 7, 2) AS DURATION,\n"
                "         CASE R.UPJANG_CODE WHEN '1001' THEN 'A/H' WHEN '1002' THEN 'F/H' ELSE 'H/H' END\n"
@@ -357,15 +325,11 @@ QString groupStatusSql(bool english)
                "         ROUND(R.REVENUE / 1000) AS REVENUE_K,\n"
                "         FN_GROUP_INFO_ETC(R.EVENT_NO, R.CHECKIN_DATE) AS REMARK,\n"
                "         DENSE_RANK() OVER (ORDER BY R.CHECKIN_DATE) AS RNK,\n"
-               "         ROW_NUMBER() OVER (PARTITION BY R.CHECKIN_DATE, R.EVENT_NO ORDER BY R.UPJANG_CODE) "
-               "AS RNK2,\n"
-               "         ROW_NUMBER() OVER (PARTITION BY R.CHECKIN_DATE ORDER BY R.EVENT_NO, R.UPJANG_CODE) "
-               "AS DATE_ROW\n"
+               "         ROW_NUMBER() OVER (PARTITION BY R.CHECKIN_DATE, R.EVENT_NO ORDER BY R.UPJANG_CODE) AS RNK2,\n"
+               "         ROW_NUMBER() OVER (PARTITION BY R.CHECKIN_DATE ORDER BY R.EVENT_NO, R.UPJANG_CODE) AS DATE_ROW\n"
                "    FROM R)\n"
-               "SELECT CHECKIN_DATE, CUST_EMP_NAME, IN_CHARGE, %1 AS GROUP_NAME, %2 AS GROUP_ENG_NAME, "
-               "DURATION, RMS,\n"
-               "       GUESTS, AVG_PERSON, AVG_RATE, REVENUE_K, REMARK, RNK, RNK2, EVENT_NO, UPJANG_CODE, "
-               "ROOMS,\n"
+               "SELECT CHECKIN_DATE, CUST_EMP_NAME, IN_CHARGE, %1 AS GROUP_NAME, %2 AS GROUP_ENG_NAME, DURATION, RMS,\n"
+               "       GUESTS, AVG_PERSON, AVG_RATE, REVENUE_K, REMARK, RNK, RNK2, EVENT_NO, UPJANG_CODE, ROOMS,\n"
                "       CASE WHEN DATE_ROW = 1 THEN CHECKIN_DATE END AS P_DATE,\n"
                "       CASE WHEN RNK2 = 1 THEN CUST_EMP_NAME END AS P_ORGANIZER,\n"
                "       CASE WHEN RNK2 = 1 THEN IN_CHARGE END AS P_IN_CHARGE,\n"
@@ -540,8 +504,8 @@ void TfrmDBS140::showRoomTypes()
     qryRoomType.setSql(
         QStringLiteral("SELECT COALESCE(B.ROOM_TYPE, 'Total') AS ROOM_TYPE, COUNT(*) AS ROOM_CNT\n") +
         kAssignedOf +
-        QStringLiteral(" GROUP BY ROLLUP (B.ROOM_TYPE)\n HAVING COUNT(*) > 0\n ORDER BY "
-                       "GROUPING(B.ROOM_TYPE), B.ROOM_TYPE"));
+        QStringLiteral(
+            " GROUP BY ROLLUP (B.ROOM_TYPE)\n HAVING COUNT(*) > 0\n ORDER BY GROUPING(B.ROOM_TYPE), B.ROOM_TYPE"));
     qryRoomType.bind(u"ARSV_LIST", list);
     FillGridFromQuery(*rgrRoomType, qryRoomType);
     showRooms();

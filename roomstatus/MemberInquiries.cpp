@@ -41,8 +41,7 @@ InquiryPage corporatePage(TfrmDBS230 &f)
         .name = QStringLiteral("frmDBS230"),
         .caption = QStringLiteral("정부투자기관별 사용현황"),
         .sql = QStringLiteral(
-            "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, "
-            "A.ROOM_TYPE,\n"
+            "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, A.ROOM_TYPE,\n"
             "       A.GUEST_NAME, A.CHECKIN_DATE,\n"
             "       TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(A.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
             "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME,\n"
@@ -61,6 +60,7 @@ InquiryPage corporatePage(TfrmDBS230 &f)
             "   AND (A.CHECKOUT_DATE > :ADATE_FROM OR A.CHECKOUT_DATE = A.CHECKIN_DATE)\n"
             " ORDER BY CHECKIN_DATE, TEMP_RSV_NO"),
         // the representative by number, or found by a name with F1 and searched at once
+        // clang-format off
         .criteria =
             {CodeCriterion(QStringLiteral("* 법인 대표 회원번호"), QStringLiteral("edtMemberNo"),
                            CodeSource{.name =
@@ -72,16 +72,11 @@ InquiryPage corporatePage(TfrmDBS230 &f)
                                           },
                                       .pick = [](QString &no, QString &name,
                                                  bool) { return PickCorporateMember(no, name); }})
-                 .Bound(QStringLiteral("ACAP_MEMBER_NO"))
-                 .Width(100)
-                 .MaxLength(10)
-                 .NotPrinted()
-                 .Subject(QStringLiteral("법인 대표 회원번호"))
-                 .Required()
-                 .FreeText()
-                 .SearchOnPick()
+                 .Bound(QStringLiteral("ACAP_MEMBER_NO")).Width(100).MaxLength(10).NotPrinted()
+                 .Subject(QStringLiteral("법인 대표 회원번호")).Required().FreeText().SearchOnPick()
                  .Into(f.edtMemberNo),
              PlaceCombo(QStringLiteral("영업장"), true, false).Bound(QStringLiteral("AUPJANG")).NotPrinted()},
+        // clang-format on
         .columns = {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                     KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
@@ -117,18 +112,13 @@ InquiryPage memberStaysPage(TfrmDBS160 &f)
                        {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                        {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
             // a number, or a name the member search looks for; a number nothing names is searched
+            // clang-format off
             .criteria = {CodeCriterion(QStringLiteral("* 회원번호/성명"), QStringLiteral("edtMemberNo"),
                                        MemberCodes(false))
-                             .Width(120)
-                             .MaxLength(50)
-                             .NotPrinted()
-                             .NameLabel(QStringLiteral("wlbMemberName"))
-                             .Subject(QStringLiteral("회원번호"))
-                             .Required()
-                             .UnknownSearched()
-                             .FreeText()
-                             .SearchOnPick()
-                             .Into(f.edtMemberNo, f.wlbMemberName)},
+                             .Width(120).MaxLength(50).NotPrinted().NameLabel(QStringLiteral("wlbMemberName"))
+                             .Subject(QStringLiteral("회원번호")).Required().UnknownSearched().FreeText()
+                             .SearchOnPick().Into(f.edtMemberNo, f.wlbMemberName)},
+            // clang-format on
             .columns =
                 {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                  CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 60),
@@ -190,8 +180,7 @@ InquiryPage stayRemarksPage(TfrmDBS170 &f)
             QStringLiteral(
                 "SELECT * FROM (\n"
                 "SELECT A.ROOM_TYPE AS RSV_ROOM_TYPE, A.CHECKIN_DATE AS RSV_CHECKIN_DATE,\n"
-                "       A.CHECKOUT_DATE AS RSV_CHECKOUT_DATE, %1 || ' ~ ' || %2 AS RSV_PERIOD, "
-                "A.ACCEPT_NAME,\n"
+                "       A.CHECKOUT_DATE AS RSV_CHECKOUT_DATE, %1 || ' ~ ' || %2 AS RSV_PERIOD, A.ACCEPT_NAME,\n"
                 "       A.GUEST_NAME AS RSV_GUEST_NAME, M.MEMBER_NAME AS RSV_MEMBER_NAME,\n"
                 "       %3 AS RSV_RATE,\n"
                 "       TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || COALESCE('-' || B.MANAGE_NO, '')\n"
@@ -200,18 +189,14 @@ InquiryPage stayRemarksPage(TfrmDBS170 &f)
                 "         AS STATUS_NAME,\n"
                 "       COALESCE(B.ROOM_NO, D.ROOM_NO) AS ROOM_NO, B.ROOM_TYPE, B.GUEST_NAME, B.MEMBER_NO,\n"
                 "       B.CHECKIN_DATE, B.CHECKOUT_DATE,\n"
-                "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS "
-                "NIGHTS,\n"
+                "       TO_DATE(B.CHECKOUT_DATE, 'YYYYMMDD') - TO_DATE(B.CHECKIN_DATE, 'YYYYMMDD') AS NIGHTS,\n"
                 "       COALESCE(NULLIF(%4, 0), %3) AS RATE,\n"
-                "       COALESCE(B.SECRET_YN, 'N') AS SECRET_YN, A.REMARKS AS RSV_REMARKS, B.REMARKS AS "
-                "REG_REMARKS,\n"
+                "       COALESCE(B.SECRET_YN, 'N') AS SECRET_YN, A.REMARKS AS RSV_REMARKS, B.REMARKS AS REG_REMARKS,\n"
                 "       COALESCE(B.OUT_YN, 'XX') AS OUT_YN, A.RSV_NO, B.MANAGE_NO\n"
                 "  FROM CA010MS A\n"
-                "  LEFT JOIN LATERAL (SELECT * FROM DA010MS B WHERE B.RSV_NO = A.RSV_NO AND B.MANAGE_NO > 0 "
-                "OFFSET 0) B\n"
+                "  LEFT JOIN LATERAL (SELECT * FROM DA010MS B WHERE B.RSV_NO = A.RSV_NO AND B.MANAGE_NO > 0 OFFSET 0) B\n"
                 "         ON TRUE\n"
-                "  LEFT JOIN LATERAL (SELECT * FROM DA100MS D WHERE B.RSV_NO IS NULL AND D.RSV_NO = "
-                "A.RSV_NO\n"
+                "  LEFT JOIN LATERAL (SELECT * FROM DA100MS D WHERE B.RSV_NO IS NULL AND D.RSV_NO = A.RSV_NO\n"
                 "                        AND D.TASK_DATE = A.CHECKIN_DATE OFFSET 0) D ON TRUE\n"
                 "  LEFT JOIN BB010MS M ON M.MEMBER_NO = A.MEMBER_NO\n"
                 " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
@@ -235,8 +220,7 @@ InquiryPage stayRemarksPage(TfrmDBS170 &f)
                 "   AND NOT EXISTS (SELECT 1 FROM CA010MS C WHERE C.RSV_NO = B.RSV_NO)\n"
                 "/*criteria*/\n"
                 ") H\n"
-                " ORDER BY COALESCE(RSV_CHECKIN_DATE, CHECKIN_DATE) DESC, COALESCE(RSV_CHECKOUT_DATE, "
-                "CHECKOUT_DATE) DESC")
+                " ORDER BY COALESCE(RSV_CHECKIN_DATE, CHECKIN_DATE) DESC, COALESCE(RSV_CHECKOUT_DATE, CHECKOUT_DATE) DESC")
                 .arg(ymdText(QStringLiteral("A.CHECKIN_DATE")), ymdText(QStringLiteral("A.CHECKOUT_DATE")),
                      QStringLiteral("(SELECT RR.UNIT_AMT FROM CA011DT RR WHERE RR.RSV_NO = A.RSV_NO"
                                     " AND RR.USE_DATE = A.CHECKIN_DATE)"),
@@ -250,114 +234,81 @@ InquiryPage stayRemarksPage(TfrmDBS170 &f)
         .params = {{QStringLiteral("ASTAY_HEAD"), QStringLiteral("DA000")},
                    {QStringLiteral("ARSV_HEAD"), QStringLiteral("C0001")},
                    {QStringLiteral("AWALK_IN"), QStringLiteral("3")}},
+        // clang-format off
         .criteria =
             {TextCriterion(QStringLiteral("예 약 번 호"), QStringLiteral("edtRsvNo"))
-                 .Equals(QStringLiteral("A.RSV_NO"))
-                 .BindAs(MakeNo99)
-                 .Width(70)
-                 .MaxLength(8)
-                 .Into(f.edtRsvNo),
+                 .Equals(QStringLiteral("A.RSV_NO")).BindAs(MakeNo99).Width(70).MaxLength(8).Into(f.edtRsvNo),
              TextCriterion(QStringLiteral("투 숙 객 명"), QStringLiteral("edtGuestName"))
                  .Where(QStringLiteral(
                             "   AND (A.GUEST_NAME LIKE :AGUEST_NAME OR B.GUEST_NAME LIKE :AGUEST_NAME)\n"
                             "   AND (A.GUEST_NAME LIKE :AGUEST_NAME\n"
                             "        OR EXISTS (SELECT 1 FROM DA010MS GS WHERE GS.RSV_NO = A.RSV_NO\n"
                             "                      AND GS.GUEST_NAME LIKE :AGUEST_NAME\n"
-                            "                      AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = "
-                            ":AUPJANG_CODE) OFFSET 0))"),
+                            "                      AND (:AMEMBERSHIP = 'Y' OR GS.UPJANG_CODE = :AUPJANG_CODE) OFFSET 0))"),
                         QStringLiteral("AGUEST_NAME"))
-                 .BindAs(BindPrefix)
-                 .Width(90)
-                 .MaxLength(50)
-                 .Into(f.edtGuestName),
+                 .BindAs(BindPrefix).Width(90).MaxLength(50).Into(f.edtGuestName),
              TextCriterion(QStringLiteral("회 원 번 호"), QStringLiteral("edtMemberNo"))
                  .Where(QStringLiteral("   AND (A.MEMBER_NO = :AMEMBER_NO OR B.MEMBER_NO = :AMEMBER_NO)\n"
                                        "   AND (A.MEMBER_NO = :AMEMBER_NO\n"
-                                       "        OR A.RSV_NO IN (SELECT MS.RSV_NO FROM DA010MS MS WHERE "
-                                       "MS.MEMBER_NO = :AMEMBER_NO))"),
+                                       "        OR A.RSV_NO IN (SELECT MS.RSV_NO FROM DA010MS MS WHERE MS.MEMBER_NO = :AMEMBER_NO))"),
                         QStringLiteral("AMEMBER_NO"))
-                 .BindAs(NormalizeNo10)
-                 .Width(85)
-                 .MaxLength(10)
-                 .Into(f.edtMemberNo),
+                 .BindAs(NormalizeNo10).Width(85).MaxLength(10).Into(f.edtMemberNo),
              TextCriterion(QStringLiteral("객 실 번 호"), QStringLiteral("edtRoomNo"))
                  .Where(QStringLiteral("   AND (B.ROOM_NO = :AROOM_NO OR D.ROOM_NO = :AROOM_NO)\n"
                                        "   AND A.RSV_NO = ANY (ARRAY(\n"
                                        "         SELECT K.RSV_NO FROM CA010MS K\n"
                                        "          WHERE K.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                                       "            AND (K.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE "
-                                       "RS.ROOM_NO = :AROOM_NO)\n"
-                                       "                 OR K.RSV_NO IN (SELECT RD.RSV_NO FROM DA100MS RD "
-                                       "WHERE RD.ROOM_NO = :AROOM_NO\n"
-                                       "                                    AND RD.TASK_DATE BETWEEN "
-                                       ":ADATE_FROM AND :ADATE_TO))\n"
+                                       "            AND (K.RSV_NO IN (SELECT RS.RSV_NO FROM DA010MS RS WHERE RS.ROOM_NO = :AROOM_NO)\n"
+                                       "                 OR K.RSV_NO IN (SELECT RD.RSV_NO FROM DA100MS RD WHERE RD.ROOM_NO = :AROOM_NO\n"
+                                       "                                    AND RD.TASK_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))\n"
                                        "         UNION ALL\n"
                                        "         SELECT W.RSV_NO FROM DA010MS W\n"
-                                       "          WHERE W.ROOM_NO = :AROOM_NO AND W.CHECKIN_DATE BETWEEN "
-                                       ":ADATE_FROM AND :ADATE_TO))"),
+                                       "          WHERE W.ROOM_NO = :AROOM_NO AND W.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO))"),
                         QStringLiteral("AROOM_NO"))
-                 .Width(60)
-                 .MaxLength(5)
-                 .Into(f.edtRoomNo)},
+                 .Width(60).MaxLength(5).Into(f.edtRoomNo)},
+        // clang-format on
+        // clang-format off
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)
-                        .Printed(false)
-                        .InGroup(QStringLiteral("예약정보")),
+                        .Printed(false).InGroup(QStringLiteral("예약정보")),
                     CenterCol(QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 55)
-                        .Printed(false)
-                        .InGroup(QStringLiteral("예약정보")),
+                        .Printed(false).InGroup(QStringLiteral("예약정보")),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("RSV_ROOM_TYPE"), 55)
-                        .Printed(false)
-                        .InGroup(QStringLiteral("예약정보")),
+                        .Printed(false).InGroup(QStringLiteral("예약정보")),
                     CenterCol(QStringLiteral("예약기간"), QStringLiteral("RSV_PERIOD"), 160)
-                        .Printed(false)
-                        .InGroup(QStringLiteral("예약정보")),
+                        .Printed(false).InGroup(QStringLiteral("예약정보")),
                     TextCol(QStringLiteral("예약자"), QStringLiteral("ACCEPT_NAME"), 70)
-                        .Printed(false)
-                        .InGroup(QStringLiteral("예약정보")),
+                        .Printed(false).InGroup(QStringLiteral("예약정보")),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("RSV_GUEST_NAME"))
-                        .Printed(false)
-                        .InGroup(QStringLiteral("예약정보")),
+                        .Printed(false).InGroup(QStringLiteral("예약정보")),
                     TextCol(QStringLiteral("회원성명"), QStringLiteral("RSV_MEMBER_NAME"))
-                        .Printed(false)
-                        .InGroup(QStringLiteral("예약정보")),
+                        .Printed(false).InGroup(QStringLiteral("예약정보")),
                     AmountCol(QStringLiteral("객실요금"), QStringLiteral("RSV_RATE"), 75)
-                        .Printed(false)
-                        .Summed(false)
-                        .InGroup(QStringLiteral("예약정보")),
+                        .Printed(false).Summed(false).InGroup(QStringLiteral("예약정보")),
                     CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60)
-                        .Printed(false)
-                        .InGroup(QStringLiteral("투숙정보")),
+                        .Printed(false).InGroup(QStringLiteral("투숙정보")),
                     CenterCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
-                        .Printed(false)
-                        .InGroup(QStringLiteral("투숙정보")),
+                        .Printed(false).InGroup(QStringLiteral("투숙정보")),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"))
-                        .Printed(false)
-                        .InGroup(QStringLiteral("투숙정보")),
+                        .Printed(false).InGroup(QStringLiteral("투숙정보")),
                     CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85)
-                        .Printed(false)
-                        .InGroup(QStringLiteral("투숙정보")),
+                        .Printed(false).InGroup(QStringLiteral("투숙정보")),
                     DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"))
-                        .Printed(false)
-                        .InGroup(QStringLiteral("투숙정보")),
+                        .Printed(false).InGroup(QStringLiteral("투숙정보")),
                     DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"))
-                        .Printed(false)
-                        .InGroup(QStringLiteral("투숙정보")),
+                        .Printed(false).InGroup(QStringLiteral("투숙정보")),
                     NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35)
-                        .Printed(false)
-                        .InGroup(QStringLiteral("투숙정보")),
+                        .Printed(false).InGroup(QStringLiteral("투숙정보")),
                     AmountCol(QStringLiteral("객실요금"), QStringLiteral("RATE"), 75)
-                        .Printed(false)
-                        .Summed(false)
-                        .InGroup(QStringLiteral("투숙정보")),
+                        .Printed(false).Summed(false).InGroup(QStringLiteral("투숙정보")),
                     CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45)
-                        .Printed(false)
-                        .InGroup(QStringLiteral("투숙정보")),
+                        .Printed(false).InGroup(QStringLiteral("투숙정보")),
                     HiddenCol(QStringLiteral("RSV_CHECKIN_DATE"), QStringLiteral("RSV_CHECKIN_DATE")),
                     HiddenCol(QStringLiteral("RSV_REMARKS"), QStringLiteral("RSV_REMARKS")),
                     HiddenCol(QStringLiteral("REG_REMARKS"), QStringLiteral("REG_REMARKS")),
                     HiddenCol(QStringLiteral("OUT_YN"), QStringLiteral("OUT_YN")),
                     HiddenCol(QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")),
                     HiddenCol(QStringLiteral("MANAGE_NO"), QStringLiteral("MANAGE_NO"))},
+        // clang-format on
         .drill = {InquiryDrill::Kind::Custom,
                   [](TInquiryPage &, const InquiryRow &row) { OpenStayByState(row); }}};
 }

@@ -128,6 +128,7 @@ const InquiryPage kDBS090{
                       QStringLiteral("       H.BEFORE_CHECKOUT_DATE, H.AFTER_CHECKOUT_DATE,\n"),
                       QStringLiteral("YYYY-MM-DD HH24:MI:SS"), QStringLiteral("AFTER_CHECKOUT_DATE"),
                       QStringLiteral("ROOM_NO, TASK_DATE")),
+    // clang-format off
     .columns =
         QList<InquiryColumn>{
             kChangeDate, KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
@@ -136,9 +137,9 @@ const InquiryPage kDBS090{
             DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted(),
             NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
             DateCol(QStringLiteral("퇴실일자"), QStringLiteral("BEFORE_CHECKOUT_DATE")),
-            DateCol(QStringLiteral("변경퇴실일자"), QStringLiteral("AFTER_CHECKOUT_DATE"), 85)
-                .Sorted()
+            DateCol(QStringLiteral("변경퇴실일자"), QStringLiteral("AFTER_CHECKOUT_DATE"), 85).Sorted()
                 .PrintedAs(QStringLiteral("변경일자"))} +
+        // clang-format on
         changeTail(125),
     .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("TASK_DATE")},
     .drill = {InquiryDrill::Kind::ByOutYn},
@@ -160,12 +161,10 @@ QString statsOf(const QString &stays)
                "  LEFT JOIN ZA010MS E ON E.EMP_NO = A.I_EMP_NO\n"
                "  CROSS JOIN LATERAL (\n"
                "        SELECT COALESCE(SUM(L.SALE_AMT) FILTER (WHERE NULLIF(A.CHECKIN_DATE, '') IS NULL\n"
-               "                                                 OR L.TASK_DATE = A.CHECKIN_DATE), 0) AS "
-               "FIRST_SALES,\n"
+               "                                                 OR L.TASK_DATE = A.CHECKIN_DATE), 0) AS FIRST_SALES,\n"
                "               COALESCE(SUM(L.SALE_AMT), 0) AS ALL_SALES\n"
                "          FROM DC020MS L\n"
-               "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = "
-               "A.MANAGE_NO\n"
+               "         WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO AND L.MANAGE_NO = A.MANAGE_NO\n"
                "           AND L.MENU_CODE = 'D1001') S\n"
                " ORDER BY A.CHECKIN_DATE, A.ROOM_NO")
                .arg(kNights);
@@ -195,16 +194,13 @@ QString statsSql(const QString &filter)
             "                         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
             "                           AND (A.CHECKOUT_DATE >= :ADATE_FROM OR A.OUT_YN = 'N')),\n"
             // a row value IS NULL only when it is none (a stay's key is never null)
-            "     ST AS (SELECT (N.LISTED).* FROM K JOIN N ON N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = "
-            "K.MANAGE_NO\n"
+            "     ST AS (SELECT (N.LISTED).* FROM K JOIN N ON N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO\n"
             "             WHERE NOT N.LISTED IS NULL\n"
             "            UNION ALL\n"
             "            SELECT A.* FROM K\n"
             "             CROSS JOIN LATERAL (SELECT A.* FROM DA010MS A WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-            "                                    AND A.RSV_NO = K.RSV_NO AND A.MANAGE_NO = K.MANAGE_NO "
-            "OFFSET 0) A\n"
-            "             WHERE NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = "
-            "K.MANAGE_NO)\n"
+            "                                    AND A.RSV_NO = K.RSV_NO AND A.MANAGE_NO = K.MANAGE_NO OFFSET 0) A\n"
+            "             WHERE NOT EXISTS (SELECT 1 FROM N WHERE N.RSV_NO = K.RSV_NO AND N.MANAGE_NO = K.MANAGE_NO)\n"
             "               AND %2)\n")
             .arg(listed));
 }
@@ -272,11 +268,10 @@ InquiryPage longStaysPage(TfrmDBS100 &f)
             .sql = statsSql(QStringLiteral("   AND A.NATION_CODE = 'KR'\n"
                                            "   AND %1 >= CAST(:ANIGHTS AS NUMERIC)")
                                 .arg(kNights)),
+            // clang-format off
             .criteria = {TextCriterion(QStringLiteral("투숙일수"), QStringLiteral("edtNights"))
-                             .Bound(QStringLiteral("ANIGHTS"))
-                             .Width(40)
-                             .MaxLength(3)
-                             .Into(f.edtNights)},
+                             .Bound(QStringLiteral("ANIGHTS")).Width(40).MaxLength(3).Into(f.edtNights)},
+            // clang-format on
             .columns =
                 unsorted(stayColumns(true)) +
                 QList<InquiryColumn>{CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85),
@@ -322,13 +317,12 @@ QString ratesAheadSql()
     QString days;
     for (int i = 0; i < 8; ++i)
         days +=
-            QStringLiteral("       COALESCE(SUM(R.UNIT_AMT) FILTER (WHERE R.USE_DATE = TO_CHAR(TO_DATE(D.T, "
-                           "'YYYYMMDD') + %1, 'YYYYMMDD')), 0) AS DATE%1,\n")
+            QStringLiteral(
+                "       COALESCE(SUM(R.UNIT_AMT) FILTER (WHERE R.USE_DATE = TO_CHAR(TO_DATE(D.T, 'YYYYMMDD') + %1, 'YYYYMMDD')), 0) AS DATE%1,\n")
                 .arg(i);
     return QStringLiteral(
                "WITH D AS (SELECT TASK_DATE AS T FROM DZ010MS WHERE UPJANG_CODE = :AUPJANG_CODE)\n"
-               "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, "
-               "A.GUEST_NAME,\n"
+               "SELECT TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) || '-' || A.MANAGE_NO AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME,\n"
                "       A.CHECKIN_DATE, A.CHECKOUT_DATE, A.TAX_YN, A.GUEST_TYPE,\n"
                "       FN_GET_CODE_NAME('Z0006', A.GUEST_TYPE) AS GUEST_TYPE_NAME, A.ROOM_TYPE,\n"
                "%1"

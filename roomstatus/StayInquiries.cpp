@@ -76,67 +76,56 @@ InquiryPage arrivalsPage(TfrmDBS010 &f)
         .name = QStringLiteral("frmDBS010"),
         .caption = QStringLiteral("도착예정자현황"),
         .periodTitle = QStringLiteral("입실예정일"),
-        .sql = QStringLiteral(
-                   "SELECT A.UPJANG_CODE, TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS TEMP_RSV_NO,\n"
-                   "       FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_NO, A.ROOM_TYPE, A.ROOM_VIEW,\n"
-                   "       A.MEMBER_NO, B.MEMBER_NAME, A.GUEST_NAME, A.CHECKIN_DATE, A.NIGHTS, "
-                   "A.CHECKOUT_DATE,\n"
-                   "       A.ROOM_CNT, A.CHECKIN_ROOM_CNT, A.ROOM_CNT - A.CHECKIN_ROOM_CNT AS REMAIN_CNT,\n"
-                   "       FN_GET_CODE_NAME(:AVIP_CODE, A.VIP_YN) AS VIP_CODE,\n"
-                   "       FN_GET_CODE_NAME(:AMEMBER_GROUP_CODE, B.MEMBER_GROUP_CODE) AS MEMBER_GROUP_NAME,\n"
-                   "       FN_GET_CODE_NAME(:AGUEST_TYPE, A.GUEST_TYPE) AS GUEST_TYPE,\n"
-                   "       FN_DA030MS_03(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_RATE,\n"
-                   "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN A.MEMBER_NO END AS EVENT_NO,\n"
-                   "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN B.MEMBER_NAME END AS EVENT_NAME,\n"
-                   "       FN_ZA010MS_04(A.MOBILE_NO) AS MOBILE_NO, A.ACCEPT_NAME, %1 AS REMARKS, A.RSV_NO, "
-                   "A.NURI_YN,\n"
-                   "       (SELECT STRING_AGG(D.ROOM_NO, ',' ORDER BY D.ROOM_NO) FROM DA100MS D\n"
-                   "         WHERE D.RSV_NO = A.RSV_NO AND D.TASK_DATE = A.CHECKIN_DATE AND D.BLOCK_STAT = "
-                   "'A')\n"
-                   "         AS ASSIGNED_ROOMS\n"
-                   "  FROM CA010MS A\n"
-                   "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
-                   " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                   "   AND A.STATUS_CODE IN ('N', 'R', 'U')\n"
-                   "   AND A.CHECKIN_ROOM_CNT < A.ROOM_CNT\n"
-                   "/*criteria*/\n"
-                   " ORDER BY GUEST_NAME, TEMP_RSV_NO")
-                   .arg(oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+        .sql =
+            QStringLiteral(
+                "SELECT A.UPJANG_CODE, TO_NUMBER(SUBSTR(A.RSV_NO, 3, 8)) AS TEMP_RSV_NO,\n"
+                "       FN_DA100MS_01(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_NO, A.ROOM_TYPE, A.ROOM_VIEW,\n"
+                "       A.MEMBER_NO, B.MEMBER_NAME, A.GUEST_NAME, A.CHECKIN_DATE, A.NIGHTS, A.CHECKOUT_DATE,\n"
+                "       A.ROOM_CNT, A.CHECKIN_ROOM_CNT, A.ROOM_CNT - A.CHECKIN_ROOM_CNT AS REMAIN_CNT,\n"
+                "       FN_GET_CODE_NAME(:AVIP_CODE, A.VIP_YN) AS VIP_CODE,\n"
+                "       FN_GET_CODE_NAME(:AMEMBER_GROUP_CODE, B.MEMBER_GROUP_CODE) AS MEMBER_GROUP_NAME,\n"
+                "       FN_GET_CODE_NAME(:AGUEST_TYPE, A.GUEST_TYPE) AS GUEST_TYPE,\n"
+                "       FN_DA030MS_03(A.RSV_NO, A.CHECKIN_DATE) AS ROOM_RATE,\n"
+                "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN A.MEMBER_NO END AS EVENT_NO,\n"
+                "       CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN B.MEMBER_NAME END AS EVENT_NAME,\n"
+                "       FN_ZA010MS_04(A.MOBILE_NO) AS MOBILE_NO, A.ACCEPT_NAME, %1 AS REMARKS, A.RSV_NO, A.NURI_YN,\n"
+                "       (SELECT STRING_AGG(D.ROOM_NO, ',' ORDER BY D.ROOM_NO) FROM DA100MS D\n"
+                "         WHERE D.RSV_NO = A.RSV_NO AND D.TASK_DATE = A.CHECKIN_DATE AND D.BLOCK_STAT = 'A')\n"
+                "         AS ASSIGNED_ROOMS\n"
+                "  FROM CA010MS A\n"
+                "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+                " WHERE A.CHECKIN_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+                "   AND A.STATUS_CODE IN ('N', 'R', 'U')\n"
+                "   AND A.CHECKIN_ROOM_CNT < A.ROOM_CNT\n"
+                "/*criteria*/\n"
+                " ORDER BY GUEST_NAME, TEMP_RSV_NO")
+                .arg(oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
         .params = {{QStringLiteral("AVIP_CODE"), QStringLiteral("C0010")},
                    {QStringLiteral("AMEMBER_GROUP_CODE"), QStringLiteral("B0001")},
                    {QStringLiteral("AGUEST_TYPE"), QStringLiteral("Z0006")},
                    {QStringLiteral("ARSV_GUBUN_GROUP"), QStringLiteral("03")}},
+        // clang-format off
         .criteria = {PlaceCombo(QStringLiteral("영업장"))
                          .Where(QStringLiteral("   AND A.UPJANG_CODE = :ARSV_UPJANG"),
                                 QStringLiteral("ARSV_UPJANG"))
-                         .PrintedAs(QStringLiteral("호텔구분"))
-                         .Into(f.cboUpjang),
+                         .PrintedAs(QStringLiteral("호텔구분")).Into(f.cboUpjang),
                      Combo(QStringLiteral("객실유형"), QStringLiteral("cboRoomType"),
                            [](TwCombo &c) { FillRoomTypeCombo(CurUpjangCode, QStringLiteral("T"), c); })
-                         .Equals(QStringLiteral("A.ROOM_TYPE"))
-                         .Width(90)
-                         .MembershipOnly()
+                         .Equals(QStringLiteral("A.ROOM_TYPE")).Width(90).MembershipOnly()
                          .Into(f.cboRoomType),
                      Combo(QStringLiteral("VIP"), QStringLiteral("cboVIPCode"),
                            [](TwCombo &c) { FillCodeCombo(QStringLiteral("C0010"), c, true, true); })
-                         .Equals(QStringLiteral("A.VIP_YN"))
-                         .Width(70)
-                         .PrintedAs(QStringLiteral("VIP 여부"))
+                         .Equals(QStringLiteral("A.VIP_YN")).Width(70).PrintedAs(QStringLiteral("VIP 여부"))
                          .Into(f.cboVIPCode),
                      Combo(QStringLiteral("단체"), QStringLiteral("cboGroupYN"), fillYesNo)
-                         .Where(QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' "
-                                               "ELSE 'N' END = :AGROUP_YN"),
+                         .Where(QStringLiteral("   AND CASE WHEN A.RSV_GUBUN = :ARSV_GUBUN_GROUP THEN 'Y' ELSE 'N' END = :AGROUP_YN"),
                                 QStringLiteral("AGROUP_YN"))
-                         .Width(60)
-                         .PrintedAs(QStringLiteral("단체여부"))
-                         .MembershipOnly()
-                         .Into(f.cboGroupYN),
+                         .Width(60).PrintedAs(QStringLiteral("단체여부")).MembershipOnly().Into(f.cboGroupYN),
                      Combo(QStringLiteral("고객유형"), QStringLiteral("cboGuestTypeCode"),
                            [](TwCombo &c) { FillCodeCombo(QStringLiteral("Z0006"), c, true, true); })
                          .Where(QStringLiteral("   AND A.GUEST_TYPE = :AGUEST_TYPE_CODE"),
                                 QStringLiteral("AGUEST_TYPE_CODE"))
-                         .Width(100)
-                         .Into(f.cboGuestTypeCode),
+                         .Width(100).Into(f.cboGuestTypeCode),
                      Combo(QStringLiteral("전용"), QStringLiteral("cboExclusiveCode"),
                            [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
                          .Bound(QStringLiteral("AEXCLUSIVE_CODE"))
@@ -151,42 +140,29 @@ InquiryPage arrivalsPage(TfrmDBS010 &f)
                                  "                             WHERE APPLICATION_NO > '0'\n"
                                  "                               AND EXCLUSIVE_CODE = :AEXCLUSIVE_CODE)");
                          })
-                         .Width(90)
-                         .PrintedAs(QStringLiteral("전용여부"))
-                         .MembershipOnly()
+                         .Width(90).PrintedAs(QStringLiteral("전용여부")).MembershipOnly()
                          .Into(f.cboExclusiveCode),
                      Combo(QStringLiteral("누리"), QStringLiteral("cboNuriYN"), fillYesNo)
-                         .Equals(QStringLiteral("A.NURI_YN"))
-                         .Width(60)
-                         .NotPrinted()
-                         .NewLine(),
+                         .Equals(QStringLiteral("A.NURI_YN")).Width(60).NotPrinted().NewLine(),
                      kGuestName.NotPrinted(), kRsvNo.NotPrinted(),
                      TextCriterion(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"))
-                         .Equals(QStringLiteral("A.MEMBER_NO"))
-                         .Width(85)
-                         .MaxLength(10)
-                         .NotPrinted()
-                         .MembershipOnly()
-                         .Into(f.edtMemberNo)},
+                         .Equals(QStringLiteral("A.MEMBER_NO")).Width(85).MaxLength(10).NotPrinted()
+                         .MembershipOnly().Into(f.edtMemberNo)},
+        // clang-format on
         // the rooms of a reservation of three rooms whole ("60201,60202,60203"), a longer
         // list from its first room on
+        // clang-format off
         .columns =
             {KeyCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 65).PaperWidth(72),
              TextCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 130),
              KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
-                 .PrintedAs(QStringLiteral("유형"))
-                 .PaperWidth(35),
+                 .PrintedAs(QStringLiteral("유형")).PaperWidth(35),
              CenterCol(QStringLiteral("객실전망"), QStringLiteral("ROOM_VIEW"), 55)
-                 .PrintedAs(QStringLiteral("전망"))
-                 .PaperWidth(35),
+                 .PrintedAs(QStringLiteral("전망")).PaperWidth(35),
              CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85)
-                 .Printed(false)
-                 .Sorted()
-                 .MembershipOnly(),
+                 .Printed(false).Sorted().MembershipOnly(),
              TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))
-                 .Printed(false)
-                 .Sorted()
-                 .MembershipOnly(),
+                 .Printed(false).Sorted().MembershipOnly(),
              TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90).Sorted(),
              DateCol(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE")).Sorted().PaperWidth(66),
              NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
@@ -198,19 +174,16 @@ InquiryPage arrivalsPage(TfrmDBS010 &f)
              CenterCol(QStringLiteral("회원유형"), QStringLiteral("MEMBER_GROUP_NAME"), 70).PaperWidth(56),
              CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE"), 70).PaperWidth(60),
              AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70)
-                 .Summed(false)
-                 .PaperWidth(71),
+                 .Summed(false).PaperWidth(71),
              CenterCol(QStringLiteral("행사번호"), QStringLiteral("EVENT_NO"), 85)
-                 .Printed(false)
-                 .MembershipOnly(),
+                 .Printed(false).MembershipOnly(),
              TextCol(QStringLiteral("행사명"), QStringLiteral("EVENT_NAME"), 110)
-                 .Printed(false)
-                 .Sorted()
-                 .MembershipOnly(),
+                 .Printed(false).Sorted().MembershipOnly(),
              CenterCol(QStringLiteral("전화번호"), QStringLiteral("MOBILE_NO"), 100).PaperWidth(85),
              TextCol(QStringLiteral("예약자명"), QStringLiteral("ACCEPT_NAME")).Sorted().PaperWidth(60),
              TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false),
              CenterCol(QStringLiteral("누리"), QStringLiteral("NURI_YN"), 40).Printed(false)},
+        // clang-format on
         .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("TEMP_RSV_NO")},
         .conditionSeparator = QStringLiteral(", "),
         .drill = {InquiryDrill::Kind::Custom,
@@ -236,20 +209,14 @@ InquiryPage pastStaysPage(TfrmDBS020 &f)
         .caption = QStringLiteral("과거투숙사항조회"),
         .sql =
             QStringLiteral(
-                "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, SUBSTR(FN_ZA010MS_04(A.ID_NO), 1, 6) AS "
-                "BIRTH_DATE,\n"
-                "       A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS, A.CHECKOUT_DATE, A.MEMBER_NO, "
-                "A.MEMBER_NAME, A.TAX_YN,\n"
+                "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, SUBSTR(FN_ZA010MS_04(A.ID_NO), 1, 6) AS BIRTH_DATE,\n"
+                "       A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS, A.CHECKOUT_DATE, A.MEMBER_NO, A.MEMBER_NAME, A.TAX_YN,\n"
                 "       R.HALIN_RATE, R.UNIT_AMT, A.PERSON_CNT + A.OVER_PERSON AS PERSON_CNT, A.SECRET_YN,\n"
-                "       FN_GET_EMP_NAME(A.U_EMP_NO) AS OUT_EMP_NAME, %3 AS REMARKS, A.OUT_YN, A.RSV_NO, "
-                "A.MANAGE_NO\n"
+                "       FN_GET_EMP_NAME(A.U_EMP_NO) AS OUT_EMP_NAME, %3 AS REMARKS, A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
                 "  FROM DA010MS A\n"
-                "  JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = "
-                "A.MANAGE_NO\n"
-                "               AND R.USE_DATE = CASE WHEN A.CHECKIN_DATE = A.CHECKOUT_DATE THEN "
-                "A.CHECKOUT_DATE\n"
-                "                                     ELSE TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - 1, "
-                "'YYYYMMDD') END\n"
+                "  JOIN DA030MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO\n"
+                "               AND R.USE_DATE = CASE WHEN A.CHECKIN_DATE = A.CHECKOUT_DATE THEN A.CHECKOUT_DATE\n"
+                "                                     ELSE TO_CHAR(TO_DATE(A.CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') END\n"
                 " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
                 "   AND A.OUT_YN = 'Y'\n"
                 // the last night lies in the period, so the check-out on its day or the next
@@ -259,6 +226,7 @@ InquiryPage pastStaysPage(TfrmDBS020 &f)
                 "/*criteria*/\n"
                 " ORDER BY CHECKIN_DATE, ROOM_NO")
                 .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+        // clang-format off
         .criteria =
             {SearchKey(
                  QStringLiteral("검색조건"), QStringLiteral("cboSearchKey"),
@@ -270,10 +238,8 @@ InquiryPage pastStaysPage(TfrmDBS020 &f)
                   {QStringLiteral("회원성명"), QStringLiteral("   AND A.MEMBER_NAME = :AWORD"), {}},
                   {QStringLiteral("입실일자"), QStringLiteral("   AND A.CHECKIN_DATE = :AWORD"), dateWord},
                   {QStringLiteral("퇴실일자"), QStringLiteral("   AND A.CHECKOUT_DATE = :AWORD"), dateWord}})
-                 .Width(100)
-                 .MaxLength(50)
-                 .Into(f.cboSearchKey)
-                 .Into(f.edtSearchWord)},
+                 .Width(100).MaxLength(50).Into(f.cboSearchKey).Into(f.edtSearchWord)},
+        // clang-format on
         .columns = {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75),
                     CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60),
                     TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90),
@@ -344,21 +310,16 @@ QString stayPeriodSql(const QString &extra)
     // sorted, not after every stay has been joined.
     return QStringLiteral(
                "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, A.ROOM_TYPE,\n"
-               "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS ARRIVAL_TIME, A.CHECKIN_DATE, %2 AS "
-               "NIGHTS,\n"
-               "       A.CHECKOUT_DATE, GT.DETAIL_NAME AS GUEST_TYPE_NAME, SG.DETAIL_NAME AS SEGMENT_NAME, "
-               "A.TAX_YN,\n"
+               "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS ARRIVAL_TIME, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
+               "       A.CHECKOUT_DATE, GT.DETAIL_NAME AS GUEST_TYPE_NAME, SG.DETAIL_NAME AS SEGMENT_NAME, A.TAX_YN,\n"
                "       R.UNIT_AMT AS ROOM_RATE, COALESCE(R.FNB_AMT, 0) AS FNB_AMT,\n"
                "       CASE WHEN A.MAIN_YN = 'Y' THEN '●' ELSE G.ROOM_NO END AS MAIN_ROOM,\n"
                "       E.EMP_NAME, A.SECRET_YN, %3 AS REMARKS,\n"
-               "       (SELECT MAX(C.CAR_NO) FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO "
-               "= A.RSV_NO\n"
+               "       (SELECT MAX(C.CAR_NO) FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE AND C.RSV_NO = A.RSV_NO\n"
                "           AND C.MANAGE_NO = A.MANAGE_NO) AS CAR_NO,\n"
                "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-               "  FROM (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, "
-               "A.ROOM_TYPE,\n"
-               "               A.I_DATE, A.CHECKIN_DATE, A.CHECKOUT_DATE, A.GUEST_TYPE, A.MARKET_SEGMENT_SE, "
-               "A.TAX_YN,\n"
+               "  FROM (SELECT A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO, A.ROOM_NO, A.MEMBER_NO, A.GUEST_NAME, A.ROOM_TYPE,\n"
+               "               A.I_DATE, A.CHECKIN_DATE, A.CHECKOUT_DATE, A.GUEST_TYPE, A.MARKET_SEGMENT_SE, A.TAX_YN,\n"
                "               A.MAIN_YN, A.MASTER_NO, A.I_EMP_NO, A.SECRET_YN, A.REMARKS, A.OUT_YN\n"
                "          FROM DA010MS A\n"
                "         WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
@@ -377,18 +338,13 @@ QString stayPeriodSql(const QString &extra)
                // not every night the place has rated
                "  LEFT JOIN LATERAL (SELECT R.UNIT_AMT, R.FNB_AMT FROM DA030MS R\n"
                "                      WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO\n"
-               "                        AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE = A.CHECKIN_DATE LIMIT "
-               "1) R ON TRUE\n"
+               "                        AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE = A.CHECKIN_DATE LIMIT 1) R ON TRUE\n"
                "  LEFT JOIN LATERAL (SELECT GT.DETAIL_NAME FROM ZX010MS GT\n"
-               "                      WHERE GT.HEAD = 'Z0006' AND GT.DETAIL = A.GUEST_TYPE LIMIT 1) GT ON "
-               "TRUE\n"
+               "                      WHERE GT.HEAD = 'Z0006' AND GT.DETAIL = A.GUEST_TYPE LIMIT 1) GT ON TRUE\n"
                "  LEFT JOIN LATERAL (SELECT SG.DETAIL_NAME FROM ZX010MS SG\n"
-               "                      WHERE SG.HEAD = 'Z0030' AND SG.DETAIL = A.MARKET_SEGMENT_SE LIMIT 1) "
-               "SG ON TRUE\n"
-               "  LEFT JOIN LATERAL (SELECT E.EMP_NAME FROM ZA010MS E WHERE E.EMP_NO = A.I_EMP_NO LIMIT 1) E "
-               "ON TRUE\n"
-               "  LEFT JOIN LATERAL (SELECT G.ROOM_NO FROM DA020MS G WHERE G.MASTER_NO = A.MASTER_NO LIMIT "
-               "1) G ON TRUE\n"
+               "                      WHERE SG.HEAD = 'Z0030' AND SG.DETAIL = A.MARKET_SEGMENT_SE LIMIT 1) SG ON TRUE\n"
+               "  LEFT JOIN LATERAL (SELECT E.EMP_NAME FROM ZA010MS E WHERE E.EMP_NO = A.I_EMP_NO LIMIT 1) E ON TRUE\n"
+               "  LEFT JOIN LATERAL (SELECT G.ROOM_NO FROM DA020MS G WHERE G.MASTER_NO = A.MASTER_NO LIMIT 1) G ON TRUE\n"
                " ORDER BY GUEST_NAME, ROOM_NO")
         .arg(kStayNo, kStayNights, oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" // ")), extra);
 }
@@ -399,12 +355,10 @@ InquiryPage stayPeriodPage(TfrmDBS060 &f, const QString &id, const QString &capt
         .name = QStringLiteral("frm") + id,
         .caption = caption,
         .sql = stayPeriodSql(extra),
+        // clang-format off
         .criteria =
             {Radio(QString(), QStringLiteral("rdgFilter"), kFilterCaptions, kFilterValues)
-                 .Bound(QStringLiteral("AFILTER"))
-                 .LineFor(filterLine)
-                 .NotPrinted()
-                 .ButtonsInto(f.rdgFilters),
+                 .Bound(QStringLiteral("AFILTER")).LineFor(filterLine).NotPrinted().ButtonsInto(f.rdgFilters),
              kRsvNo.NotPrinted().NewLine(), kGuestName.NotPrinted(),
              TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
                  .Where(QStringLiteral(
@@ -412,59 +366,42 @@ InquiryPage stayPeriodPage(TfrmDBS060 &f, const QString &id, const QString &capt
                             "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
                             "                  AND C.CAR_NO LIKE :ACAR_NO)"),
                         QStringLiteral("ACAR_NO"))
-                 .BindAs(BindPrefix)
-                 .Width(50)
-                 .MaxLength(4)
-                 .NotPrinted()},
+                 .BindAs(BindPrefix).Width(50).MaxLength(4).NotPrinted()},
+        // clang-format on
+        // clang-format off
         .columns =
             {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75)
-                 .PrintedAs(QStringLiteral("Rev.No"))
-                 .PaperWidth(72),
+                 .PrintedAs(QStringLiteral("Rev.No")).PaperWidth(72),
              KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60)
-                 .PrintedAs(QStringLiteral("Room.No"))
-                 .PaperWidth(50),
+                 .PrintedAs(QStringLiteral("Room.No")).PaperWidth(50),
              CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85)
-                 .MembershipOnly()
-                 .PrintedAs(QStringLiteral("Member.No"))
-                 .PaperWidth(65),
+                 .MembershipOnly().PrintedAs(QStringLiteral("Member.No")).PaperWidth(65),
              TextCol(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 90)
-                 .Sorted()
-                 .PrintedAs(QStringLiteral("GuestName"))
-                 .PaperWidth(80),
+                 .Sorted().PrintedAs(QStringLiteral("GuestName")).PaperWidth(80),
              KeyCol(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55)
-                 .PrintedAs(QStringLiteral("RoomType"))
-                 .PaperWidth(55),
+                 .PrintedAs(QStringLiteral("RoomType")).PaperWidth(55),
              CenterCol(QStringLiteral("도착시간"), QStringLiteral("ARRIVAL_TIME"), 110)
-                 .PrintedAs(QStringLiteral("C/In Date"))
-                 .PaperWidth(90),
+                 .PrintedAs(QStringLiteral("C/In Date")).PaperWidth(90),
              NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35)
-                 .PrintedAs(QStringLiteral("Night"))
-                 .PaperWidth(32),
+                 .PrintedAs(QStringLiteral("Night")).PaperWidth(32),
              DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"))
-                 .Sorted()
-                 .PrintedAs(QStringLiteral("C/out Date"))
-                 .PaperWidth(66),
+                 .Sorted().PrintedAs(QStringLiteral("C/out Date")).PaperWidth(66),
              CenterCol(QStringLiteral("고객유형"), QStringLiteral("GUEST_TYPE_NAME"), 70)
-                 .PrintedAs(QStringLiteral("Guest Type"))
-                 .PaperWidth(60),
+                 .PrintedAs(QStringLiteral("Guest Type")).PaperWidth(60),
              CenterCol(QStringLiteral("시장구분"), QStringLiteral("SEGMENT_NAME"), 70).Printed(false),
              CenterCol(QStringLiteral("TAX"), QStringLiteral("TAX_YN"), 35).PaperWidth(30),
              AmountCol(QStringLiteral("객실료"), QStringLiteral("ROOM_RATE"), 70)
-                 .Summed(false)
-                 .PrintedAs(QStringLiteral("Room Rate"))
-                 .PaperWidth(71),
+                 .Summed(false).PrintedAs(QStringLiteral("Room Rate")).PaperWidth(71),
              AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).Printed(false).Summed(false),
              CenterCol(QStringLiteral("주객실"), QStringLiteral("MAIN_ROOM"), 55)
-                 .PrintedAs(QStringLiteral("Main Room"))
-                 .PaperWidth(62),
+                 .PrintedAs(QStringLiteral("Main Room")).PaperWidth(62),
              CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70)
-                 .PrintedAs(QStringLiteral("In Charge"))
-                 .PaperWidth(56),
+                 .PrintedAs(QStringLiteral("In Charge")).PaperWidth(56),
              CenterCol(QStringLiteral("사생활"), QStringLiteral("SECRET_YN"), 45)
-                 .PrintedAs(QStringLiteral("Secret"))
-                 .PaperWidth(40),
+                 .PrintedAs(QStringLiteral("Secret")).PaperWidth(40),
              CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO")).Printed(false),
              TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
+        // clang-format on
         .sorts = {QStringLiteral("GUEST_NAME"), QStringLiteral("ROOM_NO")},
         .drill = {InquiryDrill::Kind::ByOutYn},
         .report = {QStringLiteral("DBP060"), QStringLiteral("투숙현황")}};
@@ -479,54 +416,45 @@ InquiryPage inHouseGuestsPage(TfrmDBS150 &f)
         .caption = QStringLiteral("재실고객조회"),
         .period = Period::None,
         .sql =
-            QStringLiteral("SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, "
-                           "%2 AS NIGHTS,\n"
-                           "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME, A.SECRET_YN,\n"
-                           "       FN_DA030MS_01(%3, :ATASK_DATE) AS ROOM_RATE, FN_DA030MS_09(%3, "
-                           ":ATASK_DATE) AS FNB_AMT,\n"
-                           "       FN_DA040MS_01(%3) AS CAR_NO, FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_NO,\n"
-                           "       FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME, FN_BB010MS_01(A.EVENT_NO) AS "
-                           "EVENT_NAME, %4 AS REMARKS,\n"
-                           "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
-                           "  FROM DA010MS A\n"
-                           "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
-                           " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
-                           "   AND A.OUT_YN = 'N'\n"
-                           "/*criteria*/\n"
-                           " ORDER BY ROOM_NO, GUEST_NAME")
+            QStringLiteral(
+                "SELECT %1 AS TEMP_RSV_NO, A.ROOM_NO, A.GUEST_NAME, A.ROOM_TYPE, A.CHECKIN_DATE, %2 AS NIGHTS,\n"
+                "       A.CHECKOUT_DATE, A.MEMBER_NO, B.MEMBER_NAME, A.SECRET_YN,\n"
+                "       FN_DA030MS_01(%3, :ATASK_DATE) AS ROOM_RATE, FN_DA030MS_09(%3, :ATASK_DATE) AS FNB_AMT,\n"
+                "       FN_DA040MS_01(%3) AS CAR_NO, FN_ZA010MS_04(A.MOBILE_TEL) AS MOBILE_NO,\n"
+                "       FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME, FN_BB010MS_01(A.EVENT_NO) AS EVENT_NAME, %4 AS REMARKS,\n"
+                "       A.OUT_YN, A.RSV_NO, A.MANAGE_NO\n"
+                "  FROM DA010MS A\n"
+                "  LEFT JOIN BB010MS B ON B.MEMBER_NO = A.MEMBER_NO\n"
+                " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
+                "   AND A.OUT_YN = 'N'\n"
+                "/*criteria*/\n"
+                " ORDER BY ROOM_NO, GUEST_NAME")
                 .arg(kStayNo, kStayNights, kStayKey,
                      oneLine(QStringLiteral("A.REMARKS"), QStringLiteral(" "))),
+        // clang-format off
         .criteria =
             {Combo(QStringLiteral("전용구분"), QStringLiteral("cboExclusiveCode"),
                    [](TwCombo &c) { FillCodeCombo(QStringLiteral("A0006"), c, true, true); })
                  .Where(QStringLiteral("   AND COALESCE(B.EXCLUSIVE_CODE, 'I') = :AEXCLUSIVE_CODE"),
                         QStringLiteral("AEXCLUSIVE_CODE"))
-                 .Width(90)
-                 .NotPrinted()
-                 .MembershipOnly(),
+                 .Width(90).NotPrinted().MembershipOnly(),
              kRsvNo.Into(f.edtRsvNo), kGuestName.Into(f.edtGuestName),
              Prefix(QStringLiteral("회원성명"), QStringLiteral("edtMemberName"),
                     QStringLiteral("B.MEMBER_NAME"))
-                 .Width(90)
-                 .MaxLength(50)
-                 .Into(f.edtMemberName),
+                 .Width(90).MaxLength(50).Into(f.edtMemberName),
              TextCriterion(QStringLiteral("연 회 명"), QStringLiteral("edtEventName"))
                  .Where(QStringLiteral("   AND FN_BB010MS_01(A.EVENT_NO) LIKE :AEVENT_NAME"),
                         QStringLiteral("AEVENT_NAME"))
-                 .BindAs(BindPrefix)
-                 .Width(100)
-                 .MaxLength(50)
-                 .Into(f.edtEventName),
+                 .BindAs(BindPrefix).Width(100).MaxLength(50).Into(f.edtEventName),
              TextCriterion(QStringLiteral("차량번호"), QStringLiteral("edtCarNo"))
                  .Where(QStringLiteral(
                             "   AND EXISTS (SELECT 1 FROM DA040MS C WHERE C.UPJANG_CODE = A.UPJANG_CODE\n"
                             "                  AND C.RSV_NO = A.RSV_NO AND C.MANAGE_NO = A.MANAGE_NO\n"
                             "                  AND C.CAR_NO LIKE :ACAR_NO)"),
                         QStringLiteral("ACAR_NO"))
-                 .BindAs(BindPrefix)
-                 .Width(70)
-                 .MaxLength(20)
-                 .Into(f.edtCarNo)},
+                 .BindAs(BindPrefix).Width(70).MaxLength(20).Into(f.edtCarNo)},
+        // clang-format on
+        // clang-format off
         .columns =
             {CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).PaperWidth(72),
              KeyCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).PaperWidth(48),
@@ -536,21 +464,19 @@ InquiryPage inHouseGuestsPage(TfrmDBS150 &f)
              NumberCol(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35).PaperWidth(28),
              DateCol(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE")).Sorted().PaperWidth(66),
              CenterCol(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 85)
-                 .MembershipOnly()
-                 .PaperWidth(68),
+                 .MembershipOnly().PaperWidth(68),
              TextCol(QStringLiteral("회원성명"), QStringLiteral("MEMBER_NAME"))
-                 .MembershipOnly()
-                 .PaperWidth(60),
+                 .MembershipOnly().PaperWidth(60),
              CenterCol(QStringLiteral("사생활보호"), QStringLiteral("SECRET_YN"), 65).PaperWidth(55),
              AmountCol(QStringLiteral("객실요금"), QStringLiteral("ROOM_RATE"), 75)
-                 .Summed(false)
-                 .PaperWidth(71),
+                 .Summed(false).PaperWidth(71),
              AmountCol(QStringLiteral("식음료"), QStringLiteral("FNB_AMT"), 60).Printed(false).Summed(false),
              CenterCol(QStringLiteral("차량번호"), QStringLiteral("CAR_NO"), 90).PaperWidth(75),
              CenterCol(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 100).Printed(false),
              CenterCol(QStringLiteral("입실담당자"), QStringLiteral("EMP_NAME"), 70).PaperWidth(60),
              TextCol(QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 110).Printed(false),
              TextCol(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200).Printed(false)},
+        // clang-format on
         .sorts = {QStringLiteral("ROOM_NO"), QStringLiteral("GUEST_NAME")},
         .drill = {InquiryDrill::Kind::Custom,
                   [](TInquiryPage &, const InquiryRow &row) { OpenDAI020With(row[u"ROOM_NO"]); }},
@@ -591,8 +517,7 @@ const InquiryPage kDBS151{
             "       N7.DETAIL_NAME AS TAX_NAME, N8.DETAIL_NAME AS VIP_NAME, N9.DETAIL_NAME AS NATION_NAME,\n"
             "       N10.DETAIL_NAME AS SEGMENT_NAME, N11.DETAIL_NAME AS RATE_TYPE_NAME,\n"
             "       N12.DETAIL_NAME AS RSV_METHOD_NAME,\n"
-            "       P.DEPOSIT_AMT, R.STANDARD_AMT, R.HALIN_RATE, R.ROOM_RATE, R.TOTAL_RATE, V.CAR_NO, "
-            "V.CAR_CNT,\n"
+            "       P.DEPOSIT_AMT, R.STANDARD_AMT, R.HALIN_RATE, R.ROOM_RATE, R.TOTAL_RATE, V.CAR_NO, V.CAR_CNT,\n"
             "       A.PERSON_CNT, %3 AS RSV_REMARKS, FN_GET_EMP_NAME(A.I_EMP_NO) AS EMP_NAME,\n"
             "       TO_CHAR(A.I_DATE, 'YYYY-MM-DD HH24:MI') AS CHECKIN_TIME, Z.EXCLUSIVE_CODE,\n"
             "       FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO) AS BALANCE_AMT,\n"
@@ -615,30 +540,24 @@ const InquiryPage kDBS151{
             "  LEFT JOIN ZX010MS N11 ON N11.HEAD = 'DA008' AND N11.DETAIL = A.RATE_TYPE\n"
             "  LEFT JOIN ZX010MS N12 ON N12.HEAD = 'C0006' AND N12.DETAIL = A.RSV_GUBUN\n"
             // the stay's nights, charges, deposits and payments, and cars
-            "  CROSS JOIN LATERAL (SELECT MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.STANDARD_AMT END) AS "
-            "STANDARD_AMT,\n"
-            "                             MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.HALIN_RATE END) AS "
-            "HALIN_RATE,\n"
-            "                             MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.UNIT_AMT END) AS "
-            "ROOM_RATE,\n"
+            "  CROSS JOIN LATERAL (SELECT MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.STANDARD_AMT END) AS STANDARD_AMT,\n"
+            "                             MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.HALIN_RATE END) AS HALIN_RATE,\n"
+            "                             MAX(CASE WHEN D.USE_DATE = :ATASK_DATE THEN D.UNIT_AMT END) AS ROOM_RATE,\n"
             "                             COALESCE(SUM(D.UNIT_AMT), 0) AS TOTAL_RATE\n"
-            "                        FROM DA030MS D WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = "
-            "A.RSV_NO\n"
+            "                        FROM DA030MS D WHERE D.UPJANG_CODE = A.UPJANG_CODE AND D.RSV_NO = A.RSV_NO\n"
             "                         AND D.MANAGE_NO = A.MANAGE_NO) R\n"
             "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(X.PAY_AMT), 0) AS DEPOSIT_AMT\n"
-            "                        FROM DC030MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = "
-            "A.RSV_NO\n"
+            "                        FROM DC030MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
             "                         AND X.MANAGE_NO = A.MANAGE_NO AND X.DEPOSIT_YN = 'Y') P\n"
-            "  CROSS JOIN LATERAL (SELECT STRING_AGG(X.CAR_NO, ', ' ORDER BY X.SEQ_NO) AS CAR_NO, COUNT(*) "
-            "AS CAR_CNT\n"
-            "                        FROM DA040MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = "
-            "A.RSV_NO\n"
+            "  CROSS JOIN LATERAL (SELECT STRING_AGG(X.CAR_NO, ', ' ORDER BY X.SEQ_NO) AS CAR_NO, COUNT(*) AS CAR_CNT\n"
+            "                        FROM DA040MS X WHERE X.UPJANG_CODE = A.UPJANG_CODE AND X.RSV_NO = A.RSV_NO\n"
             "                         AND X.MANAGE_NO = A.MANAGE_NO) V\n"
             " WHERE A.UPJANG_CODE = :AUPJANG_CODE\n"
             "   AND A.OUT_YN = 'N'\n"
             "/*criteria*/\n"
             " ORDER BY ROOM_NO, TEMP_RSV_NO")
             .arg(kStayNo, kStayNights, oneLine(QStringLiteral("C.REMARKS"), QStringLiteral(" "))),
+    // clang-format off
     .criteria =
         {Combo(QStringLiteral("동 별"), QStringLiteral("cboDong"),
                [](TwCombo &c) {
@@ -657,12 +576,10 @@ const InquiryPage kDBS151{
              .Width(60),
          kRsvNo, kGuestName,
          Prefix(QStringLiteral("회원번호"), QStringLiteral("edtMemberNo"), QStringLiteral("A.MEMBER_NO"))
-             .Width(85)
-             .MaxLength(10),
+             .Width(85).MaxLength(10),
          TextCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"))
-             .Equals(QStringLiteral("A.ROOM_NO"))
-             .Width(60)
-             .MaxLength(5)},
+             .Equals(QStringLiteral("A.ROOM_NO")).Width(60).MaxLength(5)},
+    // clang-format on
     .columns =
         {CenterCol(QStringLiteral("객실번호"), QStringLiteral("ROOM_NO"), 60).Printed(false).Sorted(),
          CenterCol(QStringLiteral("예약번호"), QStringLiteral("TEMP_RSV_NO"), 75).Printed(false).Sorted(),

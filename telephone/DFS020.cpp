@@ -11,29 +11,28 @@ namespace {
 // The rated calls of the workstation's business place's rooms, joined on place and room.
 InquiryPage callsPage(TfrmDFS020 &f)
 {
-    return {.name = QStringLiteral("frmDFS020"),
-            .caption = QStringLiteral("전화료 부과내역"),
-            .period = Period::MonthStart,
-            .periodTitle = QStringLiteral("영업일자"),
-            .sql = QStringLiteral("SELECT  A.STARTDATE, SUBSTR(A.CALLER, 2, 5) AS CALLER, A.CALLTYPE, "
-                                  "C.DETAIL_NAME, A.AREANO, A.AREANAME,"
-                                  "        A.CALLNO, A.STARTTIME, A.DURTIME, A.DOSU, A.TRUNK, A.AMOUNT, "
-                                  "SUBSTR(A.CALLER, 2, 5) AS ROOM_NO\n"
-                                  "FROM    DF020MS A, DZ020MS B, ZX010MS C\n"
-                                  "WHERE   A.UPJANG_CODE = '01'\n"
-                                  "AND     A.STARTDATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
-                                  "AND     B.UPJANG_CODE = :AUPJANG_CODE\n"
-                                  "AND     B.ROOM_NO = SUBSTR(A.CALLER, 2, 5)\n"
-                                  "AND     C.HEAD = :ACALL_TYPE\n"
-                                  "AND     A.CALLTYPE = C.DETAIL\n"
-                                  "AND     A.CALLTYPE LIKE :ACALL_TYPE_CODE\n"
-                                  "ORDER BY STARTDATE, STARTTIME"),
-            .params = {{QStringLiteral("ACALL_TYPE"), QStringLiteral("DF001")}},
+    return {
+        .name = QStringLiteral("frmDFS020"),
+        .caption = QStringLiteral("전화료 부과내역"),
+        .period = Period::MonthStart,
+        .periodTitle = QStringLiteral("영업일자"),
+        .sql = QStringLiteral(
+            "SELECT  A.STARTDATE, SUBSTR(A.CALLER, 2, 5) AS CALLER, A.CALLTYPE, C.DETAIL_NAME, A.AREANO, A.AREANAME,"
+            "        A.CALLNO, A.STARTTIME, A.DURTIME, A.DOSU, A.TRUNK, A.AMOUNT, SUBSTR(A.CALLER, 2, 5) AS ROOM_NO\n"
+            "FROM    DF020MS A, DZ020MS B, ZX010MS C\n"
+            "WHERE   A.UPJANG_CODE = '01'\n"
+            "AND     A.STARTDATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
+            "AND     B.UPJANG_CODE = :AUPJANG_CODE\n"
+            "AND     B.ROOM_NO = SUBSTR(A.CALLER, 2, 5)\n"
+            "AND     C.HEAD = :ACALL_TYPE\n"
+            "AND     A.CALLTYPE = C.DETAIL\n"
+            "AND     A.CALLTYPE LIKE :ACALL_TYPE_CODE\n"
+            "ORDER BY STARTDATE, STARTTIME"),
+        .params = {{QStringLiteral("ACALL_TYPE"), QStringLiteral("DF001")}},
+        // clang-format off
             .criteria = {Combo(QStringLiteral("Call Type"), QStringLiteral("cboCallType"),
                                [](TwCombo &c) { FillCodeCombo(QStringLiteral("DF001"), c, true, false); })
-                             .Bound(QStringLiteral("ACALL_TYPE_CODE"))
-                             .BindAs(BindPrefix)
-                             .Width(100)
+                             .Bound(QStringLiteral("ACALL_TYPE_CODE")).BindAs(BindPrefix).Width(100)
                              .Into(f.cboCallType),
                          Combo(QStringLiteral("지 역"), QStringLiteral("cboAreaNo"),
                                [](TwCombo &c) {
@@ -44,41 +43,35 @@ InquiryPage callsPage(TfrmDFS020 &f)
                                            " ORDER BY NAME, CODE"),
                                        {}, QStringLiteral("CODE"), QStringLiteral("NAME"));
                                })
-                             .StartsWith(QStringLiteral("A.AREANO"))
-                             .Into(f.cboAreaNo),
+                             .StartsWith(QStringLiteral("A.AREANO")).Into(f.cboAreaNo),
                          TextCriterion(QStringLiteral("객실번호"), QStringLiteral("edtRoomNo"))
                              .Equals(QStringLiteral("A.CALLER"))
-                             .BindAs([](const QString &room) { return u'4' + room; })
-                             .Width(60)
-                             .MaxLength(5)
-                             .NotPrinted()
-                             .Into(f.edtRoomNo)},
+                             .BindAs([](const QString &room) { return u'4' + room; }).Width(60).MaxLength(5)
+                             .NotPrinted().Into(f.edtRoomNo)},
+        // clang-format on
+        // clang-format off
             .columns =
                 {DateCol(QStringLiteral("발생일자"), QStringLiteral("STARTDATE")).Sorted(),
                  KeyCol(QStringLiteral("객실번호"), QStringLiteral("CALLER"), 65)
-                     .PrintedAs(QStringLiteral("송신번호"))
-                     .PaperWidth(60),
+                     .PrintedAs(QStringLiteral("송신번호")).PaperWidth(60),
                  CenterCol(QStringLiteral("Call Type"), QStringLiteral("CALLTYPE")).Hidden().PaperWidth(55),
                  CenterCol(QStringLiteral("Call Type"), QStringLiteral("DETAIL_NAME"), 70)
-                     .PrintedAs(QStringLiteral("Call Type 명"))
-                     .PaperWidth(85),
+                     .PrintedAs(QStringLiteral("Call Type 명")).PaperWidth(85),
                  KeyCol(QStringLiteral("지역"), QStringLiteral("AREANO"), 55),
                  TextCol(QStringLiteral("지역명"), QStringLiteral("AREANAME"), 90).PaperWidth(100),
                  TextCol(QStringLiteral("수신번호"), QStringLiteral("CALLNO"), 120).PaperWidth(130),
                  ClockCol(QStringLiteral("시작시간"), QStringLiteral("STARTTIME")).Sorted(),
                  CenterCol(QStringLiteral("통화시간"), QStringLiteral("DURTIME"), 70).PaperWidth(65),
                  NumberCol(QStringLiteral("도수(초)"), QStringLiteral("DOSU"), 60)
-                     .PrintedAs(QStringLiteral("도수"))
-                     .PaperWidth(50),
+                     .PrintedAs(QStringLiteral("도수")).PaperWidth(50),
                  CenterCol(QStringLiteral("TRUNK"), QStringLiteral("TRUNK"))
-                     .Hidden()
-                     .PrintedAs(QStringLiteral("Trunk"))
-                     .PaperWidth(50),
+                     .Hidden().PrintedAs(QStringLiteral("Trunk")).PaperWidth(50),
                  AmountCol(QStringLiteral("발생금액"), QStringLiteral("AMOUNT"), 90)
                      .PrintedAs(QStringLiteral("금액")),
                  HiddenCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
-            .sorts = {QStringLiteral("STARTDATE"), QStringLiteral("STARTTIME")},
-            .report = {QStringLiteral("DFP020"), QStringLiteral("전화료 부과내역")}};
+        // clang-format on
+        .sorts = {QStringLiteral("STARTDATE"), QStringLiteral("STARTTIME")},
+        .report = {QStringLiteral("DFP020"), QStringLiteral("전화료 부과내역")}};
 }
 
 // Every business place, each call under the place its room belongs to; the subtotal
@@ -89,8 +82,7 @@ const InquiryPage kDFS030{
     .sql = QStringLiteral(
         "SELECT  B.UPJANG_CODE,\n"
         "        CASE WHEN B.UPJANG_CODE IS NULL THEN '합계'\n"
-        "             ELSE (SELECT UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_CODE = B.UPJANG_CODE) END AS "
-        "UPJANG_NAME,\n"
+        "             ELSE (SELECT UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_CODE = B.UPJANG_CODE) END AS UPJANG_NAME,\n"
         "        A.CALLTYPE,\n"
         "        CASE WHEN B.UPJANG_CODE IS NULL THEN NULL WHEN A.CALLTYPE IS NULL THEN '소계'\n"
         "             ELSE FN_GET_CODE_NAME('DF001', A.CALLTYPE) END AS DETAIL_NAME,\n"

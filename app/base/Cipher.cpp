@@ -93,8 +93,8 @@ QString EncipherText(const QString &plain, quint16 startKey, const CipherSetting
         throw EAppError(QStringLiteral("비밀번호가 비어 있습니다."));
     for (const QChar c : plain)
         if (c.unicode() > 0xFF || c.category() == QChar::Other_Control)
-            throw EAppError(QStringLiteral("비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 "
-                                           "아닌 문자와 제어 문자는 쓸 수 없습니다.)"));
+            throw EAppError(QStringLiteral(
+                "비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 아닌 문자와 제어 문자는 쓸 수 없습니다.)"));
     quint16 key = startKey;
     QByteArray inner;
     for (char ch : plain.toLatin1()) {

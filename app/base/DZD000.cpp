@@ -47,8 +47,7 @@ QString nightsFrom(const QString &first)
                "  LEFT JOIN JB010MS L ON L.UPJANG_CODE = %3 AND L.MENU_CODE = %4"
                "        AND L.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND %5"
                "  CROSS JOIN LATERAL (SELECT COALESCE(L.UNIT_AMT,"
-               "                                      CASE WHEN %6 IN ('900', '910') THEN 0 END) AS "
-               "UNIT_AMT) P"
+               "                                      CASE WHEN %6 IN ('900', '910') THEN 0 END) AS UNIT_AMT) P"
                "  LEFT JOIN DZ080MS F ON F.UPJANG_CODE = %3 AND F.SEASON_CODE = C.HOTEL_SEASON_CODE"
                "        AND F.GUEST_TYPE = %6")
         .arg(first, p("ACHECKOUT_DATE"), p("AUPJANG_CODE"), p("AMENU_CODE_ROOM"), itemsMatch("L"),
@@ -56,8 +55,7 @@ QString nightsFrom(const QString &first)
 }
 
 const QString kRateColumns = QStringLiteral(
-    "SELECT USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, "
-    "MENU_ITEM4,"
+    "SELECT USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
     "       MENU_ITEM5, MOM_OVER, STANDARD_AMT,"
     "       CASE WHEN STANDARD_AMT = 0 THEN 0"
     "            ELSE ROUND((STANDARD_AMT - UNIT_AMT) / STANDARD_AMT * 100, 1) END AS HALIN_RATE,"
@@ -66,15 +64,15 @@ const QString kRateColumns = QStringLiteral(
 // YOIL is the weekday as the desk reads it (일 ... 토), whatever the server's locale.
 QString nightColumns()
 {
-    return QStringLiteral("TO_CHAR(N.NIGHT, 'YYYYMMDD') AS USE_DATE, "
-                          " (ARRAY['일','월','화','수','목','금','토'])[CAST(EXTRACT(DOW FROM N.NIGHT) AS "
-                          "INT) + 1] AS YOIL,"
-                          " FN_GET_CODE_NAME(%1, C.HOTEL_SEASON_CODE) AS HOTEL_SEASON_NAME,"
-                          " %2 AS MENU_CODE, C.HOTEL_SEASON_CODE AS MENU_ITEM1, %3 AS MENU_ITEM2,"
-                          " %4 AS MENU_ITEM3, %5 AS MENU_ITEM4, %6 AS MENU_ITEM5,"
-                          " COALESCE(P.UNIT_AMT, 0) AS STANDARD_AMT,"
-                          " COALESCE(C.MOM_OVER_YN, 'N') AS MOM_OVER_YN,"
-                          " COALESCE(C.MOM_HALIN_RATE, 0) AS MOM_HALIN_RATE")
+    return QStringLiteral(
+               "TO_CHAR(N.NIGHT, 'YYYYMMDD') AS USE_DATE, "
+               " (ARRAY['일','월','화','수','목','금','토'])[CAST(EXTRACT(DOW FROM N.NIGHT) AS INT) + 1] AS YOIL,"
+               " FN_GET_CODE_NAME(%1, C.HOTEL_SEASON_CODE) AS HOTEL_SEASON_NAME,"
+               " %2 AS MENU_CODE, C.HOTEL_SEASON_CODE AS MENU_ITEM1, %3 AS MENU_ITEM2,"
+               " %4 AS MENU_ITEM3, %5 AS MENU_ITEM4, %6 AS MENU_ITEM5,"
+               " COALESCE(P.UNIT_AMT, 0) AS STANDARD_AMT,"
+               " COALESCE(C.MOM_OVER_YN, 'N') AS MOM_OVER_YN,"
+               " COALESCE(C.MOM_HALIN_RATE, 0) AS MOM_HALIN_RATE")
         .arg(p("AHOTEL_SEASON_CODE"), p("AMENU_CODE_ROOM"), p("AMENU_ITEM2"), p("AMENU_ITEM3"),
              p("AMENU_ITEM4"), p("AMENU_ITEM5"));
 }
@@ -96,8 +94,7 @@ QString beforeCheckinSql()
                "                      CASE WHEN R.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND %5"
                "                           THEN '예약확정' ELSE '미확정' END AS CONFIRM"
                "               %6"
-               "                 LEFT JOIN CA011DT R ON R.RSV_NO = %3 AND R.USE_DATE = TO_CHAR(N.NIGHT, "
-               "'YYYYMMDD')) Y) X"
+               "                 LEFT JOIN CA011DT R ON R.RSV_NO = %3 AND R.USE_DATE = TO_CHAR(N.NIGHT, 'YYYYMMDD')) Y) X"
                " ORDER BY USE_DATE")
                .arg(nightColumns(), p("AUPJANG_CODE"), p("ARSV_NO"), itemArgs(), itemsMatch("R"),
                     nightsFrom(p("ACHECKIN_DATE")));
@@ -119,22 +116,18 @@ QString afterCheckinSql()
                " FROM (SELECT S.USE_DATE,"
                "              (ARRAY['일','월','화','수','목','금','토'])"
                "                [CAST(EXTRACT(DOW FROM TO_DATE(S.USE_DATE, 'YYYYMMDD')) AS INT) + 1] AS YOIL,"
-               "              S.MENU_ITEM1 AS SEASON_CODE, FN_GET_CODE_NAME(%1, S.MENU_ITEM1) AS "
-               "HOTEL_SEASON_NAME,"
-               "              S.MENU_CODE, S.MENU_ITEM1, S.MENU_ITEM2, S.MENU_ITEM3, S.MENU_ITEM4, "
-               "S.MENU_ITEM5,"
+               "              S.MENU_ITEM1 AS SEASON_CODE, FN_GET_CODE_NAME(%1, S.MENU_ITEM1) AS HOTEL_SEASON_NAME,"
+               "              S.MENU_CODE, S.MENU_ITEM1, S.MENU_ITEM2, S.MENU_ITEM3, S.MENU_ITEM4, S.MENU_ITEM5,"
                "              S.MOM_OVER, S.STANDARD_AMT, S.UNIT_AMT, S.FNB_AMT, '입실확정' AS CONFIRM,"
                "              'N' AS MOM_OVER_YN, 0 AS MOM_HALIN_RATE"
                "         FROM DA030MS S"
                "        WHERE %2 AND S.USE_DATE < %3"
                "       UNION ALL"
-               "       SELECT USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, "
-               "MENU_ITEM2,"
+               "       SELECT USE_DATE, YOIL, SEASON_CODE, HOTEL_SEASON_NAME, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
                "              MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MOM_OVER, STANDARD_AMT,"
                "              CASE WHEN CONFIRMED OR OWN IS NOT NULL THEN COALESCE(OWN, LIST)"
                "                   WHEN LIST IS NOT NULL THEN GREATEST(LIST - FN_DA030MS_10(LIST, MEAL)"
-               "                                 - CASE WHEN MOM_OVER = 'Y' THEN ROUND(LIST * MOM_HALIN_RATE "
-               "/ 100)"
+               "                                 - CASE WHEN MOM_OVER = 'Y' THEN ROUND(LIST * MOM_HALIN_RATE / 100)"
                "                                        ELSE 0 END, 0)"
                "              END AS UNIT_AMT,"
                "              CASE WHEN CONFIRMED OR OWN IS NOT NULL THEN MEAL"
@@ -150,8 +143,7 @@ QString afterCheckinSql()
                "                      FN_DA030MS_08(%5, %6, %7, TO_CHAR(N.NIGHT, 'YYYYMMDD'),"
                "                                    C.HOTEL_SEASON_CODE, %8) AS MEAL"
                "               %9"
-               "                 LEFT JOIN DA030MS S ON %2 AND S.USE_DATE = TO_CHAR(N.NIGHT, 'YYYYMMDD')) Y) "
-               "X"
+               "                 LEFT JOIN DA030MS S ON %2 AND S.USE_DATE = TO_CHAR(N.NIGHT, 'YYYYMMDD')) Y) X"
                " ORDER BY USE_DATE")
                .arg(p("AHOTEL_SEASON_CODE"), stayKey, p("ATASK_DATE"), nightColumns(), p("AUPJANG_CODE"),
                     p("ARSV_NO"), p("AMANAGE_NO"), itemArgs(), nightsFrom(p("ATASK_DATE")));
@@ -181,11 +173,11 @@ TfrmDZD000::TfrmDZD000(QObject *parent) : QObject(parent)
         q->setConnection(db);
     qryBeferCIRoomRate.setSql(beforeCheckinSql());
     qryAfterCIRoomRate.setSql(afterCheckinSql());
-    qryPayTrustCnt.setSql(QStringLiteral("SELECT PAY_CODE, COUNT(*) AS TRUST_CNT FROM DC030MS"
-                                         " WHERE UPJANG_CODE = :AUPJANG_CODE AND RSV_NO = :ARSV_NO AND "
-                                         "MANAGE_NO = CAST(CAST(:AMANAGE_NO AS TEXT) AS NUMERIC)"
-                                         "   AND PAY_CODE IN ('150', '170') AND ITEM_STAT = 'N'"
-                                         " GROUP BY PAY_CODE"));
+    qryPayTrustCnt.setSql(QStringLiteral(
+        "SELECT PAY_CODE, COUNT(*) AS TRUST_CNT FROM DC030MS"
+        " WHERE UPJANG_CODE = :AUPJANG_CODE AND RSV_NO = :ARSV_NO AND MANAGE_NO = CAST(CAST(:AMANAGE_NO AS TEXT) AS NUMERIC)"
+        "   AND PAY_CODE IN ('150', '170') AND ITEM_STAT = 'N'"
+        " GROUP BY PAY_CODE"));
 }
 
 TfrmDZD000::~TfrmDZD000()

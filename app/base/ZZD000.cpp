@@ -56,8 +56,8 @@ void TfrmZZD000::DataModuleCreate(const QStringList &params)
 {
     m_params = params;
     if (dbsDB.connected())
-        ShowError(QStringLiteral("프로그램 시작시 이미 DB에 접속되어 있습니다.\r문제가 발생할 수 있으므로 "
-                                 "개발자에게 연락하십시오."));
+        ShowError(QStringLiteral(
+            "프로그램 시작시 이미 DB에 접속되어 있습니다.\r문제가 발생할 수 있으므로 개발자에게 연락하십시오."));
     DisconnectDB();
     AppDir = ProgramFolder();
     ClientIP = GetLocalIP();

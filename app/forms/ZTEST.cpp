@@ -19,11 +19,10 @@ TfrmZTEST::TfrmZTEST(QWidget *parent) : TfrmZZI080(parent)
         QStringLiteral("참고사항;width=200;maxlen=100"),
     });
     rgrGrid->setFooterVisible(true);
-    qryQuery.setSql(
-        QStringLiteral("SELECT SEQ_NO, APPLICATION_DATE, EMP_NO, EMP_NAME, FN_ZA010MS_04(EMP_MOBILE_NO) AS "
-                       "EMP_MOBILE_NO, GUEST_NAME,"
-                       "       FN_ZA010MS_04(GUEST_MOBILE_NO) AS GUEST_MOBILE_NO,"
-                       " CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, ROOM_TYPE, RSV_GUBUN, RSV_YN, REMARKS"
-                       " FROM CA070MS ORDER BY SEQ_NO"));
+    qryQuery.setSql(QStringLiteral(
+        "SELECT SEQ_NO, APPLICATION_DATE, EMP_NO, EMP_NAME, FN_ZA010MS_04(EMP_MOBILE_NO) AS EMP_MOBILE_NO, GUEST_NAME,"
+        "       FN_ZA010MS_04(GUEST_MOBILE_NO) AS GUEST_MOBILE_NO,"
+        " CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, ROOM_TYPE, RSV_GUBUN, RSV_YN, REMARKS"
+        " FROM CA070MS ORDER BY SEQ_NO"));
     prcProc.setProcName(QStringLiteral("PR_CA070_01"));
 }

@@ -188,8 +188,7 @@ private slots:
         const QStringList expected = TestDb::rows(
             QStringLiteral(
                 "SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD'), 'YYYY-MM-DD'), SUM(ROOM_CNT),"
-                " SUM(ROOM_CNT) - SUM(BROKEN_CNT) - SUM(INVENTORY_CNT), SUM(STAY_CNT), SUM(EMPTY_CNT), "
-                "SUM(CHECKIN_CNT),"
+                " SUM(ROOM_CNT) - SUM(BROKEN_CNT) - SUM(INVENTORY_CNT), SUM(STAY_CNT), SUM(EMPTY_CNT), SUM(CHECKIN_CNT),"
                 " SUM(CHECKOUT_CNT), TO_CHAR(ROUND(SUM(STAY_CNT) * 100.0 / (SUM(ROOM_CNT) - SUM(BROKEN_CNT)"
                 " - SUM(INVENTORY_CNT)), 1), 'FM990.0')") +
             where + QStringLiteral(" GROUP BY TASK_DATE ORDER BY 1"));
@@ -207,11 +206,13 @@ private slots:
             occupied = occupied || row.split(u'|').last().toDouble() > 0;
         }
         QVERIFY(occupied);
-        const QString sums = TestDb::rows(QStringLiteral("SELECT SUM(ROOM_CNT) || ' ' || (SUM(ROOM_CNT) - "
-                                                         "SUM(BROKEN_CNT) - SUM(INVENTORY_CNT)) || ' ' ||"
-                                                         " SUM(STAY_CNT)") +
-                                          where)
-                                 .value(0);
+        const QString sums =
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT SUM(ROOM_CNT) || ' ' || (SUM(ROOM_CNT) - SUM(BROKEN_CNT) - SUM(INVENTORY_CNT)) || ' ' ||"
+                    " SUM(STAY_CNT)") +
+                where)
+                .value(0);
         QVERIFY2(text.contains(QStringLiteral("합 계 : ") + grouped(sums)), qPrintable(sums + u'\n' + text));
     }
 
@@ -225,8 +226,7 @@ private slots:
             QStringLiteral(
                 "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT),"
                 " SUM(R.CHECKIN_CNT), SUM(R.CHECKOUT_CNT),"
-                " TO_CHAR(ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), "
-                "1), 'FM990.0')"
+                " TO_CHAR(ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), 1), 'FM990.0')"
                 " FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE WHERE R.TASK_DATE = '%1'"
                 " GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE")
                 .arg(night));
@@ -256,12 +256,12 @@ private slots:
         TestDb::write(QStringLiteral("DELETE FROM DE010MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = $1"),
                       {night});
         const QString unclosed =
-            TestDb::rows(QStringLiteral("SELECT string_agg(J.UPJANG_NAME, ', ' ORDER BY J.UPJANG_CODE) FROM "
-                                        "JA010MS J WHERE J.UPJANG_TYPE = '10'"
-                                        " AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = "
-                                        "J.UPJANG_CODE AND E.TASK_DATE = '%1'"
-                                        " AND E.NA_2_SW = 'Y')")
-                             .arg(night))
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT string_agg(J.UPJANG_NAME, ', ' ORDER BY J.UPJANG_CODE) FROM JA010MS J WHERE J.UPJANG_TYPE = '10'"
+                    " AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1'"
+                    " AND E.NA_2_SW = 'Y')")
+                    .arg(night))
                 .value(0);
         QVERIFY2(unclosed.contains(QStringLiteral("가족호텔")), qPrintable(unclosed));
         auto w = open(id);
@@ -313,8 +313,7 @@ private slots:
         TestDb::write(
             QStringLiteral("DELETE FROM DC021MS WHERE TASK_DATE BETWEEN '20260101' AND '20260131'"));
         TestDb::write(QStringLiteral(
-            "INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, "
-            "FIXTURE_CODE,"
+            "INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, FIXTURE_CODE,"
             " UNIT_AMT, MENU_CNT, SALE_AMT, NET_AMT, VAT_AMT) VALUES"
             " ('1001', 'T000000001', 1, '20260105', 1, '16', 'M901', 3000, 2, 6000, 5455, 545),"
             " ('1001', 'T000000002', 1, '20260106', 1, '16', 'M901', 3000, 1, 3000, 2727, 273),"
@@ -322,8 +321,7 @@ private slots:
             " ('1001', 'T000000003', 1, '20260205', 1, '16', 'M901', 3000, 5, 15000, 13636, 1364)"));
         const QStringList expected = TestDb::rows(QStringLiteral(
             "SELECT SUM(MENU_CNT), TO_CHAR(SUM(SALE_AMT), 'FM999,999'), TO_CHAR(SUM(NET_AMT), 'FM999,999'),"
-            " SUM(VAT_AMT) FROM DC021MS WHERE FIXTURE_GUBUN = '16' AND TASK_DATE BETWEEN '20260101' AND "
-            "'20260131'"));
+            " SUM(VAT_AMT) FROM DC021MS WHERE FIXTURE_GUBUN = '16' AND TASK_DATE BETWEEN '20260101' AND '20260131'"));
         QCOMPARE(expected, QStringList{QStringLiteral("3|9,000|8,182|818")});
         auto w = open(QStringLiteral("DXI810"));
         w->medSaleDate->setValue(QStringLiteral("20260101"));

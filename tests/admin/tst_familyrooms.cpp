@@ -35,11 +35,9 @@ QStringList expectedRows()
             " K AS (SELECT DISTINCT TASK_DATE, ROOM_TYPE FROM DE030MS, P"
             "        WHERE UPJANG_CODE = P.PLACE AND TASK_DATE BETWEEN '%1' AND '%2')"
             " SELECT K.TASK_DATE || '|' || K.ROOM_TYPE || '|' || STRING_AGG(COALESCE((SELECT SUM(ROOMS)::TEXT"
-            "   FROM DE030MS E, P WHERE E.UPJANG_CODE = P.PLACE AND E.TASK_DATE = K.TASK_DATE AND "
-            "E.ROOM_TYPE = K.ROOM_TYPE"
+            "   FROM DE030MS E, P WHERE E.UPJANG_CODE = P.PLACE AND E.TASK_DATE = K.TASK_DATE AND E.ROOM_TYPE = K.ROOM_TYPE"
             "    AND E.DONG_GUBUN = B.DONG_GUBUN), '') || '|' || COALESCE((SELECT SUM(GUESTS)::TEXT"
-            "   FROM DE030MS E, P WHERE E.UPJANG_CODE = P.PLACE AND E.TASK_DATE = K.TASK_DATE AND "
-            "E.ROOM_TYPE = K.ROOM_TYPE"
+            "   FROM DE030MS E, P WHERE E.UPJANG_CODE = P.PLACE AND E.TASK_DATE = K.TASK_DATE AND E.ROOM_TYPE = K.ROOM_TYPE"
             "    AND E.DONG_GUBUN = B.DONG_GUBUN), ''), '|' ORDER BY B.DONG_GUBUN)"
             "  FROM K CROSS JOIN B GROUP BY K.TASK_DATE, K.ROOM_TYPE ORDER BY K.TASK_DATE, K.ROOM_TYPE")
             .arg(kFrom, kTo));
@@ -91,16 +89,16 @@ class TestFamilyRooms : public ScreenCase
         // two lines of one building and type add up; another place and another month
         // stay out
         TestDb::classFixture([](const QString &) {
-            TestDb::write(QStringLiteral("INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, "
-                                         "ROOM_TYPE, EXCLUSIVE_CODE, GUEST_TYPE,"
-                                         " MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS) VALUES"
-                                         " ('20200103', '1002', '01', 'D', '01', '11', 'A', 'KR', 2, 5),"
-                                         " ('20200103', '1002', '01', 'D', '02', '11', 'A', 'KR', 1, 2),"
-                                         " ('20200103', '1002', '07', 'D', '01', '11', 'A', 'KR', 1, 4),"
-                                         " ('20200103', '1002', '03', 'H', '01', '11', 'A', 'KR', 1, 2),"
-                                         " ('20200131', '1002', '13', 'P', '01', '11', 'A', 'KR', 4, 9),"
-                                         " ('20200103', '1003', '30', 'D', '01', '11', 'A', 'KR', 9, 9),"
-                                         " ('20200201', '1002', '01', 'D', '01', '11', 'A', 'KR', 7, 7)"));
+            TestDb::write(QStringLiteral(
+                "INSERT INTO DE030MS (TASK_DATE, UPJANG_CODE, DONG_GUBUN, ROOM_TYPE, EXCLUSIVE_CODE, GUEST_TYPE,"
+                " MARKET_SEGMENT, NATION_CODE, ROOMS, GUESTS) VALUES"
+                " ('20200103', '1002', '01', 'D', '01', '11', 'A', 'KR', 2, 5),"
+                " ('20200103', '1002', '01', 'D', '02', '11', 'A', 'KR', 1, 2),"
+                " ('20200103', '1002', '07', 'D', '01', '11', 'A', 'KR', 1, 4),"
+                " ('20200103', '1002', '03', 'H', '01', '11', 'A', 'KR', 1, 2),"
+                " ('20200131', '1002', '13', 'P', '01', '11', 'A', 'KR', 4, 9),"
+                " ('20200103', '1003', '30', 'D', '01', '11', 'A', 'KR', 9, 9),"
+                " ('20200201', '1002', '01', 'D', '01', '11', 'A', 'KR', 7, 7)"));
         });
     }
 

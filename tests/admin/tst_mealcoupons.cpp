@@ -84,11 +84,11 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::rows(QStringLiteral(
-                     "SELECT FNB_AMT, FNB_UPJANG_CODE, FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, "
-                     "USE_YN,"
-                     "       I_EMP_NO FROM DZ080MS WHERE SEASON_CODE = 'S1' AND GUEST_TYPE = '402'")),
-                 QStringList{"11000|3001|11000|9091|1000|909|Y|90001"});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral(
+                "SELECT FNB_AMT, FNB_UPJANG_CODE, FNB_SALE_AMT, FNB_NET_AMT, FNB_VAT_AMT, FNB_SVC_AMT, USE_YN,"
+                "       I_EMP_NO FROM DZ080MS WHERE SEASON_CODE = 'S1' AND GUEST_TYPE = '402'")),
+            QStringList{"11000|3001|11000|9091|1000|909|Y|90001"});
         QCOMPARE(TestDb::rows(QStringLiteral(
                      "SELECT FN_DA030MS_08('1001', '-', '-1', '20260101', 'S1', '402', NULL, NULL, NULL)")),
                  QStringList{"11000"});
@@ -111,9 +111,10 @@ private slots:
             ServerGone gone;
             script.answer(QStringLiteral("bbtOk"), kError);
             named<TwEdit>(s, "edtUseYN")->setFocus();
-            QCOMPARE(script.shown(),
-                     QStringList{QStringLiteral("데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 "
-                                                "없습니다.\r잠시 후 다시 시도하여 주십시요.")});
+            QCOMPARE(
+                script.shown(),
+                QStringList{QStringLiteral(
+                    "데이터베이스 서버에 연결할 수 없습니다.\r\r처리된 내용은 없습니다.\r잠시 후 다시 시도하여 주십시요.")});
         }
         QCOMPARE(s.TaxSplits, 1);
         QCOMPARE(s.Cell(u"FNB_SALE_AMT"), QString());

@@ -91,13 +91,12 @@ private slots:
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
         QCOMPARE(s.rgrGrid->rowCount(), 2);
-        QCOMPARE(TestDb::rows(QStringLiteral(
-                     "SELECT SEQ_NO, APPLICATION_DATE = TO_CHAR(CURRENT_DATE, 'YYYYMMDD'), EMP_NO, EMP_NAME,"
-                     " GUEST_NAME, FN_ZA010MS_04(GUEST_MOBILE_NO), CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, "
-                     "ROOM_TYPE,"
-                     " ROOM_CNT, RSV_GUBUN, RSV_YN FROM CA070MS WHERE SEQ_NO = 2 AND GUEST_MOBILE_NO LIKE "
-                     "'ENC7:%'")),
-                 QStringList{"2|t|90001|김관리|박손님|010-3333-4444|20270330|20270402|3|G|1|100 직원일반|N"});
+        QCOMPARE(
+            TestDb::rows(QStringLiteral(
+                "SELECT SEQ_NO, APPLICATION_DATE = TO_CHAR(CURRENT_DATE, 'YYYYMMDD'), EMP_NO, EMP_NAME,"
+                " GUEST_NAME, FN_ZA010MS_04(GUEST_MOBILE_NO), CHECKIN_DATE, CHECKOUT_DATE, STAY_COUNT, ROOM_TYPE,"
+                " ROOM_CNT, RSV_GUBUN, RSV_YN FROM CA070MS WHERE SEQ_NO = 2 AND GUEST_MOBILE_NO LIKE 'ENC7:%'")),
+            QStringList{"2|t|90001|김관리|박손님|010-3333-4444|20270330|20270402|3|G|1|100 직원일반|N"});
     }
 
     // Yesterday's request changed in the panel anyway: the server refuses it, nothing is

@@ -199,11 +199,10 @@ private slots:
                                         {"20261204", "1001", "ROOM", "많음", "1", "1", ""},
                                         {"20261205", "1001", "ROOM", "1", "1", "1", "이미 있음"},
                                         {"20261231", "1001", "SPA", "0", "10", "500000", ""}});
-        const QString report = QStringLiteral("입력가능 2건, 오류 5건\r\r3행: 목표등록 월과 다른 "
-                                              "일자입니다.\r4행: 선택한 영업장과 다른 영업장입니다.\r"
-                                              "5행: 이미 등록된 목표입니다.\r6행: Rooms이(가) 숫자가 "
-                                              "아닙니다.\r7행: 이미 등록된 목표입니다.\r\r"
-                                              "오류 행을 제외하고 저장하시겠습니까?");
+        const QString report = QStringLiteral(
+            "입력가능 2건, 오류 5건\r\r3행: 목표등록 월과 다른 일자입니다.\r4행: 선택한 영업장과 다른 영업장입니다.\r"
+            "5행: 이미 등록된 목표입니다.\r6행: Rooms이(가) 숫자가 아닙니다.\r7행: 이미 등록된 목표입니다.\r\r"
+            "오류 행을 제외하고 저장하시겠습니까?");
         ModalScript script;
         TfrmSTI020 s;
         showActive(&s);
@@ -248,9 +247,10 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("not a month") << QStringLiteral("202613")
                                      << QStringLiteral("목표등록 월이(가) 잘못 입력되었습니다.");
-        QTest::newRow("another month") << QStringLiteral("202611")
-                                       << QStringLiteral("입력가능 0건, 오류 1건\r\r2행: 목표등록 월과 다른 "
-                                                         "일자입니다.\r\r저장된 자료가 없습니다.");
+        QTest::newRow("another month")
+            << QStringLiteral("202611")
+            << QStringLiteral(
+                   "입력가능 0건, 오류 1건\r\r2행: 목표등록 월과 다른 일자입니다.\r\r저장된 자료가 없습니다.");
     }
     void monthMendedAfterRefusal()
     {

@@ -447,8 +447,8 @@ private slots:
         QFETCH(QString, between);
         QFETCH(int, rows);
         Query q(&db());
-        q.setSql("SELECT G AS N, CAST(G * 0.5 AS NUMERIC(12, 2)) AS HALF FROM generate_series(1, CAST(:ALAST "
-                 "AS INTEGER)) G");
+        q.setSql(
+            "SELECT G AS N, CAST(G * 0.5 AS NUMERIC(12, 2)) AS HALF FROM generate_series(1, CAST(:ALAST AS INTEGER)) G");
         q.bind(u"ALAST", QString::number(rows));
         std::unique_ptr<RowStream> stream = q.openStream();
         DataSet got;
@@ -494,8 +494,7 @@ private slots:
             QStringList k, n;
         } cases[] = {
             {"equal to the one above",
-             "(1, 'a', 1.50), (2, 'a', 1.50), (3, NULL, 1.5), (4, '', NULL), (5, '', 2.00), (6, NULL, NULL), "
-             "(7, 'a', 2)",
+             "(1, 'a', 1.50), (2, 'a', 1.50), (3, NULL, 1.5), (4, '', NULL), (5, '', 2.00), (6, NULL, NULL), (7, 'a', 2)",
              {"a", "a", "<null>", "", "", "<null>", "a"},
              {"1.5", "1.5", "1.5", "<null>", "2", "<null>", "2"}},
             {"a prefix of the one above",
@@ -549,10 +548,10 @@ private slots:
         QFETCH(bool, block);
         const BlockTexts reading(block);
         Query q(&db());
-        q.setSql("SELECT CAST(:ANAME AS TEXT) AS NAME, CAST(:AMARKED AS TEXT) AS MARKED, CAST(12.500 AS "
-                 "NUMERIC(9, 3)) AS AMT,"
-                 " CAST('' AS TEXT) AS EMPTY, CAST(NULL AS TEXT) AS NOTHING, CAST(:AWIDE AS TEXT) AS WIDE,"
-                 " CAST(G AS TEXT) AS N FROM generate_series(1, 2) G");
+        q.setSql(
+            "SELECT CAST(:ANAME AS TEXT) AS NAME, CAST(:AMARKED AS TEXT) AS MARKED, CAST(12.500 AS NUMERIC(9, 3)) AS AMT,"
+            " CAST('' AS TEXT) AS EMPTY, CAST(NULL AS TEXT) AS NOTHING, CAST(:AWIDE AS TEXT) AS WIDE,"
+            " CAST(G AS TEXT) AS N FROM generate_series(1, 2) G");
         const QByteArray name = "홍길동 A-1",
                          marked = "\xEF\xBB\xBF"
                                   "표시 ok",

@@ -191,8 +191,8 @@ private slots:
     void nonLatin1PasswordIsRefused()
     {
         const QString ini = TestDb::sourceDir() + "/tools/demo/DWCipher.ini";
-        const QString text = "비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 아닌 문자와 제어 "
-                             "문자는 쓸 수 없습니다.)";
+        const QString text =
+            "비밀번호에 쓸 수 없는 문자가 있습니다.\r(한글처럼 라틴 문자가 아닌 문자와 제어 문자는 쓸 수 없습니다.)";
         QProcess tool;
         tool.start(qEnvironmentVariable("ROOM_BIN") + "/DWCrypt", {ini, "tavo비번"});
         QVERIFY(tool.waitForFinished(-1));

@@ -216,14 +216,14 @@ private slots:
         const QList<QStringList> tables = linesOf("table"), sequences = linesOf("sequence");
         const QStringList hidden = words("table-hidden");
         DataSet ds;
-        login().exec("SELECT N.nspname, C.relname, C.relkind::TEXT,"
-                     " (SELECT string_agg(P, ' ') FROM unnest(ARRAY['SELECT', 'INSERT', 'UPDATE', 'DELETE', "
-                     "'TRUNCATE',"
-                     " 'REFERENCES', 'TRIGGER']) P WHERE has_table_privilege(C.oid, P))"
-                     " FROM pg_class C JOIN pg_namespace N ON N.oid = C.relnamespace"
-                     " WHERE C.relkind IN ('r', 'v', 'm', 'p', 'f', 'S') AND N.nspname !~ '^pg_(toast|temp_)'"
-                     " AND has_schema_privilege(N.oid, 'USAGE')",
-                     {}, &ds);
+        login().exec(
+            "SELECT N.nspname, C.relname, C.relkind::TEXT,"
+            " (SELECT string_agg(P, ' ') FROM unnest(ARRAY['SELECT', 'INSERT', 'UPDATE', 'DELETE', 'TRUNCATE',"
+            " 'REFERENCES', 'TRIGGER']) P WHERE has_table_privilege(C.oid, P))"
+            " FROM pg_class C JOIN pg_namespace N ON N.oid = C.relnamespace"
+            " WHERE C.relkind IN ('r', 'v', 'm', 'p', 'f', 'S') AND N.nspname !~ '^pg_(toast|temp_)'"
+            " AND has_schema_privilege(N.oid, 'USAGE')",
+            {}, &ds);
         int readable = 0;
         for (ds.first(); !ds.eof(); ds.next()) {
             const QString schema = ds.field(0).asString(), name = ds.field(1).asString();
@@ -298,20 +298,21 @@ private slots:
                       " WHERE D.datname = current_database() AND A.grantee = 0"),
                  QStringList{words("public-database").join(u' ')});
         QCOMPARE(words("public-function"), (QStringList{"public", "-"}));
-        QCOMPARE(rows(login(), "SELECT P.proname FROM pg_proc P, aclexplode(COALESCE(P.proacl, "
-                               "acldefault('f', P.proowner))) A"
-                               " WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^(pr|fn)_' "
-                               "AND A.grantee = 0"),
-                 QStringList());
+        QCOMPARE(
+            rows(
+                login(),
+                "SELECT P.proname FROM pg_proc P, aclexplode(COALESCE(P.proacl, acldefault('f', P.proowner))) A"
+                " WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^(pr|fn)_' AND A.grantee = 0"),
+            QStringList());
         // nor the catalog's functions the login may not execute
         for (const QString &w : hiddenIn("function-hidden", "pg_catalog"))
-            QCOMPARE(rows(login(),
-                          "SELECT P.proname FROM pg_proc P, aclexplode(COALESCE(P.proacl, acldefault('f', "
-                          "P.proowner))) A"
-                          " WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname ~* $1 AND "
-                          "A.grantee = 0",
-                          {w.startsWith(u'^') ? w : u'^' + w + u'$'}),
-                     QStringList());
+            QCOMPARE(
+                rows(
+                    login(),
+                    "SELECT P.proname FROM pg_proc P, aclexplode(COALESCE(P.proacl, acldefault('f', P.proowner))) A"
+                    " WHERE P.pronamespace = 'pg_catalog'::regnamespace AND P.proname ~* $1 AND A.grantee = 0",
+                    {w.startsWith(u'^') ? w : u'^' + w + u'$'}),
+                QStringList());
     }
 
     // The session's encryption over TCP is the inventory's.

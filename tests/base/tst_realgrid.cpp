@@ -715,9 +715,8 @@ private slots:
         static const QRegularExpression uiString(QStringLiteral("<string>(.*?)</string>"),
                                                  QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
-        static const QRegularExpression specKey(
-            QStringLiteral(";(field|width|readonly|required|key|display|align|type|format|items|values|check|"
-                           "footer|footerstyle|radio|hidden|group|color|maxlen|upper)(=|;|$)"));
+        static const QRegularExpression specKey(QStringLiteral(
+            ";(field|width|readonly|required|key|display|align|type|format|items|values|check|footer|footerstyle|radio|hidden|group|color|maxlen|upper)(=|;|$)"));
         for (const QString &folder : {"app", "common", "frontdesk", "platform", "tools", "tests"}) {
             QDirIterator it(root.filePath(folder), {"*.ui", "*.cpp", "*.h"}, QDir::Files,
                             QDirIterator::Subdirectories);
@@ -764,8 +763,8 @@ private slots:
         Form f(1);
         f.grid->column(2).setFooterKind(FooterKind::Sum);
         f.grid->setFooterVisible(true);
-        q.setSql("SELECT A, B, C, 'extra' AS D FROM (VALUES ('R1', '홍길동', 2147483647::numeric), "
-                 "('R2', NULL, 2::numeric)) AS T(A, B, C) WHERE A LIKE :APATTERN ORDER BY A");
+        q.setSql(
+            "SELECT A, B, C, 'extra' AS D FROM (VALUES ('R1', '홍길동', 2147483647::numeric), ('R2', NULL, 2::numeric)) AS T(A, B, C) WHERE A LIKE :APATTERN ORDER BY A");
         q.bind(u"APATTERN", "R%");
         f.other->setFocus();
         FillGridFromQuery(*f.grid, q);

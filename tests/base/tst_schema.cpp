@@ -20,8 +20,7 @@ using Binds = std::initializer_list<std::pair<const char *, QString>>;
 // The operator password popup's statement, as the client sends it.
 const char *const kCheckUser =
     "SELECT A.EMP_NO, B.EMP_NAME, A.ADMIN_YN, A.USE_YN AS ROOM_USE_YN, B.USE_YN AS SYSTEM_USE_YN "
-    "FROM DZ030MS A, ZA010MS B WHERE A.EMP_NO = (SELECT FN_DZ030MS_CHECK(:APASSWORD)) AND A.EMP_NO = "
-    "B.EMP_NO";
+    "FROM DZ030MS A, ZA010MS B WHERE A.EMP_NO = (SELECT FN_DZ030MS_CHECK(:APASSWORD)) AND A.EMP_NO = B.EMP_NO";
 
 // The main window's program query (the rights rule), narrowed to one program.
 const char *const kMenuProgram =
@@ -46,8 +45,7 @@ const char *const kCheckAuthority =
 
 // The business-place load of the main window.
 const char *const kLoadUpjang =
-    "SELECT A.UPJANG_CODE, NVL(MEMBERSHIP_HOTEL, 'N') AS MEMBERSHIP_HOTEL, B.CARD_TID, C.UPJANG_NAME, "
-    "D.DONG_NAME FROM DZ010MS A, JA010DT B, JA010MS C, DZ021MS D WHERE A.UPJANG_CODE = :AUPJANG_CODE "
+    "SELECT A.UPJANG_CODE, NVL(MEMBERSHIP_HOTEL, 'N') AS MEMBERSHIP_HOTEL, B.CARD_TID, C.UPJANG_NAME, D.DONG_NAME FROM DZ010MS A, JA010DT B, JA010MS C, DZ021MS D WHERE A.UPJANG_CODE = :AUPJANG_CODE "
     "AND A.UPJANG_CODE = B.UPJANG_CODE AND B.POS_NO = :APOS_NO AND A.UPJANG_CODE = C.UPJANG_CODE "
     "AND A.UPJANG_CODE = D.UPJANG_CODE AND D.DONG_GUBUN = :ADONG_GUBUN";
 
@@ -252,8 +250,8 @@ private slots:
     void personalDataIsEnciphered()
     {
         QCOMPARE(operatorOf("admin01"), QString("90001"));
-        auto q = open("SELECT MOBILE_TEL, FN_ZA010MS_04(MOBILE_TEL) AS PLAIN, FN_ZA010MS_04(ID_NO) AS ID_NO "
-                      "FROM BB010VE WHERE MEMBER_NO = '0001000100'");
+        auto q = open(
+            "SELECT MOBILE_TEL, FN_ZA010MS_04(MOBILE_TEL) AS PLAIN, FN_ZA010MS_04(ID_NO) AS ID_NO FROM BB010VE WHERE MEMBER_NO = '0001000100'");
         QVERIFY(q->fieldByName(u"MOBILE_TEL").asString().startsWith("ENC1:"));
         QVERIFY(!q->fieldByName(u"MOBILE_TEL").asString().contains("5555"));
         QCOMPARE(q->fieldByName(u"PLAIN").asString(), QString("010-5555-0100"));
@@ -305,9 +303,8 @@ private slots:
     void maidPersonalDataIsEnciphered()
     {
         QCOMPARE(operatorOf("admin01"), QString("90001"));
-        auto q =
-            open("SELECT ID_NO, TEL_NO, FN_ZA010MS_04(ID_NO) AS PLAIN_ID, FN_ZA010MS_04(TEL_NO) AS PLAIN_TEL "
-                 "FROM DZ040MS WHERE UPJANG_CODE = '1001' AND MAID_NO = '0001'");
+        auto q = open(
+            "SELECT ID_NO, TEL_NO, FN_ZA010MS_04(ID_NO) AS PLAIN_ID, FN_ZA010MS_04(TEL_NO) AS PLAIN_TEL FROM DZ040MS WHERE UPJANG_CODE = '1001' AND MAID_NO = '0001'");
         QVERIFY(q->fieldByName(u"ID_NO").asString().startsWith("ENC2:"));
         QVERIFY(q->fieldByName(u"TEL_NO").asString().startsWith("ENC5:"));
         QCOMPARE(q->fieldByName(u"PLAIN_ID").asString(), QString("6805152******"));
@@ -425,18 +422,19 @@ private slots:
 
     void menuRows()
     {
-        QCOMPARE(scalar("SELECT COUNT(*) FROM ZA050MS WHERE LENGTH(PROGRAM_ID) <> 6 OR PROGRAM_ID <> "
-                        "UPPER(PROGRAM_ID)"),
-                 QString("0"));
+        QCOMPARE(
+            scalar(
+                "SELECT COUNT(*) FROM ZA050MS WHERE LENGTH(PROGRAM_ID) <> 6 OR PROGRAM_ID <> UPPER(PROGRAM_ID)"),
+            QString("0"));
         QCOMPARE(scalar("SELECT COUNT(*) FROM ZA050MS P WHERE NOT EXISTS (SELECT 1 FROM ZA040MS M "
                         "WHERE M.PROJECT_ID = P.PROJECT_ID AND M.MENU_ID = P.MENU_ID)"),
                  QString("0"));
         // the administrator's menu holds every screen the program factory knows
         QCOMPARE(
-            scalar("SELECT COUNT(*) FROM ZA040MS M, ZA050MS P, ZA140MS G WHERE M.PROJECT_ID = 'TAVO_D' "
-                   "AND M.DISPLAY_SEQ > 0 AND P.PROJECT_ID = M.PROJECT_ID AND P.MENU_ID = M.MENU_ID "
-                   "AND P.DISPLAY_SEQ > 0 AND G.PROJECT_ID = P.PROJECT_ID AND G.PROGRAM_ID = P.PROGRAM_ID "
-                   "AND G.PROJECT_LEVEL = '10'"),
+            scalar(
+                "SELECT COUNT(*) FROM ZA040MS M, ZA050MS P, ZA140MS G WHERE M.PROJECT_ID = 'TAVO_D' "
+                "AND M.DISPLAY_SEQ > 0 AND P.PROJECT_ID = M.PROJECT_ID AND P.MENU_ID = M.MENU_ID "
+                "AND P.DISPLAY_SEQ > 0 AND G.PROJECT_ID = P.PROJECT_ID AND G.PROGRAM_ID = P.PROGRAM_ID AND G.PROJECT_LEVEL = '10'"),
             QString("143"));
     }
 
@@ -549,8 +547,7 @@ private slots:
         const QString rooms = QStringLiteral(
             "SELECT STRING_AGG(R.ROOM_NO || ':' || R.ROOM_STAT || R.CLEAN_STAT || ':' || COUNT_IN, ','"
             " ORDER BY R.ROOM_NO) FROM DZ020MS R, LATERAL (SELECT COUNT(*) AS COUNT_IN FROM DA010MS S"
-            " WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N') S WHERE R.ROOM_NO IN ('60202', '60203', "
-            "'60302')");
+            " WHERE S.ROOM_NO = R.ROOM_NO AND S.OUT_YN = 'N') S WHERE R.ROOM_NO IN ('60202', '60203', '60302')");
         QCOMPARE(TestDb::adminExec(rooms, m_ws->service), QString("60202:ED:0,60203:FC:0,60302:ED:1"));
         const QString failed = TestDb::setupAgain(m_ws->service);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));

@@ -222,10 +222,10 @@ class TestSecurity : public QObject
     QList<QPair<QString, int>> definerFunctions(Connection &c)
     {
         DataSet ds;
-        c.exec("SELECT N.nspname || '.' || P.proname, P.pronargs FROM pg_proc P JOIN pg_namespace N"
-               " ON N.oid = P.pronamespace WHERE P.prosecdef AND N.nspname NOT IN ('pg_catalog', "
-               "'information_schema') ORDER BY 1",
-               {}, &ds);
+        c.exec(
+            "SELECT N.nspname || '.' || P.proname, P.pronargs FROM pg_proc P JOIN pg_namespace N"
+            " ON N.oid = P.pronamespace WHERE P.prosecdef AND N.nspname NOT IN ('pg_catalog', 'information_schema') ORDER BY 1",
+            {}, &ds);
         QList<QPair<QString, int>> out;
         for (ds.first(); !ds.eof(); ds.next())
             out.append({ds.field(0).asString(), int(ds.field(1).asInteger())});
@@ -238,10 +238,8 @@ class TestSecurity : public QObject
     {
         return "SELECT AERROR_MSG FROM PR_DAI010_01('1001', $1, $2, (SELECT TASK_DATE FROM DZ010MS WHERE"
                " UPJANG_CODE = '1001'), (SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD') FROM"
-               " DZ010MS WHERE UPJANG_CODE = '1001'), NULL, $3, '402', NULL, NULL, NULL, NULL, '1', NULL, "
-               "'시험객',"
-               " NULL, 'Y', '1', '01', '01', '01', '01', '2', '0', NULL, 'KR', 'N', NULL, NULL, NULL, NULL, "
-               "NULL,"
+               " DZ010MS WHERE UPJANG_CODE = '1001'), NULL, $3, '402', NULL, NULL, NULL, NULL, '1', NULL, '시험객',"
+               " NULL, 'Y', '1', '01', '01', '01', '01', '2', '0', NULL, 'KR', 'N', NULL, NULL, NULL, NULL, NULL,"
                " 'N', 'N', NULL, 'N', NULL, '60', NULL, NULL, NULL, 'x')";
     }
 
@@ -292,9 +290,9 @@ private slots:
         // the workstation's role and its group: no attribute, no membership but the
         // workstation's in the group, own nothing, create nothing
         QCOMPARE(
-            first(db(),
-                  "SELECT string_agg(rolsuper::TEXT || rolcreaterole::TEXT || rolcreatedb::TEXT || "
-                  "rolbypassrls::TEXT, ' ') FROM pg_roles WHERE pg_has_role(current_user, oid, 'MEMBER')"),
+            first(
+                db(),
+                "SELECT string_agg(rolsuper::TEXT || rolcreaterole::TEXT || rolcreatedb::TEXT || rolbypassrls::TEXT, ' ') FROM pg_roles WHERE pg_has_role(current_user, oid, 'MEMBER')"),
             QString("falsefalsefalsefalse falsefalsefalsefalse"));
         QCOMPARE(first(db(), "SELECT string_agg(roleid::regrole::TEXT, ' ') FROM pg_auth_members"
                              " WHERE member = current_user::regrole"),
@@ -312,27 +310,28 @@ private slots:
                              " + (SELECT COUNT(*) FROM pg_type WHERE typowner = current_user::regrole)"),
                  QString("0"));
         // the owner of the procedures: no login, no attribute, no membership
-        QCOMPARE(first(db(),
-                       "SELECT rolcanlogin::TEXT || rolsuper::TEXT || rolcreaterole::TEXT || "
-                       "rolcreatedb::TEXT FROM pg_roles WHERE rolname = $1",
-                       {ownerRole()}),
-                 QString("falsefalsefalsefalse"));
+        QCOMPARE(
+            first(
+                db(),
+                "SELECT rolcanlogin::TEXT || rolsuper::TEXT || rolcreaterole::TEXT || rolcreatedb::TEXT FROM pg_roles WHERE rolname = $1",
+                {ownerRole()}),
+            QString("falsefalsefalsefalse"));
         QCOMPARE(
             first(db(), "SELECT COUNT(*) FROM pg_auth_members WHERE member = $1::regrole", {ownerRole()}),
             QString("0"));
         // every function running with its owner's rights that the client may call, or that
         // runs for it (a trigger at its commit), is the owner role's and pins its path with
         // pg_temp last; none is a superuser's
-        QCOMPARE(first(db(),
-                       "SELECT STRING_AGG(P.proname, ',') FROM pg_proc P JOIN pg_roles R ON R.oid = "
-                       "P.proowner WHERE P.prosecdef AND (has_function_privilege(P.oid, 'EXECUTE')"
-                       " OR (P.pronamespace = 'public'::regnamespace"
-                       " AND NOT EXISTS (SELECT 1 FROM pg_depend D WHERE D.classid = 'pg_proc'::regclass"
-                       " AND D.objid = P.oid AND D.deptype = 'e')))"
-                       " AND (R.rolsuper OR R.rolname <> $1 OR NOT EXISTS "
-                       "(SELECT 1 FROM unnest(P.proconfig) S WHERE S ~ '^search_path=.*pg_temp$'))",
-                       {ownerRole()}),
-                 QString());
+        QCOMPARE(
+            first(
+                db(),
+                "SELECT STRING_AGG(P.proname, ',') FROM pg_proc P JOIN pg_roles R ON R.oid = P.proowner WHERE P.prosecdef AND (has_function_privilege(P.oid, 'EXECUTE')"
+                " OR (P.pronamespace = 'public'::regnamespace"
+                " AND NOT EXISTS (SELECT 1 FROM pg_depend D WHERE D.classid = 'pg_proc'::regclass"
+                " AND D.objid = P.oid AND D.deptype = 'e')))"
+                " AND (R.rolsuper OR R.rolname <> $1 OR NOT EXISTS (SELECT 1 FROM unnest(P.proconfig) S WHERE S ~ '^search_path=.*pg_temp$'))",
+                {ownerRole()}),
+            QString());
         // nor may the client replace a function it runs
         QCOMPARE(first(db(), "SELECT COUNT(*) FROM pg_proc P JOIN pg_namespace N ON N.oid = P.pronamespace"
                              " WHERE N.nspname = 'public' AND pg_has_role(P.proowner, 'USAGE')"),
@@ -714,11 +713,10 @@ private slots:
         const QString confirmAgain = QStringLiteral("비밀번호를 다시 확인하여 주십시요.");
         auto c = clientConnection(TestDb::tcpService(service()));
         DataSet ds;
-        c->exec("SELECT UPPER(P.proname), P.pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM "
-                "unnest(P.proargnames) N)"
-                " FROM pg_proc P WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_' ORDER "
-                "BY 1",
-                {}, &ds);
+        c->exec(
+            "SELECT UPPER(P.proname), P.pronargs, 'AERROR_MSG' = ANY (SELECT UPPER(N) FROM unnest(P.proargnames) N)"
+            " FROM pg_proc P WHERE P.pronamespace = 'public'::regnamespace AND P.proname ~* '^pr_' ORDER BY 1",
+            {}, &ds);
         const QString before = admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM DA010MS T") +
                                admin("SELECT md5(string_agg(T::TEXT, ',' ORDER BY T::TEXT)) FROM CA010MS T");
         QStringList all, wrong;
@@ -887,8 +885,8 @@ private slots:
         QVERIFY(first(*c, rsv).startsWith(QLatin1String("99")));
         c->exec("ROLLBACK");
         QCOMPARE(admin(count), QString("2"));
-        admin("UPDATE SECURE.ZZ_DRAW_COUNT SET DRAW_CNT = DRAW_CNT + FN_ZX040MS_RATE() - 2 WHERE EMP_NO = "
-              "'90002'");
+        admin(
+            "UPDATE SECURE.ZZ_DRAW_COUNT SET DRAW_CNT = DRAW_CNT + FN_ZX040MS_RATE() - 2 WHERE EMP_NO = '90002'");
         const QString before = admin("SELECT last_value FROM sq_zx040ms_rsv");
         QCOMPARE(TestDb::sqlStateOf(*c, rsv), QString("P0001"));
         try {
@@ -1319,8 +1317,8 @@ private slots:
     void reversalOfAnExclusiveRoomIsTheAdministrators()
     {
         admin("UPDATE AA010MS SET EXCLUSIVE_ROOM_NO = '60506' WHERE APPLICATION_NO = 'A000000001'");
-        admin("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', "
-              "'DCI050', 'Y')");
+        admin(
+            "INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', 'DCI050', 'Y')");
         const QString date = first(db(), "SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         const QString call =
             "SELECT AERROR_MSG FROM PR_DCI050_01($1, '1001', 'R100000004', '1', '환원', NULL, 'x')";
@@ -1412,10 +1410,10 @@ private slots:
                        {read}),
                  QString());
         DataSet stay;
-        c->exec("SELECT ROOM_NO, RSV_NO, MANAGE_NO::TEXT, (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = "
-                "'1001')"
-                " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' ORDER BY ROOM_NO LIMIT 1",
-                {}, &stay);
+        c->exec(
+            "SELECT ROOM_NO, RSV_NO, MANAGE_NO::TEXT, (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001')"
+            " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N' ORDER BY ROOM_NO LIMIT 1",
+            {}, &stay);
         QVERIFY(!stay.isEmpty());
         // the wake-up call is the front desk's: its clerk confirms on the same session
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('front02')"), QString("90002"));
@@ -1548,8 +1546,8 @@ private slots:
         QFETCH(int, counted);
         // the rows share one workstation: each counts from where the row before left it
         const auto count = [&] {
-            return admin("SELECT COALESCE(MAX(FAIL_CNT), 0) FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = "
-                         "'local'")
+            return admin(
+                       "SELECT COALESCE(MAX(FAIL_CNT), 0) FROM SECURE.ZZ_PASSWORD_FAIL WHERE CLIENT_KEY = 'local'")
                 .toInt();
         };
         const int before = count();
@@ -1634,8 +1632,8 @@ private slots:
     // the session (the users screen), by nobody else; what it releases is named exactly.
     void releaseIsTheAdministrators()
     {
-        admin("INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', "
-              "'DXI030', 'Y')");
+        admin(
+            "INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('90002', 'TAVO_D', 'DXI030', 'Y')");
         admin("INSERT INTO SECURE.ZZ_PASSWORD_FAIL (CLIENT_KEY, FAIL_DATE, FAIL_CNT) VALUES"
               " ('10.1.1.1', CURRENT_DATE, 255), ('EMP:90002', CURRENT_DATE, 255)");
         const QString counts = "SELECT string_agg(CLIENT_KEY || '=' || FAIL_CNT, ',' ORDER BY CLIENT_KEY)"
@@ -1708,8 +1706,7 @@ private slots:
         admin(
             QStringLiteral(
                 "UPDATE DZ030MS T SET PASSWORD_CODE = S.PASSWORD_CODE, U_EMP_NO = S.U_EMP_NO, U_IP = S.U_IP,"
-                " U_DATE = S.U_DATE FROM json_populate_record(NULL::DZ030MS, '%1') S WHERE T.EMP_NO = "
-                "S.EMP_NO")
+                " U_DATE = S.U_DATE FROM json_populate_record(NULL::DZ030MS, '%1') S WHERE T.EMP_NO = S.EMP_NO")
                 .arg(QString(user).replace(u'\'', QLatin1String("''"))));
         QCOMPARE(admin(hashes), before);
     }
@@ -1745,9 +1742,10 @@ private slots:
         for (const char *madeUp : {"Z9", "777", "X1Y2"})
             QCOMPARE(first(db(), draw, {QString::fromLatin1(madeUp)}),
                      QStringLiteral("영업장을 확인하여 주십시요./-"));
-        QCOMPARE(admin("SELECT string_agg(relname, ',') FROM pg_class WHERE relname ~ "
-                       "'^sq_zx040ms_pay_(z9|777|x1y2)$'"),
-                 QString());
+        QCOMPARE(
+            admin(
+                "SELECT string_agg(relname, ',') FROM pg_class WHERE relname ~ '^sq_zx040ms_pay_(z9|777|x1y2)$'"),
+            QString());
         QVERIFY(
             !first(
                  db(),
@@ -1778,8 +1776,8 @@ private slots:
         if (!password.isEmpty())
             QVERIFY(!first(*c, "SELECT FN_DZ030MS_CHECK($1)", {password}).isEmpty());
         const QList<QPair<QString, QString>> kinds{
-            {"guest", "SELECT MOBILE_TEL FROM DA010MS WHERE MOBILE_TEL LIKE 'ENC%' ORDER BY RSV_NO, "
-                      "MANAGE_NO LIMIT 1"},
+            {"guest",
+             "SELECT MOBILE_TEL FROM DA010MS WHERE MOBILE_TEL LIKE 'ENC%' ORDER BY RSV_NO, MANAGE_NO LIMIT 1"},
             {"guest",
              "SELECT HOME_ADDRESS1 FROM BB010MS WHERE HOME_ADDRESS1 LIKE 'ENC%' ORDER BY MEMBER_NO LIMIT 1"},
             {"lost", "SELECT RECEIVE_TEL FROM DG040MS WHERE RECEIVE_TEL LIKE 'ENC%'"
@@ -1895,16 +1893,17 @@ private slots:
         c->exec("SELECT concat(ACARD_NO, '|', AERROR_MSG) FROM PR_DZP010_01('1002', $1, '9', NULL, NULL)",
                 {taskDate}, &ds);
         QCOMPARE(ds.value(0, 0), cardAnswer);
-        c->exec("SELECT concat(AIDENTIFICATION, '|', AERROR_MSG) FROM PR_DZM000_22($1, '1002', '01', "
-                "'30101', '9',"
-                " NULL, NULL)",
-                {taskDate}, &ds);
+        c->exec(
+            "SELECT concat(AIDENTIFICATION, '|', AERROR_MSG) FROM PR_DZM000_22($1, '1002', '01', '30101', '9',"
+            " NULL, NULL)",
+            {taskDate}, &ds);
         QCOMPARE(ds.value(0, 0), receiptAnswer);
         const QString reads = cardAnswer.startsWith(u'|') ? QStringLiteral("0|0") : QStringLiteral("1|1");
-        QCOMPARE(admin("SELECT concat((SELECT COUNT(*) FROM IA030LG WHERE UPJANG_CODE = '1002' AND PAY_SEQ = "
-                       "9), '|',"
-                       " (SELECT COUNT(*) FROM IA035LG WHERE UPJANG_CODE = '1002' AND PAY_SEQ = 9))"),
-                 reads);
+        QCOMPARE(
+            admin(
+                "SELECT concat((SELECT COUNT(*) FROM IA030LG WHERE UPJANG_CODE = '1002' AND PAY_SEQ = 9), '|',"
+                " (SELECT COUNT(*) FROM IA035LG WHERE UPJANG_CODE = '1002' AND PAY_SEQ = 9))"),
+            reads);
     }
 
     // Personal text is stored enciphered in every table that keeps it, the demo's rows
@@ -2131,8 +2130,8 @@ private slots:
     // rather than given "1000" again.
     void maidNumberPastTheLastRefused()
     {
-        admin("INSERT INTO DZ040MS (UPJANG_CODE, MAID_NO, MAID_NAME, MAID_GUBUN) VALUES ('1001', '9999', "
-              "'끝번', '01')");
+        admin(
+            "INSERT INTO DZ040MS (UPJANG_CODE, MAID_NO, MAID_NAME, MAID_GUBUN) VALUES ('1001', '9999', '끝번', '01')");
         auto c = clientConnection(TestDb::tcpService(service()));
         QCOMPARE(first(*c, "SELECT FN_DZ030MS_CHECK('admin01')"), QString("90001"));
         const QString maids = "SELECT COUNT(*) FROM DZ040MS WHERE UPJANG_CODE = '1001'";

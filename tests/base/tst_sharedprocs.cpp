@@ -264,8 +264,7 @@ private slots:
                                    ? "S2"
                                    : "S1";
         TestDb::write(
-            "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
-            "MENU_ITEM5,"
+            "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"
             " UNIT_AMT, MOM_OVER_YN) VALUES ('9900000001', $1, $2, '402', 'DX', '01', '1', 150000, 'Y')",
             {night, season});
         Query &q = m_session->sharedProcs().GetRoomRateQuery("N", "1", "1001", "9900000001", "", "402", "DX",
@@ -309,16 +308,14 @@ private slots:
                                          << "PR"
                                          << "null:0";
         // its rate was stored without the meal part at the check-in: it is not taken off again
-        QTest::newRow("after, night stored") << "Y"
-                                             << "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, "
-                                                "USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
-                                                " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, "
-                                                "UNIT_AMT, FNB_AMT) VALUES ('1001', 'R100000001', 1,"
-                                                " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = "
-                                                "'1001'), 'D1001', 'S2', '402', 'DX', '01', '1',"
-                                                " 300000, 250000, 20000)"
-                                             << "DX"
-                                             << "250000:20000";
+        QTest::newRow("after, night stored")
+            << "Y"
+            << "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+               " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, FNB_AMT) VALUES ('1001', 'R100000001', 1,"
+               " (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'), 'D1001', 'S2', '402', 'DX', '01', '1',"
+               " 300000, 250000, 20000)"
+            << "DX"
+            << "250000:20000";
     }
     void proposedNight()
     {
@@ -350,12 +347,11 @@ private slots:
     {
         const QString taskDate = GetTaskDate();
         TestDb::write("DELETE FROM DA030MS WHERE RSV_NO = 'R100000001'");
-        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, "
-                      "MENU_ITEM2,"
-                      " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, CONFIRM_YN)"
-                      " VALUES ('1001', 'R100000001', 1, $1, 'D1001', 'S1', '402', 'DX', '01', '1', 200000, "
-                      "170000, 'Y')",
-                      {AddDays(taskDate, -1)});
+        TestDb::write(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+            " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, CONFIRM_YN)"
+            " VALUES ('1001', 'R100000001', 1, $1, 'D1001', 'S1', '402', 'DX', '01', '1', 200000, 170000, 'Y')",
+            {AddDays(taskDate, -1)});
         Query &q =
             m_session->sharedProcs().GetRoomRateQuery("Y", "1", "1001", "R100000001", "1", "402", "DX", "01",
                                                       AddDays(taskDate, -1), AddDays(taskDate, 2));
@@ -507,8 +503,7 @@ private slots:
     void openDeferredPaymentsOfAStay()
     {
         TestDb::write(TestDb::onQuietDays(
-            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
-            "PAY_AMT, ITEM_STAT)"
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, ITEM_STAT)"
             " VALUES ('1001', 'R100000001', 1, '{day}', 1, '150', 1000, 'N'),"
             "        ('1001', 'R100000001', 1, '{day}', 2, '150', 1000, 'N'),"
             "        ('1001', 'R100000001', 1, '{day}', 3, '170', 1000, 'Y'),"

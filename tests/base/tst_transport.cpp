@@ -365,9 +365,10 @@ private slots:
         ws.handOff({QStringLiteral("unproven"), TestDb::clientUser(), QStringLiteral("90001"),
                     QStringLiteral("김관리")});
         QVERIFY(!frmZZD000->dbsDB.connected());
-        QCOMPARE(script.shown(),
-                 QStringList{QStringLiteral("데이터베이스 서버가 올바른 서버인지 확인할 수 없어 연결하지 "
-                                            "않았습니다.\r관리자에게 연락하십시오.")});
+        QCOMPARE(
+            script.shown(),
+            QStringList{QStringLiteral(
+                "데이터베이스 서버가 올바른 서버인지 확인할 수 없어 연결하지 않았습니다.\r관리자에게 연락하십시오.")});
     }
 
     // The server refuses a TCP session in clear, of any role, before any password: a
@@ -399,8 +400,7 @@ private slots:
         QVERIFY2(!in, "a session in clear was let in");
         const QRegularExpression refusal(
             QStringLiteral(
-                "FATAL:  pg_hba.conf rejects connection for host \"[0-9.]+\", user \"%1\", database \"%2\", "
-                "no encryption")
+                "FATAL:  pg_hba.conf rejects connection for host \"[0-9.]+\", user \"%1\", database \"%2\", no encryption")
                 .arg(QRegularExpression::escape(user), QRegularExpression::escape(db)));
         QVERIFY2(refusal.match(said).hasMatch(), qPrintable(said));
     }

@@ -173,8 +173,7 @@ struct OwnLogin
     {
         return TestDb::adminExec(
             QStringLiteral(
-                "SELECT COALESCE(rolpassword, '-') || ' ' || COALESCE((SELECT string_agg(COALESCE(D.datname, "
-                "'*')"
+                "SELECT COALESCE(rolpassword, '-') || ' ' || COALESCE((SELECT string_agg(COALESCE(D.datname, '*')"
                 "       || ':' || array_to_string(S.setconfig, ','), ' ' ORDER BY D.datname NULLS FIRST)"
                 "  FROM pg_db_role_setting S LEFT JOIN pg_database D ON D.oid = S.setdatabase"
                 " WHERE S.setrole = A.oid), '')"
@@ -335,33 +334,28 @@ private slots:
         QTest::newRow("its limits dropped")
             << QStringLiteral("ALTER ROLE %1 RESET ALL")
             << QStringList{QStringLiteral(
-                   "the settings of role %1 were changed: put back "
-                   "{statement_timeout=5min,\"search_path=public, oracle\"} (they were none)")};
+                   "the settings of role %1 were changed: put back {statement_timeout=5min,\"search_path=public, oracle\"} (they were none)")};
         QTest::newRow("a limit lifted")
             << QStringLiteral("ALTER ROLE %1 SET statement_timeout = 0")
             << QStringList{QStringLiteral(
-                   "the settings of role %1 were changed: put back "
-                   "{statement_timeout=5min,\"search_path=public, "
-                   "oracle\"} (they were {statement_timeout=0,\"search_path=public, oracle\"})")};
+                   "the settings of role %1 were changed: put back {statement_timeout=5min,\"search_path=public, oracle\"} (they were {statement_timeout=0,\"search_path=public, oracle\"})")};
         QTest::newRow("a limit lifted in its database")
             << QStringLiteral("ALTER ROLE %1 IN DATABASE %2 SET work_mem = '2GB'")
-            << QStringList{QStringLiteral("the settings of role %1 in database %2 were changed: put back "
-                                          "{lock_timeout=10s} (they were {lock_timeout=10s,work_mem=2GB})")};
+            << QStringList{QStringLiteral(
+                   "the settings of role %1 in database %2 were changed: put back {lock_timeout=10s} (they were {lock_timeout=10s,work_mem=2GB})")};
         QTest::newRow("a default in a database the record names none in")
             << QStringLiteral("ALTER ROLE %1 IN DATABASE postgres SET work_mem = '2GB'")
-            << QStringList{
-                   QStringLiteral("the settings of role %1 in database postgres were changed: put back "
-                                  "none (they were {work_mem=2GB})")};
+            << QStringList{QStringLiteral(
+                   "the settings of role %1 in database postgres were changed: put back none (they were {work_mem=2GB})")};
         QTest::newRow("a default of any size")
             << QStringLiteral("ALTER ROLE %1 SET search_path = 'BIG'")
-            << QStringList{
-                   QStringLiteral("the settings of role %1 were changed: put back "
-                                  "{statement_timeout=5min,\"search_path=public, oracle\"} (they were ")};
+            << QStringList{QStringLiteral(
+                   "the settings of role %1 were changed: put back {statement_timeout=5min,\"search_path=public, oracle\"} (they were ")};
         QTest::newRow("its password and a limit")
             << QStringLiteral(
                    "ALTER ROLE %1 PASSWORD 'taken2026'; ALTER ROLE %1 IN DATABASE %2 RESET lock_timeout")
-            << QStringList{QStringLiteral("the settings of role %1 in database %2 were changed: put back "
-                                          "{lock_timeout=10s} (they were none)")};
+            << QStringList{QStringLiteral(
+                   "the settings of role %1 in database %2 were changed: put back {lock_timeout=10s} (they were none)")};
     }
     void loginRoleRestored()
     {
@@ -388,10 +382,10 @@ private slots:
         else
             QCOMPARE(login.state(), recorded);
         QCOMPARE(
-            TestDb::adminExec(QStringLiteral("SELECT COUNT(*) FROM pg_db_role_setting WHERE setrole = "
-                                             "'%1'::regrole AND setdatabase = (SELECT oid FROM pg_database "
-                                             "WHERE datname = 'postgres')")
-                                  .arg(login.name)),
+            TestDb::adminExec(
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM pg_db_role_setting WHERE setrole = '%1'::regrole AND setdatabase = (SELECT oid FROM pg_database WHERE datname = 'postgres')")
+                    .arg(login.name)),
             QStringLiteral("0"));
         // the next session logs in under the recorded limits
         auto next = login.connect(
@@ -584,9 +578,10 @@ private slots:
         const QString address = addressOf(elsewhere.pid);
         QCOMPARE(
             login.watch(),
-            QStringList{QStringLiteral("ended session %1 of %2 from %3 (%4): in database %4, which is not "
-                                       "the workstations'")
-                            .arg(elsewhere.pid, login.name, address, other)});
+            QStringList{
+                QStringLiteral(
+                    "ended session %1 of %2 from %3 (%4): in database %4, which is not the workstations'")
+                    .arg(elsewhere.pid, login.name, address, other)});
         QVERIFY(sessionGone(elsewhere.pid));
         QCOMPARE(first(*own.c, QStringLiteral("SELECT 1")), QStringLiteral("1"));
     }
@@ -619,16 +614,16 @@ private slots:
     {
         QTest::addColumn<QString>("held");
         QTest::addColumn<QStringList>("said");
-        QTest::newRow("put back") << QString()
-                                  << QStringList{
-                                         QStringLiteral("the password of role %1 was changed: put back as "
-                                                        "recorded at "),
-                                         QStringLiteral("the settings of role %1 were changed: put back "
-                                                        "none (they were {statement_timeout=1ms})")};
+        QTest::newRow("put back")
+            << QString()
+            << QStringList{
+                   QStringLiteral("the password of role %1 was changed: put back as recorded at "),
+                   QStringLiteral(
+                       "the settings of role %1 were changed: put back none (they were {statement_timeout=1ms})")};
         QTest::newRow("its lock bound")
             << QStringLiteral("lock")
-            << QStringList{QStringLiteral("putting the roles back failed: ERROR:  canceling "
-                                          "statement due to lock timeout")};
+            << QStringList{QStringLiteral(
+                   "putting the roles back failed: ERROR:  canceling statement due to lock timeout")};
         QTest::newRow("the duty's bound")
             << QStringLiteral("duty")
             << QStringList{QStringLiteral(
@@ -714,8 +709,8 @@ private slots:
         const QStringList lines = login.watch({QStringLiteral("--notify-queue"), QStringLiteral("0.0001")});
         QCOMPARE(lines.size(), 1);
         const QRegularExpression line(
-            QStringLiteral("^ended session %1 of %2 from %3 \\(%4\\): in a transaction for "
-                           "00:00:1\\d while the notification queue is [0-9.]+% full$")
+            QStringLiteral(
+                "^ended session %1 of %2 from %3 \\(%4\\): in a transaction for 00:00:1\\d while the notification queue is [0-9.]+% full$")
                 .arg(listener.pid, login.name, QRegularExpression::escape(address), db));
         QVERIFY2(line.match(lines[0]).hasMatch(), qPrintable(lines[0]));
         QVERIFY(sessionGone(listener.pid));

@@ -158,15 +158,15 @@ private slots:
         QCOMPARE(TestDb::adminExec(QStringLiteral("SHOW authentication_timeout")), QStringLiteral("10s"));
         QVERIFY(TestDb::adminExec(QStringLiteral("SHOW superuser_reserved_connections")).toInt() >= 3);
         // every role that logs in but the administrator, at its limit, leaves his slots free
-        QCOMPARE(TestDb::adminExec(
-                     QStringLiteral("SELECT SUM(rolconnlimit) <= current_setting('max_connections')::INTEGER"
-                                    " - current_setting('superuser_reserved_connections')::INTEGER"
-                                    "  FROM pg_roles WHERE rolcanlogin AND NOT rolsuper AND rolname !~ "
-                                    "'^(tavo_watch|bypassword|limited|tavo_wsr)'"
-                                    "   AND (pg_has_role(oid, '%1', 'MEMBER') OR rolname LIKE "
-                                    "'%%\\_count\\_%%' OR rolname = '%2')")
-                         .arg(TestDb::groupRole(), qEnvironmentVariable("ROOM_UMS_USER", "tavo_ums"))),
-                 QStringLiteral("t"));
+        QCOMPARE(
+            TestDb::adminExec(
+                QStringLiteral(
+                    "SELECT SUM(rolconnlimit) <= current_setting('max_connections')::INTEGER"
+                    " - current_setting('superuser_reserved_connections')::INTEGER"
+                    "  FROM pg_roles WHERE rolcanlogin AND NOT rolsuper AND rolname !~ '^(tavo_watch|bypassword|limited|tavo_wsr)'"
+                    "   AND (pg_has_role(oid, '%1', 'MEMBER') OR rolname LIKE '%%\\_count\\_%%' OR rolname = '%2')")
+                    .arg(TestDb::groupRole(), qEnvironmentVariable("ROOM_UMS_USER", "tavo_ums"))),
+            QStringLiteral("t"));
         QCOMPARE(TestDb::adminExec(
                      QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolcanlogin AND NOT rolsuper"
                                     " AND rolconnlimit < 0 AND pg_has_role(oid, '%1', 'MEMBER')")

@@ -327,8 +327,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
         const QString lost =
-            "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 "
-            "카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
+            "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
         // marked approved but too short for an approval: the card may have been charged
         QTest::newRow("367 approved flag") << answer(367, 'O') << false << "eRCV" << lost;
         QTest::newRow("50 approved flag") << answer(50, 'O') << false << "eRCV" << lost;
@@ -479,14 +478,13 @@ private slots:
                                  << "거래거절\r한도초과";
         QTest::newRow("short answer") << kShort << 10000 << true << false << "eCAN"
                                       << "기타 오류(사용자 취소 또는 KSNET 거절 등)";
-        QTest::newRow("no listener") << kCard << 10000 << false << false << "-1"
-                                     << "KSCAT 프로그램이 실행(서비스 시작)되지 않았거나, IC리더가 연결되지 "
-                                        "않았습니다(전산실에 문의).";
+        QTest::newRow("no listener")
+            << kCard << 10000 << false << false << "-1"
+            << "KSCAT 프로그램이 실행(서비스 시작)되지 않았거나, IC리더가 연결되지 않았습니다(전산실에 문의).";
         QTest::newRow("slow answer") << kSlow << 10000 << true << true << ""
                                      << "정상승인";
         const QString lost =
-            "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 "
-            "카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
+            "카드 단말기의 응답을 받지 못했습니다.\r승인되었을 수 있으니 단말기의 거래내역이나 카드사에서 승인 여부를 확인한 후 다시 승인하십시오.";
         // the answer held past the workstation's wait
         QTest::newRow("slow answer lost") << kSlow << 100 << true << false << "eRCV" << lost;
         QTest::newRow("dropped after approval") << kDropped << 10000 << true << false << "eRCV" << lost;
@@ -945,8 +943,7 @@ private slots:
             "DO $$ DECLARE t record; n int; total int := 0; BEGIN"
             " FOR t IN SELECT table_name FROM information_schema.tables WHERE table_schema = 'public'"
             "   AND table_type = 'BASE TABLE' LOOP"
-            "   EXECUTE format('SELECT count(*) FROM %I x WHERE x::text LIKE ''%%4012345678%%''', "
-            "t.table_name)"
+            "   EXECUTE format('SELECT count(*) FROM %I x WHERE x::text LIKE ''%%4012345678%%''', t.table_name)"
             "     INTO n; total := total + n; END LOOP;"
             " CREATE TEMP TABLE card_hits AS SELECT total AS n; END $$;"
             " SELECT n FROM card_hits",

@@ -140,9 +140,9 @@ private slots:
         });
         QCOMPARE(result, 1);
         QCOMPARE(m_calls.value(0), QString("open 3 115200"));
-        QCOMPARE(m_calls.value(1),
-                 QString("request B [401234******1111   55000     금액:55,000원                    "
-                         "서명하세요.]"));
+        QCOMPARE(
+            m_calls.value(1),
+            QString("request B [401234******1111   55000     금액:55,000원                    서명하세요.]"));
         QCOMPARE(d.SignData, QString("SIGDATA"));
         QVERIFY(QRegularExpression("^\\d{17}\\.bmp$").match(d.FileName).hasMatch());
         QVERIFY(QFile::exists(m_dir.filePath(d.FileName)));
@@ -205,9 +205,7 @@ private slots:
                                               << "고객이 전자 서명을 취소했습니다.";
         QTest::newRow("pad error")
             << 3 << true << -5 << "  -5"
-            << "전자서명패드 입력(또는 통신) 오류입니다.\r문제가 반복되면 전자서명패드를 다시 "
-               "연결하거나 컴퓨터를 재부팅 하시고, 그래도 문제가 지속될 경우 전자서명패드를 "
-               "설치한 VAN 대리점에 문의하십시오.";
+            << "전자서명패드 입력(또는 통신) 오류입니다.\r문제가 반복되면 전자서명패드를 다시 연결하거나 컴퓨터를 재부팅 하시고, 그래도 문제가 지속될 경우 전자서명패드를 설치한 VAN 대리점에 문의하십시오.";
     }
     void padFailures()
     {

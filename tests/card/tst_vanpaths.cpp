@@ -305,12 +305,12 @@ private slots:
     {
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("not loadable") << 0
-                                      << "eDL2|신용카드 모듈(KSNet_ADSL.dll)을 열 수 없습니다.\r파일이 "
-                                         "깨졌거나 바이러스 감염 등일 수 있습니다.";
-        QTest::newRow("entry point missing") << 1
-                                             << "eDL3|신용카드 모듈 함수를 불러올 수 없습니다.\r오래된 "
-                                                "파일(KSNet_ADSL.dll)이거나 파일이 깨졌을 수 있습니다.";
+        QTest::newRow("not loadable")
+            << 0
+            << "eDL2|신용카드 모듈(KSNet_ADSL.dll)을 열 수 없습니다.\r파일이 깨졌거나 바이러스 감염 등일 수 있습니다.";
+        QTest::newRow("entry point missing")
+            << 1
+            << "eDL3|신용카드 모듈 함수를 불러올 수 없습니다.\r오래된 파일(KSNet_ADSL.dll)이거나 파일이 깨졌을 수 있습니다.";
         QTest::newRow("exception while loading")
             << 2 << "eDL4|신용카드 모듈(KSNet_ADSL.dll)을 여는 동안 에러가 발생했습니다.";
     }
@@ -341,12 +341,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("granted");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("less") << QByteArray("000000900")
-                              << "eAMT|승인금액(900원)이 요청금액(1,000원)과 다릅니다.\r승인은 "
-                                 "취소되었습니다. 다시 승인하여 주십시요.";
-        QTest::newRow("more") << QByteArray("000001200")
-                              << "eAMT|승인금액(1,200원)이 요청금액(1,000원)과 다릅니다.\r승인은 "
-                                 "취소되었습니다. 다시 승인하여 주십시요.";
+        QTest::newRow("less")
+            << QByteArray("000000900")
+            << "eAMT|승인금액(900원)이 요청금액(1,000원)과 다릅니다.\r승인은 취소되었습니다. 다시 승인하여 주십시요.";
+        QTest::newRow("more")
+            << QByteArray("000001200")
+            << "eAMT|승인금액(1,200원)이 요청금액(1,000원)과 다릅니다.\r승인은 취소되었습니다. 다시 승인하여 주십시요.";
         QTest::newRow("equal") << QByteArray("000001000") << "0000|정상승인";
     }
     void otherAmountGrantedIsCancelled()

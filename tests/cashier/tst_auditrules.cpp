@@ -105,21 +105,18 @@ const std::vector<Plant> &plants()
         {"an amount transfer's half alone", "transfer", line("11", "900", "1000"), {"transfer " + kLine}},
         {"a golf payment without its locker line",
          "locker",
-         "INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT) VALUES ('{T}', '1001', '01', "
-         "7,"
+         "INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT) VALUES ('{T}', '1001', '01', 7,"
          " 35000)",
          {"locker 1001 {T} 7"}},
         {"a locker line whose locker is not charged",
          "locker",
          line("30", "140", "35000", "'0101-01'", "7") +
-             "; INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT) VALUES ('{T}', '1001', "
-             "'01',"
+             "; INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT) VALUES ('{T}', '1001', '01',"
              " 7, 35000)",
          {"locker 0101-01 {T} charge"}},
         {"a voucher use without its line",
          "voucher",
-         "INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT) VALUES ('{T}', '1001', "
-         "'01', 7,"
+         "INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT) VALUES ('{T}', '1001', '01', 7,"
          " 30000)",
          {"voucher 1001 {T} 7"}},
         {"a prepaid line the account never paid",
@@ -144,21 +141,18 @@ const std::vector<Plant> &plants()
          {"refund 1001 R100000001-1 {T}"}},
         {"a refund request beyond the deposits",
          "refund",
-         "INSERT INTO DC031MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ, REFUND_AMT) VALUES "
-         "('1001',"
+         "INSERT INTO DC031MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ, REFUND_AMT) VALUES ('1001',"
          " 'R100000001', 1, '{T}', 1, 60000)",
          {"refund 1001 R100000001-1 {T}", "refund " + kStay}},
         {"a package sale without the outlet's side",
          "outlet",
          "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, POS_NO, BILL_NO,"
-         " RAISE_UPJANG_CODE, SALE_AMT, DEFERED_AMT) VALUES ('1001', 'R100000001', 1, '{T}', 50, '99', "
-         "'60201',"
+         " RAISE_UPJANG_CODE, SALE_AMT, DEFERED_AMT) VALUES ('1001', 'R100000001', 1, '{T}', 50, '99', '60201',"
          " '3001', 20000, 20000)",
          {"outlet 1001 60201 {T} 3001"}},
         {"a card sale without its line",
          "card",
-         "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT) VALUES "
-         "('{T}',"
+         "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT) VALUES ('{T}',"
          " '1001', '01', 77, '60201', 'Y', 30000)",
          {"card 1001 {T} 77 Y"}},
         // each ledger beside its folio lines for the same amount, not only beside them
@@ -171,8 +165,7 @@ const std::vector<Plant> &plants()
         {"a golf payment of another amount than its locker line",
          "locker",
          line("30", "140", "35000", "'0101-01'", "7") +
-             "; INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT) VALUES ('{T}', '1001', "
-             "'01', 7, 20000); INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT)"
+             "; INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT) VALUES ('{T}', '1001', '01', 7, 20000); INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT)"
              " VALUES ('{T}', '0101', '01', 35000)",
          {"locker 1001 {T} 7"}},
         {"a prepaid account's line of another amount than its line",
@@ -190,11 +183,8 @@ const std::vector<Plant> &plants()
         {"an outlet's side of another amount than its package sale",
          "outlet",
          "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, POS_NO, BILL_NO,"
-         " RAISE_UPJANG_CODE, SALE_AMT, DEFERED_AMT) VALUES ('1001', 'R100000001', 1, '{T}', 50, '99', "
-         "'60201', '3001', 20000, 20000); INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, "
-         "PAY_SEQ,"
-         " PAY_CODE, SALE_AMT, HOTEL_UPJANG_CODE, ROOM_NO) VALUES ('{T}', '3001', '99', '60201', 1, '130', "
-         "10000,"
+         " RAISE_UPJANG_CODE, SALE_AMT, DEFERED_AMT) VALUES ('1001', 'R100000001', 1, '{T}', 50, '99', '60201', '3001', 20000, 20000); INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ,"
+         " PAY_CODE, SALE_AMT, HOTEL_UPJANG_CODE, ROOM_NO) VALUES ('{T}', '3001', '99', '60201', 1, '130', 10000,"
          " '1001', '60201')",
          {"outlet 1001 60201 {T} 3001"}},
         {"a card sale of another amount than its line",
@@ -207,13 +197,11 @@ const std::vector<Plant> &plants()
         {"a cash receipt of cash the finance team refunded",
          "cash",
          line("30", "320", "-50000") +
-             "; INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, "
-             "SALE_YN) VALUES ('{T}', '1001', '01', '60201', 1, 'R100000001', 50000, 'Y')",
+             "; INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN) VALUES ('{T}', '1001', '01', '60201', 1, 'R100000001', 50000, 'Y')",
          {"cash " + kStay}},
         {"a cash receipt beyond the cash",
          "cash",
-         "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, "
-         "SALE_YN)"
+         "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN)"
          " VALUES ('{T}', '1001', '01', '60201', 1, 'R100000001', 99999999, 'Y')",
          {"cash " + kStay}},
         {"a night posted at another amount than its rate",
@@ -257,15 +245,13 @@ const std::vector<Plant> &plants()
          {"rate 1001 R100000002-1 {T-1}"}},
         {"a transfer sent that is not the day's lines",
          "transfer-day",
-         "INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, ACCT_GUBUN, ITEM_CODE, AMT) VALUES ('{T}', '1001', "
-         "'1', 'X',"
+         "INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, ACCT_GUBUN, ITEM_CODE, AMT) VALUES ('{T}', '1001', '1', 'X',"
          " 1000)",
          // on the business date before its night started: a sum of a day not closed too
          {"transfer-day 1001 {T}", "day KE020MS 1001 {T}"}},
         {"daily sales that are not the day's charges",
          "sales-day",
-         "INSERT INTO DE050MS (TASK_DATE, UPJANG_CODE, MENU_CODE, SALE_AMT) VALUES ('{T}', '1001', 'D3004', "
-         "1000)",
+         "INSERT INTO DE050MS (TASK_DATE, UPJANG_CODE, MENU_CODE, SALE_AMT) VALUES ('{T}', '1001', 'D3004', 1000)",
          {"sales-day 1001 {T}", "day DE050MS 1001 {T}"}},
         {"a charge below nought",
          "bound",
@@ -291,10 +277,8 @@ const std::vector<Plant> &plants()
          {"bound VG090MS 5120000104"}},
         {"a minibar detail without its line",
          "detail",
-         "INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, "
-         "FIXTURE_CODE,"
-         " UNIT_AMT, MENU_CNT, SALE_AMT) VALUES ('1001', 'R100000001', 1, '{T}', 50, '01', '0001', 5000, 1, "
-         "5000)",
+         "INSERT INTO DC021MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, FIXTURE_GUBUN, FIXTURE_CODE,"
+         " UNIT_AMT, MENU_CNT, SALE_AMT) VALUES ('1001', 'R100000001', 1, '{T}', 50, '01', '0001', 5000, 1, 5000)",
          {"detail DC021MS 1001 R100000001-1 {T} 50"}},
         // each within the line, together beyond it
         {"laundry details beyond their line",
@@ -315,8 +299,7 @@ const std::vector<Plant> &plants()
          line("30", "120", "30000", "'4012******0004'", "77") +
              "; INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT)"
              " VALUES ('{T}', '1001', '01', 77, '60201', 'Y', 30000);"
-             " INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, "
-             "CARD_NO)"
+             " INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, CARD_NO)"
              " VALUES ('{T}', '1001', '01', '60201', 'Y', '77', 20000, '4012******0004')",
          {"card IA030DT 1001 {T} 77 Y"}},
         {"a package coupon sent for no reservation",
@@ -364,21 +347,18 @@ const std::vector<Plant> &plants()
         {"an amenity supply of no count",
          "stock",
          "ALTER TABLE DH010MS DROP CONSTRAINT dh010ms_fixture_cnt_check;"
-         " INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
-         "FIXTURE_CNT,"
+         " INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
          " MAID_NO) VALUES ('1001', '{T}', '60201', '01', '0001', 1, 0, '00001')",
          {"stock DH010MS 1001 {T} 60201 010001 1"}},
         {"a loss of no count",
          "stock",
          "ALTER TABLE DH020MS DROP CONSTRAINT dh020ms_fixture_cnt_check;"
          " INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO,"
-         " DONG_GUBUN, FIXTURE_CNT, INSERT_EMP_NO) VALUES ('1001', '{T}', '01', '01', '0001', 1, '60', -1, "
-         "'x')",
+         " DONG_GUBUN, FIXTURE_CNT, INSERT_EMP_NO) VALUES ('1001', '{T}', '01', '01', '0001', 1, '60', -1, 'x')",
          {"stock DH020MS 1001 {T} 01 010001 1"}},
         {"an amenity supply of another place's room",
          "stock",
-         "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
-         "FIXTURE_CNT,"
+         "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
          " MAID_NO) VALUES ('1001', '{T}', '30101', '01', '0001', 1, 2, '00001')",
          {"stock DH010MS 1001 {T} 30101 010001 1"}},
         {"a number its place's counter never gave",
@@ -426,16 +406,11 @@ const std::vector<Plant> &plants()
         {"an adjustment replaced under the other sign",
          "adjust",
          line("30", "110", "1000") +
-             "; INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, "
-             "PAY_CODE,"
-             " PAY_AMT, ITEM_STAT, FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, "
-             "FIRST_SEQ_NO)"
-             " VALUES ('1001', 'R100000001', 1, '{T}', 51, '30', '110', -1000, 'D', '1001', 'R100000001', 1, "
-             "'{T}',"
-             " 50), ('1001', 'R100000001', 1, '{T}', 52, '30', '310', 1000, 'N', NULL, NULL, NULL, NULL, "
-             "NULL);"
-             " UPDATE DC030MS SET ITEM_STAT = 'D' WHERE RSV_NO = 'R100000001' AND TASK_DATE = '{T}' AND "
-             "SEQ_NO = 50;"
+             "; INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
+             " PAY_AMT, ITEM_STAT, FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO)"
+             " VALUES ('1001', 'R100000001', 1, '{T}', 51, '30', '110', -1000, 'D', '1001', 'R100000001', 1, '{T}',"
+             " 50), ('1001', 'R100000001', 1, '{T}', 52, '30', '310', 1000, 'N', NULL, NULL, NULL, NULL, NULL);"
+             " UPDATE DC030MS SET ITEM_STAT = 'D' WHERE RSV_NO = 'R100000001' AND TASK_DATE = '{T}' AND SEQ_NO = 50;"
              " INSERT INTO DZM000_ADJUST (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, NEW_SEQ_NO)"
              " VALUES ('1001', 'R100000001', 1, '{T}', 51, 52)",
          {"adjust DZM000_ADJUST 1001 R100000001-1 {T} 51", "bound DC030MS 1001 R100000001-1 {T} 52"}},

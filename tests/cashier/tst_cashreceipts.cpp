@@ -88,13 +88,11 @@ qint64 openCash()
 // administrator: the workstation's role does not select the identification).
 QStringList records()
 {
-    return TestDb::adminRows(
-        QStringLiteral("SELECT SALE_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'), "
-                       "BILL_NO, AGREE_AMT, SALE_YN,"
-                       "       AGREE_YN, INDIVIDUAL_YN, FN_ZA010MS_CARD(CARD_NO), CARD_NO LIKE 'ENC3:%', "
-                       "COALESCE(ORG_AGREE_NO, ''),"
-                       "       U_EMP_NO"
-                       "  FROM IA035MS WHERE TRACK_TWO = 'R300000001' ORDER BY SALE_DATE, PAY_SEQ"));
+    return TestDb::adminRows(QStringLiteral(
+        "SELECT SALE_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'), BILL_NO, AGREE_AMT, SALE_YN,"
+        "       AGREE_YN, INDIVIDUAL_YN, FN_ZA010MS_CARD(CARD_NO), CARD_NO LIKE 'ENC3:%', COALESCE(ORG_AGREE_NO, ''),"
+        "       U_EMP_NO"
+        "  FROM IA035MS WHERE TRACK_TWO = 'R300000001' ORDER BY SALE_DATE, PAY_SEQ"));
 }
 
 QStringList pdfFiles()
@@ -387,8 +385,7 @@ private slots:
             said(script),
             (QStringList{
                 "오류가 발생되었습니다.\r\r현금영수증 기록 실패",
-                "현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r데이타가 저장되지 못한 관계로 "
-                "승인취소 요청을 합니다.",
+                "현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r데이타가 저장되지 못한 관계로 승인취소 요청을 합니다.",
                 "현금 영수증 승인이 취소되었습니다."}));
         const QStringList j = journal();
         QCOMPARE(j.size(), 2);
@@ -465,10 +462,11 @@ private slots:
         down.join();
         QVERIFY(down.done()); // the server went while the tax office was asked
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(said(script).mid(1),
-                 (QStringList{"현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r데이타가 "
-                              "저장되지 못한 관계로 승인취소 요청을 합니다.",
-                              "현금 영수증 승인이 취소되었습니다."}));
+        QCOMPARE(
+            said(script).mid(1),
+            (QStringList{
+                "현금영수증 승인후 데이타 저장시 오류가 발생되었습니다.\r\r데이타가 저장되지 못한 관계로 승인취소 요청을 합니다.",
+                "현금 영수증 승인이 취소되었습니다."}));
         const QStringList j = journal();
         QCOMPARE(j.size(), 2);
         const QString approvalNo = QFile::exists(folder() + "kscat-sim.approvals") ? [&] {
@@ -653,14 +651,12 @@ private slots:
     // cancellation's number; the card module's log keeps it, the number masked.
     void screenCancellationNotRecorded()
     {
-        TestDb::write(
-            QStringLiteral("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, "
-                           "TRACK_TWO, AGREE_AMT, SALE_YN,"
-                           " AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE)"
-                           " SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), '1003', '01', "
-                           "'30301', 1, 'R300000001',"
-                           " 20000, 'Y', 'Y', 'Y', '01012345678', '123456789', TASK_DATE FROM DZ010MS"
-                           " WHERE UPJANG_CODE = '1003'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN,"
+            " AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE)"
+            " SELECT TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), '1003', '01', '30301', 1, 'R300000001',"
+            " 20000, 'Y', 'Y', 'Y', '01012345678', '123456789', TASK_DATE FROM DZ010MS"
+            " WHERE UPJANG_CODE = '1003'"));
         // the terminal gave that approval on its day
         QFile known(folder() + QStringLiteral("kscat-sim.approvals"));
         QVERIFY(known.open(QIODevice::Append));
@@ -694,10 +690,10 @@ private slots:
         const QString cancelNo = j.first().section(u' ', 4, 4);
         QCOMPARE(said(script).size(), 2);
         QCOMPARE(said(script).at(0), QStringLiteral("오류가 발생되었습니다.\r\r취소 기록 실패"));
-        QVERIFY2(said(script).at(1).startsWith(QStringLiteral(
-                     "현금영수증 승인취소 후 데이타 저장시 오류가 발생되었습니다.\r\r현금영수증은 "
-                     "승인취소되었으나 취소내역이 저장되지 않았습니다.\r\r취소 승인번호 : ")),
-                 qPrintable(said(script).at(1)));
+        QVERIFY2(
+            said(script).at(1).startsWith(QStringLiteral(
+                "현금영수증 승인취소 후 데이타 저장시 오류가 발생되었습니다.\r\r현금영수증은 승인취소되었으나 취소내역이 저장되지 않았습니다.\r\r취소 승인번호 : ")),
+            qPrintable(said(script).at(1)));
         QCOMPARE(TestDb::rows("SELECT COUNT(*) FROM IA035MS WHERE TRACK_TWO = 'R300000001'"),
                  QStringList{"1"});
         QCOMPARE(openCash(), 65000);

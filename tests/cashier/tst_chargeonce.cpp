@@ -57,8 +57,7 @@ void storeFolios(const QString &taskDate)
         QStringLiteral("UPDATE DA010MS SET CHECKOUT_DATE = $1 WHERE RSV_NO IN ('R100000001', 'R100000002')"),
         {taskDate});
     TestDb::write(QStringLiteral(
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, "
-        "MENU_ITEM2,"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
         "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_AMT, U_DATE)"
         " SELECT '1001', 'R100000001', 1, P.TASK_DATE, V.SEQ, V.MENU, '0', '1', '0', '0', '0', V.AMT, V.AMT,"
         "        LOCALTIMESTAMP(0) - (4 - V.SEQ) * INTERVAL '1 hour'"
@@ -226,13 +225,14 @@ private slots:
         }
         // the night audit's room-deferred check: the room side less the outlets' side
         const auto deferredGap = [this] {
-            return TestDb::rows(QStringLiteral("SELECT (SELECT COALESCE(SUM(DEFERED_AMT), 0) FROM DC040MS"
-                                               "         WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1')"
-                                               "     - (SELECT COALESCE(SUM(SALE_AMT), 0) FROM IA020MS"
-                                               "         WHERE SALE_DATE = '%1' AND PAY_CODE = '130' AND "
-                                               "HOTEL_UPJANG_CODE = '1001')")
-                                    .arg(m_taskDate))
-                .value(0);
+            return TestDb::
+                rows(QStringLiteral(
+                         "SELECT (SELECT COALESCE(SUM(DEFERED_AMT), 0) FROM DC040MS"
+                         "         WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1')"
+                         "     - (SELECT COALESCE(SUM(SALE_AMT), 0) FROM IA020MS"
+                         "         WHERE SALE_DATE = '%1' AND PAY_CODE = '130' AND HOTEL_UPJANG_CODE = '1001')")
+                         .arg(m_taskDate))
+                    .value(0);
         };
         const QString gapBefore = deferredGap();
         {
@@ -398,12 +398,11 @@ private slots:
         QCOMPARE(receipt(QStringLiteral("1")),
                  QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!"));
         // the cash a receipt declares stays until the receipt is cancelled
-        QCOMPARE(payCash(c, QStringLiteral("R100000001"), m_taskDate, QStringLiteral("5000"),
-                         QStringLiteral("3"), QStringLiteral("1")),
-                 QStringLiteral(
-                     "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                     "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
-                     "현금 취소금액 > 0"));
+        QCOMPARE(
+            payCash(c, QStringLiteral("R100000001"), m_taskDate, QStringLiteral("5000"), QStringLiteral("3"),
+                    QStringLiteral("1")),
+            QStringLiteral(
+                "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0"));
     }
 
     // A reservation's cash deposit belongs to the reservation, not to each of its rooms:

@@ -235,8 +235,8 @@ private slots:
         QCOMPARE(afterRows, (QStringList{"50000", "30000"}));
         QCOMPARE(said(script).value(0),
                  QStringLiteral("발생일자 : ") + FormatDate8(GetTaskDate()) +
-                     QStringLiteral("\r\r입금구분 : 현금\r\r입금금액 : 50000\r\r\r입금된 항목을 "
-                                    "삭제하시겠습니까.?"));
+                     QStringLiteral(
+                         "\r\r입금구분 : 현금\r\r입금금액 : 50000\r\r\r입금된 항목을 삭제하시겠습니까.?"));
         QCOMPARE(lines(),
                  (QStringList{"t|110|50000|21|D|", "t|110|30000|21|N|", "t|110|-50000|21|D|중복입금"}));
     }
@@ -349,10 +349,10 @@ private slots:
         QVERIFY2(j.at(1).startsWith(QLatin1String("0420 ")) && j.at(1).contains(u' ' + approvalNo + u' '),
                  qPrintable(j.at(1)));
         if (recordFails) {
-            QCOMPARE(said(script).last(),
-                     QStringLiteral(
-                         "취소 기록 실패\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
-                         "발생되었습니다.\r\r전산실로 문의하십시요."));
+            QCOMPARE(
+                said(script).last(),
+                QStringLiteral(
+                    "취소 기록 실패\r\r\r\r신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 발생되었습니다.\r\r전산실로 문의하십시요."));
             QCOMPARE(lines(), QStringList{"t|120|44000|21|N|" + approvalNo});
         } else {
             QCOMPARE(lines(), (QStringList{"t|120|44000|21|D|" + approvalNo, "t|120|-44000|21|D|고객취소"}));
@@ -472,8 +472,8 @@ private slots:
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QVERIFY2(
-            firstAnswer.endsWith(QStringLiteral("신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 "
-                                                "발생되었습니다.\r\r전산실로 문의하십시요.")),
+            firstAnswer.endsWith(QStringLiteral(
+                "신용카드는 정상적으로 승인취소되었으나 데이타 저장시 오류가 발생되었습니다.\r\r전산실로 문의하십시요.")),
             qPrintable(firstAnswer));
         const QString approvalNo =
             TestDb::rows(
@@ -583,23 +583,21 @@ private slots:
         QTest::addColumn<QStringList>("folio");   // the line deleted and its reversal
         QTest::addColumn<QStringList>("added");
         QTest::addColumn<QStringList>("removed");
-        const QString line = QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
-                                            "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
-                                            " SEQ_NO1, REFERENCE) SELECT '1001', 'R100000001', 1, TASK_DATE, "
-                                            "2, %1 FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        const QString line = QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
+            " SEQ_NO1, REFERENCE) SELECT '1001', 'R100000001', 1, TASK_DATE, 2, %1 FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         const QString today = QStringLiteral(" FROM DZ010MS WHERE UPJANG_CODE = '1001'");
-        QTest::newRow("voucher") << QStringList{line.arg("'30', '160', 20000, 1, '5000000002'"),
-                                                "INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, "
-                                                "PAY_SEQ, PAY_AMT) SELECT TASK_DATE,"
-                                                " '1001', '01', 1, 20000" +
-                                                    today}
-                                 << QStringList{"160|20000|D|1", "160|-20000|D|2"}
-                                 << QStringList{"KD010MS 5000000002 0", "KD030MS 2 -20000"}
-                                 << QStringList{"KD010MS 5000000002 20000"};
+        QTest::newRow("voucher")
+            << QStringList{line.arg("'30', '160', 20000, 1, '5000000002'"),
+                           "INSERT INTO KD030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, PAY_AMT) SELECT TASK_DATE,"
+                           " '1001', '01', 1, 20000" +
+                               today}
+            << QStringList{"160|20000|D|1", "160|-20000|D|2"}
+            << QStringList{"KD010MS 5000000002 0", "KD030MS 2 -20000"}
+            << QStringList{"KD010MS 5000000002 20000"};
         QTest::newRow("prepaid account")
             << QStringList{line.arg("'30', '430', 350000, 0, '5120000103'"),
-                           "INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT) SELECT '5120000103', "
-                           "TASK_DATE,"
+                           "INSERT INTO VG090DT (ID_CODE, DEAL_DATE, SEQ_NO, DEAL_AMT) SELECT '5120000103', TASK_DATE,"
                            " 1, 350000" +
                                today,
                            "UPDATE VG090MS SET BAL_AMOUNT = CASE SEQ_NO WHEN 1 THEN 0 ELSE 450000 END"
@@ -607,21 +605,19 @@ private slots:
             << QStringList{"430|350000|D|0", "430|-350000|D|0"}
             << QStringList{"VG090DT 5120000103 2 -350000", "VG090MS 5120000103 2 800000"}
             << QStringList{"VG090MS 5120000103 2 450000"};
-        QTest::newRow("locker") << QStringList{line.arg("'30', '140', 35000, 1, '0101-01'"),
-                                               "INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, "
-                                               "PAY_AMT) SELECT TASK_DATE,"
-                                               " '1001', '01', 1, 35000" +
-                                                   today,
-                                               "INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, "
-                                               "SALE_AMT) SELECT TASK_DATE, '0101',"
-                                               " '01', 35000" +
-                                                   today}
-                                << QStringList{"140|35000|D|1", "140|-35000|D|2"}
-                                << QStringList{"HA030MS 2 -35000"} << QStringList{"HA090MS 0101-01 35000"};
+        QTest::newRow("locker")
+            << QStringList{line.arg("'30', '140', 35000, 1, '0101-01'"),
+                           "INSERT INTO HA030MS (SALE_DATE, UPJANG_CODE, POS_NO, SEQ_NO, PAY_AMT) SELECT TASK_DATE,"
+                           " '1001', '01', 1, 35000" +
+                               today,
+                           "INSERT INTO HA090MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, SALE_AMT) SELECT TASK_DATE, '0101',"
+                           " '01', 35000" +
+                               today}
+            << QStringList{"140|35000|D|1", "140|-35000|D|2"} << QStringList{"HA030MS 2 -35000"}
+            << QStringList{"HA090MS 0101-01 35000"};
         QTest::newRow("deposit refund")
             << QStringList{line.arg("'20', '211', -10000, 0, NULL"),
-                           "INSERT INTO DC031MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ, "
-                           "REFUND_AMT)"
+                           "INSERT INTO DC031MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, REQ_SEQ, REFUND_AMT)"
                            " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, 10000" +
                                today}
             << QStringList{"211|-10000|D|0", "211|10000|D|0"} << QStringList{"DC031MS 1 10000 Y"}
@@ -696,22 +692,18 @@ private slots:
         QTest::addColumn<QStringList>("fixture");
         QTest::addColumn<QString>("payCode");
         QTest::addColumn<QString>("drawn"); // the reversal's SEQ_NO1, as the server's own draw gives it
-        const QString line =
-            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
-                           "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1, REFERENCE, REMARKS)"
-                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '30', %1"
-                           " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        const QString line = QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1, REFERENCE, REMARKS)"
+            " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '30', %1"
+            " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         QTest::newRow("card")
-            << QStringList{"INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, "
-                           "BILL_NO, SALE_YN, SALE_AMT, AGREE_NO, NORMAL_AGREE_YN) SELECT "
-                           "TASK_DATE, '1001', '01', 7, '60201', 'Y', 30000, '11112222', 'N'"
+            << QStringList{"INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT, AGREE_NO, NORMAL_AGREE_YN) SELECT TASK_DATE, '1001', '01', 7, '60201', 'Y', 30000, '11112222', 'N'"
                            " FROM DZ010MS WHERE UPJANG_CODE = '1001'",
                            line.arg("'120', 30000, 7, '401234******0004', '11112222'")}
             << "120"
             << "SELECT FN_GET_NEXT_PAY_SEQ('1001')";
         QTest::newRow("group")
-            << QStringList{"INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, "
-                           "PAY_CODE, PAY_SEQ, PAY_AMT) SELECT '5110000001', TASK_DATE, '1001',"
+            << QStringList{"INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ, PAY_AMT) SELECT '5110000001', TASK_DATE, '1001',"
                            " '01', '150', 4, 1000 FROM DZ010MS WHERE UPJANG_CODE = '1001'",
                            line.arg("'150', 40000, 3, '5110000001', NULL")}
             << "150"
@@ -752,11 +744,8 @@ private slots:
             << "전일자에 입금된 항목은 입금삭제가 불가능합니다.";
         QTest::newRow("cash receipt issued")
             << "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT)"
-               " SELECT TASK_DATE, '1001', '01', '60201', 1, 'R100000001', 30000 FROM DZ010MS WHERE "
-               "UPJANG_CODE = '1001'"
-            << "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 "
-               "승인 취소후 "
-               "입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0";
+               " SELECT TASK_DATE, '1001', '01', '60201', 1, 'R100000001', 30000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
+            << "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0";
     }
     void refusedBeforeTheQuestions()
     {
@@ -796,11 +785,10 @@ private slots:
             " REMARKS) VALUES ('980', '980', '{21,30}', 1, 'NONE', '%1', '간편결제')");
         const QString code = QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1)"
                                             " VALUES ('Z0016', '980', '간편결제', 'Y')");
-        const QString line =
-            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
-                           "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1)"
-                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '30', '980', 20000, 0"
-                           " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        const QString line = QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1)"
+            " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '30', '980', 20000, 0"
+            " FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         QTest::newRow("a means added as reversible")
             << QStringList{means.arg("Y"), code, line} << "2"
             << QStringList{"t|110|50000|21|N|", "t|980|20000|30|D|", "t|980|-20000|30|D|착오"};
@@ -845,17 +833,15 @@ private slots:
             "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT,"
             " AGREE_NO, NORMAL_AGREE_YN, TRACK_TWO) SELECT TASK_DATE, '1001', '01', 7, '60201', 'Y',"
             " 30000, '11112222', '%1', '401234******0004' FROM DZ010MS WHERE UPJANG_CODE = '1001'");
-        const QString line =
-            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
-                           "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1, REMARKS)"
-                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '21', '%1', 30000, 7,"
-                           " '11112222' FROM DZ010MS WHERE UPJANG_CODE = '1001'");
+        const QString line = QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1, REMARKS)"
+            " SELECT '1001', 'R100000001', 1, TASK_DATE, 2, '21', '%1', 30000, 7,"
+            " '11112222' FROM DZ010MS WHERE UPJANG_CODE = '1001'");
         QTest::newRow("EasyCheck") << QStringList{sale.arg("N"), line.arg("120")} << "120|11112222|N" << true;
         QTest::newRow("approved by the program")
             << QStringList{sale.arg("Y"), line.arg("120")} << "120|11112222|Y" << false;
         QTest::newRow("a card means added")
-            << QStringList{"INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING, "
-                           "REVERSE_YN)"
+            << QStringList{"INSERT INTO DZM000_MEANS (PAY_CODE, LINE_CODE, RAISE_KINDS, SIGN, BACKING, REVERSE_YN)"
                            " VALUES ('926', '926', '{21,30}', 1, 'CARD', 'Y')",
                            sale.arg("N"), line.arg("926")}
             << "926|11112222|N" << true;
@@ -883,9 +869,10 @@ private slots:
         QVERIFY(OpenDepositDelete(QStringLiteral("60201"), QStringLiteral("90001"), {}, {}, {}));
         QCOMPARE(script.pending(), 0);
         QCOMPARE(row, listedAs);
-        QCOMPARE(info, told ? QStringLiteral("* 이지체크로 승인된 내역입니다. 승인취소된 전표의 승인번호를 "
-                                             "입력하여 주십시요.")
-                            : QString());
+        QCOMPARE(info,
+                 told ? QStringLiteral(
+                            "* 이지체크로 승인된 내역입니다. 승인취소된 전표의 승인번호를 입력하여 주십시요.")
+                      : QString());
     }
 
     // The opener's rates are shown as they were given, to the last won, also beyond what a

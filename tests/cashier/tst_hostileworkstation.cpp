@@ -129,11 +129,12 @@ class TestHostileWorkstation : public QObject
             for (const QString &entry : kMoneyTables) {
                 const QString table = entry.section(u':', 0, 0);
                 const QString columns = entry.contains(u':') ? entry.section(u':', 1) : QStringLiteral("T.*");
-                parts << QStringLiteral("SELECT %1 AS N, '%2 ' || COUNT(*) || ' ' || "
-                                        "COALESCE(md5(string_agg(R, '|' ORDER BY R)), '')"
-                                        " FROM (SELECT ROW(%3)::TEXT AS R FROM %2 T) X")
-                             .arg(parts.size())
-                             .arg(table, columns);
+                parts
+                    << QStringLiteral(
+                           "SELECT %1 AS N, '%2 ' || COUNT(*) || ' ' || COALESCE(md5(string_agg(R, '|' ORDER BY R)), '')"
+                           " FROM (SELECT ROW(%3)::TEXT AS R FROM %2 T) X")
+                           .arg(parts.size())
+                           .arg(table, columns);
             }
             return parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1");
         }();
@@ -251,8 +252,7 @@ private slots:
         const auto pay = [](const QString &code, const QString &amt, const QString &more) {
             return QStringLiteral(
                        "PR_DZM000_01 AUPJANG_CODE=1001 ARSV_NO=R100000001 AMANAGE_NO=1 ATASK_DATE={T}"
-                       " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=%1 APAY_AMT=%2 "
-                       "%3")
+                       " ARAISE_GUBUN=30 ADONG_GUBUN=60 AITEM_STAT=N AEDITSTATUS=2 APAY_CODE=%1 APAY_AMT=%2 %3")
                 .arg(code, amt, more);
         };
         const auto unpay = [](const QString &stay, const QString &first, const QString &more) {
@@ -534,9 +534,7 @@ private slots:
         };
         QTest::newRow("Refund1 of cash a cash receipt declares")
             << QStringList{pay("110", "10000000", ""), receipt("Y", "10000000")} << pay("310", "-10000000", "")
-            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
-                              "현금 취소금액 > 0");
+            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0");
         QTest::newRow("cash receipt naming a room that is not the stay's")
             << QStringList{pay("110", "50000", "")} << receipt("Y", "10000").replace("ABILL_NO=60201", "ABILL_NO=60405")
             << notInHouse;
@@ -549,9 +547,7 @@ private slots:
             << QStringLiteral("현금 영수증 발행가능한 금액보다 많은 금액을 입력하였습니다!");
         QTest::newRow("Refund1 of cash a receipt on the other terminal declares")
             << QStringList{pay("110", "10000000", ""), onTerminal2} << pay("310", "-10000000", "")
-            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
-                              "현금 취소금액 > 0");
+            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0");
         // every means stands on what it names
         const QString noCredit = QStringLiteral("외상가능 고객에 등록되어 있지 않습니다. 재무팀으로 연락하십시요");
         QTest::newRow("credit line naming nobody") << QStringList() << pay("170", "100000", "") << noCredit;
@@ -655,9 +651,7 @@ private slots:
             << depositRequested << receipt("Y", "10000000") << tooMuch;
         QTest::newRow("Refund2 of cash a cash receipt declares")
             << QStringList{pay("110", "10000000", ""), receipt("Y", "10000000")} << pay("320", "-10000000", "")
-            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                              "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
-                              "현금 취소금액 > 0");
+            << QStringLiteral("입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0");
         // a receipt is a sale of the place's open period, on a terminal of the place
         QTest::newRow("cash receipt dated after the business date")
             << QStringList{pay("110", "50000", "")} << receipt("Y", "10000").replace("ASALE_DATE={T}", "ASALE_DATE={T+1}")
@@ -765,9 +759,9 @@ private slots:
         };
         const QString in1 = QStringLiteral("ARSV_NO=R100000001 AMANAGE_NO=1");
         const auto nights = [](const QString &rsv) {
-            return QStringLiteral("SELECT USE_DATE, UNIT_AMT, HALIN_RATE, COUPON_NO FROM DA030MS WHERE "
-                                  "UPJANG_CODE = '1001'"
-                                  " AND RSV_NO = '%1' ORDER BY USE_DATE")
+            return QStringLiteral(
+                       "SELECT USE_DATE, UNIT_AMT, HALIN_RATE, COUPON_NO FROM DA030MS WHERE UPJANG_CODE = '1001'"
+                       " AND RSV_NO = '%1' ORDER BY USE_DATE")
                 .arg(rsv);
         };
         const QString start = QStringLiteral("PR_DEI010_11 AUPJANG_CODE=1001 ATASK_DATE={T} AEDITSTATUS=2");
@@ -1136,8 +1130,7 @@ private slots:
         // a night's rate of a stay, N days from the business date
         const auto rate = [](const QString &rsv, int days) {
             return QStringLiteral(
-                       "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, "
-                       "STANDARD_AMT,"
+                       "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_CODE, STANDARD_AMT,"
                        " UNIT_AMT) SELECT '1001', '%1', 1, to_char(to_date(TASK_DATE, 'YYYYMMDD') + %2,"
                        " 'YYYYMMDD'), 'D1001', 100000, 100000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
                        " ON CONFLICT DO NOTHING")
@@ -1153,13 +1146,11 @@ private slots:
         // 60405 김영희 (due out in two days) checked out today, its night after tomorrow's
         // departure it replaced named: the check-out explains tonight's and tomorrow's only
         QTest::newRow("a rate beyond the departure an early check-out replaced")
-            << "UPDATE DA010MS SET OUT_YN = 'Y', CHECKOUT_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE "
-               "UPJANG_CODE = '1001')"
+            << "UPDATE DA010MS SET OUT_YN = 'Y', CHECKOUT_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001')"
                " WHERE UPJANG_CODE = '1001' AND RSV_NO = 'R100000002' AND MANAGE_NO = 1;"
                " INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO,"
                " BEFORE_CHECKOUT_DATE) SELECT '1001', 'R100000002', 1, 1, 'O', TASK_DATE, '60405',"
-               " to_char(to_date(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD') FROM DZ010MS WHERE UPJANG_CODE = "
-               "'1001'"
+               " to_char(to_date(TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD') FROM DZ010MS WHERE UPJANG_CODE = '1001'"
                " ON CONFLICT DO NOTHING"
             << "rate rate after the departure {T}";
     }
@@ -1370,15 +1361,12 @@ private slots:
         QTest::addColumn<QString>("refusal");
         const QString beyondPaid = QStringLiteral("환불금액이 입금금액보다 큽니다.");
         const QString line = QStringLiteral(
-            "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001', AMANAGE_NO "
-            "=> '1',"
+            "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => 'R100000001', AMANAGE_NO => '1',"
             " ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30', APAY_CODE => '%1', APAY_AMT => '%2',"
             " AITEM_STAT => 'N', ADONG_GUBUN => '60', AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
             " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
-            " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => %3, AFIRST_RSV_NO => 'R100000001', AFIRST_MANAGE_NO "
-            "=> '1',"
-            " AFIRST_TASK_DATE => $1, AFIRST_SEQ_NO => '1', AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => "
-            "'%4',"
+            " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => %3, AFIRST_RSV_NO => 'R100000001', AFIRST_MANAGE_NO => '1',"
+            " AFIRST_TASK_DATE => $1, AFIRST_SEQ_NO => '1', AU_EMP_NO => NULL, AU_IP => 'x', AEDITSTATUS => '%4',"
             " ACLIENT_KEY => gen_random_uuid()::TEXT)");
         const QString refund1 = line.arg(QStringLiteral("310"), QStringLiteral("-30000"),
                                          QStringLiteral("NULL"), QStringLiteral("2"));
@@ -1391,9 +1379,7 @@ private slots:
         QTest::newRow("a refund and the deletion of its cash")
             << refund1 << deletion
             << QStringLiteral(
-                   "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                   "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
-                   "현금 취소금액 > 0");
+                   "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0");
     }
     void cashGivenBackOnceByTwoWorkstations()
     {
@@ -1433,9 +1419,7 @@ private slots:
             << "receipt"
             << "refund"
             << QStringLiteral(
-                   "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                   "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
-                   "현금 취소금액 > 0");
+                   "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0");
         QTest::newRow("receipts on the two terminals") << "receipt"
                                                        << "receipt on 02" << overOpen;
     }

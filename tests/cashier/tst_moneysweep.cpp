@@ -60,22 +60,18 @@ const char *kWritersSql =
     "     AND NOT EXISTS (SELECT 1 FROM pg_depend D WHERE D.classid = 'pg_proc'::REGCLASS AND D.objid = P.oid"
     "                        AND D.deptype = 'e')),"
     " WRITES AS (SELECT DISTINCT F.NAME, upper(regexp_replace(M[2], '^.*\\.', '')) AS T"
-    "              FROM F, regexp_matches(F.prosrc, "
-    "'(insert\\s+into|update|delete\\s+from|merge\\s+into)\\s+([a-z0-9_.]+)', 'gi') M),"
+    "              FROM F, regexp_matches(F.prosrc, '(insert\\s+into|update|delete\\s+from|merge\\s+into)\\s+([a-z0-9_.]+)', 'gi') M),"
     " CALLS AS (SELECT DISTINCT F.NAME, G.NAME AS CALLEE"
     "             FROM F, regexp_matches(F.prosrc, '\\m([a-z_][a-z0-9_]*)\\s*\\(', 'gi') M"
     "             JOIN F G ON G.NAME = lower(M[1]) WHERE G.NAME <> F.NAME"
     "           UNION SELECT DISTINCT W.NAME, lower(P.proname) FROM WRITES W"
     "             JOIN pg_class C ON upper(C.relname) = W.T"
-    "             JOIN pg_trigger T ON T.tgrelid = C.oid AND NOT T.tgisinternal JOIN pg_proc P ON P.oid = "
-    "T.tgfoid),"
-    " R (ROOT, SECDEF, NAME) AS (SELECT NAME, prosecdef, NAME FROM F WHERE has_function_privilege(oid, "
-    "'EXECUTE')"
+    "             JOIN pg_trigger T ON T.tgrelid = C.oid AND NOT T.tgisinternal JOIN pg_proc P ON P.oid = T.tgfoid),"
+    " R (ROOT, SECDEF, NAME) AS (SELECT NAME, prosecdef, NAME FROM F WHERE has_function_privilege(oid, 'EXECUTE')"
     "                    UNION SELECT R.ROOT, R.SECDEF, C.CALLEE FROM R JOIN CALLS C ON C.NAME = R.NAME)"
     " SELECT DISTINCT upper(R.ROOT), W.T FROM R JOIN WRITES W ON W.NAME = R.NAME"
     "  WHERE W.T = ANY($1::TEXT[])"
-    "    AND (R.SECDEF OR EXISTS (SELECT 1 FROM pg_class C WHERE upper(C.relname) = W.T AND C.relkind IN "
-    "('r', 'p')"
+    "    AND (R.SECDEF OR EXISTS (SELECT 1 FROM pg_class C WHERE upper(C.relname) = W.T AND C.relkind IN ('r', 'p')"
     "                               AND has_table_privilege(C.oid, 'INSERT, UPDATE, DELETE')))"
     " ORDER BY 1, 2";
 
@@ -83,8 +79,7 @@ const char *kWritersSql =
 // a pay code of a backing it does not name, a raise kind of a means outside the code
 // table's it holds lines to.
 const char *kUnjudgedMeansSql =
-    "SELECT 'pay code ' || M.PAY_CODE || ' backed by ' || M.BACKING || ': no rule to judge it' FROM "
-    "DZM000_MEANS M"
+    "SELECT 'pay code ' || M.PAY_CODE || ' backed by ' || M.BACKING || ': no rule to judge it' FROM DZM000_MEANS M"
     " WHERE M.BACKING NOT IN (SELECT NAME FROM test_books_audit_judges() WHERE WHAT = 'backing')"
     " UNION ALL SELECT 'pay code ' || M.PAY_CODE || ' under raise kind ' || K || ': no rule to judge it'"
     " FROM DZM000_MEANS M, unnest(M.RAISE_KINDS) K"
@@ -512,21 +507,21 @@ class TestMoneySweep : public QObject
             const QString place = given.value(QStringLiteral("AUPJANG_CODE"), QStringLiteral("1001"));
             const QString amount = given.value(QStringLiteral("ASALE_AMT"));
             DataSet menus;
-            m_c->exec(QStringLiteral("SELECT M.MENU_CODE, M.MENU_ITEM1, M.MENU_ITEM2, M.MENU_ITEM3, "
-                                     "M.MENU_ITEM4, M.MENU_ITEM5,"
-                                     " P.PRICE, CASE WHEN M.UNIT_AMT > 0 THEN M.NET_AMT ELSE A.ANET_AMT END,"
-                                     " CASE WHEN M.UNIT_AMT > 0 THEN M.VAT_AMT ELSE A.AVAT_AMT END,"
-                                     " CASE WHEN M.UNIT_AMT > 0 THEN M.TIP_AMT ELSE A.ASVC_AMT END,"
-                                     " O.ANET_AMT, O.AVAT_AMT, O.ASVC_AMT"
-                                     " FROM JB010MS M"
-                                     " CROSS JOIN LATERAL (SELECT CASE WHEN M.UNIT_AMT > 0 THEN M.UNIT_AMT "
-                                     "ELSE CAST($2::TEXT AS NUMERIC) END"
-                                     "                     AS PRICE) P"
-                                     " CROSS JOIN LATERAL PR_DCI020_03(M.MENU_CODE, $2::TEXT) A"
-                                     " CROSS JOIN LATERAL PR_DCI020_03(M.MENU_CODE, '1') O"
-                                     " WHERE M.UPJANG_CODE = $1"
-                                     " ORDER BY 1, 2, 3, 4, 5, 6"),
-                      {place, amount}, &menus);
+            m_c->exec(
+                QStringLiteral(
+                    "SELECT M.MENU_CODE, M.MENU_ITEM1, M.MENU_ITEM2, M.MENU_ITEM3, M.MENU_ITEM4, M.MENU_ITEM5,"
+                    " P.PRICE, CASE WHEN M.UNIT_AMT > 0 THEN M.NET_AMT ELSE A.ANET_AMT END,"
+                    " CASE WHEN M.UNIT_AMT > 0 THEN M.VAT_AMT ELSE A.AVAT_AMT END,"
+                    " CASE WHEN M.UNIT_AMT > 0 THEN M.TIP_AMT ELSE A.ASVC_AMT END,"
+                    " O.ANET_AMT, O.AVAT_AMT, O.ASVC_AMT"
+                    " FROM JB010MS M"
+                    " CROSS JOIN LATERAL (SELECT CASE WHEN M.UNIT_AMT > 0 THEN M.UNIT_AMT ELSE CAST($2::TEXT AS NUMERIC) END"
+                    "                     AS PRICE) P"
+                    " CROSS JOIN LATERAL PR_DCI020_03(M.MENU_CODE, $2::TEXT) A"
+                    " CROSS JOIN LATERAL PR_DCI020_03(M.MENU_CODE, '1') O"
+                    " WHERE M.UPJANG_CODE = $1"
+                    " ORDER BY 1, 2, 3, 4, 5, 6"),
+                {place, amount}, &menus);
             for (int r = 0; r < menus.recordCount(); ++r) {
                 QHash<QString, QString> c{{QStringLiteral("AMENU_CODE"), menus.value(r, 0)}};
                 QString item;
@@ -744,12 +739,11 @@ private slots:
     {
         m_service = TestDb::freshDatabase();
         // a meal of 33,000 the restaurant (3001) charged to 40104 today, with its side of it
-        TestDb::write("INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, "
-                      "RAISE_UPJANG_CODE,"
-                      " POS_NO, BILL_NO, DEFERED_AMT, NET_AMT, VAT_AMT, ITEM_STAT)"
-                      " SELECT '1004', 'R400000002', 1, TASK_DATE, 9, 33000, '3001', '01', '0000789', 33000, "
-                      "30000, 3000,"
-                      " 'N' FROM DZ010MS WHERE UPJANG_CODE = '1004'");
+        TestDb::write(
+            "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, RAISE_UPJANG_CODE,"
+            " POS_NO, BILL_NO, DEFERED_AMT, NET_AMT, VAT_AMT, ITEM_STAT)"
+            " SELECT '1004', 'R400000002', 1, TASK_DATE, 9, 33000, '3001', '01', '0000789', 33000, 30000, 3000,"
+            " 'N' FROM DZ010MS WHERE UPJANG_CODE = '1004'");
         TestDb::write(
             "INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, PAY_CODE, SALE_AMT,"
             " HOTEL_UPJANG_CODE, ROOM_NO) SELECT TASK_DATE, '3001', '01', '0000789', 1, '130', 33000, '1004',"

@@ -50,13 +50,11 @@ void storeMenusAndCharges()
         "DELETE FROM DC040MS WHERE RSV_NO = 'R100000001';\n"
         "UPDATE JB010MS SET UNIT_AMT = 5000, NET_AMT = 4545, VAT_AMT = 455"
         " WHERE UPJANG_CODE = '1001' AND MENU_CODE = 'D3004';\n"
-        "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
-        "MENU_ITEM5,"
+        "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"
         "                     UNIT_AMT, MENU_NAME, TYPE_CODE_1, SET_MENU1)"
         " VALUES ('1001', 'D1007', '0', '1', '0', '0', '0', 0, '미니바(상세)', 'D3', 'Y')"
         " ON CONFLICT DO NOTHING;\n"
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, "
-        "MENU_ITEM2,"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
         "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_AMT, U_DATE)"
         " SELECT '1001', 'R100000001', 1, V.DAY, 1, 'D3002', '0', '1', '0', '0', '0', V.AMT, V.AMT, V.AT"
         "   FROM DZ010MS P, LATERAL (VALUES (P.TASK_DATE, 8000, LOCALTIMESTAMP(0)),"
@@ -373,8 +371,7 @@ private slots:
     void laundryCounts()
     {
         TestDb::write(QStringLiteral(
-            "INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, SALE_AMT, "
-            "NET_AMT,"
+            "INSERT INTO DZ060MS (UPJANG_CODE, LAUN_SVC_GUBUN, CUSTOMER_GUBUN, LAUN_SVC_MENU, SALE_AMT, NET_AMT,"
             " VAT_AMT) VALUES ('1001', '01', '01', '0001', 6600, 6000, 600),"
             " ('1001', '01', '01', '0002', 7700, 7000, 700), ('1001', '02', '01', '0002', 5500, 5000, 500)"));
         const auto counts = [](TRealGrid *g) {
@@ -488,8 +485,7 @@ private slots:
         const QString refused = QStringLiteral("금액매출이체된 항목은 삭제할 수 없습니다.");
         TestDb::write(QStringLiteral(
             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
-            " SELECT '1003', '9900080001', 1, TASK_DATE, 91, 'D3004', 100000 FROM DZ010MS WHERE UPJANG_CODE "
-            "= '1003'"));
+            " SELECT '1003', '9900080001', 1, TASK_DATE, 91, 'D3004', 100000 FROM DZ010MS WHERE UPJANG_CODE = '1003'"));
         const QString fromDate =
             TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003'")).value(0);
         // the transfer is made as a cashier would, who confirmed first
@@ -732,17 +728,14 @@ private slots:
     void postedLinesNamedAsTheFolio()
     {
         TestDb::write(QStringLiteral(
-            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, "
-            "SALE_AMT,"
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, SALE_AMT,"
             "                     AUTO_RAISE_YN, U_DATE)"
-            " SELECT '1001', 'R100000001', 1, P.TASK_DATE, V.SEQ, V.MENU, V.AMT, V.AMT, 'Y', "
-            "LOCALTIMESTAMP(0)"
+            " SELECT '1001', 'R100000001', 1, P.TASK_DATE, V.SEQ, V.MENU, V.AMT, V.AMT, 'Y', LOCALTIMESTAMP(0)"
             "   FROM DZ010MS P, (VALUES (21, 'D1001', 100000), (22, 'D1007', 22000)) AS V (SEQ, MENU, AMT)"
             "  WHERE P.UPJANG_CODE = '1001'"));
-        const QStringList expected =
-            TestDb::rows(QStringLiteral("SELECT MAX(MENU_NAME) FROM JB010MS WHERE UPJANG_CODE = '1001' AND "
-                                        "MENU_CODE IN ('D1001', 'D1007')"
-                                        " GROUP BY MENU_CODE ORDER BY MENU_CODE"));
+        const QStringList expected = TestDb::rows(QStringLiteral(
+            "SELECT MAX(MENU_NAME) FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_CODE IN ('D1001', 'D1007')"
+            " GROUP BY MENU_CODE ORDER BY MENU_CODE"));
         QCOMPARE(expected.size(), 2);
         QStringList names;
         ModalScript script;

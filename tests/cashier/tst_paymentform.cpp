@@ -91,17 +91,17 @@ QStringList newLines()
 DataSet payDirect(Connection &c, const QString &taskDate, const QString &amount, const QString &key)
 {
     DataSet ds;
-    c.exec(QStringLiteral(
-               "SELECT AALREADY_YN, ASEQ_NO, AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001',"
-               " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL,"
-               " ARAISE_GUBUN => '30', APAY_CODE => '110', APAY_AMT => $2, AITEM_STAT => 'N',"
-               " ADONG_GUBUN => '60', AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
-               " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
-               " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL,"
-               " AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL,"
-               " AU_EMP_NO => COALESCE(FN_ZZ_OPERATOR(), 'T'), AU_IP => 'x', AEDITSTATUS => '2', ACLIENT_KEY "
-               "=> $3)"),
-           {taskDate, amount, key}, &ds);
+    c.exec(
+        QStringLiteral(
+            "SELECT AALREADY_YN, ASEQ_NO, AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001',"
+            " ARSV_NO => 'R100000001', AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL,"
+            " ARAISE_GUBUN => '30', APAY_CODE => '110', APAY_AMT => $2, AITEM_STAT => 'N',"
+            " ADONG_GUBUN => '60', AREFERENCE => NULL, ASEQ_NO1 => '0', AREMARKS => NULL,"
+            " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
+            " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL,"
+            " AFIRST_MANAGE_NO => NULL, AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL,"
+            " AU_EMP_NO => COALESCE(FN_ZZ_OPERATOR(), 'T'), AU_IP => 'x', AEDITSTATUS => '2', ACLIENT_KEY => $3)"),
+        {taskDate, amount, key}, &ds);
     ds.first();
     return ds;
 }
@@ -288,8 +288,7 @@ private slots:
     {
         QFETCH(QString, reverses);
         TestDb::write(QStringLiteral(
-            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT, "
-            "AGREE_NO,"
+            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_YN, SALE_AMT, AGREE_NO,"
             " NORMAL_AGREE_YN) SELECT TASK_DATE, '1001', '01', 7, '60201', 'Y', 30000, '11112222', 'N'"
             " FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
         TestDb::write(QStringLiteral(
@@ -1111,8 +1110,7 @@ private slots:
             TestDb::write(QStringLiteral("INSERT INTO TEST_CUT VALUES (1)"));
             TestDb::write(QStringLiteral(
                 "CREATE FUNCTION TG_TEST_CUT() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
-                " BEGIN IF EXISTS (SELECT 1 FROM TEST_CUT) THEN PERFORM "
-                "pg_terminate_backend(pg_backend_pid());"
+                " BEGIN IF EXISTS (SELECT 1 FROM TEST_CUT) THEN PERFORM pg_terminate_backend(pg_backend_pid());"
                 " PERFORM pg_sleep(5); END IF; RETURN NULL; END; $$"));
             TestDb::write(
                 stage == u"during"
@@ -1172,8 +1170,7 @@ private slots:
         TestDb::write(QStringLiteral("INSERT INTO TEST_SLOW_COMMIT VALUES (1)"));
         TestDb::write(QStringLiteral(
             "CREATE FUNCTION TG_TEST_SLOW() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
-            " BEGIN IF EXISTS (SELECT 1 FROM TEST_SLOW_COMMIT) THEN PERFORM pg_sleep(30); END IF; RETURN "
-            "NULL; END; $$"));
+            " BEGIN IF EXISTS (SELECT 1 FROM TEST_SLOW_COMMIT) THEN PERFORM pg_sleep(30); END IF; RETURN NULL; END; $$"));
         TestDb::write(
             QStringLiteral("CREATE CONSTRAINT TRIGGER TG_TEST_SLOW AFTER INSERT ON DC030MS DEFERRABLE"
                            " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION TG_TEST_SLOW()"));

@@ -65,26 +65,20 @@ void storeFolio()
         "   ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM1 = EXCLUDED.ITEM1;\n"
         "WITH D AS (SELECT TASK_DATE AS T, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD') AS Y"
         "             FROM DZ010MS WHERE UPJANG_CODE = '1001')"
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, "
-        "REMARKS)"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, REMARKS)"
         "SELECT '1001', 'R100000001', 1, V.DAY, V.SEQ, V.MENU, V.AMT, V.REMARKS FROM D,"
         "  LATERAL (VALUES (D.Y, 1, 'D1001', 100000, 'DX'), (D.Y, 2, '320', 32000, 'GOLF PKG'),"
-        "                  (D.T, 1, 'D1001', 110000, 'DX'), (D.T, 2, 'D3001', 15000, '맥주 3')) AS V (DAY, "
-        "SEQ, MENU,"
+        "                  (D.T, 1, 'D1001', 110000, 'DX'), (D.T, 2, 'D3001', 15000, '맥주 3')) AS V (DAY, SEQ, MENU,"
         "                  AMT, REMARKS);\n"
-        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, "
-        "PAY_AMT, SEQ_NO1)"
+        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT, SEQ_NO1)"
         "SELECT '1001', 'R100000001', 1, TASK_DATE, V.SEQ, '30', V.PAY, V.AMT, V.SEQ1 FROM DZ010MS,"
         "  (VALUES (1, '120', 55000, 7), (2, '110', 20000, NULL)) AS V (SEQ, PAY, AMT, SEQ1)"
         " WHERE UPJANG_CODE = '1001';\n"
-        "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_AMT, CARD_NO, "
-        "TRACK_TWO, HALBU_MONTH,"
+        "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, BILL_NO, SALE_AMT, CARD_NO, TRACK_TWO, HALBU_MONTH,"
         "                     AGREE_NO, AGREE_DATE, CARD_COMPANY_NAME, CARD_JOIN_NO, AGREE_AMT)"
-        "SELECT TASK_DATE, '1001', '01', 7, '60201', 55000, '4518123456781234', '451812******1234', 3, "
-        "'30012345',"
+        "SELECT TASK_DATE, '1001', '01', 7, '60201', 55000, '4518123456781234', '451812******1234', 3, '30012345',"
         "       TASK_DATE, '국민', '00112233', 55000 FROM DZ010MS WHERE UPJANG_CODE = '1001';\n"
-        "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, "
-        "SALE_YN,"
+        "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN,"
         "                     AGREE_YN, INDIVIDUAL_YN, CARD_NO, AGREE_NO, AGREE_DATE)"
         "SELECT TASK_DATE, '1001', '01', '60201', V.SEQ, 'R100000001', 20000, 'Y', V.YN, 'Y',"
         "       '01098765432', V.NO, TASK_DATE FROM DZ010MS,"
@@ -277,10 +271,9 @@ private slots:
             "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
             " RAISE_UPJANG_CODE) SELECT '1001', 'R100000001', 1, TASK_DATE, 1, 25000, 20000, '3001'"
             " FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
-        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
-                                     "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
-                                     " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '21', '110', 30000 FROM "
-                                     "DZ010MS WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+            " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '21', '110', 30000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
         rebuildBill(QStringLiteral("R100000001"));
         // 257,000 charged, 20,000 deferred, 75,000 paid and 30,000 deposited
         QCOMPARE(TestDb::rows("SELECT CHARGE_AMT, POST_AMT, PAY_AMT, BALANCE_AMT FROM DC011MS" + kStay),
@@ -369,10 +362,9 @@ private slots:
             QStringLiteral(
                 "UPDATE ZX010MS SET ITEM6 = NULLIF($1, '') WHERE HEAD = 'Z0016' AND DETAIL = '310'"),
             {english});
-        TestDb::write(QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, "
-                                     "SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
-                                     " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '30', '310', -5000 FROM "
-                                     "DZ010MS WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+            " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '30', '310', -5000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"));
         ModalScript script;
         script.expect("TfrmDCH010")
             .run([&](QDialog &d) {
@@ -468,11 +460,10 @@ private slots:
     // and the detailed one not at all, which the clerk is told.
     void creditLineSignedTwiceNoDetail()
     {
-        TestDb::write(
-            QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, "
-                           "RAISE_GUBUN, PAY_CODE, PAY_AMT)"
-                           " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '30', '170', 100000 FROM DZ010MS"
-                           " WHERE UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
+            " SELECT '1001', 'R100000001', 1, TASK_DATE, 3, '30', '170', 100000 FROM DZ010MS"
+            " WHERE UPJANG_CODE = '1001'"));
         ModalScript script;
         script.expect("TfrmDCH010")
             .run([](QDialog &d) {
@@ -507,8 +498,8 @@ private slots:
         QTest::newRow("three rooms") << 0 << QStringList{"With.. 60304, 60303, 60302"};
         QTest::newRow("twelve rooms")
             << 9
-            << QStringList{"With.. 70106, 70105, 70104, 70103, 70102, 70101, 60304, 60303, "
-                           "60302 70109, 70108, 70107"};
+            << QStringList{
+                   "With.. 70106, 70105, 70104, 70103, 70102, 70101, 60304, 60303, 60302 70109, 70108, 70107"};
         QTest::newRow("twenty rooms") << 17 << QStringList();
     }
     void partyRoomList()
@@ -528,19 +519,16 @@ private slots:
                               .arg(extraRooms));
         // the main room's folio: 257,000 of charges less 75,000 paid
         TestDb::write(QStringLiteral(
-            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, "
-            "REMARKS)"
+            "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, REMARKS)"
             " SELECT '1001', 'R100000003', 1, V.DAY, V.SEQ, V.MENU, V.AMT, V.REMARKS"
             "   FROM DZ010MS P, LATERAL (VALUES"
             "        (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 1, 'D1001', 100000, 'DX'),"
-            "        (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 2, '320', 32000, 'GOLF "
-            "PKG'),"
+            "        (TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD'), 2, '320', 32000, 'GOLF PKG'),"
             "        (P.TASK_DATE, 1, 'D1001', 110000, 'DX'), (P.TASK_DATE, 2, 'D3001', 15000, '맥주 3'))"
             "        AS V (DAY, SEQ, MENU, AMT, REMARKS)"
             "  WHERE P.UPJANG_CODE = '1001'"));
         TestDb::write(QStringLiteral(
-            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, "
-            "PAY_AMT)"
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
             " SELECT '1001', 'R100000003', 1, P.TASK_DATE, V.SEQ, '30', V.PAY, V.AMT"
             "   FROM DZ010MS P, (VALUES (1, '120', 55000), (2, '110', 20000)) AS V (SEQ, PAY, AMT)"
             "  WHERE P.UPJANG_CODE = '1001'"));

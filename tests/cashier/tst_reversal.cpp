@@ -268,11 +268,11 @@ private slots:
         QTest::newRow("cancelled") << "UPDATE DA010MS SET OUT_YN = 'C' WHERE RSV_NO = 'R100000004'"
                                    << "등록취소된 객실입니다."
                                    << "";
-        QTest::newRow("left yesterday") << "UPDATE DA010MS SET CHECKOUT_DATE = "
-                                           "TO_CHAR(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
-                                           " WHERE RSV_NO = 'R100000004'"
-                                        << ""
-                                        << "금일 퇴실한 객실에 한해서만 퇴실환원이 가능합니다.";
+        QTest::newRow("left yesterday")
+            << "UPDATE DA010MS SET CHECKOUT_DATE = TO_CHAR(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - 1, 'YYYYMMDD')"
+               " WHERE RSV_NO = 'R100000004'"
+            << ""
+            << "금일 퇴실한 객실에 한해서만 퇴실환원이 가능합니다.";
     }
     void refusals()
     {
@@ -361,12 +361,9 @@ private slots:
             QStringLiteral(
                 "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT,"
                 " U_EMP_NO, U_DATE) VALUES"
-                " ('1001', 'R100000004', 1, $1, 2, 'D1001', 200000, '90002', TO_TIMESTAMP($3, "
-                "'YYYYMMDDHH24')),"
-                " ('1001', 'R100000004', 1, $2, 1, 'D1001', 200000, '90002', TO_TIMESTAMP($4, "
-                "'YYYYMMDDHH24')),"
-                " ('1001', 'R100000004', 1, $1, 1, 'D1007', 15000, '90002', TO_TIMESTAMP($5, "
-                "'YYYYMMDDHH24'))"),
+                " ('1001', 'R100000004', 1, $1, 2, 'D1001', 200000, '90002', TO_TIMESTAMP($3, 'YYYYMMDDHH24')),"
+                " ('1001', 'R100000004', 1, $2, 1, 'D1001', 200000, '90002', TO_TIMESTAMP($4, 'YYYYMMDDHH24')),"
+                " ('1001', 'R100000004', 1, $1, 1, 'D1007', 15000, '90002', TO_TIMESTAMP($5, 'YYYYMMDDHH24'))"),
             {d1, d2, d1 + "10", d2 + "10", d1 + "09"});
         TestDb::write(
             QStringLiteral("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE,"

@@ -314,8 +314,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("charged meanwhile")
             << "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
-               " SELECT '1001', 'R100000003', 2, TASK_DATE, 1, 'D1007', 3000 FROM DZ010MS WHERE UPJANG_CODE "
-               "= '1001'"
+               " SELECT '1001', 'R100000003', 2, TASK_DATE, 1, 'D1007', 3000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
             << "60303호의 밸런스가 '0'이 아닙니다.";
         QTest::newRow("night audit started meanwhile")
             << "INSERT INTO DE010MS (UPJANG_CODE, TASK_DATE, NA_START) SELECT UPJANG_CODE, TASK_DATE, 'Y'"
@@ -547,8 +546,7 @@ private slots:
         dueOutToday();
         TestDb::write(QStringLiteral(
             "CREATE FUNCTION TST_END_SESSION() RETURNS TRIGGER LANGUAGE plpgsql SECURITY DEFINER AS $$"
-            " BEGIN IF NEW.ROOM_NO = '60302' AND NEW.OUT_YN = 'Y' THEN PERFORM "
-            "pg_terminate_backend(pg_backend_pid());"
+            " BEGIN IF NEW.ROOM_NO = '60302' AND NEW.OUT_YN = 'Y' THEN PERFORM pg_terminate_backend(pg_backend_pid());"
             " PERFORM pg_sleep(5); END IF; RETURN NEW; END $$"));
         TestDb::write(QStringLiteral("CREATE TRIGGER TST_END_SESSION AFTER UPDATE ON DA010MS FOR EACH ROW"
                                      " EXECUTE FUNCTION TST_END_SESSION()"));

@@ -45,8 +45,7 @@ void storeLines()
         TestDb::write(QStringLiteral("DELETE FROM %1 WHERE RSV_NO IN ('R100000001', 'R100000002')")
                           .arg(QLatin1String(t)));
     TestDb::write(QStringLiteral(
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, "
-        "MENU_ITEM2,"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
         "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_AMT, U_DATE)"
         " SELECT '1001', 'R100000001', 1, P.TASK_DATE, V.SEQ, V.MENU, '0', '1', '0', '0', '0', V.AMT, V.AMT,"
         "        LOCALTIMESTAMP(0) - V.SEQ * INTERVAL '1 hour'"
@@ -360,8 +359,7 @@ private slots:
         QTest::newRow("the sender paid out meanwhile")
             << "60405"
             << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT)"
-               " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, '110', 40000 FROM DZ010MS WHERE UPJANG_CODE = "
-               "'1001'"
+               " SELECT '1001', 'R100000001', 1, TASK_DATE, 1, '110', 40000 FROM DZ010MS WHERE UPJANG_CODE = '1001'"
             << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
         QTest::newRow("the receiver's place started its audit meanwhile") << "30201"
                                                                           << "1003" << kNightAudit;
@@ -407,10 +405,10 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("text");
         // 40,000 of the sender's 58,000 already on its way
-        QTest::newRow("the sender's balance") << "SELECT AERROR_MSG FROM PR_DCH030_01($1, '60', '1001', "
-                                                 "'R100000001', '1', '1001', 'R100000002', '1',"
-                                                 " '40000', 'x', '90001', '10.9.9.9')"
-                                              << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
+        QTest::newRow("the sender's balance")
+            << "SELECT AERROR_MSG FROM PR_DCH030_01($1, '60', '1001', 'R100000001', '1', '1001', 'R100000002', '1',"
+               " '40000', 'x', '90001', '10.9.9.9')"
+            << "이체할 금액이 보내는 객실의 잔액보다 많습니다.";
         // the receiver checked out (its folio is at zero)
         QTest::newRow("the receiver's stay")
             << "SELECT AERROR_MSG FROM PR_DCI010_01($1, '1001', 'R100000002', '1', NULL, '90001', '10.9.9.9')"
@@ -441,12 +439,12 @@ private slots:
     {
         QTest::addColumn<QString>("call");
         QTest::addColumn<bool>("cancelled");
-        const QString charge = QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', 'R100000001', "
-                                              "'1', $1, '2', '1001', 'R100000002', '1',"
-                                              " NULL, '90001', '10.1.2.3')");
-        const QString posting = QStringLiteral("SELECT AERROR_MSG FROM PR_DCI030_02($1, '1001', "
-                                               "'R100000001', '1', $1, '1', '1001', 'R100000002', '1',"
-                                               " '3002', NULL, '90001', '10.1.2.3')");
+        const QString charge = QStringLiteral(
+            "SELECT AERROR_MSG FROM PR_DCI030_01($1, '1001', 'R100000001', '1', $1, '2', '1001', 'R100000002', '1',"
+            " NULL, '90001', '10.1.2.3')");
+        const QString posting = QStringLiteral(
+            "SELECT AERROR_MSG FROM PR_DCI030_02($1, '1001', 'R100000001', '1', $1, '1', '1001', 'R100000002', '1',"
+            " '3002', NULL, '90001', '10.1.2.3')");
         QTest::newRow("a charge, sender checked out") << charge << false;
         QTest::newRow("another outlet's posting, sender checked out") << posting << false;
         QTest::newRow("a charge, sender's check-in cancelled") << charge << true;

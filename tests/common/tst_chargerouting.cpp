@@ -223,13 +223,13 @@ private slots:
     // A failure in the middle of the save undoes the clear as well and keeps the ticks.
     void masterFailureRollsBack()
     {
-        TestDb::adminExec("CREATE FUNCTION TST_REFUSE_3002() RETURNS TRIGGER LANGUAGE plpgsql AS $$"
-                          " BEGIN IF NEW.MENU_CODE = '3002' THEN RAISE EXCEPTION '이체 불가 업장'; END IF; "
-                          "RETURN NEW; END $$",
-                          m_session->service());
-        TestDb::adminExec("CREATE TRIGGER TST_REFUSE BEFORE INSERT ON DA050MS FOR EACH ROW EXECUTE FUNCTION "
-                          "TST_REFUSE_3002()",
-                          m_session->service());
+        TestDb::adminExec(
+            "CREATE FUNCTION TST_REFUSE_3002() RETURNS TRIGGER LANGUAGE plpgsql AS $$"
+            " BEGIN IF NEW.MENU_CODE = '3002' THEN RAISE EXCEPTION '이체 불가 업장'; END IF; RETURN NEW; END $$",
+            m_session->service());
+        TestDb::adminExec(
+            "CREATE TRIGGER TST_REFUSE BEFORE INSERT ON DA050MS FOR EACH ROW EXECUTE FUNCTION TST_REFUSE_3002()",
+            m_session->service());
         const QStringList before = masterRouting();
         ModalScript script;
         script.expect("TfrmDZP020")

@@ -106,12 +106,10 @@ private slots:
         QFETCH(QString, bookerTel);
         if (!password.isEmpty())
             frmZZD000->dbsDB.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
-        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
-                      "PAY_AMT, RAISE_GUBUN)"
-                      " SELECT '1003', '9900080001', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + D, "
-                      "'YYYYMMDD'), S, '110', A, '21'"
-                      "   FROM DZ010MS, (VALUES (0, 2, 30000), (1, 3, 7000)) AS V (D, S, A) WHERE "
-                      "UPJANG_CODE = '1003'");
+        TestDb::write(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, RAISE_GUBUN)"
+            " SELECT '1003', '9900080001', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), S, '110', A, '21'"
+            "   FROM DZ010MS, (VALUES (0, 2, 30000), (1, 3, 7000)) AS V (D, S, A) WHERE UPJANG_CODE = '1003'");
         Host host;
         TfrmDZH030 *p = host.panel;
         QCOMPARE(p->parentWidget(), host.panEtcInfo);
@@ -258,10 +256,10 @@ private slots:
         TfrmDZH030 *p = host.panel;
         p->SetKeys({}, {}, QStringLiteral("한예약"));
         Query q(&db());
-        q.setSql("SELECT RSV_NO AS TEMP_RSV_NO, OUT_YN AS STATUS_CODE, '1' AS ROOM_CNT, ROOM_NO, ROOM_TYPE,"
-                 " GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE, 0 AS SALE_AMT, UPJANG_CODE, RSV_NO, MANAGE_NO, 1 "
-                 "AS NIGHT"
-                 " FROM DA010MS WHERE GUEST_NAME = '한예약' ORDER BY CHECKIN_DATE");
+        q.setSql(
+            "SELECT RSV_NO AS TEMP_RSV_NO, OUT_YN AS STATUS_CODE, '1' AS ROOM_CNT, ROOM_NO, ROOM_TYPE,"
+            " GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE, 0 AS SALE_AMT, UPJANG_CODE, RSV_NO, MANAGE_NO, 1 AS NIGHT"
+            " FROM DA010MS WHERE GUEST_NAME = '한예약' ORDER BY CHECKIN_DATE");
         p->cdsUserHistory.setQuery(&q);
         p->cdsUserHistory.open();
         // the first row, the earlier stay, has no bills

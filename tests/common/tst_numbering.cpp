@@ -180,16 +180,14 @@ private slots:
             << "150"
             << "5110000001"
             << "INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ) VALUES"
-               " ('5110000001', '{day}', '1001', '01', '150', 3), ('5110000002', '{day}', '1001', "
-               "'01', '150', 9)"
+               " ('5110000001', '{day}', '1001', '01', '150', 3), ('5110000002', '{day}', '1001', '01', '150', 9)"
             << "4";
         QTest::newRow("150 the folio's group payments count too")
             << "150"
             << "5110000001"
             << "WITH F AS (INSERT INTO FA050MS (EVENT_NO, SALE_DATE, UPJANG_CODE, POS_NO, PAY_CODE, PAY_SEQ)"
                " VALUES ('5110000001', '{day}', '1001', '01', '150', 3))"
-               " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, "
-               "SEQ_NO1,"
+               " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, SEQ_NO1,"
                " REFERENCE) VALUES ('1001', 'R100000001', 1, '{day}', 901, '150', 10000, 6, '5110000001'),"
                " ('1001', 'R100000001', 1, '{day}', 902, '150', 10000, 8, '5110000002')"
             << "7";
@@ -273,8 +271,7 @@ private slots:
         QVERIFY(QRegularExpression("^M[0-9]{9}$").match(master).hasMatch());
         QVERIFY(master > QStringLiteral("M100000001"));
         TestDb::write(TestDb::onQuietDays(
-            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES ('{day}', '1001', "
-            "'01', 41)"));
+            "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ) VALUES ('{day}', '1001', '01', 41)"));
         QCOMPARE(GetNextPaySeq(), QStringLiteral("42"));
         CurUpjangCode = "1002";
         QCOMPARE(GetNextPaySeq(), QStringLiteral("1"));
@@ -468,9 +465,9 @@ private slots:
     }
     void cardCompany()
     {
-        TestDb::write("INSERT INTO DZ090MS (CARD_PREFIX, CARD_COMPANY_CODE, CARD_COMPANY_NAME, "
-                      "ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME)"
-                      " VALUES ('4518123', '99', '일곱자리', '99', '일곱자리')");
+        TestDb::write(
+            "INSERT INTO DZ090MS (CARD_PREFIX, CARD_COMPANY_CODE, CARD_COMPANY_NAME, ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME)"
+            " VALUES ('4518123', '99', '일곱자리', '99', '일곱자리')");
         QFETCH(QString, cardNo);
         QFETCH(bool, result);
         QFETCH(QString, company);
@@ -495,19 +492,18 @@ private slots:
         QFETCH(qint64, expected);
         TestDb::write(
             "DELETE FROM DC030MS WHERE RSV_NO = 'R100000001'"); // the stay's payments are this test's own
-        TestDb::write(
-            TestDb::onQuietDays("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, "
-                                "PAY_CODE, PAY_AMT) VALUES"
-                                " ('1001', 'R100000001', 1, '{day}', 1, '110', 30000),"
-                                " ('1001', 'R100000001', 1, '{day}', 2, '110', 20000),"
-                                " ('1001', 'R100000001', 1, '{day}', 3, '120', 99000)"));
+        TestDb::write(TestDb::onQuietDays(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) VALUES"
+            " ('1001', 'R100000001', 1, '{day}', 1, '110', 30000),"
+            " ('1001', 'R100000001', 1, '{day}', 2, '110', 20000),"
+            " ('1001', 'R100000001', 1, '{day}', 3, '120', 99000)"));
         TestDb::write("INSERT INTO CB010MS (RSV_NO, SEQ_NO, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES"
                       " ('R100000001', 1, '115', 20000, 'Y'), ('R100000001', 2, '115', 5000, 'N')");
         TestDb::write(
-            TestDb::onQuietDays("INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, "
-                                "TRACK_TWO, AGREE_AMT, SALE_YN)"
-                                " VALUES ('{day}', '1001', '01', 'B1', 1, 'R100000001', $1, 'Y'),"
-                                "        ('{day}', '1001', '01', 'B1', 2, 'R100000001', 9000, 'N')"),
+            TestDb::onQuietDays(
+                "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT, SALE_YN)"
+                " VALUES ('{day}', '1001', '01', 'B1', 1, 'R100000001', $1, 'Y'),"
+                "        ('{day}', '1001', '01', 'B1', 2, 'R100000001', 9000, 'N')"),
             {QString::number(receipts)});
         QCOMPARE(GetCashPaidAmount("1001", "R100000001", "1", "01", "B1"), expected);
     }

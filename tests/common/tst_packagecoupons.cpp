@@ -119,9 +119,9 @@ private:
     // Coupons recorded for the sender: "booking outlet number by/from", in order.
     QString coupons() const
     {
-        return dbText(QStringLiteral("SELECT string_agg(concat_ws(' ', RSV_NO, OUTLET_CODE, "
-                                     "FN_ZA010MS_06(TEL_NO), I_EMP_NO || '/' || I_IP),"
-                                     " ', ' ORDER BY RSV_NO, SEND_SEQ) FROM CA022DT"));
+        return dbText(QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', RSV_NO, OUTLET_CODE, FN_ZA010MS_06(TEL_NO), I_EMP_NO || '/' || I_IP),"
+            " ', ' ORDER BY RSV_NO, SEND_SEQ) FROM CA022DT"));
     }
     QString bookingNumbers() const
     {

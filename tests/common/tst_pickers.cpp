@@ -626,11 +626,10 @@ private slots:
     void helpPopupPicksARow()
     {
         // The title row sorts first: PostgreSQL keeps no row order without ORDER BY.
-        const QString sql =
-            QStringLiteral("SELECT CODE, NAME FROM (SELECT '부서코드' AS CODE, '부서명' AS NAME, 0 AS ORD"
-                           " UNION ALL SELECT DEPT_CODE, DEPT_NAME, 1 FROM QA150MS WHERE USE_YN = :param AND "
-                           "DEPT_NAME LIKE :aParam) X"
-                           " ORDER BY ORD, CODE");
+        const QString sql = QStringLiteral(
+            "SELECT CODE, NAME FROM (SELECT '부서코드' AS CODE, '부서명' AS NAME, 0 AS ORD"
+            " UNION ALL SELECT DEPT_CODE, DEPT_NAME, 1 FROM QA150MS WHERE USE_YN = :param AND DEPT_NAME LIKE :aParam) X"
+            " ORDER BY ORD, CODE");
         QStringList titles;
         int rows = 0;
         ModalScript script;

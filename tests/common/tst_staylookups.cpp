@@ -43,8 +43,7 @@ Connection &db()
 void addFamilyHotelStay()
 {
     TestDb::write(TestDb::onQuietDays(
-        "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, "
-        "CHECKOUT_DATE,"
+        "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
         " OUT_YN) VALUES ('1002', '9900000501', 1, '01201', '김회원', '{day}', '{day+2}', 'N')"));
 }
 
@@ -329,9 +328,8 @@ private slots:
         TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, REMARKS) VALUES"
                       " ($1, '60205', '1001', 'O', '욕실 누수'), ($1, '60206', '1001', 'I', '행사 대기')",
                       {taskDate});
-        TestDb::write(
-            TestDb::onQuietDays("INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES "
-                                "('60205', '{day}', '20991231', '1')"));
+        TestDb::write(TestDb::onQuietDays(
+            "INSERT INTO DG030MS (ROOM_NO, DATE_FROM, DATE_TO, BROKEN_STATE) VALUES ('60205', '{day}', '20991231', '1')"));
         TestDb::write(TestDb::onQuietDays(
             "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
             " ('1001', '{day}', 1, '60206', '{day}', '20991231')"));
@@ -687,12 +685,12 @@ private slots:
     void roomStatusPickerShowsNextBlocks()
     {
         const QString taskDate = GetTaskDate();
-        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, "
-                      "DATE_TO, REMARKS)"
-                      " VALUES ($1, '60202', '1001', '9900001234', 'A', $1, $1, '이예약'),"
-                      "        ($2, '60202', '1001', '9900005678', 'A', $2, $2, '나중'),"
-                      "        ($1, '60203', '1001', NULL, 'O', $1, $1, '수리')",
-                      {AddDays(taskDate, 1), AddDays(taskDate, 3)});
+        TestDb::write(
+            "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO, REMARKS)"
+            " VALUES ($1, '60202', '1001', '9900001234', 'A', $1, $1, '이예약'),"
+            "        ($2, '60202', '1001', '9900005678', 'A', $2, $2, '나중'),"
+            "        ($1, '60203', '1001', NULL, 'O', $1, $1, '수리')",
+            {AddDays(taskDate, 1), AddDays(taskDate, 3)});
         TfrmDAH030 popup(nullptr, taskDate, "60", "2", "", "", "", "", "");
         ModalScript script;
         QStringList row202, row203, row204;

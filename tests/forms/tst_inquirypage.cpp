@@ -215,12 +215,9 @@ InquiryPage codePage(bool unknownAsMissing)
                                   " WHERE BIZ_DATE BETWEEN :ADATE_FROM AND :ADATE_TO\n"
                                   "/*criteria*/\n"
                                   "ORDER BY ROOM_NO"),
+            // clang-format off
             .criteria = {CodeCriterion(QStringLiteral("* 영업장코드"), QStringLiteral("edtUpjang"), places)
-                             .Width(100)
-                             .MaxLength(4)
-                             .NotPrinted()
-                             .Required()
-                             .SearchedPlace(),
+                             .Width(100).MaxLength(4).NotPrinted().Required().SearchedPlace(),
                          Combo(QStringLiteral("객실"), QStringLiteral("cboRoom"))
                              .Where(QStringLiteral("   AND ROOM_NO LIKE :AROOM"), QStringLiteral("AROOM"))
                              .BindAs(BindPrefix)
@@ -233,12 +230,9 @@ InquiryPage codePage(bool unknownAsMissing)
                                           c.setCurrentIndex(0);
                                       }),
                          CodeCriterion(QStringLiteral("코    드"), QStringLiteral("edtCode"), codes)
-                             .Equals(QStringLiteral("CODE"))
-                             .Width(80)
-                             .MaxLength(4)
-                             .PrintedAs(QStringLiteral("코드"))
-                             .UnknownAsMissing(unknownAsMissing)
-                             .NewLine()},
+                             .Equals(QStringLiteral("CODE")).Width(80).MaxLength(4)
+                             .PrintedAs(QStringLiteral("코드")).UnknownAsMissing(unknownAsMissing).NewLine()},
+            // clang-format on
             .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO")),
                         TextCol(QStringLiteral("영업장"), QStringLiteral("PLACE"))},
             .conditionSeparator = QStringLiteral(", "),
@@ -278,28 +272,24 @@ public:
             {.name = QStringLiteral("frmTSS029"),
              .period = Period::None,
              .sql = QStringLiteral("SELECT ROOM_NO FROM T_INQ"),
+             // clang-format off
              .criteria = {wrongClass ? codes.Into(notACombo) : codes.Into(combo).CaptionInto(caption),
                           SearchKey(QStringLiteral("검색"), QStringLiteral("cboKey"),
                                     {{QStringLiteral("객실"), QStringLiteral(" AND ROOM_NO = :AWORD"), {}}})
-                              .Into(key)
-                              .Into(word),
+                              .Into(key).Into(word),
                           CodeCriterion(QStringLiteral("코드"), QStringLiteral("edtCode"),
                                         CodeSource{[](const QString &, bool) { return QString(); },
                                                    [](QString &, QString &, bool) { return false; }})
-                              .MaxLength(4)
-                              .Into(code, codeName)
-                              .Into(codeField)
-                              .PickerInto(picker)
-                              .NewLine(),
+                              .MaxLength(4).Into(code, codeName).Into(codeField).PickerInto(picker).NewLine(),
                           Dates(QStringLiteral("투숙"), QStringLiteral("medStay"), QStringLiteral("ASTAY"))
-                              .Into(from, to)
-                              .WeekdaysInto(fromDay, toDay),
+                              .Into(from, to).WeekdaysInto(fromDay, toDay),
                           Radio(QString(), QStringLiteral("rdgKind"),
                                 {QStringLiteral("가"), QStringLiteral("나"), QStringLiteral("다")})
                               .ButtonsInto(radios),
                           Button(QStringLiteral("범위"), QStringLiteral("bbtRange"), [](TCriteriaPanel &) {})
                               .Into(button),
                           CheckCriterion(QStringLiteral("빈 방만"), QStringLiteral("chkEmpty")).Into(check)},
+             // clang-format on
              .columns = {TextCol(QStringLiteral("객실"), QStringLiteral("ROOM_NO"))},
              .legends = {InquiryLegend{QStringLiteral("lblNote"), QStringLiteral("* 메모")}.Into(note)}});
     }

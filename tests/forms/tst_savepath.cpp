@@ -256,28 +256,19 @@ InputPage declaredPage()
             "       CASE KIND WHEN '1' THEN '일반' WHEN '2' THEN '특별' WHEN '3' THEN '기타' END"
             "       AS KIND_NAME, AMT, '20240301' AS DAY"
             "  FROM T_SVP_GRID ORDER BY KEY1, KEY2"),
-        .fields =
-            {
-                InputField::Text("KEY1", "키1", 60).Key().MaxLength(10).Bind("edtKey1").At(0, "키1"),
-                InputField::Text("KEY2", "키2", 60).Key().MaxLength(10).Bind("edtKey2").At(1, "키2"),
-                InputField::Text("ITEM_NAME", "품목명", 120)
-                    .Required()
-                    .MaxLength(30)
-                    .Bind("edtItemName")
-                    .At(2, "품목명"),
-                InputField::Code("KIND", "구분", 50, kinds, "KIND_NAME")
-                    .MaxLength(1)
-                    .Digits()
-                    .Bind("edtKind")
-                    .At(3, "구분"),
-                InputField::Text("KIND_NAME", "구분명", 70).ReadOnly().Bind("wlbKind"),
-                InputField::Number("AMT", "금액", 90)
-                    .Format("#,##0.##")
-                    .FooterSum()
-                    .Bind("nedAmt")
-                    .At(4, "금액"),
-                InputField::Date("DAY", "일자", 85).Bind("medDay").At(5, "일자"),
-            },
+        // clang-format off
+        .fields = {
+            InputField::Text("KEY1", "키1", 60).Key().MaxLength(10).Bind("edtKey1").At(0, "키1"),
+            InputField::Text("KEY2", "키2", 60).Key().MaxLength(10).Bind("edtKey2").At(1, "키2"),
+            InputField::Text("ITEM_NAME", "품목명", 120)
+                .Required().MaxLength(30).Bind("edtItemName").At(2, "품목명"),
+            InputField::Code("KIND", "구분", 50, kinds, "KIND_NAME")
+                .MaxLength(1).Digits().Bind("edtKind").At(3, "구분"),
+            InputField::Text("KIND_NAME", "구분명", 70).ReadOnly().Bind("wlbKind"),
+            InputField::Number("AMT", "금액", 90).Format("#,##0.##").FooterSum().Bind("nedAmt").At(4, "금액"),
+            InputField::Date("DAY", "일자", 85).Bind("medDay").At(5, "일자"),
+        },
+        // clang-format on
         .procedure = QStringLiteral("PR_TSI020_01"),
         .flags = InputPage::DataPanel | InputPage::Footer,
         .panelWidth = 260,
@@ -333,25 +324,20 @@ public:
             .name = QStringLiteral("frmTSI027"),
             .caption = QStringLiteral("선언 낱말 시험"),
             .sql = QStringLiteral("SELECT 1500 AS PRICE, 2 AS QTY, '메모' AS NOTE, '1' AS KIND"),
-            .fields =
-                {
-                    InputField::Number("PRICE", "단가", 60)
-                        .ReadOnly()
-                        .Bind("nlbPrice")
-                        .Into(nlbPrice)
-                        .After("QTY", 80),
-                    InputField::Text("QTY", "수량", 60).Bind("edtQty").Into(edtQty).At(1, "수량/단가", 60),
-                    InputField::Code("KIND", "구분", 40, kinds)
-                        .Bind("edtKind")
-                        .Into(edtKind)
-                        .Into(kind)
-                        .At(3, "구분", 40),
-                    note.At(2, "비고", 100).Beside([this](QWidget *panel) -> QList<QWidget *> {
-                        sbtNote = new QToolButton(panel);
-                        sbtNote->setObjectName(QStringLiteral("sbtNote"));
-                        return {sbtNote};
-                    }),
-                },
+            // clang-format off
+            .fields = {
+                InputField::Number("PRICE", "단가", 60)
+                    .ReadOnly().Bind("nlbPrice").Into(nlbPrice).After("QTY", 80),
+                InputField::Text("QTY", "수량", 60).Bind("edtQty").Into(edtQty).At(1, "수량/단가", 60),
+                InputField::Code("KIND", "구분", 40, kinds)
+                    .Bind("edtKind").Into(edtKind).Into(kind).At(3, "구분", 40),
+                note.At(2, "비고", 100).Beside([this](QWidget *panel) -> QList<QWidget *> {
+                    sbtNote = new QToolButton(panel);
+                    sbtNote->setObjectName(QStringLiteral("sbtNote"));
+                    return {sbtNote};
+                }),
+            },
+            // clang-format on
             .flags = InputPage::DataPanel,
             .panelWidth = 300,
             .headings = {{0, QStringLiteral("기본 정보")}},
@@ -509,11 +495,9 @@ private:
             TestDb::adminExec(
                 QStringLiteral(
                     "INSERT INTO ZA050MS (PROJECT_ID, PROGRAM_ID, MENU_ID, PROGRAM_NAME) VALUES"
-                    " ('TAVO_D', 'TSI010', 'D99', '단건 입력 시험'), ('TAVO_D', 'TSI020', 'D99', '그리드 "
-                    "입력 시험'),"
+                    " ('TAVO_D', 'TSI010', 'D99', '단건 입력 시험'), ('TAVO_D', 'TSI020', 'D99', '그리드 입력 시험'),"
                     " ('TAVO_D', 'TSI021', 'D99', '데이터 패널 입력 시험'),"
-                    " ('TAVO_D', 'TSI022', 'D99', '다시 읽는 입력 시험'), ('TAVO_D', 'TSI023', 'D99', "
-                    "'필드표 입력 시험'),"
+                    " ('TAVO_D', 'TSI022', 'D99', '다시 읽는 입력 시험'), ('TAVO_D', 'TSI023', 'D99', '필드표 입력 시험'),"
                     " ('TAVO_D', 'TSI024', 'D99', '선언 입력 시험');"
                     "INSERT INTO ZA140MS (PROJECT_ID, PROJECT_LEVEL, PROGRAM_ID)"
                     " SELECT 'TAVO_D', '10', PROGRAM_ID FROM ZA050MS WHERE PROGRAM_ID LIKE 'TSI%'"),

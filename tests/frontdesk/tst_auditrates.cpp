@@ -250,8 +250,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         const QString check = QStringLiteral("SELECT FN_DE010MS_RATE_CHECK($1, 'R100000002', '1', '90004')");
         const QString save = QStringLiteral(
-            "SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => (SELECT TASK_DATE FROM DZ010MS WHERE "
-            "UPJANG_CODE = '1001'),"
+            "SELECT AERROR_MSG FROM PR_DAI010_02(ATASK_DATE => (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1001'),"
             " AUPJANG_CODE => $1, ARSV_NO => 'R100000002', AMANAGE_NO => '1', ACHECKIN_TYPE => '0',"
             " AMENU_CODE => 'D1001', AMENU_ITEM1 => 'S1', AMENU_ITEM2 => '402', AMENU_ITEM3 => 'DX',"
             " AMENU_ITEM4 => '01', AMENU_ITEM5 => '1', AMOM_OVER_YN => 'N', ASTANDARD_AMT => '150000',"

@@ -726,14 +726,13 @@ private slots:
             TestDb::write("UPDATE JB010MS SET UNIT_AMT = $1 WHERE " + peakPrice, {price});
         // the reservation's nights as they were sold: the calendar's season at the list price
         // (none where the list has none)
-        TestDb::write("UPDATE CA011DT D SET MENU_ITEM1 = C.HOTEL_SEASON_CODE,"
-                      " UNIT_AMT = (SELECT J.UNIT_AMT FROM JB010MS J WHERE J.UPJANG_CODE = '1001'"
-                      " AND J.MENU_CODE = 'D1001' AND J.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = "
-                      "D.MENU_ITEM2"
-                      " AND J.MENU_ITEM3 = D.MENU_ITEM3 AND J.MENU_ITEM4 = D.MENU_ITEM4 AND J.MENU_ITEM5 = "
-                      "D.MENU_ITEM5)"
-                      " FROM CX011MS C WHERE C.UPJANG_CODE = '1001' AND C.USE_DATE = D.USE_DATE"
-                      " AND D.RSV_NO IN ('9900090101', '9900090102', '9900090107')");
+        TestDb::write(
+            "UPDATE CA011DT D SET MENU_ITEM1 = C.HOTEL_SEASON_CODE,"
+            " UNIT_AMT = (SELECT J.UNIT_AMT FROM JB010MS J WHERE J.UPJANG_CODE = '1001'"
+            " AND J.MENU_CODE = 'D1001' AND J.MENU_ITEM1 = C.HOTEL_SEASON_CODE AND J.MENU_ITEM2 = D.MENU_ITEM2"
+            " AND J.MENU_ITEM3 = D.MENU_ITEM3 AND J.MENU_ITEM4 = D.MENU_ITEM4 AND J.MENU_ITEM5 = D.MENU_ITEM5)"
+            " FROM CX011MS C WHERE C.UPJANG_CODE = '1001' AND C.USE_DATE = D.USE_DATE"
+            " AND D.RSV_NO IN ('9900090101', '9900090102', '9900090107')");
 
         if (walkIn) {
             startWalkIn();

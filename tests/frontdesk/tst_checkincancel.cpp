@@ -37,8 +37,8 @@ QStringList snapshot()
                 " WHERE ROOM_NO IN ('60201', '60302', '60303', '60304') ORDER BY ROOM_NO") +
            rows("SELECT concat_ws('|', 'routing', MANAGE_NO, MENU_CODE, TO_MANAGE_NO) FROM DA050DT"
                 " WHERE RSV_NO = 'R100000003' ORDER BY MANAGE_NO, MENU_CODE") +
-           rows("SELECT concat_ws('|', 'main', MASTER_NO, ROOM_NO) FROM DA020MS WHERE MASTER_NO = "
-                "'M100000001'") +
+           rows(
+               "SELECT concat_ws('|', 'main', MASTER_NO, ROOM_NO) FROM DA020MS WHERE MASTER_NO = 'M100000001'") +
            rows("SELECT concat_ws('|', 'kept', MANAGE_NO, HIST_SEQ, TASK_REASON, RECHECKIN_YN, CANCEL_EMP_NO)"
                 " FROM DA010MH WHERE RSV_NO = 'R100000003' ORDER BY MANAGE_NO, HIST_SEQ");
 }
@@ -77,15 +77,13 @@ private slots:
         QTest::addColumn<bool>("coupon");
         QTest::newRow("nothing posted") << QString() << false;
         QTest::newRow("deposit and its refund")
-            << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, "
-               "PAY_CODE, PAY_AMT)"
+            << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT)"
                " VALUES ('1001', 'R100000003', 2, $1, 1, '21', '110', 50000),"
                "        ('1001', 'R100000003', 2, $1, 2, '21', '110', -50000)"
             << false;
         QTest::newRow("cash receipt of the day before")
             << "INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO, AGREE_AMT)"
-               " VALUES (TO_CHAR(TO_DATE($1, 'YYYYMMDD') - 1, 'YYYYMMDD'), '1001', '01', '60303', 1, "
-               "'R100000003', 30000)"
+               " VALUES (TO_CHAR(TO_DATE($1, 'YYYYMMDD') - 1, 'YYYYMMDD'), '1001', '01', '60303', 1, 'R100000003', 30000)"
             << false;
         QTest::newRow("coupon issued")
             << "INSERT INTO DA091MS (RSV_NO, SEQ_NO, UPJANG_CODE, TASK_DATE, COUPON_NO)"
@@ -185,8 +183,7 @@ private slots:
         QTest::newRow("outlet charge to the room")
             << "R100000003"
             << "2"
-            << "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, "
-               "DEFERED_AMT)"
+            << "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT)"
                " VALUES ('1001', 'R100000003', 2, $1, 1, 45000, 45000)"
             << QStringList{kError + "=bbtOk"}
             << QStringList{"60303(호)의 밸런스가 0이 아닙니다.\r\r등록취소를 할 수 없습니다."};
@@ -256,8 +253,10 @@ private slots:
         script.expect("TfrmDZP040").type("edtPassWord", "front02").press("bbtOK");
         script.answer("bbtOk", kError);
         QVERIFY(!RunCheckInCancel(nullptr, "1001", "R100000003", "2"));
-        QCOMPARE(script.lastShown(), QStringLiteral("오류가 발생되었습니다.\r\r60303(호)의 밸런스가 0이 "
-                                                    "아닙니다.\r\r등록취소를 할 수 없습니다."));
+        QCOMPARE(
+            script.lastShown(),
+            QStringLiteral(
+                "오류가 발생되었습니다.\r\r60303(호)의 밸런스가 0이 아닙니다.\r\r등록취소를 할 수 없습니다."));
         QCOMPARE(snapshot(), before);
     }
 

@@ -76,8 +76,7 @@ private slots:
                     QStringLiteral(
                         "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
                         " NIGHTS, STATUS_CODE, ROOM_CNT, CHECKIN_ROOM_CNT, GUEST_TYPE)"
-                        " SELECT $1, $2::TEXT, '규칙손님', TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + $3::INT, "
-                        "'YYYYMMDD'),"
+                        " SELECT $1, $2::TEXT, '규칙손님', TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + $3::INT, 'YYYYMMDD'),"
                         " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), 1, $4, $5::INT, 0, '201'"
                         " FROM DZ010MS WHERE UPJANG_CODE = $2::TEXT"),
                     {QString::fromLatin1(b.rsvNo), QString::fromLatin1(b.place), QString::number(b.arrival),

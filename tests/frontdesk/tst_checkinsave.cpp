@@ -367,9 +367,10 @@ private slots:
             QCOMPARE(rows1(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)) + key),
                      QStringLiteral("0"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA020MS" + key), QStringLiteral("0"));
-        QCOMPARE(rows1("SELECT ROOM_NO || ':' || ROOM_STAT FROM DZ020MS WHERE ROOM_NO IN ('60206', '60208') "
-                       "ORDER BY 1"),
-                 QStringLiteral("60206:V,60208:V"));
+        QCOMPARE(
+            rows1(
+                "SELECT ROOM_NO || ':' || ROOM_STAT FROM DZ020MS WHERE ROOM_NO IN ('60206', '60208') ORDER BY 1"),
+            QStringLiteral("60206:V,60208:V"));
         QCOMPARE(rows1("SELECT CHECKIN_ROOM_CNT, STATUS_CODE FROM CA010MS" + key), QStringLiteral("0|R"));
     }
 
@@ -463,13 +464,14 @@ private slots:
                               QStringLiteral("1|%1|DX|300000|270000|t").arg(dayAfter(1)),
                               QStringLiteral("2|%1|TW|220000|180000|t").arg(taskDate()),
                               QStringLiteral("2|%1|TW|330000|270000|t").arg(dayAfter(1))}));
-        QCOMPARE(TestDb::rows("SELECT MANAGE_NO, RAISE_TASK_DATE, BEFORE_ROOM_AMT, AFTER_ROOM_AMT, "
-                              "TASK_REASON FROM DB020MH" +
-                              key + " ORDER BY MANAGE_NO, RAISE_TASK_DATE"),
-                 (QStringList{QStringLiteral("1|%1|200000|180000|[C/I] 요금할인").arg(taskDate()),
-                              QStringLiteral("1|%1|200000|270000|[C/I] 요금할인").arg(dayAfter(1)),
-                              QStringLiteral("2|%1|200000|180000|요금할인").arg(taskDate()),
-                              QStringLiteral("2|%1|200000|270000|요금할인").arg(dayAfter(1))}));
+        QCOMPARE(
+            TestDb::rows(
+                "SELECT MANAGE_NO, RAISE_TASK_DATE, BEFORE_ROOM_AMT, AFTER_ROOM_AMT, TASK_REASON FROM DB020MH" +
+                key + " ORDER BY MANAGE_NO, RAISE_TASK_DATE"),
+            (QStringList{QStringLiteral("1|%1|200000|180000|[C/I] 요금할인").arg(taskDate()),
+                         QStringLiteral("1|%1|200000|270000|[C/I] 요금할인").arg(dayAfter(1)),
+                         QStringLiteral("2|%1|200000|180000|요금할인").arg(taskDate()),
+                         QStringLiteral("2|%1|200000|270000|요금할인").arg(dayAfter(1))}));
     }
 
     // A night whose reserved price holds a meal part is checked in at that price less the
@@ -646,10 +648,11 @@ private slots:
             QCOMPARE(rows1("SELECT COUNT(*) FROM DA010MS WHERE RSV_NO = '" + rsvNo + "'"),
                      QStringLiteral("0"));
         }
-        QCOMPARE(rows1("SELECT NA_START || ':' || U_EMP_NO FROM DE010MS WHERE UPJANG_CODE = '1001' AND "
-                       "TASK_DATE = '" +
-                       date + "'"),
-                 QStringLiteral("Y:90004"));
+        QCOMPARE(
+            rows1(
+                "SELECT NA_START || ':' || U_EMP_NO FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '" +
+                date + "'"),
+            QStringLiteral("Y:90004"));
     }
 
     // The mobile package coupons of a reservation: one per reserved room, in the table of
@@ -821,9 +824,10 @@ private slots:
         const QString key = QStringLiteral(" WHERE RSV_NO = '%1'").arg(rsvNo);
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA010MS" + key), QStringLiteral("0"));
         QCOMPARE(rows1("SELECT COUNT(*) FROM DA030MS" + key), QStringLiteral("0"));
-        QCOMPARE(rows1("SELECT COUNT(*) FROM DZ020MS WHERE ROOM_NO IN ('60206', '60208', '60209') AND "
-                       "ROOM_STAT = 'V'"),
-                 QStringLiteral("3"));
+        QCOMPARE(
+            rows1(
+                "SELECT COUNT(*) FROM DZ020MS WHERE ROOM_NO IN ('60206', '60208', '60209') AND ROOM_STAT = 'V'"),
+            QStringLiteral("3"));
         // the server holds no operator for the new session: the next save asks the clerk's
         // password again, then succeeds; the rows are hers
         QVERIFY(!OperatorProven());

@@ -406,13 +406,10 @@ private slots:
         TestDb::write("INSERT INTO JI010MS (UPJANG_CODE, PKG_NO, GUEST_TYPE, ROOM_TYPE, SEASON_CODE) VALUES"
                       " ('1001', 'PK01', '398', 'DX', 'S1'), ('1001', 'PK02', '398', 'TW', 'S1')");
         TestDb::write(
-            "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, "
-            "MAIN_MEMBER_NO,"
+            "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, MAIN_MEMBER_NO,"
             " OFFICE_POSITION, POST_NAME) VALUES"
-            " ('PM00000001', 'PM00000001', '디럭스 패키지', '20000101', '99991231', 'PM00000001', 'PK01', "
-            "'1001'),"
-            " ('PM00000002', 'PM00000002', '트윈 패키지', '20000101', '99991231', 'PM00000002', 'PK02', "
-            "'1001'),"
+            " ('PM00000001', 'PM00000001', '디럭스 패키지', '20000101', '99991231', 'PM00000001', 'PK01', '1001'),"
+            " ('PM00000002', 'PM00000002', '트윈 패키지', '20000101', '99991231', 'PM00000002', 'PK02', '1001'),"
             " ('PC00000001', 'PC00000001', '조식권', '20000101', '99991231', 'PM00000001', NULL, '1001'),"
             " ('PC00000002', 'PC00000002', '조식권', '20000101', '99991231', 'PM00000002', NULL, '1001'),"
             " ('PC00000003', 'PC00000003', '조식권', '20000101', '99991231', 'PM00000001', NULL, '1002')");
@@ -610,9 +607,10 @@ private slots:
         script.expect(kBox).press("Yes");
         press(p.get(), Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(row1("SELECT concat_ws('|', RSV_NO, LENGTH(LIFT_COUPON), SPORTS_COUPON, "
-                      "LENGTH(FOOD_COUPON)) FROM BJ020MS"),
-                 QStringLiteral("9900090103|12|12"));
+        QCOMPARE(
+            row1(
+                "SELECT concat_ws('|', RSV_NO, LENGTH(LIFT_COUPON), SPORTS_COUPON, LENGTH(FOOD_COUPON)) FROM BJ020MS"),
+            QStringLiteral("9900090103|12|12"));
         QCOMPARE(row1("SELECT COUNT(*) FROM DA092MS WHERE SOURCE = 'DAH171'"), QStringLiteral("2"));
     }
 

@@ -38,8 +38,8 @@ QStringList group()
 {
     return rows("SELECT ROOM_NO, MAIN_YN, COALESCE(U_EMP_NO, '-') FROM DA010MS WHERE MASTER_NO = 'M100000001'"
                 " ORDER BY ROOM_NO") +
-           rows("SELECT concat('master ', ROOM_NO, ' ', MANAGE_NO) FROM DA020MS WHERE MASTER_NO = "
-                "'M100000001'");
+           rows(
+               "SELECT concat('master ', ROOM_NO, ' ', MANAGE_NO) FROM DA020MS WHERE MASTER_NO = 'M100000001'");
 }
 
 TRealGrid *grid(QDialog &d)

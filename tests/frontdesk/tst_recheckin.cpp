@@ -67,10 +67,10 @@ QStringList stayRows(const QString &rsvNo, const QString &manageNo, const QStrin
            rows("SELECT to_jsonb(T) FROM DA050DT T WHERE TO_RSV_NO = '" + rsvNo +
                 "' AND TO_MANAGE_NO = " + manageNo + " ORDER BY RSV_NO, MANAGE_NO, MENU_CODE") +
            rows("SELECT to_jsonb(T) FROM DA020DT T" + key) +
-           rows("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT, CHECKIN_DATE, CHECKOUT_DATE) FROM "
-                "DZ020MS"
-                " WHERE ROOM_NO = '" +
-                roomNo + "'") +
+           rows(
+               "SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT, CHECKIN_DATE, CHECKOUT_DATE) FROM DZ020MS"
+               " WHERE ROOM_NO = '" +
+               roomNo + "'") +
            rows("SELECT concat_ws('|', MASTER_NO, ROOM_NO) FROM DA020MS WHERE RSV_NO = '" + rsvNo +
                 "' AND MANAGE_NO = " + manageNo);
 }
@@ -135,9 +135,10 @@ private slots:
         QCOMPARE(rows("SELECT concat_ws('|', ROOM_STAT, CHECKIN_DATE, CHECKOUT_DATE) FROM DZ020MS"
                       " WHERE ROOM_NO = '60603'"),
                  QStringList{"F|" + m_taskDate + "|" + AddDays(m_taskDate, 1)});
-        QCOMPARE(rows("SELECT concat_ws('|', RECHECKIN_YN, RECHECKIN_EMP_NO) FROM DA010MH WHERE RSV_NO = "
-                      "'R100000005'"),
-                 QStringList{"Y|90002"});
+        QCOMPARE(
+            rows(
+                "SELECT concat_ws('|', RECHECKIN_YN, RECHECKIN_EMP_NO) FROM DA010MH WHERE RSV_NO = 'R100000005'"),
+            QStringList{"Y|90002"});
         QVERIFY(!rows("SELECT COUNT(*) FROM DA050DT WHERE RSV_NO = 'R100000005'").contains("0"));
         QCOMPARE(m_screen->focusWidget(), m_screen->findChild<TwEdit *>("edtRsvNo"));
 
@@ -171,8 +172,7 @@ private slots:
             << QStringList{kError} << NightAuditLockText;
         QTest::newRow("question answered No") << QString() << QStringList{kAsk + "=bbtNo"} << kQuestion;
         QTest::newRow("room filled meanwhile")
-            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, "
-               "OUT_YN)"
+            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, OUT_YN)"
                " VALUES ('1001', 'R100000099', 1, '60603', '새손님', $1, 'N')"
             << QStringList{kAsk + "=bbtYes", "TfrmDZP040=front02", kError}
             << "오류가 발생되었습니다.\r\r60603호는 가용객실이 아닙니다.";

@@ -439,10 +439,11 @@ private slots:
         QCOMPARE(
             rows("SELECT CHANGE_ROOM_REASON FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
             QStringList{"소음 민원"});
-        QCOMPARE(rows("SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT) FROM DZ020MS WHERE ROOM_NO IN "
-                      "('60309', '" +
-                      room + "') ORDER BY ROOM_NO <> '60309'"),
-                 (QStringList{"60309|V|D", room + "|F|C"}));
+        QCOMPARE(
+            rows(
+                "SELECT concat_ws('|', ROOM_NO, ROOM_STAT, CLEAN_STAT) FROM DZ020MS WHERE ROOM_NO IN ('60309', '" +
+                room + "') ORDER BY ROOM_NO <> '60309'"),
+            (QStringList{"60309|V|D", room + "|F|C"}));
         QCOMPARE(m_screen->edtSRoomNo->text(), room);
         QCOMPARE(m_screen->edtRoomNo->text(), room);
     }
@@ -519,8 +520,8 @@ private slots:
             " HALIN_RATE = 6.7, CONFIRM_YN = 'N' WHERE RSV_NO = $1 AND MANAGE_NO = 2",
             {kRsv});
         if (!priced)
-            TestDb::write("DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND "
-                          "MENU_ITEM3 = 'DX'");
+            TestDb::write(
+                "DELETE FROM JB010MS WHERE UPJANG_CODE = '1001' AND MENU_ITEM2 = '402' AND MENU_ITEM3 = 'DX'");
         const QStringList before = nights2();
         const QStringList stays = family();
         search("60309");
@@ -706,10 +707,11 @@ private slots:
         QCOMPARE(caption, QStringLiteral("객실요금 변경 사유"));
         QCOMPARE(script.lastShown(), kNoKeyCards);
         QCOMPARE(nights(2).value(1), dayAfter(1) + "|402|DX|150000");
-        QCOMPARE(rows("SELECT concat_ws('|', TASK_DATE, AFTER_ROOM_AMT, TASK_REASON) FROM DB020MH WHERE "
-                      "RSV_NO = '" +
-                      kRsv + "'"),
-                 QStringList{taskDate() + "|150000|장기고객 할인"});
+        QCOMPARE(
+            rows(
+                "SELECT concat_ws('|', TASK_DATE, AFTER_ROOM_AMT, TASK_REASON) FROM DB020MH WHERE RSV_NO = '" +
+                kRsv + "'"),
+            QStringList{taskDate() + "|150000|장기고객 할인"});
         // shown again: the new stay's marks, nothing locked
         QVERIFY(!m_screen->FRateEdited);
         QVERIFY(!m_screen->edtRoomNo->isReadOnly());
@@ -801,10 +803,10 @@ private slots:
         QFETCH(bool, told);
         const QString room = TestDb::freeRoom();
         if (rsvNo != kRsv)
-            TestDb::write("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, CHECKIN_DATE, CHECKOUT_DATE, RSV_GUBUN, "
-                          "GUEST_NAME,"
-                          " ROOM_CNT) VALUES ($1, '1001', $2, $3, '03', '하늘산악회', 10)",
-                          {rsvNo, taskDate(), dayAfter(2)});
+            TestDb::write(
+                "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, CHECKIN_DATE, CHECKOUT_DATE, RSV_GUBUN, GUEST_NAME,"
+                " ROOM_CNT) VALUES ($1, '1001', $2, $3, '03', '하늘산악회', 10)",
+                {rsvNo, taskDate(), dayAfter(2)});
         TestDb::write(
             "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO,"
             " GUEST_NAME) VALUES ($1, $2, '1001', $3, 'A', $1, $1, '산악회')",
@@ -1117,10 +1119,11 @@ private slots:
         QCOMPARE(script.shown().last(), kNoKeyCards);
         QCOMPARE(rows("SELECT GUEST_NAME FROM DA010MS WHERE RSV_NO = '" + kRsv + "' AND MANAGE_NO = 2"),
                  QStringList{"탁둘째"});
-        QCOMPARE(rows("SELECT concat_ws('|', UPJANG_CODE, MANAGE_NO, ROOM_NO, EMAIL) FROM DA020DT WHERE "
-                      "RSV_NO = '" +
-                      kRsv + "'"),
-                 QStringList{"1003|1|30409|tak.family@example.com"});
+        QCOMPARE(
+            rows(
+                "SELECT concat_ws('|', UPJANG_CODE, MANAGE_NO, ROOM_NO, EMAIL) FROM DA020DT WHERE RSV_NO = '" +
+                kRsv + "'"),
+            QStringList{"1003|1|30409|tak.family@example.com"});
     }
 
     // A member's nights as the server weighs them (called as the workstation calls it):
@@ -1179,12 +1182,12 @@ private slots:
     void usageTableWithoutCancelledStay()
     {
         const QString member = memberWithThreeNights();
-        TestDb::write("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT)"
-                      " SELECT S.RSV_NO, TO_CHAR(TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), "
-                      "'402', 'DX', 200000"
-                      " FROM DA010MS S, generate_series(0, 1) N WHERE S.RSV_NO = $1 AND S.MANAGE_NO = 2"
-                      " ON CONFLICT DO NOTHING",
-                      {kRsv});
+        TestDb::write(
+            "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM2, MENU_ITEM3, UNIT_AMT)"
+            " SELECT S.RSV_NO, TO_CHAR(TO_DATE(S.CHECKIN_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), '402', 'DX', 200000"
+            " FROM DA010MS S, generate_series(0, 1) N WHERE S.RSV_NO = $1 AND S.MANAGE_NO = 2"
+            " ON CONFLICT DO NOTHING",
+            {kRsv});
         const QString usage = QStringLiteral("SELECT concat_ws('|', AUSE_TOT, ARSV_TOT, AREMAIN_TOT)"
                                              " FROM PR_CAI010_20(AMEMBER_NO => '%1')")
                                   .arg(member);
@@ -1375,17 +1378,16 @@ private:
                 .value(0);
         if (back != u"0") {
             TestDb::write(
-                "UPDATE DA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - CAST($2 AS "
-                "INT), 'YYYYMMDD'),"
+                "UPDATE DA010MS SET CHECKIN_DATE = TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') - CAST($2 AS INT), 'YYYYMMDD'),"
                 " CHECKOUT_DATE = TO_CHAR(TO_DATE(CHECKOUT_DATE, 'YYYYMMDD') - CAST($2 AS INT), 'YYYYMMDD')"
                 " WHERE RSV_NO = $1",
                 {kRsv, back});
-            TestDb::write("WITH M AS (DELETE FROM DA030MS WHERE RSV_NO = $1 RETURNING *)"
-                          " INSERT INTO DA030MS SELECT (jsonb_populate_record(NULL::DA030MS, to_jsonb(M)"
-                          " || jsonb_build_object('use_date', TO_CHAR(TO_DATE(M.USE_DATE, 'YYYYMMDD') - "
-                          "CAST($2 AS INT), 'YYYYMMDD')))).*"
-                          " FROM M",
-                          {kRsv, back});
+            TestDb::write(
+                "WITH M AS (DELETE FROM DA030MS WHERE RSV_NO = $1 RETURNING *)"
+                " INSERT INTO DA030MS SELECT (jsonb_populate_record(NULL::DA030MS, to_jsonb(M)"
+                " || jsonb_build_object('use_date', TO_CHAR(TO_DATE(M.USE_DATE, 'YYYYMMDD') - CAST($2 AS INT), 'YYYYMMDD')))).*"
+                " FROM M",
+                {kRsv, back});
         }
         return member;
     }

@@ -37,9 +37,9 @@ QStringList rooms(const TRealGrid *g)
 
 QString masters()
 {
-    return rows("SELECT string_agg(ROOM_NO || ':' || COALESCE(MASTER_NO, '') || ':' || MAIN_YN, ',' ORDER BY "
-                "ROOM_NO)"
-                " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N'")
+    return rows(
+               "SELECT string_agg(ROOM_NO || ':' || COALESCE(MASTER_NO, '') || ':' || MAIN_YN, ',' ORDER BY ROOM_NO)"
+               " FROM DA010MS WHERE UPJANG_CODE = '1001' AND OUT_YN = 'N'")
         .value(0);
 }
 

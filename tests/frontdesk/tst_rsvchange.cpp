@@ -39,8 +39,7 @@ QString rsvRow(const QString &rsvNo)
     return TestDb::adminRows(
                QStringLiteral(
                    "SELECT concat_ws('|', ROOM_TYPE, ROOM_VIEW, GUEST_TYPE, CHECKIN_DATE, CHECKOUT_DATE,"
-                   " NIGHTS, ROOM_CNT, STATUS_CODE, ACCEPT_NAME, FN_ZA010MS_06(ACCEPT_TEL_NO), REMARKS, "
-                   "U_EMP_NO)"
+                   " NIGHTS, ROOM_CNT, STATUS_CODE, ACCEPT_NAME, FN_ZA010MS_06(ACCEPT_TEL_NO), REMARKS, U_EMP_NO)"
                    " FROM CA010MS WHERE RSV_NO = '%1'")
                    .arg(rsvNo))
         .value(0);
@@ -393,8 +392,8 @@ private slots:
     {
         TestDb::write("CREATE FUNCTION TG_TEST_FAIL() RETURNS TRIGGER LANGUAGE plpgsql AS"
                       " $$ BEGIN RAISE EXCEPTION '디스크 공간이 부족합니다.'; END; $$");
-        TestDb::write("CREATE TRIGGER TG_TEST_FAIL BEFORE INSERT ON CA010MS FOR EACH ROW EXECUTE FUNCTION "
-                      "TG_TEST_FAIL()");
+        TestDb::write(
+            "CREATE TRIGGER TG_TEST_FAIL BEFORE INSERT ON CA010MS FOR EACH ROW EXECUTE FUNCTION TG_TEST_FAIL()");
         const QString before = whole("9900091004");
         ModalScript script;
         script.expect("TfrmDAH100")
@@ -478,10 +477,11 @@ private slots:
                                                 QStringLiteral("예약이 취소되었습니다.")}));
         QCOMPARE(rsvRow("9900091001").section(u'|', 7, 11),
                  QStringLiteral("C|김변경|010-1000-1001|바다 전망 요청|90002"));
-        QCOMPARE(rows("SELECT concat_ws('|', CANCEL_NAME, FN_ZA010MS_04(CANCEL_TEL_NO), CANCEL_REMARKS, "
-                      "CANCEL_EMP_NO,"
-                      " CANCEL_TEL_NO <> '010-1000-9999') FROM CA010MS WHERE RSV_NO = '9900091001'"),
-                 QStringList{"김변경|010-1000-9999|일정 취소|90002|t"});
+        QCOMPARE(
+            rows(
+                "SELECT concat_ws('|', CANCEL_NAME, FN_ZA010MS_04(CANCEL_TEL_NO), CANCEL_REMARKS, CANCEL_EMP_NO,"
+                " CANCEL_TEL_NO <> '010-1000-9999') FROM CA010MS WHERE RSV_NO = '9900091001'"),
+            QStringList{"김변경|010-1000-9999|일정 취소|90002|t"});
         QCOMPARE(rows("SELECT COUNT(*) FROM DA100MS WHERE RSV_NO = '9900091001'"), QStringList{"0"});
     }
 

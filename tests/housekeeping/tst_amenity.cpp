@@ -28,10 +28,10 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QStringList standards()
 {
-    return TestDb::rows(QStringLiteral("SELECT array_to_string(ARRAY[ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE,"
-                                       " CAST(FIXTURE_CNT AS TEXT), CAST(FIXTURE_AMT AS TEXT), U_EMP_NO], "
-                                       "'|', '') FROM DG050MS WHERE UPJANG_CODE = '1001'"
-                                       " ORDER BY ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE"));
+    return TestDb::rows(QStringLiteral(
+        "SELECT array_to_string(ARRAY[ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE,"
+        " CAST(FIXTURE_CNT AS TEXT), CAST(FIXTURE_AMT AS TEXT), U_EMP_NO], '|', '') FROM DG050MS WHERE UPJANG_CODE = '1001'"
+        " ORDER BY ROOM_TYPE, FIXTURE_GUBUN, FIXTURE_CODE"));
 }
 
 } // namespace

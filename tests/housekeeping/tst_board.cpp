@@ -253,8 +253,7 @@ private slots:
         const QString call = QStringLiteral(
             "SELECT R.AERROR_MSG FROM (SELECT FN_DZ030MS_CHECK('admin01') AS OP) P,"
             " LATERAL PR_DGI010_01(AUPJANG_CODE => '1003', AROOM_NO => '30103', ACLEAN_STAT => $1,"
-            " ACLEAN_TYPE => '재실청소', AU_EMP_NO => P.OP, AU_IP => 'x', AORI_ROOM_STAT => 'F', "
-            "AORI_CLEAN_STAT => 'D') R");
+            " ACLEAN_TYPE => '재실청소', AU_EMP_NO => P.OP, AU_IP => 'x', AORI_ROOM_STAT => 'F', AORI_CLEAN_STAT => 'D') R");
         bool waited = false;
         const QString answer =
             TestDb::callBehind(m_session->service(), call, call, {QStringLiteral("C")}, &waited);

@@ -211,8 +211,7 @@ private slots:
         QTest::newRow("check-in cancelled")
             << "front02"
             << "PR_DAI020_11(ATASK_DATE => $2, AUPJANG_CODE => '1001', ARSV_NO => $1, AMANAGE_NO => '1',"
-               " ATASK_REASON => '고객변심', AAREA_CODE => NULL, AACCEPT_MEMBER_NO => NULL, AU_EMP_NO => "
-               "NULL,"
+               " ATASK_REASON => '고객변심', AAREA_CODE => NULL, AACCEPT_MEMBER_NO => NULL, AU_EMP_NO => NULL,"
                " AU_IP => 'x')";
     }
     void stayEndedLeavesNoNights()

@@ -31,12 +31,10 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QStringList defects()
 {
-    return TestDb::rows(
-        QStringLiteral("SELECT concat_ws('|', ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE, BROKEN_GUBUN, "
-                       "BROKEN_STATE, I_EMP_NO,"
-                       " TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003')) FROM DG030MS"
-                       " WHERE ROOM_NO IN (SELECT ROOM_NO FROM DZ020MS WHERE UPJANG_CODE = '1003') ORDER BY "
-                       "ROOM_NO, SEQ_NO"));
+    return TestDb::rows(QStringLiteral(
+        "SELECT concat_ws('|', ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE, BROKEN_GUBUN, BROKEN_STATE, I_EMP_NO,"
+        " TASK_DATE = (SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1003')) FROM DG030MS"
+        " WHERE ROOM_NO IN (SELECT ROOM_NO FROM DZ020MS WHERE UPJANG_CODE = '1003') ORDER BY ROOM_NO, SEQ_NO"));
 }
 
 QString dayAfter(const QString &d, int n)
@@ -214,9 +212,10 @@ private slots:
         expectOperatorPassword(script, QStringLiteral("admin01"));
         press(&s, Qt::Key_F2);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(TestDb::rows("SELECT concat_ws('|', DATE_FROM, DATE_TO, BROKEN_STATE) FROM DG030MS WHERE "
-                              "ROOM_NO = '30105'"),
-                 QStringList{dayAfter(T, 10) + u'|' + dayAfter(T, 11) + QStringLiteral("|3")});
+        QCOMPARE(
+            TestDb::rows(
+                "SELECT concat_ws('|', DATE_FROM, DATE_TO, BROKEN_STATE) FROM DG030MS WHERE ROOM_NO = '30105'"),
+            QStringList{dayAfter(T, 10) + u'|' + dayAfter(T, 11) + QStringLiteral("|3")});
     }
 
     void refusalsKeepTheRow_data()
@@ -496,11 +495,11 @@ private slots:
             QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')")); // as a confirmed operator
         TestDb::write("SELECT PR_CXI021_02('1003', $1, $2)", {T, dayAfter(T, 2)});
         TestDb::write("SELECT PR_DBH030_01('1003', $1, $2, '90001', '127.0.0.1')", {T, dayAfter(T, 2)});
-        const QStringList counted =
-            TestDb::rows(QStringLiteral("SELECT SUM(DEFECT_CNT) FROM CX020MS WHERE UPJANG_CODE = '1003'"
-                                        " AND ROOM_TYPE = '%1' AND USE_DATE BETWEEN '%2' AND '%3' GROUP BY "
-                                        "USE_DATE ORDER BY USE_DATE")
-                             .arg(type, T, dayAfter(T, 2)));
+        const QStringList counted = TestDb::rows(
+            QStringLiteral(
+                "SELECT SUM(DEFECT_CNT) FROM CX020MS WHERE UPJANG_CODE = '1003'"
+                " AND ROOM_TYPE = '%1' AND USE_DATE BETWEEN '%2' AND '%3' GROUP BY USE_DATE ORDER BY USE_DATE")
+                .arg(type, T, dayAfter(T, 2)));
         QCOMPARE(counted.join(u'|'), counts);
     }
 };

@@ -138,8 +138,7 @@ private slots:
                 "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME,"
                 " ROOM_STAT, REMARKS) SELECT '1001', $1, MAID_NO, V.ROOM, 1, V.S, V.E, 'V', V.R"
                 "  FROM (SELECT MIN(MAID_NO) AS MAID_NO FROM DZ040MS WHERE UPJANG_CODE = '1001') M,"
-                "       (VALUES ('60201', '2340', '0020', '늦은 퇴실'), ('60305', '0930', '1015', 'C')) "
-                "V(ROOM, S, E, R)"),
+                "       (VALUES ('60201', '2340', '0020', '늦은 퇴실'), ('60305', '0930', '1015', 'C')) V(ROOM, S, E, R)"),
             {T});
         ModalScript script;
         TfrmDGS020 s;
@@ -246,13 +245,14 @@ private slots:
     {
         TestDb::write(QStringLiteral("DELETE FROM DG030MS"));
         TestDb::write(QStringLiteral("DELETE FROM DG060MS"));
-        TestDb::write(QStringLiteral("INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, "
-                                     "DEPT_CODE, BROKEN_GUBUN,"
-                                     " BROKEN_STATE, BROKEN_REMARKS, REPAIE_REMARKS) VALUES"
-                                     " ($1, '60201', 1, $1, $1, '1200', '1', '1', '누수', '교체'),"
-                                     " ($1, '60202', 1, $1, $1, '1200', '2', '3', '조명', '수리완료'),"
-                                     " ($1, '30101', 1, $1, $1, '1200', '1', '1', '다른 영업장', NULL)"),
-                      {T});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, DEPT_CODE, BROKEN_GUBUN,"
+                " BROKEN_STATE, BROKEN_REMARKS, REPAIE_REMARKS) VALUES"
+                " ($1, '60201', 1, $1, $1, '1200', '1', '1', '누수', '교체'),"
+                " ($1, '60202', 1, $1, $1, '1200', '2', '3', '조명', '수리완료'),"
+                " ($1, '30101', 1, $1, $1, '1200', '1', '1', '다른 영업장', NULL)"),
+            {T});
         TestDb::write(
             QStringLiteral(
                 "INSERT INTO DG060MS (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, JOB_GUBUN, TASK_FROM, TASK_TO,"
@@ -301,16 +301,14 @@ private slots:
     {
         m_session.reset();
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
-        TestDb::write(TestDb::onQuietDays(
-            QStringLiteral("INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, "
-                           "START_TIME, END_TIME, ROOM_STAT, REMARKS)"
-                           " VALUES ('1002', '{day}', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
-                           "        ('1002', '{day}', '0901', '01102', 1, '1000', '1030', 'V', 'C')")));
-        TestDb::write(TestDb::onQuietDays(
-            QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
-                           "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
-                           " VALUES ('1002', '{day+2}', '01202', 1, 'P', 'V', 'C', '퇴실청소'),"
-                           "        ('1002', '{day+2}', '01203', 1, 'D', 'V', 'C', '해당없음')")));
+        TestDb::write(TestDb::onQuietDays(QStringLiteral(
+            "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT, REMARKS)"
+            " VALUES ('1002', '{day}', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
+            "        ('1002', '{day}', '0901', '01102', 1, '1000', '1030', 'V', 'C')")));
+        TestDb::write(TestDb::onQuietDays(QStringLiteral(
+            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+            " VALUES ('1002', '{day+2}', '01202', 1, 'P', 'V', 'C', '퇴실청소'),"
+            "        ('1002', '{day+2}', '01203', 1, 'D', 'V', 'C', '해당없음')")));
         ScreenRegistry registry;
         registerHousekeepingScreens(registry);
         std::unique_ptr<QWidget> w(registry.create(QStringLiteral("DGS210")));
@@ -354,16 +352,14 @@ private slots:
     // village's total over the whole hotel, the three hotels by place; printed headings.
     void perBuilding()
     {
-        TestDb::write(TestDb::onQuietDays(
-            QStringLiteral("INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, "
-                           "START_TIME, END_TIME, ROOM_STAT, REMARKS)"
-                           " VALUES ('1002', '{day}', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
-                           "        ('1002', '{day}', '0901', '01102', 1, '1000', '1030', 'V', 'c')")));
-        TestDb::write(TestDb::onQuietDays(
-            QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
-                           "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
-                           " VALUES ('1002', '{day}', '07101', 1, 'H', 'V', 'C', '퇴실청소'),"
-                           "        ('1003', '{day}', '30101', 1, 'NA', 'F', 'C', '재실청소')")));
+        TestDb::write(TestDb::onQuietDays(QStringLiteral(
+            "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT, REMARKS)"
+            " VALUES ('1002', '{day}', '0901', '01101', 1, '0900', '0930', 'F', NULL),"
+            "        ('1002', '{day}', '0901', '01102', 1, '1000', '1030', 'V', 'c')")));
+        TestDb::write(TestDb::onQuietDays(QStringLiteral(
+            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+            " VALUES ('1002', '{day}', '07101', 1, 'H', 'V', 'C', '퇴실청소'),"
+            "        ('1003', '{day}', '30101', 1, 'NA', 'F', 'C', '재실청소')")));
         ModalScript script;
         TfrmDGS220 s;
         showActive(&s);
@@ -442,11 +438,10 @@ private slots:
             "INSERT INTO DZ021MS (UPJANG_CODE, DONG_GUBUN, DONG_NAME, VILLAGE_GUBUN, EXIST_ROOM)"
             " VALUES ('1002', '14', '여울마을 14동', '02', 'Y'), ('1002', '15', '여울마을 15동', '02', 'Y'),"
             "        ('1002', '16', '여울마을 16동', '02', 'Y')"));
-        TestDb::write(TestDb::onQuietDays(
-            QStringLiteral("INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, "
-                           "ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
-                           " VALUES ('1002', '{day}', '16101', 1, 'H', 'V', 'C', '퇴실청소'),"
-                           "        ('1002', '{day}', '07101', 1, 'H', 'F', 'C', '재실청소')")));
+        TestDb::write(TestDb::onQuietDays(QStringLiteral(
+            "INSERT INTO DZ020MH (UPJANG_CODE, TASK_DATE, ROOM_NO, SEQ_NO, ROOM_TYPE, ROOM_STAT, CLEAN_STAT, CLEAN_TYPE)"
+            " VALUES ('1002', '{day}', '16101', 1, 'H', 'V', 'C', '퇴실청소'),"
+            "        ('1002', '{day}', '07101', 1, 'H', 'F', 'C', '재실청소')")));
         ModalScript script;
         TfrmDGS220 s;
         showActive(&s);

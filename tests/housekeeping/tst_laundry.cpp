@@ -70,10 +70,9 @@ private:
     {
         // a towel at 3,000 and an item without a price, last in the list
         TestDb::classFixture([](const QString &) {
-            TestDb::write(QStringLiteral("INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, "
-                                         "FIXTURE_NAME, SALE_AMT, PRIORITY, USE_YN)"
-                                         " VALUES ('1001', '11', '0009', '시험수건', 3000, '99', 'Y'), "
-                                         "('1001', '11', '0008', '무상품목', 0, '98', 'Y')"));
+            TestDb::write(QStringLiteral(
+                "INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME, SALE_AMT, PRIORITY, USE_YN)"
+                " VALUES ('1001', '11', '0009', '시험수건', 3000, '99', 'Y'), ('1001', '11', '0008', '무상품목', 0, '98', 'Y')"));
         });
     }
     void setUp() override { T = GetTaskDate(); }
@@ -456,15 +455,13 @@ private slots:
         m_session.reset();
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         T = GetTaskDate();
-        TestDb::write(QStringLiteral("INSERT INTO DJ010MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, "
-                                     "FIXTURE_GUBUN, FIXTURE_CODE,"
-                                     " SEQ_NO, FIXTURE_CNT, LAUNDRY_AMT) VALUES ('1002', $1, '01', '1', "
-                                     "'11', '0001', 1, 6, 24000),"
-                                     " ('1002', $1, '01', '1', '11', '0001', 2, 4, 16000), ('1002', $1, "
-                                     "'01', '2', '11', '0001', 1, 7, 500),"
-                                     " ('1002', $1, '02', '1', '11', '0002', 1, 5, 10000), ('1002', "
-                                     "'20000101', '01', '1', '11', '0001', 1, 9, 9)"),
-                      {T});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DJ010MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE,"
+                " SEQ_NO, FIXTURE_CNT, LAUNDRY_AMT) VALUES ('1002', $1, '01', '1', '11', '0001', 1, 6, 24000),"
+                " ('1002', $1, '01', '1', '11', '0001', 2, 4, 16000), ('1002', $1, '01', '2', '11', '0001', 1, 7, 500),"
+                " ('1002', $1, '02', '1', '11', '0002', 1, 5, 10000), ('1002', '20000101', '01', '1', '11', '0001', 1, 9, 9)"),
+            {T});
         ModalScript script;
         TfrmDJS030 s;
         showActive(&s);
@@ -496,13 +493,12 @@ private slots:
         m_session.reset();
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         T = GetTaskDate();
-        TestDb::write(QStringLiteral("INSERT INTO DJ010MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, "
-                                     "FIXTURE_GUBUN, FIXTURE_CODE,"
-                                     " SEQ_NO, FIXTURE_CNT, LAUNDRY_AMT, REMARKS) VALUES ('1002', $1, '01', "
-                                     "'1', '11', '0001', 1, 6, 24000, '오전'),"
-                                     " ('1002', $1, '01', '2', '11', '0001', 1, 5, 0, NULL), ('1002', $1, "
-                                     "'02', '1', '11', '0002', 1, 5, 10000, NULL)"),
-                      {T});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DJ010MS (UPJANG_CODE, TASK_DATE, DONG_GUBUN, ACCEPT_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE,"
+                " SEQ_NO, FIXTURE_CNT, LAUNDRY_AMT, REMARKS) VALUES ('1002', $1, '01', '1', '11', '0001', 1, 6, 24000, '오전'),"
+                " ('1002', $1, '01', '2', '11', '0001', 1, 5, 0, NULL), ('1002', $1, '02', '1', '11', '0002', 1, 5, 10000, NULL)"),
+            {T});
         ModalScript script;
         TfrmDJS020 s;
         showActive(&s);

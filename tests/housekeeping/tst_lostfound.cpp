@@ -27,12 +27,10 @@ const QString kError = QStringLiteral("TfrmDZP911");
 
 QStringList articles()
 {
-    return TestDb::rows(
-        QStringLiteral("SELECT array_to_string(ARRAY[LPAD(CAST(SEQ_NO AS TEXT), 4, '0'), LF_GUBUN, LF_AREA, "
-                       "LF_ITEM, LF_STAT,"
-                       " RECEIVE_DATE, DELIVERY_EMP_NO, U_EMP_NO, RECEIVE_NAME, LEFT(RECEIVE_TEL, 5), "
-                       "ZIP_CODE, LEFT(ADDRESS1, 5)], '|', '')"
-                       " FROM DG040MS WHERE UPJANG_CODE = '1001' ORDER BY TASK_DATE, SEQ_NO"));
+    return TestDb::rows(QStringLiteral(
+        "SELECT array_to_string(ARRAY[LPAD(CAST(SEQ_NO AS TEXT), 4, '0'), LF_GUBUN, LF_AREA, LF_ITEM, LF_STAT,"
+        " RECEIVE_DATE, DELIVERY_EMP_NO, U_EMP_NO, RECEIVE_NAME, LEFT(RECEIVE_TEL, 5), ZIP_CODE, LEFT(ADDRESS1, 5)], '|', '')"
+        " FROM DG040MS WHERE UPJANG_CODE = '1001' ORDER BY TASK_DATE, SEQ_NO"));
 }
 
 } // namespace
@@ -312,10 +310,9 @@ private slots:
                     " '03', $3, NULL, $4, '병', $5, NULL, NULL, NULL, NULL, NULL, $6, '90005', 'x', $7)"),
                 {T, seq, stat, date, tel, emp, edit}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
-        const QStringList rows =
-            TestDb::rows(QStringLiteral("SELECT concat_ws('|', LPAD(CAST(SEQ_NO AS TEXT), 4, '0'), LF_STAT, "
-                                        "COALESCE(DELIVERY_EMP_NO, ''))"
-                                        " FROM DG040MS WHERE UPJANG_CODE = '1001' ORDER BY SEQ_NO"));
+        const QStringList rows = TestDb::rows(QStringLiteral(
+            "SELECT concat_ws('|', LPAD(CAST(SEQ_NO AS TEXT), 4, '0'), LF_STAT, COALESCE(DELIVERY_EMP_NO, ''))"
+            " FROM DG040MS WHERE UPJANG_CODE = '1001' ORDER BY SEQ_NO"));
         QVERIFY2(rows.contains(after), qPrintable(rows.join(u',')));
         // the stored telephone never changes to a masked text
         QCOMPARE(TestDb::adminRows(QStringLiteral("SELECT FN_ZA010MS_06(RECEIVE_TEL) FROM DG040MS"

@@ -201,17 +201,13 @@ private slots:
         QTest::newRow("no records") << ""
                                     << "";
         QTest::newRow("a make-up record")
-            << "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, "
-               "ROOM_STAT)"
+            << "INSERT INTO DG020MS (UPJANG_CODE, TASK_DATE, MAID_NO, ROOM_NO, SEQ_NO, START_TIME, END_TIME, ROOM_STAT)"
                " VALUES ('1002', '{day}', '0901', '01101', 1, '0900', '0930', 'V')"
-            << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. "
-               "(0901)";
+            << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. (0901)";
         QTest::newRow("stock put in")
-            << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
-               "FIXTURE_CNT,"
+            << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
                " MAID_NO) VALUES ('1002', '{day}', '01101', '11', '0001', 1, 2, '0901')"
-            << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. "
-               "(0901)";
+            << "오류가 발생되었습니다.\r\r객실정비 또는 저장품 투입 자료가 있는 메이드는 삭제할 수 없습니다. (0901)";
     }
     // A maid whom records name stays: the lists that join the master would lose her
     // records while the summaries count them (the master has no use flag to retire her).

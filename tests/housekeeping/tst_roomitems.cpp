@@ -187,15 +187,13 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::newRow("no records") << "" << QStringList{};
         QTest::newRow("put into a room")
-            << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
-               "FIXTURE_CNT,"
+            << "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
                " MAID_NO) VALUES ('1001', '{day}', '60201', '11', '0003', 1, 2, '0001')"
             << QStringList{"0003|침대시트|N"};
-        QTest::newRow("lost") << "INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, "
-                                 "FIXTURE_CODE, SEQ_NO, DONG_GUBUN,"
-                                 " FIXTURE_CNT, INSERT_EMP_NO) VALUES ('1001', '{day}', '02', '11', "
-                                 "'0003', 1, '60', 1, '90003')"
-                              << QStringList{"0003|침대시트|N"};
+        QTest::newRow("lost")
+            << "INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, DONG_GUBUN,"
+               " FIXTURE_CNT, INSERT_EMP_NO) VALUES ('1001', '{day}', '02', '11', '0003', 1, '60', 1, '90003')"
+            << QStringList{"0003|침대시트|N"};
     }
     // An item that records name is kept in the master, out of use, when deleted: the
     // lists that join the master keep its records and no picker offers it any more.

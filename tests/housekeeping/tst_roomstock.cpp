@@ -475,12 +475,12 @@ private slots:
     // lists only its records; a cancel empties the filters.
     void lossFilters()
     {
-        TestDb::write(QStringLiteral("INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, "
-                                     "FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, DONG_GUBUN,"
-                                     " FIXTURE_CNT, INSERT_EMP_NO) VALUES"
-                                     " ('1001', $1, '01', '11', '0001', 1, '60', 1, '90005'), ('1001', $1, "
-                                     "'02', '12', '0002', 1, '60', 2, '90005')"),
-                      {T});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, DONG_GUBUN,"
+                " FIXTURE_CNT, INSERT_EMP_NO) VALUES"
+                " ('1001', $1, '01', '11', '0001', 1, '60', 1, '90005'), ('1001', $1, '02', '12', '0002', 1, '60', 2, '90005')"),
+            {T});
         ModalScript script;
         TfrmDHI020 s;
         showActive(&s);
@@ -537,12 +537,12 @@ private slots:
     // written as two records with the same date, room, kind and maid; zeros not written.
     void bulkEntry()
     {
-        TestDb::write(QStringLiteral("INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, "
-                                     "FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
-                                     " MAID_NO) VALUES ('1001', $1, '60202', '11', '0001', 1, 2, '0002'), "
-                                     "('1001', $1, '60202', '11', '0001', 2, 1,"
-                                     " '0003'), ('1001', $1, '60203', '11', '0001', 1, 5, '0002')"),
-                      {T});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
+                " MAID_NO) VALUES ('1001', $1, '60202', '11', '0001', 1, 2, '0002'), ('1001', $1, '60202', '11', '0001', 2, 1,"
+                " '0003'), ('1001', $1, '60203', '11', '0001', 1, 5, '0002')"),
+            {T});
         ModalScript script;
         TfrmDHI030 s;
         showActive(&s);

@@ -86,31 +86,28 @@ private:
         TestDb::classFixture([](const QString &) {
             // this month at 아펜호텔: four rooms of two floors, three maids
             TestDb::write(QStringLiteral(
-                "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, "
-                "FIXTURE_CNT,"
-                " MAID_NO) SELECT '1001', P.TASK_DATE, V.ROOM, V.GUBUN, V.CODE, 1, V.CNT, V.MAID FROM "
-                "DZ010MS P,"
+                "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
+                " MAID_NO) SELECT '1001', P.TASK_DATE, V.ROOM, V.GUBUN, V.CODE, 1, V.CNT, V.MAID FROM DZ010MS P,"
                 " (VALUES ('60201', '11', '0001', 2, '0001'), ('60301', '11', '0002', 3, '0002'),"
                 "         ('60302', '12', '0001', 1, '0001'), ('60701', '12', '0002', 4, '0003'))"
                 " AS V (ROOM, GUBUN, CODE, CNT, MAID) WHERE P.UPJANG_CODE = '1001'"));
             // January 2024 for the matrix: two records of one item on the 5th, the last
             // day of the window (4 February) and one past it
-            TestDb::write(
-                QStringLiteral("INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, "
-                               "FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
-                               " MAID_NO) VALUES ('1001', '20240105', '60201', '11', '0001', 1, 2, '0001'),"
-                               " ('1001', '20240105', '60201', '11', '0001', 2, 3, '0002'),"
-                               " ('1001', '20240204', '60202', '11', '0002', 1, 1, '0001'),"
-                               " ('1001', '20240205', '60202', '11', '0002', 1, 9, '0001')"));
-            TestDb::write(QStringLiteral("INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, "
-                                         "FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO,"
-                                         " DONG_GUBUN, FIXTURE_CNT, INSERT_EMP_NO) VALUES"
-                                         " ('1001', '20240104', '01', '11', '0001', 1, '60', 8, '90005'),"
-                                         " ('1001', '20240105', '01', '11', '0001', 1, '60', 1, '90005'),"
-                                         " ('1001', '20240105', '02', '11', '0001', 1, '60', 2, '90005'),"
-                                         " ('1001', '20240110', '03', '11', '0002', 1, '60', 6, '90005'),"
-                                         " ('1001', '20240120', '01', '11', '0003', 1, '60', 4, '90005'),"
-                                         " ('1001', '20240204', '02', '11', '0002', 1, '60', 7, '90005')"));
+            TestDb::write(QStringLiteral(
+                "INSERT INTO DH010MS (UPJANG_CODE, TASK_DATE, ROOM_NO, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO, FIXTURE_CNT,"
+                " MAID_NO) VALUES ('1001', '20240105', '60201', '11', '0001', 1, 2, '0001'),"
+                " ('1001', '20240105', '60201', '11', '0001', 2, 3, '0002'),"
+                " ('1001', '20240204', '60202', '11', '0002', 1, 1, '0001'),"
+                " ('1001', '20240205', '60202', '11', '0002', 1, 9, '0001')"));
+            TestDb::write(QStringLiteral(
+                "INSERT INTO DH020MS (UPJANG_CODE, TASK_DATE, LOSS_GUBUN, FIXTURE_GUBUN, FIXTURE_CODE, SEQ_NO,"
+                " DONG_GUBUN, FIXTURE_CNT, INSERT_EMP_NO) VALUES"
+                " ('1001', '20240104', '01', '11', '0001', 1, '60', 8, '90005'),"
+                " ('1001', '20240105', '01', '11', '0001', 1, '60', 1, '90005'),"
+                " ('1001', '20240105', '02', '11', '0001', 1, '60', 2, '90005'),"
+                " ('1001', '20240110', '03', '11', '0002', 1, '60', 6, '90005'),"
+                " ('1001', '20240120', '01', '11', '0003', 1, '60', 4, '90005'),"
+                " ('1001', '20240204', '02', '11', '0002', 1, '60', 7, '90005')"));
             // an item out of use is still a line of the matrix
             TestDb::write(
                 QStringLiteral("INSERT INTO DZ050MS (UPJANG_CODE, FIXTURE_GUBUN, FIXTURE_CODE, FIXTURE_NAME,"

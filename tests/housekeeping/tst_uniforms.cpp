@@ -31,8 +31,7 @@ const QString kError = QStringLiteral("TfrmDZP911");
 QStringList moves()
 {
     return TestDb::rows(QStringLiteral(
-        "SELECT concat_ws('|', TASK_DATE, RECEIVE_EMP_NO, UNIFORM_CODE, UNIFORM_INOUT, SEQ_NO, UNIFORM_CNT, "
-        "REMARKS,"
+        "SELECT concat_ws('|', TASK_DATE, RECEIVE_EMP_NO, UNIFORM_CODE, UNIFORM_INOUT, SEQ_NO, UNIFORM_CNT, REMARKS,"
         " I_EMP_NO) FROM DI010MS WHERE UPJANG_CODE = '1001' ORDER BY TASK_DATE, RECEIVE_EMP_NO, UNIFORM_CODE,"
         " UNIFORM_INOUT, SEQ_NO"));
 }
@@ -346,9 +345,10 @@ private slots:
         if (!password.isEmpty())
             c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK($1)"), {password});
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', $2, $3, '1', NULL, $4, 'x', "
-                               "NULL, '1.2.3.4', '2')"),
-                {T, emp, uniform, cnt}, &ds);
+        c->exec(
+            QStringLiteral(
+                "SELECT AERROR_MSG FROM PR_DII010_01($1, '1001', $2, $3, '1', NULL, $4, 'x', NULL, '1.2.3.4', '2')"),
+            {T, emp, uniform, cnt}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         if (answer.isEmpty()) {
             QCOMPARE(moves(), QStringList{T + "|90002|0002|1|1|3|x|90005"});
@@ -573,9 +573,10 @@ private slots:
         auto c = TestDb::clientConnection(m_session->service());
         c->exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('house05')"));
         DataSet ds;
-        c->exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DII020_01($1, '1001', '0001', NULL, $2, NULL, $3, "
-                               "NULL, 'x', '2')"),
-                {T, cnt, dong}, &ds);
+        c->exec(
+            QStringLiteral(
+                "SELECT AERROR_MSG FROM PR_DII020_01($1, '1001', '0001', NULL, $2, NULL, $3, NULL, 'x', '2')"),
+            {T, cnt, dong}, &ds);
         QCOMPARE(ds.value(0, 0), answer);
         QCOMPARE(disposals().size(), answer.isEmpty() ? 1 : 0);
     }

@@ -57,20 +57,15 @@ inline void seedMay()
     TestDb::write(
         "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
         "                     CHECKOUT_DATE, OUT_YN, GUEST_TYPE, TAX_YN, REMARKS, I_DATE, U_DATE, U_EMP_NO)"
-        " VALUES ('1002', '9900097001', 1, '01101', '가나다', 'H', '20250510', '20250512', 'N', '201', 'Y', "
-        "'조용한 방',"
+        " VALUES ('1002', '9900097001', 1, '01101', '가나다', 'H', '20250510', '20250512', 'N', '201', 'Y', '조용한 방',"
         "         '2025-05-10 14:30:00', '2025-05-10 14:30:00', '90001'),"
-        "        ('1002', '9900097002', 1, '02101', '라마바', 'H', '20250509', '20250511', 'Y', '201', 'N', "
-        "NULL,"
+        "        ('1002', '9900097002', 1, '02101', '라마바', 'H', '20250509', '20250511', 'Y', '201', 'N', NULL,"
         "         '2025-05-09 10:05:00', '2025-05-13 18:00:00', '90001'),"
-        "        ('1002', '9900097003', 1, '01102', '사아자', 'S', '20250511', '20250512', 'N', '201', 'Y', "
-        "NULL,"
+        "        ('1002', '9900097003', 1, '01102', '사아자', 'S', '20250511', '20250512', 'N', '201', 'Y', NULL,"
         "         '2025-05-11 16:10:00', '2025-05-11 16:10:00', '90001'),"
-        "        ('1002', '9900097004', 1, '07101', '차카타', 'H', '20250510', '20250511', 'Y', '900', 'Y', "
-        "'언론사',"
+        "        ('1002', '9900097004', 1, '07101', '차카타', 'H', '20250510', '20250511', 'Y', '900', 'Y', '언론사',"
         "         '2025-05-10 23:40:00', '2025-05-11 11:30:00', '90001'),"
-        "        ('1002', '9900097005', 1, '07102', '취소객', 'H', '20250510', '20250511', 'C', '910', 'Y', "
-        "NULL,"
+        "        ('1002', '9900097005', 1, '07102', '취소객', 'H', '20250510', '20250511', 'C', '910', 'Y', NULL,"
         "         '2025-05-10 12:00:00', '2025-05-10 12:00:00', '90001')");
     TestDb::write(
         "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MARKET_SEGMENT) VALUES ('9900097004', '1002', '20'),"
@@ -82,24 +77,22 @@ inline void seedMay()
         " I_DATE, I_EMP_NO) VALUES"
         " ('1002', '9900097002', 1, 1, 'O', '20250511', '02101', '2025-05-11 09:15:00', '90002'),"
         " ('1002', '9900097004', 1, 1, 'O', '20250511', '07101', '2025-05-11 11:30:00', '90001')");
-    TestDb::write("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, "
-                  "MENU_ITEM4, MENU_ITEM5,"
-                  "                     MENU_NAME, MENU_SHORT_NAME, TYPE_CODE_1, SET_MENU1) VALUES"
-                  " ('1002', 'D1002', '0', '1', '0', '0', '0', '전화요금', '전화', 'D3', 'N'),"
-                  " ('1002', 'D1007', '0', '1', '0', '0', '0', '미니바(상세)', '미니바', 'D3', 'Y'),"
-                  " ('1002', 'D1008', '0', '1', '0', '0', '0', '세탁(상세)', '세탁', 'D3', 'Y'),"
-                  " ('1002', 'D1011', '0', '1', '0', '0', '0', '팩스', '팩스', 'D3', 'N')"
-                  " ON CONFLICT DO NOTHING");
+    TestDb::write(
+        "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"
+        "                     MENU_NAME, MENU_SHORT_NAME, TYPE_CODE_1, SET_MENU1) VALUES"
+        " ('1002', 'D1002', '0', '1', '0', '0', '0', '전화요금', '전화', 'D3', 'N'),"
+        " ('1002', 'D1007', '0', '1', '0', '0', '0', '미니바(상세)', '미니바', 'D3', 'Y'),"
+        " ('1002', 'D1008', '0', '1', '0', '0', '0', '세탁(상세)', '세탁', 'D3', 'Y'),"
+        " ('1002', 'D1011', '0', '1', '0', '0', '0', '팩스', '팩스', 'D3', 'N')"
+        " ON CONFLICT DO NOTHING");
     // Charges. S2: two nights and an added charge, a call, a minibar with its items, a
     // minibar deleted (with its reversing line), a laundry sent to S1 (with its
     // reversing line; S1 holds the received copy).
     TestDb::write(
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, "
-        "MENU_ITEM2,"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
         "                     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MENU_CNT, SALE_AMT, ITEM_STAT, U_EMP_NO,"
         "                     CO_UPJANG_CODE, CO_RSV_NO, CO_MANAGE_NO, CO_TASK_DATE, CO_SEQ_NO,"
-        "                     FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, "
-        "FIRST_SEQ_NO)"
+        "                     FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO)"
         " VALUES"
         " ('1002', '9900097002', 1, '20250509', 1, 'D1001', '0', '0', '0', '0', '0', 1, 100000, 'N', '90001',"
         "  NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
@@ -117,8 +110,7 @@ inline void seedMay()
         "  NULL, NULL, NULL, NULL, NULL, '1002', '9900097002', 1, '20250510', 5),"
         " ('1002', '9900097002', 1, '20250510', 7, 'D1008', '0', '1', '0', '0', '0', 1, 8000, 'XS', '90002',"
         "  '1002', '9900097001', 1, '20250510', 9, NULL, NULL, NULL, NULL, NULL),"
-        " ('1002', '9900097002', 1, '20250510', 8, 'D1008', '0', '1', '0', '0', '0', -1, -8000, 'XS', "
-        "'90002',"
+        " ('1002', '9900097002', 1, '20250510', 8, 'D1008', '0', '1', '0', '0', '0', -1, -8000, 'XS', '90002',"
         "  '1002', '9900097001', 1, '20250510', 9, '1002', '9900097002', 1, '20250510', 7),"
         " ('1002', '9900097001', 1, '20250510', 1, 'D1001', '0', '0', '0', '0', '0', 1, 90000, 'N', '90001',"
         "  NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
@@ -144,16 +136,16 @@ inline void seedMay()
         " RAISE_UPJANG_CODE) VALUES ('1002', '9900097002', 1, '20250510', 1, 12000, 10000, '3001')");
     // Payments: S2 a room deposit in cash, a cash and a card settlement, a credit
     // account, and a cash payment deleted (with its reversing line); S1 a deposit by card.
-    TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, "
-                  "PAY_CODE, PAY_AMT,"
-                  "                     ITEM_STAT) VALUES"
-                  " ('1002', '9900097002', 1, '20250509', 1, '21', '110', 50000, 'N'),"
-                  " ('1002', '9900097002', 1, '20250511', 1, '30', '110', 100000, 'N'),"
-                  " ('1002', '9900097002', 1, '20250511', 2, '30', '120', 60000, 'N'),"
-                  " ('1002', '9900097002', 1, '20250511', 3, '30', '170', 28000, 'N'),"
-                  " ('1002', '9900097002', 1, '20250511', 4, '30', '110', 9000, 'D'),"
-                  " ('1002', '9900097002', 1, '20250511', 5, '30', '110', -9000, 'D'),"
-                  " ('1002', '9900097001', 1, '20250510', 1, '21', '120', 30000, 'N')");
+    TestDb::write(
+        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
+        "                     ITEM_STAT) VALUES"
+        " ('1002', '9900097002', 1, '20250509', 1, '21', '110', 50000, 'N'),"
+        " ('1002', '9900097002', 1, '20250511', 1, '30', '110', 100000, 'N'),"
+        " ('1002', '9900097002', 1, '20250511', 2, '30', '120', 60000, 'N'),"
+        " ('1002', '9900097002', 1, '20250511', 3, '30', '170', 28000, 'N'),"
+        " ('1002', '9900097002', 1, '20250511', 4, '30', '110', 9000, 'D'),"
+        " ('1002', '9900097002', 1, '20250511', 5, '30', '110', -9000, 'D'),"
+        " ('1002', '9900097001', 1, '20250510', 1, '21', '120', 30000, 'N')");
     TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, HALIN_RATE) VALUES"
                   " ('1002', '9900097002', 1, '20250509', 10), ('1002', '9900097002', 1, '20250510', 10),"
                   " ('1002', '9900097001', 1, '20250510', 0)");
@@ -169,15 +161,12 @@ inline void seedJune()
         "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
         "                     CHECKOUT_DATE, OUT_YN, GUEST_TYPE, MEMBER_NO, MEMBER_NAME) VALUES"
         " ('1002', '9900097006', 1, '03101', '하나둘', 'H', '20250610', '20250612', 'Y', '201', NULL, NULL),"
-        " ('1002', '9900097007', 1, '03102', '셋넷', 'S', '20250611', '20250614', 'N', '201', '0001000100', "
-        "'김회원'),"
+        " ('1002', '9900097007', 1, '03102', '셋넷', 'S', '20250611', '20250614', 'N', '201', '0001000100', '김회원'),"
         " ('1002', '9900097008', 1, '04101', '다섯', 'H', '20250612', '20250613', 'N', '201', NULL, NULL)");
     TestDb::write(
-        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, "
-        "SALE_AMT,"
+        "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, MENU_ITEM1, SALE_AMT,"
         "                     ITEM_STAT, CO_UPJANG_CODE, CO_RSV_NO, CO_MANAGE_NO, CO_TASK_DATE, CO_SEQ_NO,"
-        "                     FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, "
-        "FIRST_SEQ_NO,"
+        "                     FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO,"
         "                     U_EMP_NO) VALUES"
         " ('1002', '9900097006', 1, '20250610', 1, 'D1001', '0', 100000, 'N', NULL, NULL, NULL, NULL, NULL,"
         "  NULL, NULL, NULL, NULL, NULL, '90001'),"
@@ -185,14 +174,11 @@ inline void seedJune()
         "  NULL, NULL, NULL, NULL, NULL, '90001'),"
         " ('1002', '9900097007', 1, '20250611', 1, 'D1001', '0', 90000, 'N', NULL, NULL, NULL, NULL, NULL,"
         "  NULL, NULL, NULL, NULL, NULL, '90001'),"
-        " ('1002', '9900097007', 1, '20250612', 1, 'D1007', '0', 6000, 'XS', '1002', '9900097008', 1, "
-        "'20250612', 1,"
+        " ('1002', '9900097007', 1, '20250612', 1, 'D1007', '0', 6000, 'XS', '1002', '9900097008', 1, '20250612', 1,"
         "  NULL, NULL, NULL, NULL, NULL, '90001'),"
-        " ('1002', '9900097007', 1, '20250612', 2, 'D1007', '0', -6000, 'XS', '1002', '9900097008', 1, "
-        "'20250612', 1,"
+        " ('1002', '9900097007', 1, '20250612', 2, 'D1007', '0', -6000, 'XS', '1002', '9900097008', 1, '20250612', 1,"
         "  '1002', '9900097007', 1, '20250612', 1, '90001'),"
-        " ('1002', '9900097008', 1, '20250612', 1, 'D1007', '0', 6000, 'XR', '1002', '9900097007', 1, "
-        "'20250612', 1,"
+        " ('1002', '9900097008', 1, '20250612', 1, 'D1007', '0', 6000, 'XR', '1002', '9900097007', 1, '20250612', 1,"
         "  '1002', '9900097007', 1, '20250612', 1, '90003')");
     TestDb::write(
         "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
@@ -200,8 +186,7 @@ inline void seedJune()
         " ('1002', '9900097007', 1, '20250611', 1, 12000, 12000, '3001', '90001'),"
         " ('1002', '9900097008', 1, '20250612', 1, 3000, 3000, '3002', '90001')");
     TestDb::write(
-        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, "
-        "PAY_AMT,"
+        "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE, PAY_AMT,"
         "                     SEQ_NO1, REFERENCE, REMARKS, DONG_GUBUN, ITEM_STAT, U_EMP_NO, U_DATE) VALUES"
         " ('1002', '9900097006', 1, '20250610', 1, '21', '110', 30000, NULL, NULL, NULL, '03', 'N', '90002',"
         "  '2025-06-10 15:01:00'),"
@@ -211,11 +196,9 @@ inline void seedJune()
         "  '2025-06-12 10:02:00'),"
         " ('1002', '9900097006', 1, '20250612', 3, '30', '120', 7000, 6003, NULL, NULL, '03', 'N', '90002',"
         "  '2025-06-12 10:03:00'),"
-        " ('1002', '9900097006', 1, '20250612', 4, '30', '140', 10000, NULL, 'L-77', NULL, '03', 'N', "
-        "'90002',"
+        " ('1002', '9900097006', 1, '20250612', 4, '30', '140', 10000, NULL, 'L-77', NULL, '03', 'N', '90002',"
         "  '2025-06-12 10:04:00'),"
-        " ('1002', '9900097006', 1, '20250612', 5, '30', '150', 20000, NULL, '0001000100', NULL, '03', 'N', "
-        "'90002',"
+        " ('1002', '9900097006', 1, '20250612', 5, '30', '150', 20000, NULL, '0001000100', NULL, '03', 'N', '90002',"
         "  '2025-06-12 10:05:00'),"
         " ('1002', '9900097006', 1, '20250612', 6, '30', '160', 15000, 6002, NULL, NULL, '03', 'N', '90002',"
         "  '2025-06-12 10:06:00'),"

@@ -264,8 +264,7 @@ private slots:
         const QStringList bar =
             TestDb::rows(
                 QStringLiteral(
-                    "SELECT NVL(SUM(GUESTS), 0), SUM(NET_AMT), SUM(SVC_AMT), SUM(VAT_AMT), SUM(NET_AMT + "
-                    "SVC_AMT + VAT_AMT)"
+                    "SELECT NVL(SUM(GUESTS), 0), SUM(NET_AMT), SUM(SVC_AMT), SUM(VAT_AMT), SUM(NET_AMT + SVC_AMT + VAT_AMT)"
                     " FROM DE050MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1' AND MENU_CODE = 'D3001'")
                     .arg(m_date))
                 .first()
@@ -319,10 +318,11 @@ private slots:
         expectIn(text, PdfText::words(QStringLiteral("Room Sales Income Report - Detail")));
         // DEP220: the grand total of the detail ("합계") counts house use, net and service
         const QStringList detail =
-            TestDb::rows(QStringLiteral("SELECT SUM(ROOMS), SUM(GUESTS), SUM(NET_AMT + SVC_AMT) FROM DE041MS "
-                                        "WHERE UPJANG_CODE = '1002'"
-                                        " AND TASK_DATE = '%1'")
-                             .arg(m_date))
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT SUM(ROOMS), SUM(GUESTS), SUM(NET_AMT + SVC_AMT) FROM DE041MS WHERE UPJANG_CODE = '1002'"
+                    " AND TASK_DATE = '%1'")
+                    .arg(m_date))
                 .first()
                 .split(u'|');
         expectIn(text, PdfText::words(QStringLiteral("합계 TTL %1").arg(figure(detail[0]))));
@@ -356,10 +356,11 @@ private slots:
             expectIn(text, PdfText::words(part));
         QVERIFY(!text.contains(QStringLiteral("일마감 미완료")));
         const QStringList weather =
-            TestDb::rows(QStringLiteral("SELECT Z.ITEM1, S.LOW_TEMP, S.HIGH_TEMP FROM SA010MS S JOIN ZX010MS "
-                                        "Z ON Z.HEAD = 'E0029'"
-                                        " AND Z.DETAIL = S.WEATHER WHERE S.SALE_DATE = '%1'")
-                             .arg(m_date))
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT Z.ITEM1, S.LOW_TEMP, S.HIGH_TEMP FROM SA010MS S JOIN ZX010MS Z ON Z.HEAD = 'E0029'"
+                    " AND Z.DETAIL = S.WEATHER WHERE S.SALE_DATE = '%1'")
+                    .arg(m_date))
                 .first()
                 .split(u'|');
         expectIn(text, PdfText::words(QStringLiteral("■ WEATHER FORECAST : %1 > LOW : %2℃, HIGH : %3℃")
@@ -381,11 +382,11 @@ private slots:
         const QString rev = QStringLiteral("ROUND(SUM(NET_AMT + SVC_AMT) / 1000.0)");
         const QString monthRev =
             one(QStringLiteral("SELECT SUM(NET_AMT + SVC_AMT) ") + w.arg(mf, "1001", m_date));
-        const QString budget =
-            one(QStringLiteral("SELECT SUM(SALE_AMT) FROM JH010MS WHERE UPJANG_CODE = '1001' AND DIVISION = "
-                               "'99' AND SALE_DATE"
-                               " BETWEEN %1 AND TO_CHAR(LAST_DAY(TO_DATE('%2', 'YYYYMMDD')), 'YYYYMMDD')")
-                    .arg(mf, m_date));
+        const QString budget = one(
+            QStringLiteral(
+                "SELECT SUM(SALE_AMT) FROM JH010MS WHERE UPJANG_CODE = '1001' AND DIVISION = '99' AND SALE_DATE"
+                " BETWEEN %1 AND TO_CHAR(LAST_DAY(TO_DATE('%2', 'YYYYMMDD')), 'YYYYMMDD')")
+                .arg(mf, m_date));
         QVERIFY(budget.toDouble() > 0);
         expectIn(text, line({QStringLiteral("REVENUE"), figure(sum(rev, today, "1001")),
                              figure(sum(rev, mf, "1001")),
@@ -411,16 +412,14 @@ private slots:
         expectIn(text, line({QStringLiteral("MINIBAR"), figure(bar[0]), figure(bar[1])}));
         // statistics: the room outlets' total of today's and the month's counts
         const QStringList stat =
-            TestDb::rows(QStringLiteral("SELECT SUM(NOSHOW_CNT) FILTER (WHERE TASK_DATE = '%1'), "
-                                        "SUM(CANCEL_CNT) FILTER (WHERE TASK_DATE = '%1'),"
-                                        " SUM(COMP_CNT) FILTER (WHERE TASK_DATE = '%1'), SUM(HOUSEUSE_CNT) "
-                                        "FILTER (WHERE TASK_DATE = '%1'),"
-                                        " SUM(BROKEN_CNT) FILTER (WHERE TASK_DATE = '%1'), "
-                                        "SUM(INVENTORY_CNT) FILTER (WHERE TASK_DATE = '%1'),"
-                                        " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(COMP_CNT), "
-                                        "SUM(HOUSEUSE_CNT), SUM(BROKEN_CNT), SUM(INVENTORY_CNT)"
-                                        " FROM DE020MS WHERE TASK_DATE BETWEEN %2 AND '%1'")
-                             .arg(m_date, mf))
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT SUM(NOSHOW_CNT) FILTER (WHERE TASK_DATE = '%1'), SUM(CANCEL_CNT) FILTER (WHERE TASK_DATE = '%1'),"
+                    " SUM(COMP_CNT) FILTER (WHERE TASK_DATE = '%1'), SUM(HOUSEUSE_CNT) FILTER (WHERE TASK_DATE = '%1'),"
+                    " SUM(BROKEN_CNT) FILTER (WHERE TASK_DATE = '%1'), SUM(INVENTORY_CNT) FILTER (WHERE TASK_DATE = '%1'),"
+                    " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(COMP_CNT), SUM(HOUSEUSE_CNT), SUM(BROKEN_CNT), SUM(INVENTORY_CNT)"
+                    " FROM DE020MS WHERE TASK_DATE BETWEEN %2 AND '%1'")
+                    .arg(m_date, mf))
                 .first()
                 .split(u'|');
         QStringList statLine{QStringLiteral("TOTAL")};
@@ -436,8 +435,7 @@ private slots:
             QStringLiteral(" JOIN JA010MS J ON J.UPJANG_CODE = %1.UPJANG_CODE AND J.UPJANG_TYPE = '10'");
         const QString bookOf =
             QStringLiteral(
-                "CASE WHEN X.D < '%1' THEN (SELECT NVL(SUM(S.ROOMS), 0) FROM DE030MS S%2 WHERE S.TASK_DATE = "
-                "X.D)"
+                "CASE WHEN X.D < '%1' THEN (SELECT NVL(SUM(S.ROOMS), 0) FROM DE030MS S%2 WHERE S.TASK_DATE = X.D)"
                 " ELSE (SELECT NVL(SUM(GREATEST(C.ROOM_CNT - C.CHECKIN_ROOM_CNT, 0)), 0) FROM CA010MS C%3"
                 " WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE <= X.D AND C.CHECKOUT_DATE > X.D)"
                 " + (SELECT COUNT(*) FROM DA010MS A%4 WHERE A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
@@ -451,17 +449,16 @@ private slots:
             QStringLiteral(
                 "(SELECT NVL(SUM(GREATEST(C.ROOM_CNT - C.CHECKIN_ROOM_CNT, 0)), 0) FROM CA010MS C%1"
                 " WHERE C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE = X.D AND X.D >= '%3')"
-                " + (SELECT COUNT(*) FROM DA010MS A%2 WHERE A.CHECKIN_DATE = X.D AND NVL(A.OUT_YN, 'N') <> "
-                "'C'"
+                " + (SELECT COUNT(*) FROM DA010MS A%2 WHERE A.CHECKIN_DATE = X.D AND NVL(A.OUT_YN, 'N') <> 'C'"
                 " AND A.MANAGE_NO > 0)")
                 .arg(rooms.arg(QStringLiteral("C")), rooms.arg(QStringLiteral("A")), GetTaskDate());
         const auto monthOf = [](const QString &date8, const QString &what) {
-            return TestDb::rows(QStringLiteral("SELECT %2 FROM (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS D FROM "
-                                               "generate_series(DATE_TRUNC('month',"
-                                               " TO_DATE('%1', 'YYYYMMDD')), DATE_TRUNC('month', "
-                                               "TO_DATE('%1', 'YYYYMMDD')) + INTERVAL '1 month - 1 day',"
-                                               " INTERVAL '1 day') G (D)) X ORDER BY X.D")
-                                    .arg(date8, what));
+            return TestDb::rows(
+                QStringLiteral(
+                    "SELECT %2 FROM (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS D FROM generate_series(DATE_TRUNC('month',"
+                    " TO_DATE('%1', 'YYYYMMDD')), DATE_TRUNC('month', TO_DATE('%1', 'YYYYMMDD')) + INTERVAL '1 month - 1 day',"
+                    " INTERVAL '1 day') G (D)) X ORDER BY X.D")
+                    .arg(date8, what));
         };
         // the grid prints its figures as they stand (no grouping), zeros blank
         const auto gridLine = [](const QString &name, const QStringList &days) {
@@ -570,13 +567,13 @@ private slots:
                 " AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1'")
                 .arg(m_date);
         const double rooms = one(QStringLiteral("SELECT COUNT(*)") + night).toDouble();
-        const double revenue = one(QStringLiteral("SELECT NVL(SUM(C.NET_AMT + C.SVC_AMT), 0) FROM DC020MS C "
-                                                  "WHERE C.TASK_DATE = '%1' AND C.MENU_CODE = 'D1001'"
-                                                  " AND C.ITEM_STAT NOT IN ('D', 'XS') AND (C.RSV_NO, "
-                                                  "C.MANAGE_NO) IN (SELECT A.RSV_NO, A.MANAGE_NO")
-                                       .arg(m_date) +
-                                   night + u')')
-                                   .toDouble();
+        const double revenue =
+            one(QStringLiteral(
+                    "SELECT NVL(SUM(C.NET_AMT + C.SVC_AMT), 0) FROM DC020MS C WHERE C.TASK_DATE = '%1' AND C.MENU_CODE = 'D1001'"
+                    " AND C.ITEM_STAT NOT IN ('D', 'XS') AND (C.RSV_NO, C.MANAGE_NO) IN (SELECT A.RSV_NO, A.MANAGE_NO")
+                    .arg(m_date) +
+                night + u')')
+                .toDouble();
         QVERIFY(one(QStringLiteral("SELECT COUNT(*)") + night +
                     QStringLiteral(" AND NVL(TRIM(A.MARKET_SEGMENT), '') = ''"))
                     .toInt() > 0);
@@ -604,12 +601,11 @@ private slots:
         TDailyRoomsReport division(QStringLiteral("DEP410"), m_date);
         division.Open();
         // the room outlets whose day close of the date is not done are named on the page
-        const QStringList open =
-            TestDb::rows(QStringLiteral("SELECT UPJANG_NAME FROM JA010MS J WHERE UPJANG_TYPE = '10' AND NOT "
-                                        "EXISTS (SELECT 1 FROM DE010MS E"
-                                        " WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1' AND "
-                                        "E.NA_2_SW = 'Y') ORDER BY UPJANG_CODE")
-                             .arg(m_date));
+        const QStringList open = TestDb::rows(
+            QStringLiteral(
+                "SELECT UPJANG_NAME FROM JA010MS J WHERE UPJANG_TYPE = '10' AND NOT EXISTS (SELECT 1 FROM DE010MS E"
+                " WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1' AND E.NA_2_SW = 'Y') ORDER BY UPJANG_CODE")
+                .arg(m_date));
         QCOMPARE(open.size(), 3);
         QCOMPARE(division.hlbNotClosed->caption(),
                  QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", ")));
@@ -679,45 +675,41 @@ private slots:
         const QString second = AddOneMonth(month), third = AddOneMonth(second), fourth = AddOneMonth(third),
                       fifth = AddOneMonth(fourth);
         const auto day = [](const QString &month8, int d) { return shifted(month8, d - 1); };
-        TestDb::write(QStringLiteral("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, "
-                                     "CHECKOUT_DATE, STATUS_CODE,"
-                                     " CANCEL_YN, ROOM_CNT, CHECKIN_ROOM_CNT, MARKET_SEGMENT) VALUES"
-                                     " ('9900780001', '1001', '요금변경', $1, $2, 'R', 'N', 2, 0, '01'),"
-                                     " ('9900780002', '1001', '창밖으로', $3, $4, 'U', 'N', 1, 0, '02'),"
-                                     " ('9900780003', '1001', '다음창', $5, $6, 'R', 'N', 2, 0, '02'),"
-                                     " ('9900780004', '1001', '창너머', $7, $8, 'R', 'N', 4, 0, '01'),"
-                                     " ('9900780005', '1001', '취소', $1, $2, 'C', 'Y', 3, 0, '01'),"
-                                     " ('9900780006', '1001', '일부입실', $9, $10, 'R', 'N', 3, 1, NULL)"),
-                      {shifted(m_date, 2), shifted(m_date, 6), shifted(fourth, -2), day(fourth, 3),
-                       day(fourth, 10), day(fourth, 12), day(fifth, 5), day(fifth, 7), shifted(m_date, -1),
-                       shifted(m_date, 2)});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, STATUS_CODE,"
+                " CANCEL_YN, ROOM_CNT, CHECKIN_ROOM_CNT, MARKET_SEGMENT) VALUES"
+                " ('9900780001', '1001', '요금변경', $1, $2, 'R', 'N', 2, 0, '01'),"
+                " ('9900780002', '1001', '창밖으로', $3, $4, 'U', 'N', 1, 0, '02'),"
+                " ('9900780003', '1001', '다음창', $5, $6, 'R', 'N', 2, 0, '02'),"
+                " ('9900780004', '1001', '창너머', $7, $8, 'R', 'N', 4, 0, '01'),"
+                " ('9900780005', '1001', '취소', $1, $2, 'C', 'Y', 3, 0, '01'),"
+                " ('9900780006', '1001', '일부입실', $9, $10, 'R', 'N', 3, 1, NULL)"),
+            {shifted(m_date, 2), shifted(m_date, 6), shifted(fourth, -2), day(fourth, 3), day(fourth, 10),
+             day(fourth, 12), day(fifth, 5), day(fifth, 7), shifted(m_date, -1), shifted(m_date, 2)});
         // 9900780001: two nights with a meal part (S2/402), two without, and a rate of a
         // night it no longer stays; 9900780002 changes its rate on the first of the month;
         // 9900780006 has no rate for its last night
         TestDb::write(
-            QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, UNIT_AMT)"
-                           " SELECT R, TO_CHAR(TO_DATE(F, 'YYYYMMDD') + G.N, 'YYYYMMDD'), S, T, A"
-                           " FROM (VALUES ('9900780001', $1, 0, 1, 'S2', '402', 200000),"
-                           " ('9900780001', $1, 2, 3, 'S1', '201', 260000), ('9900780001', $1, 4, 4, 'S1', "
-                           "'201', 300000),"
-                           " ('9900780002', $2, 0, 1, 'S1', '201', 150000), ('9900780002', $2, 2, 3, 'S1', "
-                           "'201', 170000),"
-                           " ('9900780003', $3, 0, 1, 'S2', '402', 210000), ('9900780004', $4, 0, 1, 'S1', "
-                           "'201', 190000),"
-                           " ('9900780005', $1, 0, 3, 'S1', '201', 250000), ('9900780006', $5, 0, 1, 'S2', "
-                           "'402', 180000))"
-                           " V (R, F, A1, A2, S, T, A), generate_series(V.A1, V.A2) G (N)"),
+            QStringLiteral(
+                "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, UNIT_AMT)"
+                " SELECT R, TO_CHAR(TO_DATE(F, 'YYYYMMDD') + G.N, 'YYYYMMDD'), S, T, A"
+                " FROM (VALUES ('9900780001', $1, 0, 1, 'S2', '402', 200000),"
+                " ('9900780001', $1, 2, 3, 'S1', '201', 260000), ('9900780001', $1, 4, 4, 'S1', '201', 300000),"
+                " ('9900780002', $2, 0, 1, 'S1', '201', 150000), ('9900780002', $2, 2, 3, 'S1', '201', 170000),"
+                " ('9900780003', $3, 0, 1, 'S2', '402', 210000), ('9900780004', $4, 0, 1, 'S1', '201', 190000),"
+                " ('9900780005', $1, 0, 3, 'S1', '201', 250000), ('9900780006', $5, 0, 1, 'S2', '402', 180000))"
+                " V (R, F, A1, A2, S, T, A), generate_series(V.A1, V.A2) G (N)"),
             {shifted(m_date, 2), shifted(fourth, -2), day(fourth, 10), day(fifth, 5), shifted(m_date, -1)});
 
         // a guest in house from the date to the third of the next month, a rate each night:
         // the grids take its nights of either month
-        TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, "
-                                     "GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
-                                     " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, "
-                                     "MARKET_SEGMENT, NATION_CODE) VALUES"
-                                     " ('1001', '9900780007', 1, '60209', '월넘김', 'DX', $1, $2, 'N', "
-                                     "'402', 2, '1', '02', 'KR')"),
-                      {m_date, day(second, 3)});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, MARKET_SEGMENT, NATION_CODE) VALUES"
+                " ('1001', '9900780007', 1, '60209', '월넘김', 'DX', $1, $2, 'N', '402', 2, '1', '02', 'KR')"),
+            {m_date, day(second, 3)});
         TestDb::write(
             QStringLiteral(
                 "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT)"
@@ -738,55 +730,38 @@ private slots:
         const QString first = nextMonth ? second : month;
         const QStringList nights = TestDb::rows(
             QStringLiteral(
-                "WITH D AS (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS D FROM generate_series(TO_DATE('%2', "
-                "'YYYYMMDD'),"
+                "WITH D AS (SELECT TO_CHAR(G.D, 'YYYYMMDD') AS D FROM generate_series(TO_DATE('%2', 'YYYYMMDD'),"
                 " TO_DATE('%2', 'YYYYMMDD') + INTERVAL '3 month - 1 day', INTERVAL '1 day') G (D)),"
-                " B AS (SELECT D.D, D.D >= Z.TASK_DATE AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE "
-                "E.UPJANG_CODE = '%1'"
-                " AND E.TASK_DATE = D.D AND E.NA_2_SW = 'Y') AS BOOK FROM D, DZ010MS Z WHERE Z.UPJANG_CODE = "
-                "'%1'),"
-                " C AS (SELECT C.*, C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS FROM CA010MS C WHERE "
-                "C.UPJANG_CODE = '%1'"
+                " B AS (SELECT D.D, D.D >= Z.TASK_DATE AND NOT EXISTS (SELECT 1 FROM DE010MS E WHERE E.UPJANG_CODE = '%1'"
+                " AND E.TASK_DATE = D.D AND E.NA_2_SW = 'Y') AS BOOK FROM D, DZ010MS Z WHERE Z.UPJANG_CODE = '%1'),"
+                " C AS (SELECT C.*, C.ROOM_CNT - C.CHECKIN_ROOM_CNT AS ROOMS FROM CA010MS C WHERE C.UPJANG_CODE = '%1'"
                 " AND C.STATUS_CODE IN ('R', 'U') AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT),"
-                " F AS (SELECT S.TASK_DATE AS D, S.MARKET_SEGMENT AS SEG, S.ROOMS AS RMS, S.NET_AMT AS REV, "
-                "0 AS ARR, 0 AS DEP"
+                " F AS (SELECT S.TASK_DATE AS D, S.MARKET_SEGMENT AS SEG, S.ROOMS AS RMS, S.NET_AMT AS REV, 0 AS ARR, 0 AS DEP"
                 " FROM DE030MS S JOIN B ON B.D = S.TASK_DATE AND NOT B.BOOK WHERE S.UPJANG_CODE = '%1'"
-                " UNION ALL SELECT B.D, C.MARKET_SEGMENT, C.ROOMS, C.ROOMS * ROUND((NVL((SELECT T.UNIT_AMT "
-                "FROM CA011DT T"
-                " WHERE T.RSV_NO = C.RSV_NO AND T.USE_DATE = B.D), 0) - NVL((SELECT M.FNB_AMT FROM CA011DT T "
-                "JOIN DZ080MS M"
-                " ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1 AND M.GUEST_TYPE = "
-                "T.MENU_ITEM2"
+                " UNION ALL SELECT B.D, C.MARKET_SEGMENT, C.ROOMS, C.ROOMS * ROUND((NVL((SELECT T.UNIT_AMT FROM CA011DT T"
+                " WHERE T.RSV_NO = C.RSV_NO AND T.USE_DATE = B.D), 0) - NVL((SELECT M.FNB_AMT FROM CA011DT T JOIN DZ080MS M"
+                " ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1 AND M.GUEST_TYPE = T.MENU_ITEM2"
                 " WHERE T.RSV_NO = C.RSV_NO AND T.USE_DATE = B.D), 0)) / 1.21),"
                 " CASE WHEN C.CHECKIN_DATE = B.D THEN C.ROOMS ELSE 0 END, 0"
                 " FROM B JOIN C ON C.CHECKIN_DATE <= B.D AND C.CHECKOUT_DATE > B.D WHERE B.BOOK"
-                " UNION ALL SELECT B.D, C.MARKET_SEGMENT, 0, 0, 0, C.ROOMS FROM B JOIN C ON C.CHECKOUT_DATE "
-                "= B.D WHERE B.BOOK"
-                " UNION ALL SELECT B.D, A.MARKET_SEGMENT, 1, ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) "
-                "/ 1.21), 0, 0"
-                " FROM B JOIN DA010MS A ON A.CHECKIN_DATE <= B.D AND A.CHECKOUT_DATE > B.D LEFT JOIN DA030MS "
-                "T"
-                " ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO AND "
-                "T.USE_DATE = B.D"
+                " UNION ALL SELECT B.D, C.MARKET_SEGMENT, 0, 0, 0, C.ROOMS FROM B JOIN C ON C.CHECKOUT_DATE = B.D WHERE B.BOOK"
+                " UNION ALL SELECT B.D, A.MARKET_SEGMENT, 1, ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21), 0, 0"
+                " FROM B JOIN DA010MS A ON A.CHECKIN_DATE <= B.D AND A.CHECKOUT_DATE > B.D LEFT JOIN DA030MS T"
+                " ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO AND T.USE_DATE = B.D"
                 " WHERE B.BOOK AND A.UPJANG_CODE = '%1' AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
-                " UNION ALL SELECT B.D, A.MARKET_SEGMENT, 0, 0, CASE WHEN A.CHECKIN_DATE = B.D THEN 1 ELSE 0 "
-                "END,"
+                " UNION ALL SELECT B.D, A.MARKET_SEGMENT, 0, 0, CASE WHEN A.CHECKIN_DATE = B.D THEN 1 ELSE 0 END,"
                 " CASE WHEN A.CHECKOUT_DATE = B.D THEN 1 ELSE 0 END FROM B JOIN DA010MS A"
-                " ON B.D IN (A.CHECKIN_DATE, A.CHECKOUT_DATE) WHERE A.UPJANG_CODE = '%1' AND NVL(A.OUT_YN, "
-                "'N') <> 'C'"
+                " ON B.D IN (A.CHECKIN_DATE, A.CHECKOUT_DATE) WHERE A.UPJANG_CODE = '%1' AND NVL(A.OUT_YN, 'N') <> 'C'"
                 " AND A.MANAGE_NO > 0)"
-                " SELECT NVL(NULLIF(TRIM(F.SEG), ''), ' '), F.D, SUM(F.RMS), SUM(F.REV), SUM(F.ARR), "
-                "SUM(F.DEP) FROM F"
+                " SELECT NVL(NULLIF(TRIM(F.SEG), ''), ' '), F.D, SUM(F.RMS), SUM(F.REV), SUM(F.ARR), SUM(F.DEP) FROM F"
                 " GROUP BY 1, 2")
                 .arg(QStringLiteral("1001"), first));
         // the house's rooms of each night: the day close's, else the rooms of the buildings
         const QStringList house = TestDb::rows(
             QStringLiteral(
-                "SELECT TO_CHAR(G.D, 'YYYYMMDD'), COALESCE((SELECT SUM(C.ROOM_CNT) FROM DE020MS C WHERE "
-                "C.UPJANG_CODE = '%1'"
+                "SELECT TO_CHAR(G.D, 'YYYYMMDD'), COALESCE((SELECT SUM(C.ROOM_CNT) FROM DE020MS C WHERE C.UPJANG_CODE = '%1'"
                 " AND C.TASK_DATE = TO_CHAR(G.D, 'YYYYMMDD')), (SELECT COUNT(*) FROM DZ020MS Z JOIN DZ021MS B"
-                " ON B.UPJANG_CODE = Z.UPJANG_CODE AND B.DONG_GUBUN = SUBSTR(Z.ROOM_NO, 1, 2) AND "
-                "B.EXIST_ROOM = 'Y'"
+                " ON B.UPJANG_CODE = Z.UPJANG_CODE AND B.DONG_GUBUN = SUBSTR(Z.ROOM_NO, 1, 2) AND B.EXIST_ROOM = 'Y'"
                 " WHERE Z.UPJANG_CODE = '%1')) FROM generate_series(TO_DATE('%2', 'YYYYMMDD'),"
                 " TO_DATE('%2', 'YYYYMMDD') + INTERVAL '3 month - 1 day', INTERVAL '1 day') G (D)")
                 .arg(QStringLiteral("1001"), first));
@@ -933,16 +908,16 @@ private slots:
         m_date = GetTaskDate();
         const QString tomorrow = shifted(m_date, 1), after = shifted(m_date, 3);
         TestDb::write(
-            QStringLiteral("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, "
-                           "STATUS_CODE,"
-                           " CANCEL_YN, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, CHECKIN_ROOM_CNT) VALUES"
-                           " ('9900520001', '1002', '미도착', $1, $2, 'R', 'N', 'H', NULL, 2, 0),"
-                           " ('9900520002', '1002', '취소', $1, $2, 'C', 'Y', 'S', NULL, 1, 0),"
-                           " ('9900520003', '1002', '내일', $2, $3, 'R', 'N', 'P', NULL, 3, 0),"
-                           " ('9900520004', '1002', '회원', $2, $3, 'R', 'N', 'P', '02', 1, 0),"
-                           // a room type the house has no room of: an ordinary reservation
-                           " ('9900520005', '1002', '없는유형', $1, $2, 'R', 'N', 'DX', NULL, 2, 0),"
-                           " ('9900520006', '1002', '없는유형', $2, $3, 'R', 'N', 'DX', ' ', 1, 0)"),
+            QStringLiteral(
+                "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, STATUS_CODE,"
+                " CANCEL_YN, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, CHECKIN_ROOM_CNT) VALUES"
+                " ('9900520001', '1002', '미도착', $1, $2, 'R', 'N', 'H', NULL, 2, 0),"
+                " ('9900520002', '1002', '취소', $1, $2, 'C', 'Y', 'S', NULL, 1, 0),"
+                " ('9900520003', '1002', '내일', $2, $3, 'R', 'N', 'P', NULL, 3, 0),"
+                " ('9900520004', '1002', '회원', $2, $3, 'R', 'N', 'P', '02', 1, 0),"
+                // a room type the house has no room of: an ordinary reservation
+                " ('9900520005', '1002', '없는유형', $1, $2, 'R', 'N', 'DX', NULL, 2, 0),"
+                " ('9900520006', '1002', '없는유형', $2, $3, 'R', 'N', 'DX', ' ', 1, 0)"),
             {m_date, tomorrow, after});
         postRoomCharges(QStringLiteral("1002"), 10);
         closeBusinessDay(QStringLiteral("1002"));
@@ -978,15 +953,15 @@ private slots:
         QCOMPARE(parts.at(2) + parts.at(5), arrivals);
 
         // the income detail: its grand total line and its TOTAL line, net and service
-        const double revenue = one(QStringLiteral("SELECT SUM(NET_AMT + SVC_AMT) FROM DC020MS WHERE "
-                                                  "UPJANG_CODE = '1002' AND TASK_DATE = '%1'"
-                                                  " AND MENU_CODE = 'D1001' AND ITEM_STAT NOT IN ('D', 'XS')")
-                                       .arg(m_date))
-                                   .toDouble();
+        const double revenue =
+            one(QStringLiteral(
+                    "SELECT SUM(NET_AMT + SVC_AMT) FROM DC020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = '%1'"
+                    " AND MENU_CODE = 'D1001' AND ITEM_STAT NOT IN ('D', 'XS')")
+                    .arg(m_date))
+                .toDouble();
         const double monthRevenue =
             one(QStringLiteral(
-                    "SELECT SUM(NET_AMT + SVC_AMT) FROM DC020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE "
-                    "BETWEEN '%1' AND '%2'"
+                    "SELECT SUM(NET_AMT + SVC_AMT) FROM DC020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE BETWEEN '%1' AND '%2'"
                     " AND MENU_CODE = 'D1001' AND ITEM_STAT NOT IN ('D', 'XS') AND (RSV_NO, MANAGE_NO) IN"
                     " (SELECT RSV_NO, MANAGE_NO FROM DA010MS WHERE UPJANG_CODE = '1002' AND MANAGE_NO > 0)")
                     .arg(m_date.left(6) + QStringLiteral("01"), m_date))
@@ -1017,13 +992,13 @@ private slots:
         m_date = GetTaskDate();
         const QString tomorrow = shifted(m_date, 1), after = shifted(m_date, 3);
         TestDb::write(
-            QStringLiteral("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, "
-                           "STATUS_CODE,"
-                           " CANCEL_YN, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, CHECKIN_ROOM_CNT) VALUES"
-                           " ('9900530001', '1002', '일반일', $1, $2, 'R', 'N', 'R', NULL, 1, 0),"
-                           " ('9900530002', '1002', '일반이', $1, $2, 'R', 'N', 'R', ' ', 1, 0),"
-                           " ('9900530003', '1002', '일반삼', $1, $2, 'R', 'N', 'R', NULL, 1, 0),"
-                           " ('9900530004', '1002', '회원', $1, $2, 'R', 'N', 'R', '02', 1, 0)"),
+            QStringLiteral(
+                "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, STATUS_CODE,"
+                " CANCEL_YN, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, CHECKIN_ROOM_CNT) VALUES"
+                " ('9900530001', '1002', '일반일', $1, $2, 'R', 'N', 'R', NULL, 1, 0),"
+                " ('9900530002', '1002', '일반이', $1, $2, 'R', 'N', 'R', ' ', 1, 0),"
+                " ('9900530003', '1002', '일반삼', $1, $2, 'R', 'N', 'R', NULL, 1, 0),"
+                " ('9900530004', '1002', '회원', $1, $2, 'R', 'N', 'R', '02', 1, 0)"),
             {tomorrow, after});
         QCOMPARE(
             one(QStringLiteral("SELECT COUNT(DISTINCT EXCLUSIVE_CODE) FROM DZ020MS WHERE UPJANG_CODE = '1002'"
@@ -1032,8 +1007,7 @@ private slots:
         closeBusinessDay(QStringLiteral("1002"));
         const auto arrivals = [&](const QString &codes) {
             return one(QStringLiteral(
-                           "SELECT NVL(SUM(ROOM_CNT - CHECKIN_ROOM_CNT), 0) FROM CA010MS WHERE UPJANG_CODE = "
-                           "'1002'"
+                           "SELECT NVL(SUM(ROOM_CNT - CHECKIN_ROOM_CNT), 0) FROM CA010MS WHERE UPJANG_CODE = '1002'"
                            " AND ROOM_TYPE = 'R' AND CHECKIN_DATE = '%1' AND STATUS_CODE IN ('R', 'U')"
                            " AND NVL(NULLIF(TRIM(EXCLUSIVE_CODE), ''), '01') IN (%2)")
                            .arg(tomorrow, codes))
@@ -1065,10 +1039,10 @@ private slots:
         m_session = std::make_unique<TestSession>(QStringLiteral("1002"));
         m_date = shifted(GetTaskDate(), -4);
         TestDb::write(
-            QStringLiteral("INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT,"
-                           " STAY_CNT, EXPECTED_CI) VALUES ($1, '1002', ' ', '01', 0, 0, 2)"
-                           " ON CONFLICT (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE) DO UPDATE SET "
-                           "EXPECTED_CI = 2"),
+            QStringLiteral(
+                "INSERT INTO DE020MS (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT,"
+                " STAY_CNT, EXPECTED_CI) VALUES ($1, '1002', ' ', '01', 0, 0, 2)"
+                " ON CONFLICT (TASK_DATE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE) DO UPDATE SET EXPECTED_CI = 2"),
             {m_date});
         for (const auto &[id, code] :
              QList<std::pair<QString, QString>>{{QStringLiteral("DEP022"), QStringLiteral("01%")},
@@ -1096,8 +1070,7 @@ private slots:
             QStringLiteral(
                 "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE,"
                 " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE)"
-                " SELECT '1002', '9900790002', 1, R.ROOM_NO, '유형없음', R.ROOM_TYPE, $1, $2, 'N', NULL, 2, "
-                "'3'"
+                " SELECT '1002', '9900790002', 1, R.ROOM_NO, '유형없음', R.ROOM_TYPE, $1, $2, 'N', NULL, 2, '3'"
                 " FROM DZ020MS R WHERE R.UPJANG_CODE = '1002' AND NOT EXISTS (SELECT 1 FROM DA010MS A"
                 " WHERE A.UPJANG_CODE = '1002' AND A.ROOM_NO = R.ROOM_NO AND A.OUT_YN = 'N')"
                 " ORDER BY R.ROOM_NO LIMIT 1"),
@@ -1166,10 +1139,10 @@ private slots:
                      QStringLiteral("SELECT NVL(AERROR_MSG, '-') FROM PR_DEI030_03('1001', '%1', NULL, NULL)")
                          .arg(next)),
                  QStringList{QStringLiteral("-")});
-        const QStringList written =
-            TestDb::rows(QStringLiteral("SELECT MENU_CODE || '|' || SALE_AMT FROM DC020MS WHERE RSV_NO = "
-                                        "'9900790003' AND TASK_DATE = '%1'")
-                             .arg(next));
+        const QStringList written = TestDb::rows(
+            QStringLiteral(
+                "SELECT MENU_CODE || '|' || SALE_AMT FROM DC020MS WHERE RSV_NO = '9900790003' AND TASK_DATE = '%1'")
+                .arg(next));
         QCOMPARE(written, QStringList{QStringLiteral("D1002|33000")});
         // the minibar with its items and the place's minibar menu, 46,200 in all
         TestDb::write(

@@ -75,8 +75,7 @@ void smallDay(const QString &date)
          "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT) VALUES"
          " ('1001', '9900600001', 1, '%D', 200000, 180000), ('1001', '9900600002', 1, '%D', 200000, 0),"
          " ('1001', '9900600003', 1, '%D', 200000, 0)",
-         "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, "
-         "NET_AMT,"
+         "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, NET_AMT,"
          " VAT_AMT, AUTO_RAISE_YN) VALUES"
          " ('1001', '9900600001', 1, '%D', 1, 'D1001', 180000, 163636, 16364, 'Y'),"
          " ('1001', '9900600002', 1, '%D', 1, 'D1001', 0, 0, 0, 'Y'),"
@@ -90,14 +89,12 @@ void smallDay(const QString &date)
          " ('%D', '60710', 1, '%D', '%A', '1')",
          "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO) VALUES"
          " ('1001', '%Y', 1, '60709', '%Y', '%A')",
-         "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, STATUS_CODE, "
-         "CANCEL_YN,"
+         "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, RSV_NAME, CHECKIN_DATE, CHECKOUT_DATE, STATUS_CODE, CANCEL_YN,"
          " ROOM_TYPE, EXCLUSIVE_CODE, ROOM_CNT, CHECKIN_ROOM_CNT) VALUES"
          " ('9900600010', '1001', '미도착', '%D', '%T', 'R', 'N', 'DX', '01', 2, 1),"
          " ('9900600011', '1001', '취소', '%D', '%T', 'C', 'Y', 'DX', '01', 1, 0),"
          " ('9900600012', '1001', '내일', '%T', '%A', 'R', 'N', 'TW', '01', 3, 0)",
-         "INSERT INTO CX011MS (UPJANG_CODE, USE_DATE, HOTEL_SEASON_CODE, WEEK_CODE) VALUES ('1001', '%D', "
-         "'S2', '2')"
+         "INSERT INTO CX011MS (UPJANG_CODE, USE_DATE, HOTEL_SEASON_CODE, WEEK_CODE) VALUES ('1001', '%D', 'S2', '2')"
          " ON CONFLICT (UPJANG_CODE, USE_DATE) DO UPDATE SET WEEK_CODE = '2'",
          "DELETE FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%D'",
          "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ('%D', '1001', 'Y', 'Y')"});
@@ -290,8 +287,7 @@ private slots:
         QCOMPARE(
             TestDb::rows(
                 QStringLiteral(
-                    "SELECT SUM(ROOM_CNT), SUM(BROKEN_CNT), SUM(INVENTORY_CNT), SUM(EMPTY_CNT), "
-                    "SUM(STAY_CNT),"
+                    "SELECT SUM(ROOM_CNT), SUM(BROKEN_CNT), SUM(INVENTORY_CNT), SUM(EMPTY_CNT), SUM(STAY_CNT),"
                     " SUM(CHECKIN_CNT), SUM(CHECKOUT_CNT), SUM(WALKIN_CNT), SUM(HOUSEUSE_CNT), SUM(COMP_CNT),"
                     " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(EXPECTED_SO), SUM(EXPECTED_CI), SUM(EXPECTED_CO)"
                     " FROM DE020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'")
@@ -372,16 +368,12 @@ private slots:
     {
         fixture(
             m_date,
-            {"INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-             "CHECKIN_DATE,"
-             " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, MARKET_SEGMENT, NATION_CODE) "
-             "VALUES"
-             " ('1001', '9900600001', 2, '60205', '일반객', 'DX', '%Y', '%T', 'N', '402', 2, '1', '01', "
-             "'KR')",
+            {"INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+             " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, MARKET_SEGMENT, NATION_CODE) VALUES"
+             " ('1001', '9900600001', 2, '60205', '일반객', 'DX', '%Y', '%T', 'N', '402', 2, '1', '01', 'KR')",
              "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, STANDARD_AMT, UNIT_AMT) VALUES"
              " ('1001', '9900600001', 2, '%D', 200000, 150000)",
-             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, "
-             "NET_AMT,"
+             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT, NET_AMT,"
              " VAT_AMT, AUTO_RAISE_YN, ITEM_STAT) VALUES"
              " ('1001', '9900600001', 2, '%D', 1, 'D1001', 150000, 136364, 13636, 'Y', 'N'),"
              " ('1001', '9900600001', 2, '%D', 2, 'D1001', 99000, 90000, 9000, 'Y', 'D'),"
@@ -450,10 +442,10 @@ private slots:
             << "01"
             << "UPDATE DE010MS SET NA_1_SW = NULL WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%D'"
             << "객실료 발생작업이 완료되지 않았습니다.." + kCannot;
-        QTest::newRow("date moved on") << "01"
-                                       << "UPDATE DE010MS SET NA_2_SW = 'Y', NA_END = 'Y' WHERE UPJANG_CODE "
-                                          "= '1001' AND TASK_DATE = '%D'"
-                                       << "호텔마감이 완료되었습니다." + kCannot;
+        QTest::newRow("date moved on")
+            << "01"
+            << "UPDATE DE010MS SET NA_2_SW = 'Y', NA_END = 'Y' WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%D'"
+            << "호텔마감이 완료되었습니다." + kCannot;
     }
     void checksRefuse()
     {
@@ -582,20 +574,15 @@ private slots:
     {
         TestDb::write(
             QStringLiteral(
-                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-                "CHECKIN_DATE,"
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
                 " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, MARKET_SEGMENT, NATION_CODE)"
-                " SELECT '1001', '99007' || LPAD((R.I * 100 + K)::TEXT, 5, '0'), 1, R.ROOM_NO, '이력', "
-                "R.ROOM_TYPE,"
-                "        TO_CHAR(D - 64 + K * 3, 'YYYYMMDD'), TO_CHAR(D - 64 + K * 3 + 1 + (R.I + K) % 3, "
-                "'YYYYMMDD'),"
+                " SELECT '1001', '99007' || LPAD((R.I * 100 + K)::TEXT, 5, '0'), 1, R.ROOM_NO, '이력', R.ROOM_TYPE,"
+                "        TO_CHAR(D - 64 + K * 3, 'YYYYMMDD'), TO_CHAR(D - 64 + K * 3 + 1 + (R.I + K) % 3, 'YYYYMMDD'),"
                 "        CASE WHEN D - 64 + K * 3 + 1 + (R.I + K) % 3 <= D THEN 'Y' ELSE 'N' END, '402', 2,"
                 "        CASE WHEN (R.I + K) % 7 = 0 THEN '3' ELSE '1' END, '01', 'KR'"
-                "   FROM (SELECT ROOM_NO, ROOM_TYPE, ROW_NUMBER() OVER (ORDER BY ROOM_NO)::INT AS I FROM "
-                "DZ020MS Z"
+                "   FROM (SELECT ROOM_NO, ROOM_TYPE, ROW_NUMBER() OVER (ORDER BY ROOM_NO)::INT AS I FROM DZ020MS Z"
                 "          WHERE UPJANG_CODE = '1001' AND NOT EXISTS (SELECT 1 FROM DA010MS S"
-                "                WHERE S.UPJANG_CODE = '1001' AND S.ROOM_NO = Z.ROOM_NO AND S.OUT_YN = 'N')) "
-                "R,"
+                "                WHERE S.UPJANG_CODE = '1001' AND S.ROOM_NO = Z.ROOM_NO AND S.OUT_YN = 'N')) R,"
                 "        generate_series(0, 21) K, (SELECT TO_DATE('%1', 'YYYYMMDD') AS D) T"
                 "  WHERE D - 64 + K * 3 <= D")
                 .arg(m_date));
@@ -607,10 +594,11 @@ private slots:
         c.exec(QStringLiteral("SELECT FN_DZ030MS_CHECK('admin01')"));
         for (const int back : {0, 1, 2, 9, 30}) {
             const QString date = shifted(m_date, -back), next = shifted(date, 1);
-            fixture(date, {"UPDATE DZ010MS SET TASK_DATE = '%D' WHERE UPJANG_CODE = '1001'",
-                           "DELETE FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%D'",
-                           "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ('%D', "
-                           "'1001', 'Y', 'Y')"});
+            fixture(
+                date,
+                {"UPDATE DZ010MS SET TASK_DATE = '%D' WHERE UPJANG_CODE = '1001'",
+                 "DELETE FROM DE010MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%D'",
+                 "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ('%D', '1001', 'Y', 'Y')"});
             DataSet ds;
             c.exec(QStringLiteral("SELECT AERROR_MSG FROM PR_DEI020_02($1, '1001', '90001', '1')"), {date},
                    &ds);
@@ -619,26 +607,20 @@ private slots:
             // difference is the stays'
             const QString closed =
                 QStringLiteral(
-                    "SELECT ROOM_TYPE, EXCLUSIVE_CODE, CHECKIN_CNT, WALKIN_CNT, CHECKOUT_CNT, EXPECTED_SO - "
-                    "EXPECTED_CI,"
+                    "SELECT ROOM_TYPE, EXCLUSIVE_CODE, CHECKIN_CNT, WALKIN_CNT, CHECKOUT_CNT, EXPECTED_SO - EXPECTED_CI,"
                     " EXPECTED_CO FROM DE020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
                     " AND CHECKIN_CNT + CHECKOUT_CNT + EXPECTED_SO - EXPECTED_CI + EXPECTED_CO > 0")
                     .arg(date);
             const QString counted =
                 QStringLiteral(
-                    "SELECT * FROM (SELECT COALESCE(R.ROOM_TYPE, A.ROOM_TYPE, ' ') AS T, "
-                    "COALESCE(R.EXCLUSIVE_CODE, '01'),"
+                    "SELECT * FROM (SELECT COALESCE(R.ROOM_TYPE, A.ROOM_TYPE, ' ') AS T, COALESCE(R.EXCLUSIVE_CODE, '01'),"
                     " COUNT(*) FILTER (WHERE A.CHECKIN_DATE = '%1') AS CI,"
                     " COUNT(*) FILTER (WHERE A.CHECKIN_DATE = '%1' AND A.CHECKIN_TYPE = '3') AS WI,"
                     " COUNT(*) FILTER (WHERE A.OUT_YN = 'Y' AND A.CHECKOUT_DATE = '%1') AS OUT,"
-                    " COUNT(*) FILTER (WHERE A.OUT_YN = 'N' AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > "
-                    "'%2') AS SO,"
-                    " COUNT(*) FILTER (WHERE A.OUT_YN = 'N' AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE = "
-                    "'%2') AS CO"
-                    " FROM DA010MS A LEFT JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = "
-                    "A.ROOM_NO"
-                    " WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y') GROUP BY "
-                    "1, 2) X"
+                    " COUNT(*) FILTER (WHERE A.OUT_YN = 'N' AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%2') AS SO,"
+                    " COUNT(*) FILTER (WHERE A.OUT_YN = 'N' AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE = '%2') AS CO"
+                    " FROM DA010MS A LEFT JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO"
+                    " WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y') GROUP BY 1, 2) X"
                     " WHERE X.CI + X.OUT + X.SO + X.CO > 0")
                     .arg(date, next);
             const QStringList written = TestDb::rows(closed);
@@ -688,13 +670,10 @@ private slots:
         fixture(
             date,
             {"DELETE FROM DE010MS WHERE UPJANG_CODE = '1002' AND TASK_DATE = '%D'",
-             "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ('%D', '1002', 'Y', "
-             "'Y')",
-             "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
-             "MENU_ITEM5,"
+             "INSERT INTO DE010MS (TASK_DATE, UPJANG_CODE, NA_START, NA_1_SW) VALUES ('%D', '1002', 'Y', 'Y')",
+             "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"
              " UNIT_AMT, MENU_NAME, TYPE_CODE_1) VALUES ('1002', 'S0001', '10', '20', '01', '0', '0', 11000,"
-             " '사우나 대인', '11'), ('1002', 'S0002', '10', '20', '02', '0', '0', 5500, '사우나 소인', "
-             "'11')",
+             " '사우나 대인', '11'), ('1002', 'S0002', '10', '20', '02', '0', '0', 5500, '사우나 소인', '11')",
              "INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, MENU_CODE, MENU_ITEM1,"
              " MENU_ITEM2, MENU_ITEM3, UNIT_AMT, SALE_QTY, SALE_AMT) VALUES"
              " ('%D', '1002', '01', '0000000001', 1, 'S0001', '10', '20', '01', 11000, 3, 33000),"

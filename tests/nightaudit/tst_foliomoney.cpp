@@ -196,17 +196,17 @@ private:
         QCOMPARE(outletBill(kB, d, {}, "3", receivedSeq("DC040MS", kB)), QString());
         // B's deposit
         QCOMPARE(
-            call(QStringLiteral(
-                     "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => $1, AMANAGE_NO "
-                     "=> '1',"
-                     " ATASK_DATE => $2, ASEQ_NO => NULL, ARAISE_GUBUN => '21', APAY_CODE => '110',"
-                     " APAY_AMT => '30000', AITEM_STAT => 'N', ADONG_GUBUN => '60', AREFERENCE => NULL,"
-                     " ASEQ_NO1 => '0', AREMARKS => NULL, ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL,"
-                     " ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
-                     " AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
-                     " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL, AU_EMP_NO => '90001', AU_IP => 'x',"
-                     " AEDITSTATUS => '2', ACLIENT_KEY => $3)"),
-                 {kB, d, QUuid::createUuid().toString(QUuid::WithoutBraces)}),
+            call(
+                QStringLiteral(
+                    "SELECT AERROR_MSG FROM PR_DZM000_01(AUPJANG_CODE => '1001', ARSV_NO => $1, AMANAGE_NO => '1',"
+                    " ATASK_DATE => $2, ASEQ_NO => NULL, ARAISE_GUBUN => '21', APAY_CODE => '110',"
+                    " APAY_AMT => '30000', AITEM_STAT => 'N', ADONG_GUBUN => '60', AREFERENCE => NULL,"
+                    " ASEQ_NO1 => '0', AREMARKS => NULL, ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL,"
+                    " ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL, ACO_SEQ_NO => NULL,"
+                    " AFIRST_UPJANG_CODE => NULL, AFIRST_RSV_NO => NULL, AFIRST_MANAGE_NO => NULL,"
+                    " AFIRST_TASK_DATE => NULL, AFIRST_SEQ_NO => NULL, AU_EMP_NO => '90001', AU_IP => 'x',"
+                    " AEDITSTATUS => '2', ACLIENT_KEY => $3)"),
+                {kB, d, QUuid::createUuid().toString(QUuid::WithoutBraces)}),
             QString());
         // 20,000 of C's balance to H at 가족호텔
         QCOMPARE(call(QStringLiteral(
@@ -425,8 +425,7 @@ private slots:
         QStringList settled = TestDb::rows(
             QStringLiteral(
                 "SELECT A.RSV_NO || '|' || A.MANAGE_NO || '|'"
-                "       || TO_CHAR(FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO), "
-                "'FM999,999,999,990')"
+                "       || TO_CHAR(FN_DCI010_BALANCE(A.UPJANG_CODE, A.RSV_NO, A.MANAGE_NO), 'FM999,999,999,990')"
                 "  FROM DA010MS A JOIN DZ020MS R ON R.UPJANG_CODE = A.UPJANG_CODE AND R.ROOM_NO = A.ROOM_NO"
                 " WHERE A.UPJANG_CODE = '%1' AND A.OUT_YN = 'N'")
                 .arg(place));

@@ -80,15 +80,12 @@ private:
         return TestDb::rows(
             QStringLiteral(
                 "SELECT Z.DETAIL_NAME,"
-                " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '1'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE "
-                "WEEK_GUBUN = '1'), 0),"
+                " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '1'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE WEEK_GUBUN = '1'), 0),"
                 " NVL(SUM(%4) FILTER (WHERE WEEK_GUBUN = '1'), 0),"
-                " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '2'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE "
-                "WEEK_GUBUN = '2'), 0),"
+                " NVL(SUM(ROOMS) FILTER (WHERE WEEK_GUBUN = '2'), 0), NVL(SUM(RACK_RATE) FILTER (WHERE WEEK_GUBUN = '2'), 0),"
                 " NVL(SUM(%4) FILTER (WHERE WEEK_GUBUN = '2'), 0), SUM(ROOMS), SUM(RACK_RATE), SUM(%4)"
                 " FROM DE040MS S JOIN ZX010MS Z ON Z.HEAD = 'DA012' AND Z.DETAIL = S.GUBUN"
-                " WHERE S.UPJANG_CODE = '%1' AND S.TASK_DATE BETWEEN '%2' AND '%3' GROUP BY Z.DETAIL, "
-                "Z.DETAIL_NAME"
+                " WHERE S.UPJANG_CODE = '%1' AND S.TASK_DATE BETWEEN '%2' AND '%3' GROUP BY Z.DETAIL, Z.DETAIL_NAME"
                 " ORDER BY Z.DETAIL")
                 .arg(place, from, to, sale));
     }
@@ -185,26 +182,22 @@ private slots:
         press(s, Qt::Key_F3);
         QVERIFY(s->rgrGrid->rowCount() > 2);
         const QStringList keys =
-            TestDb::rows(QStringLiteral("SELECT COUNT(*) FILTER (WHERE EXCLUSIVE_CODE IN ('01', '02')) || "
-                                        "'|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE"
-                                        " = '02') || '|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE = '01') "
-                                        "FROM DZ020MS WHERE UPJANG_CODE = '1002'"))
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT COUNT(*) FILTER (WHERE EXCLUSIVE_CODE IN ('01', '02')) || '|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE"
+                    " = '02') || '|' || COUNT(*) FILTER (WHERE EXCLUSIVE_CODE = '01') FROM DZ020MS WHERE UPJANG_CODE = '1002'"))
                 .first()
                 .split(u'|');
         // every stay of the night: full and master members, the others sold, house use
         const QStringList occupied =
             TestDb::rows(
                 QStringLiteral(
-                    "SELECT COUNT(*) FILTER (WHERE M.EXCLUSIVE_CODE IN ('F', 'M')) || '|' || COUNT(*) FILTER "
-                    "(WHERE NVL("
-                    "M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND NVL(A.GUEST_TYPE, ' ') <> '910') || '|' || "
-                    "COUNT(*) FILTER"
-                    " (WHERE NVL(M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND A.GUEST_TYPE = '910') || '|' "
-                    "|| COUNT(*)"
+                    "SELECT COUNT(*) FILTER (WHERE M.EXCLUSIVE_CODE IN ('F', 'M')) || '|' || COUNT(*) FILTER (WHERE NVL("
+                    "M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND NVL(A.GUEST_TYPE, ' ') <> '910') || '|' || COUNT(*) FILTER"
+                    " (WHERE NVL(M.EXCLUSIVE_CODE, ' ') NOT IN ('F', 'M') AND A.GUEST_TYPE = '910') || '|' || COUNT(*)"
                     " FROM DA010MS A LEFT JOIN BB010MS M ON M.MEMBER_NO = NVL(A.MEMBER_NO, '9900000001')"
                     " WHERE A.UPJANG_CODE = '1002' AND A.OUT_YN IN ('Y', 'N') AND A.MANAGE_NO > 0"
-                    " AND ((A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1') OR (A.CHECKIN_DATE = '%1' AND "
-                    "A.CHECKOUT_DATE = '%1'))")
+                    " AND ((A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1') OR (A.CHECKIN_DATE = '%1' AND A.CHECKOUT_DATE = '%1'))")
                     .arg(day))
                 .first()
                 .split(u'|');
@@ -254,10 +247,8 @@ private slots:
         press(s, Qt::Key_F3);
         const QStringList stays = TestDb::rows(
             QStringLiteral(
-                "SELECT COUNT(*) || '|' || SUM(N) FROM (SELECT COUNT(*) AS N FROM DA010MS WHERE CHECKIN_DATE "
-                "<= '%1'"
-                " AND CHECKOUT_DATE > '%1' AND MANAGE_NO > 0 AND OUT_YN <> 'C' AND GUEST_TYPE IN ('900', "
-                "'910')"
+                "SELECT COUNT(*) || '|' || SUM(N) FROM (SELECT COUNT(*) AS N FROM DA010MS WHERE CHECKIN_DATE <= '%1'"
+                " AND CHECKOUT_DATE > '%1' AND MANAGE_NO > 0 AND OUT_YN <> 'C' AND GUEST_TYPE IN ('900', '910')"
                 " GROUP BY GUEST_TYPE, UPJANG_CODE, GUEST_NAME, REPLACE(NVL(REMARKS, ''), '비예약입실', ''),"
                 " CHECKIN_DATE, CHECKOUT_DATE) G")
                 .arg(day));
@@ -284,15 +275,12 @@ private slots:
         // the family hotel's day and month to date, zeros blank
         const QStringList hotel =
             TestDb::rows(
-                QStringLiteral("SELECT SUM(NOSHOW_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(CANCEL_CNT) "
-                               "FILTER (WHERE TASK_DATE = '%2'),"
-                               " SUM(COMP_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(HOUSEUSE_CNT) FILTER "
-                               "(WHERE TASK_DATE = '%2'),"
-                               " SUM(BROKEN_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(INVENTORY_CNT) FILTER "
-                               "(WHERE TASK_DATE = '%2'),"
-                               " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(COMP_CNT), SUM(HOUSEUSE_CNT), "
-                               "SUM(BROKEN_CNT), SUM(INVENTORY_CNT)"
-                               " FROM DE020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE BETWEEN '%1' AND '%2'")
+                QStringLiteral(
+                    "SELECT SUM(NOSHOW_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(CANCEL_CNT) FILTER (WHERE TASK_DATE = '%2'),"
+                    " SUM(COMP_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(HOUSEUSE_CNT) FILTER (WHERE TASK_DATE = '%2'),"
+                    " SUM(BROKEN_CNT) FILTER (WHERE TASK_DATE = '%2'), SUM(INVENTORY_CNT) FILTER (WHERE TASK_DATE = '%2'),"
+                    " SUM(NOSHOW_CNT), SUM(CANCEL_CNT), SUM(COMP_CNT), SUM(HOUSEUSE_CNT), SUM(BROKEN_CNT), SUM(INVENTORY_CNT)"
+                    " FROM DE020MS WHERE UPJANG_CODE = '1002' AND TASK_DATE BETWEEN '%1' AND '%2'")
                     .arg(day.left(6) + QStringLiteral("01"), day))
                 .first()
                 .split(u'|');
@@ -331,12 +319,9 @@ private slots:
             cells(s->rgrHotels, {0, 1, 4, 7, 10}),
             TestDb::rows(
                 QStringLiteral(
-                    "SELECT NVL(J.UPJANG_ENG_NAME, J.UPJANG_NAME), NVL(SUM(C.NOSHOW_CNT) FILTER (WHERE "
-                    "C.TASK_DATE = '%2'), 0),"
-                    " NVL(SUM(C.HOUSEUSE_CNT) FILTER (WHERE C.TASK_DATE = '%2'), 0), NVL(SUM(C.NOSHOW_CNT), "
-                    "0),"
-                    " NVL(SUM(C.HOUSEUSE_CNT), 0) FROM JA010MS J LEFT JOIN DE020MS C ON C.UPJANG_CODE = "
-                    "J.UPJANG_CODE"
+                    "SELECT NVL(J.UPJANG_ENG_NAME, J.UPJANG_NAME), NVL(SUM(C.NOSHOW_CNT) FILTER (WHERE C.TASK_DATE = '%2'), 0),"
+                    " NVL(SUM(C.HOUSEUSE_CNT) FILTER (WHERE C.TASK_DATE = '%2'), 0), NVL(SUM(C.NOSHOW_CNT), 0),"
+                    " NVL(SUM(C.HOUSEUSE_CNT), 0) FROM JA010MS J LEFT JOIN DE020MS C ON C.UPJANG_CODE = J.UPJANG_CODE"
                     " AND C.TASK_DATE BETWEEN '%1' AND '%2' WHERE J.UPJANG_CODE IN ('1001', '1002', '1003')"
                     " GROUP BY J.UPJANG_CODE, J.UPJANG_ENG_NAME, J.UPJANG_NAME ORDER BY J.UPJANG_CODE")
                     .arg(day.left(6) + QStringLiteral("01"), day)));
@@ -345,8 +330,7 @@ private slots:
         const QStringList vip = TestDb::rows(
             QStringLiteral(
                 "SELECT NVL(J.UPJANG_ENG_NAME, J.UPJANG_NAME), A.ROOM_NO, A.GUEST_NAME FROM DA010MS A"
-                " JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE WHERE A.CHECKIN_DATE = '%1' AND A.VIP_YN = "
-                "'Y'"
+                " JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE WHERE A.CHECKIN_DATE = '%1' AND A.VIP_YN = 'Y'"
                 " AND A.OUT_YN <> 'C' ORDER BY A.UPJANG_CODE, A.ROOM_NO")
                 .arg(day));
         QVERIFY(!vip.isEmpty());
@@ -366,8 +350,7 @@ private slots:
         TestDb::adminExec(
             QStringLiteral(
                 "INSERT INTO DE060MS (TASK_DATE, GUBUN1, GUBUN2, DAESO_CODE, GUESTS, NET_AMT) VALUES"
-                " ('%1', '10', '10', '1', 40, 400000), ('%1', '10', '10', '2', 10, 50000), ('%1', '10', "
-                "'20', '1', 5, 75000),"
+                " ('%1', '10', '10', '1', 40, 400000), ('%1', '10', '10', '2', 10, 50000), ('%1', '10', '20', '1', 5, 75000),"
                 " ('%1', '20', '30', '1', 3, 0), ('%2', '10', '10', '1', 20, 180000)")
                 .arg(day, lastYear),
             m_session->service());
@@ -420,10 +403,11 @@ private slots:
         const QString month = today.left(6);
         // a day to come with rooms on the book and none available
         const QString closed = month + QStringLiteral("%1").arg(d.daysInMonth(), 2, 10, QLatin1Char('0'));
-        TestDb::write(QStringLiteral("INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, "
-                                     "USE_CNT, STAY_CNT, IN_PLAN_CNT)"
-                                     " VALUES ('1098', '%1', 'ZZ', '01', 0, 2, 1)")
-                          .arg(closed));
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO CX020MS (UPJANG_CODE, USE_DATE, ROOM_TYPE, EXCLUSIVE_CODE, USE_CNT, STAY_CNT, IN_PLAN_CNT)"
+                " VALUES ('1098', '%1', 'ZZ', '01', 0, 2, 1)")
+                .arg(closed));
         ScreenRegistry registry;
         registerNightAuditScreens(registry);
         std::unique_ptr<QWidget> w(registry.create(id));
@@ -447,10 +431,12 @@ private slots:
             return QLocale(QLocale::English).toString(n.toLongLong());
         };
         // the day before the business date, closed
-        const QString y = TestDb::rows(QStringLiteral("SELECT NVL(MAX(TASK_DATE), '') FROM DE020MS WHERE "
-                                                      "TASK_DATE LIKE '%1%' AND TASK_DATE < '%2'")
-                                           .arg(month, today))
-                              .value(0);
+        const QString y =
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT NVL(MAX(TASK_DATE), '') FROM DE020MS WHERE TASK_DATE LIKE '%1%' AND TASK_DATE < '%2'")
+                    .arg(month, today))
+                .value(0);
         if (!y.isEmpty()) {
             const QStringList act = TestDb::rows(
                 QStringLiteral(
@@ -466,12 +452,11 @@ private slots:
         }
         // the business date from the forecast, per room type first
         const QStringList fc = TestDb::rows(
-            QStringLiteral("SELECT P, SUM(B) FROM (SELECT UPJANG_CODE AS P, ROOM_TYPE, SUM(STAY_CNT) +"
-                           " CASE WHEN UPJANG_CODE = '1001' THEN MAX(PLAN_STAY_CNT + 0) + MAX(IN_PLAN_CNT + "
-                           "0) - MAX(OUT_PLAN_CNT + 0)"
-                           " ELSE SUM(PLAN_STAY_CNT + IN_PLAN_CNT - OUT_PLAN_CNT) END AS B FROM CX020MS "
-                           "WHERE USE_DATE = '%1'"
-                           " GROUP BY 1, 2) X GROUP BY P ORDER BY P")
+            QStringLiteral(
+                "SELECT P, SUM(B) FROM (SELECT UPJANG_CODE AS P, ROOM_TYPE, SUM(STAY_CNT) +"
+                " CASE WHEN UPJANG_CODE = '1001' THEN MAX(PLAN_STAY_CNT + 0) + MAX(IN_PLAN_CNT + 0) - MAX(OUT_PLAN_CNT + 0)"
+                " ELSE SUM(PLAN_STAY_CNT + IN_PLAN_CNT - OUT_PLAN_CNT) END AS B FROM CX020MS WHERE USE_DATE = '%1'"
+                " GROUP BY 1, 2) X GROUP BY P ORDER BY P")
                 .arg(today));
         long long total = 0;
         for (const QString &r : fc) {
@@ -504,11 +489,11 @@ private slots:
         QVERIFY(cell(s->rgrGrid, QStringLiteral("1098"), 1, d.daysInMonth()) != QLatin1String("<none>"));
         // the next month: every day from the forecast
         const QString next = s->SecondDate.left(6) + QStringLiteral("01");
-        const QStringList fc2 =
-            TestDb::rows(QStringLiteral("SELECT UPJANG_CODE, SUM(IN_PLAN_CNT) FROM CX020MS WHERE USE_DATE = "
-                                        "'%1' AND UPJANG_CODE <> '1001'"
-                                        " GROUP BY 1 ORDER BY 1")
-                             .arg(next));
+        const QStringList fc2 = TestDb::rows(
+            QStringLiteral(
+                "SELECT UPJANG_CODE, SUM(IN_PLAN_CNT) FROM CX020MS WHERE USE_DATE = '%1' AND UPJANG_CODE <> '1001'"
+                " GROUP BY 1 ORDER BY 1")
+                .arg(next));
         for (const QString &r : fc2) {
             const QStringList f = r.split(u'|');
             QCOMPARE(cell(s->rgrGrid1, f[0], 5, 1), grouped(f[1]));
@@ -665,8 +650,7 @@ private slots:
             TestDb::rows(
                 QStringLiteral(
                     "SELECT COALESCE(SUM(ROUND((R.UNIT_AMT - NVL(P.FNB_AMT, 0)) / 1.21)), 0) FROM CA010MS C"
-                    " JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE = '%1' AND R.USE_DATE >= "
-                    "C.CHECKIN_DATE"
+                    " JOIN CA011DT R ON R.RSV_NO = C.RSV_NO AND R.USE_DATE = '%1' AND R.USE_DATE >= C.CHECKIN_DATE"
                     " AND R.USE_DATE < C.CHECKOUT_DATE LEFT JOIN DZ080MS P ON P.UPJANG_CODE = C.UPJANG_CODE"
                     " AND P.SEASON_CODE = R.MENU_ITEM1 AND P.GUEST_TYPE = R.MENU_ITEM2"
                     " WHERE C.UPJANG_CODE = '1001' AND C.STATUS_CODE IN ('R', 'U')")
@@ -676,21 +660,14 @@ private slots:
         const QString fromBook =
             TestDb::rows(
                 QStringLiteral(
-                    "SELECT ROUND((COALESCE((SELECT SUM((C.ROOM_CNT - C.CHECKIN_ROOM_CNT) * "
-                    "ROUND((NVL(T.UNIT_AMT, 0)"
-                    " - NVL(M.FNB_AMT, 0)) / 1.21)) FROM CA010MS C LEFT JOIN CA011DT T ON T.RSV_NO = "
-                    "C.RSV_NO AND T.USE_DATE = '%1'"
+                    "SELECT ROUND((COALESCE((SELECT SUM((C.ROOM_CNT - C.CHECKIN_ROOM_CNT) * ROUND((NVL(T.UNIT_AMT, 0)"
+                    " - NVL(M.FNB_AMT, 0)) / 1.21)) FROM CA010MS C LEFT JOIN CA011DT T ON T.RSV_NO = C.RSV_NO AND T.USE_DATE = '%1'"
                     " LEFT JOIN DZ080MS M ON M.UPJANG_CODE = C.UPJANG_CODE AND M.SEASON_CODE = T.MENU_ITEM1"
-                    " AND M.GUEST_TYPE = T.MENU_ITEM2 WHERE C.UPJANG_CODE = '1001' AND C.STATUS_CODE IN "
-                    "('R', 'U')"
-                    " AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT AND C.CHECKIN_DATE <= '%1' AND C.CHECKOUT_DATE > "
-                    "'%1'), 0)"
-                    " + COALESCE((SELECT SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21)) FROM "
-                    "DA010MS A"
-                    " LEFT JOIN DA030MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND "
-                    "T.MANAGE_NO = A.MANAGE_NO"
-                    " AND T.USE_DATE = '%1' WHERE A.UPJANG_CODE = '1001' AND A.OUT_YN = 'N' AND A.MANAGE_NO "
-                    "> 0"
+                    " AND M.GUEST_TYPE = T.MENU_ITEM2 WHERE C.UPJANG_CODE = '1001' AND C.STATUS_CODE IN ('R', 'U')"
+                    " AND C.ROOM_CNT > C.CHECKIN_ROOM_CNT AND C.CHECKIN_DATE <= '%1' AND C.CHECKOUT_DATE > '%1'), 0)"
+                    " + COALESCE((SELECT SUM(ROUND((NVL(T.UNIT_AMT, 0) - NVL(T.FNB_AMT, 0)) / 1.21)) FROM DA010MS A"
+                    " LEFT JOIN DA030MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.RSV_NO = A.RSV_NO AND T.MANAGE_NO = A.MANAGE_NO"
+                    " AND T.USE_DATE = '%1' WHERE A.UPJANG_CODE = '1001' AND A.OUT_YN = 'N' AND A.MANAGE_NO > 0"
                     " AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1'), 0)) / 1000.0)")
                     .arg(toCome))
                 .value(0);
@@ -699,11 +676,10 @@ private slots:
         // each page says how it counts the nights to come
         const QString forecastNote = QStringLiteral(
             "* FROM THE BUSINESS DATE : RMS ON THE BOOK OF THE ROOM INVENTORY FORECAST, EXPECTED REV OF THE"
-            " RESERVATIONS' DAILY RATES (ONE A RESERVATION; STAYS IN HOUSE NOT COUNTED), NET OF MEALS, SVC "
-            "AND TAX");
-        const QString reportNote = QStringLiteral("* MARKET SEGMENT FROM THE BUSINESS DATE : RESERVATIONS TO "
-                                                  "ARRIVE (ROOMS X DAILY RATE) AND STAYS IN"
-                                                  " HOUSE (NIGHTLY RATE), REV NET OF MEALS, SVC AND TAX");
+            " RESERVATIONS' DAILY RATES (ONE A RESERVATION; STAYS IN HOUSE NOT COUNTED), NET OF MEALS, SVC AND TAX");
+        const QString reportNote = QStringLiteral(
+            "* MARKET SEGMENT FROM THE BUSINESS DATE : RESERVATIONS TO ARRIVE (ROOMS X DAILY RATE) AND STAYS IN"
+            " HOUSE (NIGHTLY RATE), REV NET OF MEALS, SVC AND TAX");
         QVERIFY(s.lblForecastNote->isVisible());
         QVERIFY(s.lblForecastNote->text().startsWith(forecastNote));
         shoot(s, QStringLiteral("DES080-notes"));

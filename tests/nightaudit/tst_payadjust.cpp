@@ -54,12 +54,13 @@ void paidYesterday(const QString &today)
 {
     const QString y = shifted(today, -1);
     TestDb::write(QStringLiteral("DELETE FROM DC030MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = $1"), {y});
-    TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, "
-                                 "ROOM_TYPE, CHECKIN_DATE,"
-                                 " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT) VALUES"
-                                 " ('1001', '9900600001', 1, '60605', '조정객', 'DX', $1, $2, 'Y', '01', 2),"
-                                 " ('1001', '9900600002', 1, '60606', '재실객', 'DX', $3, $4, 'N', '01', 1)"),
-                  {shifted(today, -3), y, shifted(today, -2), shifted(today, 1)});
+    TestDb::write(
+        QStringLiteral(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT) VALUES"
+            " ('1001', '9900600001', 1, '60605', '조정객', 'DX', $1, $2, 'Y', '01', 2),"
+            " ('1001', '9900600002', 1, '60606', '재실객', 'DX', $3, $4, 'N', '01', 1)"),
+        {shifted(today, -3), y, shifted(today, -2), shifted(today, 1)});
     TestDb::write(
         QStringLiteral(
             "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
@@ -679,8 +680,7 @@ private slots:
         const QString refused = QStringLiteral("입금조정을 할 수 없는 입금내역입니다.");
         const QString line = QStringLiteral(
             "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
-            " PAY_AMT, SEQ_NO1, DONG_GUBUN, ITEM_STAT) VALUES ('1001', '9900600001', 1, '{Y}', %1, '30', "
-            "'%2', %3,"
+            " PAY_AMT, SEQ_NO1, DONG_GUBUN, ITEM_STAT) VALUES ('1001', '9900600001', 1, '{Y}', %1, '30', '%2', %3,"
             " 0, '60', 'N')");
         QTest::newRow("reversal in a savepoint, without its replacement")
             << QStringList() << QStringList{"SAVEPOINT", "3 1", "RELEASE"} << "commit:" + refused;
@@ -701,14 +701,11 @@ private slots:
             << QStringList{"3 1", "3 3"} << refused;
         QTest::newRow("receipted cash moved to credit")
             << QStringList{"INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, TRACK_TWO,"
-                           " AGREE_AMT, SALE_YN, AGREE_YN) VALUES ('{Y}', '1001', '01', '60605', 1, "
-                           "'9900600001',"
+                           " AGREE_AMT, SALE_YN, AGREE_YN) VALUES ('{Y}', '1001', '01', '60605', 1, '9900600001',"
                            " 50000, 'Y', 'Y')"}
             << QStringList{"3 1", "2 170 50000 5120000101"}
             << QStringLiteral(
-                   "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 "
-                   "현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - "
-                   "현금 취소금액 > 0");
+                   "입금된 현금보다 더 많은 금액을 취소할수 없습니다!\r\r발행된 현금영수증이 있다면 현금영수증 승인 취소후 입력해주세요!\r\r(총 현금 입금금액 - 현금영수증 발생금액) - 현금 취소금액 > 0");
         QTest::newRow("a desk refund left with no payment behind it")
             << QStringList{line.arg(QStringLiteral("3"), QStringLiteral("310"), QStringLiteral("-20000"))}
             << QStringList{"3 1", "2 170 50000 5120000101"}
@@ -745,8 +742,7 @@ private slots:
                         " AMANAGE_NO => '1', ATASK_DATE => $1, ASEQ_NO => NULL, ARAISE_GUBUN => '30',"
                         " APAY_CODE => $2, APAY_AMT => $3, AITEM_STAT => NULL, ADONG_GUBUN => '60',"
                         " AREFERENCE => NULLIF($4, ''), ASEQ_NO1 => '0', AREMARKS => '[입금조정]',"
-                        " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE "
-                        "=> NULL,"
+                        " ACO_UPJANG_CODE => NULL, ACO_RSV_NO => NULL, ACO_MANAGE_NO => NULL, ACO_TASK_DATE => NULL,"
                         " ACO_SEQ_NO => NULL, AFIRST_UPJANG_CODE => '1001', AFIRST_RSV_NO => '9900600001',"
                         " AFIRST_MANAGE_NO => '1', AFIRST_TASK_DATE => $1, AFIRST_SEQ_NO => NULLIF($5, ''),"
                         " AU_EMP_NO => '90004', AU_IP => 'x', AEDITSTATUS => $6, ACLIENT_KEY => $7)"),

@@ -157,9 +157,7 @@ private slots:
                            "TEMP_RSV_NO", "OUT_YN",    "DEPOSIT_CASH", "DEPOSIT_CARD", "CO_CASH",
                            "CO_CARD",     "CO_TRUST",  "CO_REFUND1",   "CO_TOTAL",     "TOTAL"}
             << QStringList{"2025-06-10|누리마을 3동|이수진|03101|하나둘|97006-1|Y|30,000|0|0|0|0|0|0|30,000",
-                           "2025-06-12|누리마을 "
-                           "3동|이수진|03101|하나둘|97006-1|Y|0|0|100,000|57,000|8,000|-1,000|209,000|209,"
-                           "000",
+                           "2025-06-12|누리마을 3동|이수진|03101|하나둘|97006-1|Y|0|0|100,000|57,000|8,000|-1,000|209,000|209,000",
                            "2025-06-11|누리마을 3동|이수진|03102|셋넷|97007-1|N|0|50,000|0|0|0|0|0|50,000"}
             << "TOTAL"
             << "289,000";
@@ -224,8 +222,7 @@ private slots:
             TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
         TestDb::write(
             QStringLiteral(
-                "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, "
-                "PAY_CODE,"
+                "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, RAISE_GUBUN, PAY_CODE,"
                 " PAY_AMT, SEQ_NO1, DONG_GUBUN, ITEM_STAT, U_EMP_NO) VALUES"
                 " ('1002', '9900097007', 1, $1, 901, '30', '120', 30000, 7001, '03', 'N', '90002'),"
                 " ('1002', '9900097007', 1, $1, 902, '30', '120', 12000, 7002, '03', 'N', '90002'),"
@@ -236,11 +233,9 @@ private slots:
             QStringLiteral(
                 "INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_YN, CARD_COMPANY_CODE,"
                 " CARD_COMPANY_NAME, ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME, TRACK_TWO, AGREE_NO, SALE_AMT)"
-                " VALUES ($1, '1002', '01', 7001, 'Y', '02', NULL, NULL, NULL, '9410-****-****-0001', "
-                "'22345678',"
+                " VALUES ($1, '1002', '01', 7001, 'Y', '02', NULL, NULL, NULL, '9410-****-****-0001', '22345678',"
                 " 30000),"
-                " ($1, '1002', '01', 7002, 'Y', '77', '현대', '77', '현대', '9410-****-****-0002', "
-                "'22345679',"
+                " ($1, '1002', '01', 7002, 'Y', '77', '현대', '77', '현대', '9410-****-****-0002', '22345679',"
                 " 12000),"
                 " ($1, '1002', '01', 7003, 'Y', '01', '비씨카드', '01', '비씨카드', '5412-****-****-0003',"
                 " '22345680', 9000) ON CONFLICT DO NOTHING"),
@@ -333,13 +328,11 @@ private slots:
                          text.contains(QStringLiteral("PRINT DATE :")),
                      qPrintable(text));
             // a line per kind and pay code with the clerk's sum of that day, in every place
-            const QStringList sums = TestDb::rows(
-                QStringLiteral("SELECT FN_GET_CODE_NAME('DC003', RAISE_GUBUN) || ' ' || "
-                               "FN_GET_CODE_NAME('Z0016', PAY_CODE) || ' '"
-                               "       || TO_CHAR(SUM(PAY_AMT), 'FM999,999,990') FROM DC030MS"
-                               " WHERE TASK_DATE = '20250612' AND U_EMP_NO = '90002' AND RAISE_GUBUN IN "
-                               "('21', '30') AND ITEM_STAT <> 'D'"
-                               " GROUP BY RAISE_GUBUN, PAY_CODE ORDER BY RAISE_GUBUN, PAY_CODE"));
+            const QStringList sums = TestDb::rows(QStringLiteral(
+                "SELECT FN_GET_CODE_NAME('DC003', RAISE_GUBUN) || ' ' || FN_GET_CODE_NAME('Z0016', PAY_CODE) || ' '"
+                "       || TO_CHAR(SUM(PAY_AMT), 'FM999,999,990') FROM DC030MS"
+                " WHERE TASK_DATE = '20250612' AND U_EMP_NO = '90002' AND RAISE_GUBUN IN ('21', '30') AND ITEM_STAT <> 'D'"
+                " GROUP BY RAISE_GUBUN, PAY_CODE ORDER BY RAISE_GUBUN, PAY_CODE"));
             QVERIFY(sums.size() > 2);
             const QString summary = text.mid(text.indexOf(QStringLiteral("[ 항목별 집계 ]")));
             QVERIFY2(summary.size() > 1 && summary.contains(sums.join(u' ')),

@@ -60,17 +60,14 @@ void houseOfThree()
     TestDb::write(QStringLiteral(
         "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
         " CHECKOUT_DATE, OUT_YN, TAX_YN, GUEST_TYPE, PERSON_CNT)"
-        " SELECT '1001', V.RSV_NO, 1, V.ROOM_NO, V.GUEST, R.ROOM_TYPE, TO_CHAR(TO_DATE(P.TASK_DATE, "
-        "'YYYYMMDD') - 1,"
+        " SELECT '1001', V.RSV_NO, 1, V.ROOM_NO, V.GUEST, R.ROOM_TYPE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') - 1,"
         " 'YYYYMMDD'), TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 1, 'YYYYMMDD'), 'N', V.TAX, '01', 2"
         " FROM (VALUES ('9900500001', '60201', '가나다', 'Y'), ('9900500002', '60202', '라마바', 'N'),"
         "              ('9900500003', '60203', '사아자', 'Y')) AS V (RSV_NO, ROOM_NO, GUEST, TAX),"
-        " DZ010MS P, DZ020MS R WHERE P.UPJANG_CODE = '1001' AND R.UPJANG_CODE = '1001' AND R.ROOM_NO = "
-        "V.ROOM_NO"));
+        " DZ010MS P, DZ020MS R WHERE P.UPJANG_CODE = '1001' AND R.UPJANG_CODE = '1001' AND R.ROOM_NO = V.ROOM_NO"));
     TestDb::write(QStringLiteral(
         "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, STANDARD_AMT, UNIT_AMT)"
-        " SELECT '1001', V.RSV_NO, 1, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), 'S1', "
-        "V.AMT, V.AMT"
+        " SELECT '1001', V.RSV_NO, 1, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D, 'YYYYMMDD'), 'S1', V.AMT, V.AMT"
         " FROM (VALUES ('9900500001', 110000), ('9900500002', 55000), ('9900500003', 0)) AS V (RSV_NO, AMT),"
         " DZ010MS P, generate_series(-1, 0) AS D WHERE P.UPJANG_CODE = '1001'"));
 }
@@ -197,34 +194,26 @@ private:
                 << "일마감작업이 완료되었습니다" + kCannot;
         }
         QTest::newRow("departure one won off")
-            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-               "CHECKIN_DATE,"
-               " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%Y', "
-               "'%D', 'Y');"
-               " INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, "
-               "SALE_AMT) VALUES"
+            << "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+               " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%Y', '%D', 'Y');"
+               " INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT) VALUES"
                " ('1001', '9900500009', 1, '%Y', 1, 'D1001', 80000);"
-               " INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, "
-               "DEFERED_AMT)"
+               " INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT)"
                " VALUES ('1001', '9900500009', 1, '%D', 1, 20000, 20000);"
-               " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) "
-               "VALUES"
-               " ('1001', '9900500009', 1, '%D', 1, '110', 60000), ('1001', '9900500009', 1, '%D', 2, '110', "
-               "39999)"
+               " INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) VALUES"
+               " ('1001', '9900500009', 1, '%D', 1, '110', 60000), ('1001', '9900500009', 1, '%D', 2, '110', 39999)"
             << "금일 퇴실객실중 밸런스가 '0'이 아닌 객실이 존재합니다." + kCannot;
         QTest::newRow("departure not out")
             << "UPDATE DA010MS SET CHECKOUT_DATE = '%D' WHERE RSV_NO = '9900500002'"
             << "아직 퇴실하지 않은 객실이 존재합니다.\r객실번호 : 60202" + kCannot;
         QTest::newRow("card sales differ")
-            << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) "
-               "VALUES"
+            << "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT) VALUES"
                " ('1001', '9900500001', 1, '%D', 1, '120', 50000);"
                " INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, PAY_SEQ, SALE_AMT) VALUES"
                " ('%D', '1001', '01', 1, 49000)"
             << "신용카드 금액이 정확하지 않습니다." + kCannot;
         QTest::newRow("room deferred differs")
-            << "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, "
-               "DEFERED_AMT,"
+            << "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
                " RAISE_UPJANG_CODE) VALUES ('1001', '9900500001', 1, '%D', 1, 30000, 30000, '3002');"
                " INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, PAY_CODE, SALE_AMT,"
                " HOTEL_UPJANG_CODE) VALUES ('%D', '3002', '01', '0001', 1, '130', 25000, '1001')"
@@ -404,10 +393,9 @@ private slots:
                               .replace(QStringLiteral("%N"), shifted(m_date, 1))
                               .replace(QStringLiteral("%Y"), shifted(m_date, -1)));
         const auto house = [] {
-            return TestDb::rows(
-                QStringLiteral("SELECT (SELECT COUNT(*) FROM DE010MS) || '/' || (SELECT COUNT(*) FROM "
-                               "DA070MS WHERE CANCEL_YN = 'N')"
-                               " || '/' || (SELECT COUNT(*) FROM DG030MS WHERE BROKEN_STATE = '1')"));
+            return TestDb::rows(QStringLiteral(
+                "SELECT (SELECT COUNT(*) FROM DE010MS) || '/' || (SELECT COUNT(*) FROM DA070MS WHERE CANCEL_YN = 'N')"
+                " || '/' || (SELECT COUNT(*) FROM DG030MS WHERE BROKEN_STATE = '1')"));
         };
         const QStringList before = house();
         QCOMPARE(asClient(QStringLiteral("SELECT COALESCE(AERROR_MSG, '') FROM PR_DEI010_11('1001', $1, NULL,"
@@ -518,13 +506,11 @@ private slots:
             << "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE)"
                " VALUES ('%D', '60305', 1, '%D', '%D', '1')"
             << false
-            << "오류가 발생되었습니다.\r\r금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 "
-               "주십시요.";
+            << "오류가 발생되었습니다.\r\r금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
         QTest::newRow("yes, one closed meanwhile")
             << "bbtYes"
             << "UPDATE DG030MS SET BROKEN_STATE = '3' WHERE ROOM_NO = '60302'" << false
-            << "오류가 발생되었습니다.\r\r금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 "
-               "주십시요.";
+            << "오류가 발생되었습니다.\r\r금일 종료예정인 ORDER 객실이 변경되었습니다.\r\r다시 확인하여 주십시요.";
     }
     void defectEndingTonightAsks()
     {
@@ -537,8 +523,7 @@ private slots:
                 .replace(QStringLiteral("%N"), shifted(m_date, 1));
         };
         TestDb::write(dated(QStringLiteral(
-            "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE, U_EMP_NO) "
-            "VALUES"
+            "INSERT INTO DG030MS (TASK_DATE, ROOM_NO, SEQ_NO, DATE_FROM, DATE_TO, BROKEN_STATE, U_EMP_NO) VALUES"
             " ('%D', '60302', 1, '%D', '%D', '1', '90005'), ('%D', '60301', 1, '%D', '%D', '1', '90005'),"
             " ('%D', '60303', 1, '%D', '%D', '3', '90005'), ('%D', '60304', 1, '%D', '%N', '1', '90005'),"
             " ('%D', '08101', 1, '%D', '%D', '1', '90005')")));
@@ -568,10 +553,10 @@ private slots:
             script.answer(QStringLiteral("bbtOk"), kError);
         press(s.get(), Qt::Key_F10);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().value(0),
-                 QStringLiteral("금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 "
-                                "존재합니다.\r객실번호 : 60301, 60302\r\r처리완료로 해제하고 "
-                                "마감작업을 시작하시겠습니까?"));
+        QCOMPARE(
+            script.shown().value(0),
+            QStringLiteral(
+                "금일 종료예정인 ORDER 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r객실번호 : 60301, 60302\r\r처리완료로 해제하고 마감작업을 시작하시겠습니까?"));
         QCOMPARE(script.shown().mid(confirms ? 2 : 1),
                  refusal.isEmpty() ? QStringList() : QStringList{refusal});
         if (closed) {
@@ -604,8 +589,7 @@ private slots:
             QStringLiteral(
                 "INSERT INTO DA070MS (UPJANG_CODE, TASK_DATE, SEQ_NO, ROOM_NO, DATE_FROM, DATE_TO, CANCEL_YN,"
                 " U_EMP_NO) VALUES ('1001', '%1', 1, '60301', '%1', '%1', 'N', '90002'),"
-                " ('1001', '%1', 2, '60302', '%1', '%1', 'Y', '90002'), ('1001', '%1', 3, '60303', '%1', "
-                "'%2',"
+                " ('1001', '%1', 2, '60302', '%1', '%1', 'Y', '90002'), ('1001', '%1', 3, '60303', '%1', '%2',"
                 " 'N', '90002'), ('1002', '%1', 1, '08101', '%1', '%1', 'N', '90002')")
                 .arg(m_date, shifted(m_date, 1)));
         TestDb::write(QStringLiteral(
@@ -626,10 +610,10 @@ private slots:
         }
         press(s.get(), Qt::Key_F10);
         QCOMPARE(script.pending(), 0);
-        QCOMPARE(script.shown().value(0),
-                 QStringLiteral("금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 "
-                                "존재합니다.\r객실번호 : 60301\r\r해제하고 마감작업을 "
-                                "시작하시겠습니까?"));
+        QCOMPARE(
+            script.shown().value(0),
+            QStringLiteral(
+                "금일 종료예정인 INVENTORY 객실중 해제가 이루어지지 않은 객실이 존재합니다.\r객실번호 : 60301\r\r해제하고 마감작업을 시작하시겠습니까?"));
         if (answer == u"bbtYes") {
             QCOMPARE(flags(m_date), QStringList{"Y|-"});
             QCOMPARE(holds(), (QStringList{"1001|60301|Y|90004", "1001|60302|Y|90002", "1001|60303|N|90002",
@@ -719,11 +703,11 @@ private slots:
     // arrived only ask, and No leaves the day unmarked.
     void notArrivedAsks()
     {
-        TestDb::write(QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, "
-                                     "GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
-                                     " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', "
-                                     "'퇴실객', 'DX', '%1', '%2', 'Y')")
-                          .arg(shifted(m_date, -1), m_date));
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                " CHECKOUT_DATE, OUT_YN) VALUES ('1001', '9900500009', 1, '60309', '퇴실객', 'DX', '%1', '%2', 'Y')")
+                .arg(shifted(m_date, -1), m_date));
         TestDb::write(QStringLiteral(
                           "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE,"
                           " SALE_AMT) VALUES ('1001', '9900500009', 1, '%1', 1, 'D1001', 80000)")
@@ -811,18 +795,15 @@ private slots:
     // lines add up to the nights' rates.
     void postingAtScale()
     {
-        TestDb::write(
-            QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, "
-                           "ROOM_TYPE, CHECKIN_DATE,"
-                           " CHECKOUT_DATE, OUT_YN, TAX_YN, GUEST_TYPE, PERSON_CNT)"
-                           " SELECT '1001', 'B4' || LPAD(N::TEXT, 8, '0'), 1, 'Z' || LPAD(N::TEXT, 4, '0'), "
-                           "'단체손님', 'DX',"
-                           " P.TASK_DATE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), 'N',"
-                           " CASE WHEN MOD(N, 3) = 0 THEN 'N' ELSE 'Y' END, '01', 2"
-                           " FROM DZ010MS P, generate_series(1, 2000) AS N WHERE P.UPJANG_CODE = '1001'"));
         TestDb::write(QStringLiteral(
-            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, STANDARD_AMT, "
-            "UNIT_AMT)"
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, TAX_YN, GUEST_TYPE, PERSON_CNT)"
+            " SELECT '1001', 'B4' || LPAD(N::TEXT, 8, '0'), 1, 'Z' || LPAD(N::TEXT, 4, '0'), '단체손님', 'DX',"
+            " P.TASK_DATE, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), 'N',"
+            " CASE WHEN MOD(N, 3) = 0 THEN 'N' ELSE 'Y' END, '01', 2"
+            " FROM DZ010MS P, generate_series(1, 2000) AS N WHERE P.UPJANG_CODE = '1001'"));
+        TestDb::write(QStringLiteral(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, STANDARD_AMT, UNIT_AMT)"
             " SELECT '1001', 'B4' || LPAD(N::TEXT, 8, '0'), 1, TO_CHAR(TO_DATE(P.TASK_DATE, 'YYYYMMDD') + D,"
             " 'YYYYMMDD'), 'S1', 90000 + N, 90000 + N"
             " FROM DZ010MS P, generate_series(1, 2000) AS N, generate_series(0, 1) AS D"
@@ -853,13 +834,10 @@ private slots:
                 .arg(m_date));
         TestDb::write(
             QStringLiteral(
-                "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, "
-                "UNIT_AMT, SALE_AMT,"
-                " NET_AMT, VAT_AMT, AUTO_RAISE_YN) SELECT '1001', 'B4' || LPAD(N::TEXT, 8, '0'), 1, '%1', 1, "
-                "'D1001',"
+                "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, SALE_AMT,"
+                " NET_AMT, VAT_AMT, AUTO_RAISE_YN) SELECT '1001', 'B4' || LPAD(N::TEXT, 8, '0'), 1, '%1', 1, 'D1001',"
                 " 90000 + N, 90000 + N, T.NET, 90000 + N - T.NET, 'Y' FROM generate_series(7, 2000, 7) AS N,"
-                " LATERAL (SELECT CASE WHEN MOD(N, 3) = 0 THEN 90000 + N ELSE ROUND((90000 + N) / 1.1) END "
-                "AS NET) T")
+                " LATERAL (SELECT CASE WHEN MOD(N, 3) = 0 THEN 90000 + N ELSE ROUND((90000 + N) / 1.1) END AS NET) T")
                 .arg(m_date));
         ModalScript script;
         expectOperatorPassword(script, kPassword);
@@ -891,24 +869,21 @@ private slots:
     {
         TestDb::write(
             QStringLiteral(
-                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-                "CHECKIN_DATE,"
-                " CHECKOUT_DATE, OUT_YN, TAX_YN) SELECT '1001', V.RSV_NO, V.MANAGE_NO, V.ROOM_NO, '손님', "
-                "'DX', '%1', '%2',"
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+                " CHECKOUT_DATE, OUT_YN, TAX_YN) SELECT '1001', V.RSV_NO, V.MANAGE_NO, V.ROOM_NO, '손님', 'DX', '%1', '%2',"
                 " 'N', V.TAX FROM (VALUES ('9900500001', 2, '60204', 'Y'), ('9900500004', 1, '60205', 'Y'),"
                 " ('9900500005', 1, '60206', 'N')) AS V (RSV_NO, MANAGE_NO, ROOM_NO, TAX)")
                 .arg(shifted(m_date, -1), shifted(m_date, 1)));
-        TestDb::write(QStringLiteral(
-                          "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, "
-                          "MENU_ITEM2, MENU_ITEM3,"
-                          " MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, HALIN_RATE) VALUES"
-                          " ('1001', '9900500001', 2, '%1', 'S1', 'A2', 'B3', 'C4', 'D5', 110000, 99000, 10),"
-                          " ('1001', '9900500005', 1, '%1', 'D3', NULL, NULL, NULL, NULL, 77777, 77777, 0)")
-                          .arg(m_date));
         TestDb::write(
             QStringLiteral(
-                "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, "
-                "UNIT_AMT, SALE_AMT,"
+                "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,"
+                " MENU_ITEM4, MENU_ITEM5, STANDARD_AMT, UNIT_AMT, HALIN_RATE) VALUES"
+                " ('1001', '9900500001', 2, '%1', 'S1', 'A2', 'B3', 'C4', 'D5', 110000, 99000, 10),"
+                " ('1001', '9900500005', 1, '%1', 'D3', NULL, NULL, NULL, NULL, 77777, 77777, 0)")
+                .arg(m_date));
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, UNIT_AMT, SALE_AMT,"
                 " AUTO_RAISE_YN, ITEM_STAT, I_EMP_NO, U_EMP_NO) VALUES"
                 " ('1001', '9900500001', 2, '%1', 1, 'D1002', 3000, 3000, 'N', 'N', '90002', '90002'),"
                 " ('1001', '9900500001', 2, '%1', 2, 'D1001', 99000, 99000, 'Y', 'XS', '90002', '90002'),"
@@ -929,37 +904,27 @@ private slots:
             QCOMPARE(script.lastShown(), QStringLiteral("객실료 발생작업이 완료되었습니다."));
         }
         QCOMPARE(
-            TestDb::rows(QStringLiteral(
-                             "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE = '%1', SEQ_NO, MENU_CODE, "
-                             "MENU_ITEM1, MENU_ITEM2,"
-                             " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, MENU_CNT, CALC_TAX_YN, "
-                             "HALIN_RATE, SALE_AMT, NET_AMT,"
-                             " VAT_AMT, SVC_AMT, AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT,"
-                             " CO_UPJANG_CODE, CO_RSV_NO, CO_MANAGE_NO, CO_TASK_DATE = TASK_DATE, CO_SEQ_NO,"
-                             " FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE = "
-                             "TASK_DATE, FIRST_SEQ_NO,"
-                             " I_EMP_NO, I_IP, U_EMP_NO, U_IP, I_DATE IS NOT NULL, U_DATE = I_DATE"
-                             " FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
-                             " ORDER BY RSV_NO, MANAGE_NO, SEQ_NO")
-                             .arg(m_date)),
-            (QStringList{"1001|9900500001|1|t|1|D1001|S1|||||110000|1|N|0|110000|100000|10000|0|Y|||N|1001|"
-                         "9900500001|1|t|1|1001|9900500001|1|t|1|90001|local|90001|local|t|t",
-                         "1001|9900500001|2|t|1|D1002||||||3000|1|N|0|3000|0|0|0|N|||N|1001|9900500001|2|t|1|"
-                         "1001|9900500001|2|t|1|90002||90002||t|t",
-                         "1001|9900500001|2|t|2|D1001||||||99000|1|N|0|99000|0|0|0|Y|||XS|1001|9900500001|2|"
-                         "t|2|1001|9900500001|2|t|2|90002||90002||t|t",
-                         "1001|9900500001|2|t|3|D1001|S1|A2|B3|C4|D5|99000|1|N|10|99000|90000|9000|0|Y|||N|"
-                         "1001|9900500001|2|t|3|1001|9900500001|2|t|3|90001|local|90001|local|t|t",
-                         "1001|9900500002|1|t|1|D1001|S1|||||55000|1|N|0|55000|55000|0|0|Y|||N|1001|"
-                         "9900500002|1|t|1|1001|9900500002|1|t|1|90001|local|90001|local|t|t",
-                         "1001|9900500003|1|t|1|D1001|S1|||||0|1|N|0|0|0|0|0|Y|||N|1001|9900500003|1|t|1|"
-                         "1001|9900500003|1|t|1|90001|local|90001|local|t|t",
-                         "1001|9900500004|1|t|1|D1001||||||50000|1|N|0|50000|0|0|0|Y|||N|1001|9900500004|1|t|"
-                         "1|1001|9900500004|1|t|1|90002||90002||t|t",
-                         "1001|9900500005|1|t|1|D1001||||||1000|1|N|0|1000|0|0|0|N|||N|1001|9900500005|1|t|1|"
-                         "1001|9900500005|1|t|1|90002||90002||t|t",
-                         "1001|9900500005|1|t|2|D1001|D3|||||77777|1|N|0|77777|77777|0|0|Y|||N|1001|"
-                         "9900500005|1|t|2|1001|9900500005|1|t|2|90001|local|90001|local|t|t"}));
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE = '%1', SEQ_NO, MENU_CODE, MENU_ITEM1, MENU_ITEM2,"
+                    " MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, MENU_CNT, CALC_TAX_YN, HALIN_RATE, SALE_AMT, NET_AMT,"
+                    " VAT_AMT, SVC_AMT, AUTO_RAISE_YN, DONG_GUBUN, REMARKS, ITEM_STAT,"
+                    " CO_UPJANG_CODE, CO_RSV_NO, CO_MANAGE_NO, CO_TASK_DATE = TASK_DATE, CO_SEQ_NO,"
+                    " FIRST_UPJANG_CODE, FIRST_RSV_NO, FIRST_MANAGE_NO, FIRST_TASK_DATE = TASK_DATE, FIRST_SEQ_NO,"
+                    " I_EMP_NO, I_IP, U_EMP_NO, U_IP, I_DATE IS NOT NULL, U_DATE = I_DATE"
+                    " FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
+                    " ORDER BY RSV_NO, MANAGE_NO, SEQ_NO")
+                    .arg(m_date)),
+            (QStringList{
+                "1001|9900500001|1|t|1|D1001|S1|||||110000|1|N|0|110000|100000|10000|0|Y|||N|1001|9900500001|1|t|1|1001|9900500001|1|t|1|90001|local|90001|local|t|t",
+                "1001|9900500001|2|t|1|D1002||||||3000|1|N|0|3000|0|0|0|N|||N|1001|9900500001|2|t|1|1001|9900500001|2|t|1|90002||90002||t|t",
+                "1001|9900500001|2|t|2|D1001||||||99000|1|N|0|99000|0|0|0|Y|||XS|1001|9900500001|2|t|2|1001|9900500001|2|t|2|90002||90002||t|t",
+                "1001|9900500001|2|t|3|D1001|S1|A2|B3|C4|D5|99000|1|N|10|99000|90000|9000|0|Y|||N|1001|9900500001|2|t|3|1001|9900500001|2|t|3|90001|local|90001|local|t|t",
+                "1001|9900500002|1|t|1|D1001|S1|||||55000|1|N|0|55000|55000|0|0|Y|||N|1001|9900500002|1|t|1|1001|9900500002|1|t|1|90001|local|90001|local|t|t",
+                "1001|9900500003|1|t|1|D1001|S1|||||0|1|N|0|0|0|0|0|Y|||N|1001|9900500003|1|t|1|1001|9900500003|1|t|1|90001|local|90001|local|t|t",
+                "1001|9900500004|1|t|1|D1001||||||50000|1|N|0|50000|0|0|0|Y|||N|1001|9900500004|1|t|1|1001|9900500004|1|t|1|90002||90002||t|t",
+                "1001|9900500005|1|t|1|D1001||||||1000|1|N|0|1000|0|0|0|N|||N|1001|9900500005|1|t|1|1001|9900500005|1|t|1|90002||90002||t|t",
+                "1001|9900500005|1|t|2|D1001|D3|||||77777|1|N|0|77777|77777|0|0|Y|||N|1001|9900500005|1|t|2|1001|9900500005|1|t|2|90001|local|90001|local|t|t"}));
         QCOMPARE(flags(m_date), QStringList{"Y|Y"});
         QPointer<TfrmDEI010> closed(s.get());
         QTRY_VERIFY(closed.isNull());
@@ -1141,10 +1106,8 @@ private slots:
             TestDb::rows(
                 QStringLiteral(
                     "SELECT OWN_YN, COUNT(*), BOOL_AND(OWN_YN = CASE WHEN (FIRST_UPJANG_CODE, FIRST_RSV_NO,"
-                    " FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO) = (UPJANG_CODE, RSV_NO, MANAGE_NO, "
-                    "TASK_DATE,"
-                    " SEQ_NO) THEN 'Y' ELSE 'N' END) FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = "
-                    "'%1'"
+                    " FIRST_MANAGE_NO, FIRST_TASK_DATE, FIRST_SEQ_NO) = (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE,"
+                    " SEQ_NO) THEN 'Y' ELSE 'N' END) FROM DC020MS WHERE UPJANG_CODE = '1001' AND TASK_DATE = '%1'"
                     " GROUP BY OWN_YN ORDER BY OWN_YN")
                     .arg(m_date)),
             (QStringList{"N|9|t", "Y|6|t"}));

@@ -161,12 +161,13 @@ private slots:
         TfrmDDS020 s;
         showActive(&s);
         search(s, QStringLiteral("20250511"), QStringLiteral("20250511"));
-        QCOMPARE(rowsOf(s, {"ROOM_NO", "ROOM_AMT", "TEL_AMT", "MINIBAR_AMT", "LAUNDRY_AMT", "ROOM_DEFER",
-                            "ETC_AMT", "MAECHUL_TOTAL", "CO_DEPOSIT", "CO_CASH", "CO_CARD", "CO_DEFER",
-                            "CO_TRUST", "CO_ETC", "IPGUM_TOTAL", "CHECKOUT_TIME", "EMP_NAME"}),
-                 (QStringList{"02101|220,000|3,000|5,000|0|10,000|0|238,000|50,000|100,000|60,000|0|28,000|0|"
-                              "238,000|09:15:00|이수진",
-                              "07101|0|0|0|0|0|0|0|0|0|0|0|0|0|0|11:30:00|김관리"}));
+        QCOMPARE(
+            rowsOf(s, {"ROOM_NO", "ROOM_AMT", "TEL_AMT", "MINIBAR_AMT", "LAUNDRY_AMT", "ROOM_DEFER",
+                       "ETC_AMT", "MAECHUL_TOTAL", "CO_DEPOSIT", "CO_CASH", "CO_CARD", "CO_DEFER", "CO_TRUST",
+                       "CO_ETC", "IPGUM_TOTAL", "CHECKOUT_TIME", "EMP_NAME"}),
+            (QStringList{
+                "02101|220,000|3,000|5,000|0|10,000|0|238,000|50,000|100,000|60,000|0|28,000|0|238,000|09:15:00|이수진",
+                "07101|0|0|0|0|0|0|0|0|0|0|0|0|0|0|11:30:00|김관리"}));
         QCOMPARE(footer(s, "IPGUM_TOTAL"), QStringLiteral("238,000"));
         shoot(s, QStringLiteral("DDS020"));
 
@@ -193,8 +194,7 @@ private slots:
     void lastCheckOutAfterReversal()
     {
         TestDb::write(
-            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-            "CHECKIN_DATE,"
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
             "                     CHECKOUT_DATE, OUT_YN, GUEST_TYPE, I_DATE, U_DATE, U_EMP_NO)"
             " VALUES ('1002', '9900097006', 1, '01103', '재퇴실', 'H', '20250609', '20250611', 'Y', '201',"
             "         '2025-06-09 15:00:00', '2025-06-12 18:00:00', '90001')");
@@ -229,12 +229,11 @@ private slots:
     // Its rows are the case's own (a June day no other case looks at) and are removed again.
     void lastCheckOutOfTheSameDay()
     {
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-                      "CHECKIN_DATE,"
-                      "                     CHECKOUT_DATE, OUT_YN, GUEST_TYPE, I_DATE, U_DATE, U_EMP_NO)"
-                      " VALUES ('1002', '9900097007', 1, '01104', '당일재퇴실', 'H', '20250619', '20250620', "
-                      "'Y', '201',"
-                      "         '2025-06-19 15:00:00', '2025-06-21 09:00:00', '90001')");
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
+            "                     CHECKOUT_DATE, OUT_YN, GUEST_TYPE, I_DATE, U_DATE, U_EMP_NO)"
+            " VALUES ('1002', '9900097007', 1, '01104', '당일재퇴실', 'H', '20250619', '20250620', 'Y', '201',"
+            "         '2025-06-19 15:00:00', '2025-06-21 09:00:00', '90001')");
         TestDb::write(
             "INSERT INTO DC012MH (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, WORK_GUBUN, TASK_DATE, ROOM_NO,"
             " I_DATE, I_EMP_NO) VALUES"
@@ -301,17 +300,17 @@ private slots:
             TestDb::rows(QStringLiteral("SELECT TASK_DATE FROM DZ010MS WHERE UPJANG_CODE = '1002'")).value(0);
         TestDb::write(
             QStringLiteral(
-                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-                "CHECKIN_DATE,"
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
                 " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE) VALUES"
                 " ('1002', '9900098011', 1, '07104', '유형없는방', NULL, $1, $2, 'N', '201', 2, '3')"),
             {today, QDate::fromString(today, QStringLiteral("yyyyMMdd"))
                         .addDays(1)
                         .toString(QStringLiteral("yyyyMMdd"))});
         const QString arrivals =
-            TestDb::rows(QStringLiteral("SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1002' AND "
-                                        "CHECKIN_DATE = '%1' AND MANAGE_NO > 0")
-                             .arg(today))
+            TestDb::rows(
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM DA010MS WHERE UPJANG_CODE = '1002' AND CHECKIN_DATE = '%1' AND MANAGE_NO > 0")
+                    .arg(today))
                 .value(0);
         ModalScript script;
         TfrmDDS031 s;
@@ -363,20 +362,18 @@ private slots:
                                      .toString(QStringLiteral("yyyyMMdd"));
         TestDb::write(
             QStringLiteral(
-                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, "
-                "CHECKIN_DATE,"
+                "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE,"
                 " CHECKOUT_DATE, OUT_YN, GUEST_TYPE, PERSON_CNT, CHECKIN_TYPE, REMARKS) VALUES"
-                " ('1002', '9900098001', 1, '07101', '가무료', 'S', $1, $2, 'N', '900', 2, '3', "
-                "'비예약입실'),"
-                " ('1002', '9900098002', 1, '07102', '나하우스', 'S', $1, $2, 'N', '910', 1, '3', "
-                "'직원숙박'),"
+                " ('1002', '9900098001', 1, '07101', '가무료', 'S', $1, $2, 'N', '900', 2, '3', '비예약입실'),"
+                " ('1002', '9900098002', 1, '07102', '나하우스', 'S', $1, $2, 'N', '910', 1, '3', '직원숙박'),"
                 " ('1002', '9900098003', 1, '07103', '다예약', 'S', $1, $2, 'N', '900', 2, '1', '언론사')"),
             {today, tomorrow});
-        TestDb::write(QStringLiteral("INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, GUEST_NAME, ROOM_TYPE, "
-                                     "CHECKIN_DATE, CHECKOUT_DATE,"
-                                     " NIGHTS, ROOM_CNT, STATUS_CODE, MARKET_SEGMENT) VALUES"
-                                     " ('9900098003', '1002', '다예약', 'S', $1, $2, 1, 1, 'R', '22')"),
-                      {today, tomorrow});
+        TestDb::write(
+            QStringLiteral(
+                "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, GUEST_NAME, ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE,"
+                " NIGHTS, ROOM_CNT, STATUS_CODE, MARKET_SEGMENT) VALUES"
+                " ('9900098003', '1002', '다예약', 'S', $1, $2, 1, 1, 'R', '22')"),
+            {today, tomorrow});
         ModalScript script;
         TfrmDDS032 s;
         showActive(&s);

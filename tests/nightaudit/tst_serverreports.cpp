@@ -228,8 +228,7 @@ private slots:
                 "SELECT P.UPJANG_NAME, SUM(R.ROOM_CNT), SUM(R.BROKEN_CNT), SUM(R.INVENTORY_CNT),"
                 " SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), SUM(R.STAY_CNT), SUM(R.EMPTY_CNT),"
                 " SUM(R.CHECKIN_CNT), SUM(R.CHECKOUT_CNT),"
-                " TO_CHAR(ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), "
-                "1), 'FM990.0')"
+                " TO_CHAR(ROUND(SUM(R.STAY_CNT) * 100.0 / SUM(R.ROOM_CNT - R.BROKEN_CNT - R.INVENTORY_CNT), 1), 'FM990.0')"
                 " FROM DE020MS R JOIN JA010MS P ON P.UPJANG_CODE = R.UPJANG_CODE WHERE R.TASK_DATE = '%1'"
                 " GROUP BY P.UPJANG_CODE, P.UPJANG_NAME ORDER BY P.UPJANG_CODE")
                 .arg(night));
@@ -253,19 +252,13 @@ private slots:
             TestDb::rows(
                 QStringLiteral(
                     "SELECT (SELECT COUNT(*) FROM DZ020MS WHERE UPJANG_CODE = '1001') || '|' ||"
-                    " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM "
-                    "DG030MS G"
-                    "  WHERE G.ROOM_NO = R.ROOM_NO AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND "
-                    "G.DATE_TO >= '%1')) || '|' ||"
-                    " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM "
-                    "DA070MS H"
-                    "  WHERE H.UPJANG_CODE = R.UPJANG_CODE AND H.ROOM_NO = R.ROOM_NO AND H.CANCEL_YN = 'N' "
-                    "AND H.DATE_FROM <= '%1'"
-                    "  AND H.DATE_TO > '%1') AND NOT EXISTS (SELECT 1 FROM DG030MS G WHERE G.ROOM_NO = "
-                    "R.ROOM_NO"
+                    " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM DG030MS G"
+                    "  WHERE G.ROOM_NO = R.ROOM_NO AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND G.DATE_TO >= '%1')) || '|' ||"
+                    " (SELECT COUNT(*) FROM DZ020MS R WHERE R.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM DA070MS H"
+                    "  WHERE H.UPJANG_CODE = R.UPJANG_CODE AND H.ROOM_NO = R.ROOM_NO AND H.CANCEL_YN = 'N' AND H.DATE_FROM <= '%1'"
+                    "  AND H.DATE_TO > '%1') AND NOT EXISTS (SELECT 1 FROM DG030MS G WHERE G.ROOM_NO = R.ROOM_NO"
                     "  AND G.BROKEN_STATE = '1' AND G.DATE_FROM <= '%1' AND G.DATE_TO >= '%1')) || '|' ||"
-                    " (SELECT COUNT(*) FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND "
-                    "A.OUT_YN IN ('N', 'Y')"
+                    " (SELECT COUNT(*) FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('N', 'Y')"
                     "  AND A.CHECKIN_DATE <= '%1' AND A.CHECKOUT_DATE > '%1')")
                     .arg(today))
                 .value(0);
@@ -282,12 +275,11 @@ private slots:
         QVERIFY2(closed.contains(QString::number(qRound(stays * 1000.0 / sale) / 10.0, 'f', 1)),
                  qPrintable(closed));
         // the places whose night is not closed are named, not left out without a word
-        const QStringList open =
-            TestDb::rows(QStringLiteral("SELECT J.UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = '10' AND "
-                                        "NOT EXISTS (SELECT 1 FROM DE010MS E"
-                                        " WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1' AND "
-                                        "E.NA_2_SW = 'Y') ORDER BY J.UPJANG_CODE")
-                             .arg(today));
+        const QStringList open = TestDb::rows(
+            QStringLiteral(
+                "SELECT J.UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = '10' AND NOT EXISTS (SELECT 1 FROM DE010MS E"
+                " WHERE E.UPJANG_CODE = J.UPJANG_CODE AND E.TASK_DATE = '%1' AND E.NA_2_SW = 'Y') ORDER BY J.UPJANG_CODE")
+                .arg(today));
         QVERIFY(open.contains(QStringLiteral("가족호텔")));
         QVERIFY2(
             closed.contains(QStringLiteral("* 일마감 미완료 영업장 : ") + open.join(QStringLiteral(", "))),
@@ -302,8 +294,7 @@ private slots:
     void everyClosedNightHasItsFigures()
     {
         const QStringList bare = TestDb::rows(QStringLiteral(
-            "SELECT E.TASK_DATE || ' ' || E.UPJANG_CODE FROM DE010MS E JOIN JA010MS J ON J.UPJANG_CODE = "
-            "E.UPJANG_CODE"
+            "SELECT E.TASK_DATE || ' ' || E.UPJANG_CODE FROM DE010MS E JOIN JA010MS J ON J.UPJANG_CODE = E.UPJANG_CODE"
             " AND J.UPJANG_TYPE = '10' WHERE E.NA_END = 'Y' AND NOT EXISTS (SELECT 1 FROM DE020MS R"
             " WHERE R.TASK_DATE = E.TASK_DATE AND R.UPJANG_CODE = E.UPJANG_CODE) ORDER BY 1"));
         QVERIFY2(bare.isEmpty(), qPrintable(bare.join(u'\n')));

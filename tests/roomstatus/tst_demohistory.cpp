@@ -39,10 +39,10 @@ private slots:
     {
         QFETCH(QString, guest);
         const QStringList stay = TestDb::rows(
-            QStringLiteral("SELECT concat_ws('|', CAST(CAST(SUBSTR(RSV_NO, 3, 8) AS NUMERIC) AS TEXT) || '-' "
-                           "|| MANAGE_NO,"
-                           " CHECKIN_DATE) FROM DA010MS WHERE UPJANG_CODE = '1001' AND GUEST_NAME = '%1'"
-                           " AND OUT_YN = 'N'")
+            QStringLiteral(
+                "SELECT concat_ws('|', CAST(CAST(SUBSTR(RSV_NO, 3, 8) AS NUMERIC) AS TEXT) || '-' || MANAGE_NO,"
+                " CHECKIN_DATE) FROM DA010MS WHERE UPJANG_CODE = '1001' AND GUEST_NAME = '%1'"
+                " AND OUT_YN = 'N'")
                 .arg(guest));
         QCOMPARE(stay.size(), 1);
         const QString arrived = stay.first().section(u'|', 1);

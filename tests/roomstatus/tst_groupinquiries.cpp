@@ -61,8 +61,7 @@ private:
         TestDb::write(
             "INSERT INTO FA010MS (EVENT_NO, EVENT_NAME, EVENT_ENG_NAME, UPJANG_CODE, DATE_FROM, DATE_TO,"
             " CUST_EMP_NAME, CUST_BUSEO_NAME, EMP_CONTRACT_NO, REMARKS) VALUES"
-            " ($1, '하계수련회', 'Summer Camp', '1001', $2, $3, '홍주최', 'Sales Dept', '0009700900', "
-            "'행사')",
+            " ($1, '하계수련회', 'Summer Camp', '1001', $2, $3, '홍주최', 'Sales Dept', '0009700900', '행사')",
             {kEvent, w(0), w(2)});
         // the event: 3 rooms arrived here (one registered), 2 rooms at the second place not
         // yet arrived, one cancelled; a member's own reservation
@@ -197,15 +196,16 @@ private slots:
         s->medDateFrom->setFocus();
         QCOMPARE(s->wlbEventName->text(), QStringLiteral("하계수련회"));
         const QString text = printed(*s, QStringLiteral("DBP130"), script);
-        contains(text, {QStringLiteral("단체현황"),
-                        QStringLiteral("조회조건 : 연회번호 : [") + kEvent + QStringLiteral("] 하계수련회"),
-                        QStringLiteral("조회기간 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") +
-                            DateWithDay(w(3)),
-                        QStringLiteral("예약번호 상태 객실수 객실번호 객실유형 투숙객명 입실일자 박수 "
-                                       "퇴실일자 입실요금 전체요금 영업장명"),
-                        QStringLiteral("건 수 : 4 합 계 : 5 311,000 712,000"),
-                        // the order line joins the two sort combos, hidden and empty here
-                        QStringLiteral("정렬순서 : , 예약번호")});
+        contains(
+            text,
+            {QStringLiteral("단체현황"),
+             QStringLiteral("조회조건 : 연회번호 : [") + kEvent + QStringLiteral("] 하계수련회"),
+             QStringLiteral("조회기간 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(3)),
+             QStringLiteral(
+                 "예약번호 상태 객실수 객실번호 객실유형 투숙객명 입실일자 박수 퇴실일자 입실요금 전체요금 영업장명"),
+             QStringLiteral("건 수 : 4 합 계 : 5 311,000 712,000"),
+             // the order line joins the two sort combos, hidden and empty here
+             QStringLiteral("정렬순서 : , 예약번호")});
     }
 
     // One criterion of three, no more, no less; the reservations with a Total, the room
@@ -284,10 +284,10 @@ private slots:
     // its reservation, a block without one its kind, each with its remarks on yellow.
     void assignByDay()
     {
-        TestDb::write("INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, REMARKS) VALUES "
-                      "($1, $2, '1001',"
-                      " 'F', '점검')",
-                      {AddDays(W.left(6) + QStringLiteral("25"), 10), m_rooms[4]});
+        TestDb::write(
+            "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, BLOCK_STAT, REMARKS) VALUES ($1, $2, '1001',"
+            " 'F', '점검')",
+            {AddDays(W.left(6) + QStringLiteral("25"), 10), m_rooms[4]});
         ModalScript script;
         auto s = open<TfrmDBS141>(QStringLiteral("DBS141"));
         QVERIFY(!s->bbtPrint->isVisible());

@@ -97,12 +97,12 @@ private:
             "        CASE N WHEN 0 THEN '정회원' END, CASE N WHEN 0 THEN FN_ZA010MS_03('강원도 평창군') END"
             "   FROM generate_series(0, 4) N",
             {kMain});
-        TestDb::write("INSERT INTO BA020MS (APPLICATION_NO, APPLICATION_SEQ, MEMBER_NO, MEMBER_NAME, ID_NO, "
-                      "MAIN_MEMBER_NO)"
-                      " SELECT 'A971000000', '0' || RIGHT(MEMBER_NO, 1), MEMBER_NO, MEMBER_NAME,"
-                      "        '80010' || RIGHT(MEMBER_NO, 1) || '1000000', MAIN_MEMBER_NO"
-                      "   FROM BB010MS WHERE MAIN_MEMBER_NO = $1",
-                      {kMain});
+        TestDb::write(
+            "INSERT INTO BA020MS (APPLICATION_NO, APPLICATION_SEQ, MEMBER_NO, MEMBER_NAME, ID_NO, MAIN_MEMBER_NO)"
+            " SELECT 'A971000000', '0' || RIGHT(MEMBER_NO, 1), MEMBER_NO, MEMBER_NAME,"
+            "        '80010' || RIGHT(MEMBER_NO, 1) || '1000000', MAIN_MEMBER_NO"
+            "   FROM BB010MS WHERE MAIN_MEMBER_NO = $1",
+            {kMain});
         // JFIF, EXIF, a bitmap, a JPEG cut short; the fifth has none
         // a JPEG's marker and then nothing a decoder can read
         const QByteArray broken = QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(200, 'x');
@@ -120,13 +120,11 @@ private:
         TestDb::write(
             "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, MEMBER_NO, ROOM_TYPE, STATUS_CODE, ROOM_CNT,"
             " CHECKIN_DATE, CHECKOUT_DATE, GUEST_NAME, RSV_GUBUN, ACCEPT_NAME, REMARKS) VALUES"
-            " ('9900097401', '1001', '0009710001', 'DX', 'N', 1, $1, $2, '사진1', '01', '박예약', '예약 "
-            "메모'),"
+            " ('9900097401', '1001', '0009710001', 'DX', 'N', 1, $1, $2, '사진1', '01', '박예약', '예약 메모'),"
             " ('9900097403', '1001', '0009710000', 'TW', 'N', 1, $3, $4, '사진0', '01', '김예약', NULL)",
             {w(0), w(2), AddDays(T, 3), AddDays(T, 4)});
         TestDb::write(
-            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, "
-            "CHECKIN_DATE,"
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
             " CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE, MEMBER_NO, REMARKS) VALUES"
             " ('1001', '9900097401', 1, $1, 'DX', '사진1', $3, $4, 'Y', '1', '0009710001', '등록 메모'),"
             " ('1001', '9900097402', 1, $2, 'TW', 'Walk사진', $5, $6, 'Y', '3', '0009710002', NULL)",
@@ -139,12 +137,11 @@ private:
             " ('9900097404', '1001', 'DX', 'R', 1, $1, $2, '예약명의'),"
             " ('9900097405', '1001', 'DX', 'R', 1, $3, $4, '배정손님')",
             {w(6), w(7), w(8), w(9)});
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, "
-                      "CHECKIN_DATE,"
-                      " CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE) VALUES ('1001', '9900097404', 1, $1, 'DX', "
-                      "'투숙명의', $2, $3,"
-                      " 'Y', '1')",
-                      {m_rooms[3], w(6), w(7)});
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE) VALUES ('1001', '9900097404', 1, $1, 'DX', '투숙명의', $2, $3,"
+            " 'Y', '1')",
+            {m_rooms[3], w(6), w(7)});
         TestDb::write(
             "INSERT INTO DA100MS (TASK_DATE, ROOM_NO, UPJANG_CODE, RSV_NO, BLOCK_STAT, DATE_FROM, DATE_TO)"
             " VALUES ($1, $2, '1001', '9900097405', 'A', $1, $1)",
@@ -155,24 +152,23 @@ private:
             "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_DATE,"
             " CHECKOUT_DATE, GUEST_NAME) VALUES ('9900097407', '1001', 'DX', 'R', 1, $1, $2, '옛예약명의')",
             {w(-365), w(-364)});
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, "
-                      "CHECKIN_DATE,"
-                      " CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE) VALUES"
-                      " ('1001', '9900097407', 1, $1, 'DX', '투숙명의', $2, $3, 'Y', '1'),"
-                      " ('1001', '9900097408', 1, $1, 'DX', '투숙명의', $4, $5, 'Y', '3')",
-                      {m_rooms[3], w(-365), w(-364), w(-730), w(-729)});
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE) VALUES"
+            " ('1001', '9900097407', 1, $1, 'DX', '투숙명의', $2, $3, 'Y', '1'),"
+            " ('1001', '9900097408', 1, $1, 'DX', '투숙명의', $4, $5, 'Y', '3')",
+            {m_rooms[3], w(-365), w(-364), w(-730), w(-729)});
         // a reservation of the period's last day whose guest arrived the day after it,
         // under a name of his own
         TestDb::write(
             "INSERT INTO CA010MS (RSV_NO, UPJANG_CODE, ROOM_TYPE, STATUS_CODE, ROOM_CNT, CHECKIN_DATE,"
             " CHECKOUT_DATE, GUEST_NAME) VALUES ('9900097406', '1001', 'DX', 'R', 1, $1, $2, '늦은예약')",
             {w(10), w(13)});
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, "
-                      "CHECKIN_DATE,"
-                      " CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE) VALUES ('1001', '9900097406', 1, $1, 'DX', "
-                      "'늦게온손님', $2,"
-                      " $3, 'Y', '2')",
-                      {m_rooms[0], w(11), w(13)});
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, CHECKIN_TYPE) VALUES ('1001', '9900097406', 1, $1, 'DX', '늦게온손님', $2,"
+            " $3, 'Y', '2')",
+            {m_rooms[0], w(11), w(13)});
         TestDb::write(
             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
             " VALUES ('1001', '9900097401', 1, $1, 1, 'D1001', 150000),"
@@ -181,16 +177,15 @@ private:
 
         // in house now, with a deposit, a charge, an outlet's bill of 25,000 of which
         // 20,000 was deferred to the room, and a payment
-        TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, "
-                      "CHECKIN_DATE,"
-                      " CHECKOUT_DATE, OUT_YN, MEMBER_NO, VIP_YN, TAX_YN, I_EMP_NO)"
-                      " VALUES ('1001', '9900097420', 1, $1, 'DX', '재실상세', $2, $3, 'N', '0009710003', "
-                      "'Y', 'Y', '90001')",
-                      {m_rooms[2], AddDays(T, -1), AddDays(T, 2)});
-        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT, "
-                      "STANDARD_AMT, HALIN_RATE)"
-                      " VALUES ('1001', '9900097420', 1, $1, 90000, 100000, 10)",
-                      {T});
+        TestDb::write(
+            "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME, CHECKIN_DATE,"
+            " CHECKOUT_DATE, OUT_YN, MEMBER_NO, VIP_YN, TAX_YN, I_EMP_NO)"
+            " VALUES ('1001', '9900097420', 1, $1, 'DX', '재실상세', $2, $3, 'N', '0009710003', 'Y', 'Y', '90001')",
+            {m_rooms[2], AddDays(T, -1), AddDays(T, 2)});
+        TestDb::write(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT, STANDARD_AMT, HALIN_RATE)"
+            " VALUES ('1001', '9900097420', 1, $1, 90000, 100000, 10)",
+            {T});
         TestDb::write(
             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
             " VALUES ('1001', '9900097420', 1, $1, 1, 'D1001', 90000)",
@@ -199,10 +194,10 @@ private:
             "INSERT INTO DC040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, SALE_AMT, DEFERED_AMT,"
             " RAISE_UPJANG_CODE) VALUES ('1001', '9900097420', 1, $1, 1, 25000, 20000, '3001')",
             {AddDays(T, -1)});
-        TestDb::write("INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, "
-                      "PAY_AMT, RAISE_GUBUN)"
-                      " VALUES ('1001', '9900097420', 1, $1, 1, '110', 30000, '21')",
-                      {AddDays(T, -1)});
+        TestDb::write(
+            "INSERT INTO DC030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, PAY_CODE, PAY_AMT, RAISE_GUBUN)"
+            " VALUES ('1001', '9900097420', 1, $1, 1, '110', 30000, '21')",
+            {AddDays(T, -1)});
     }
 
     template <class S = TInquiryPage> std::unique_ptr<S> open(const QString &id)

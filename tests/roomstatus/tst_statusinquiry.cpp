@@ -363,13 +363,13 @@ private slots:
             shoot(s, QStringLiteral("DBS050"));
             press(&s, Qt::Key_F11);
             const QString text = pdfWords(s.LastPrintFile);
-            for (const QString &part :
-                 {QStringLiteral("객실상태현황"),
-                  QStringLiteral("객실번호 객실유형 객실전망 객실상태 청소상태 입실일자 박수 퇴실일자 "
-                                 "투숙객명 입실예정일자 "
-                                 "예약번호 투숙객명"),
-                  QStringLiteral("60208 DX"), QStringLiteral("마퇴실"), QStringLiteral("83002 다음손님"),
-                  QStringLiteral("조회조건 : 동    별 : [전 체], 층    별 : [전 체]")})
+            for (
+                const QString &part :
+                {QStringLiteral("객실상태현황"),
+                 QStringLiteral(
+                     "객실번호 객실유형 객실전망 객실상태 청소상태 입실일자 박수 퇴실일자 투숙객명 입실예정일자 예약번호 투숙객명"),
+                 QStringLiteral("60208 DX"), QStringLiteral("마퇴실"), QStringLiteral("83002 다음손님"),
+                 QStringLiteral("조회조건 : 동    별 : [전 체], 층    별 : [전 체]")})
                 QVERIFY2(text.contains(PdfText::words(part)),
                          qPrintable(part + QStringLiteral("\n---\n") + text));
             PdfText::shootFirstPage(s.LastPrintFile, QStringLiteral("DBP050"));
@@ -421,8 +421,8 @@ private slots:
     void dirtyRoomsPerBuilding()
     {
         TestDb::write("UPDATE DZ020MS SET CLEAN_STAT = 'C'");
-        TestDb::write("UPDATE DZ020MS SET CLEAN_STAT = 'D', ROOM_STAT = 'V' WHERE ROOM_NO IN ('01101', "
-                      "'01102', '60202')");
+        TestDb::write(
+            "UPDATE DZ020MS SET CLEAN_STAT = 'D', ROOM_STAT = 'V' WHERE ROOM_NO IN ('01101', '01102', '60202')");
         TestDb::write("UPDATE DZ020MS SET CLEAN_STAT = 'D', ROOM_STAT = 'E' WHERE ROOM_NO IN ('30101')");
         const QString dong01 =
             TestDb::rows("SELECT MAX(DONG_NAME) FROM DZ021MS WHERE DONG_GUBUN = '01'").value(0);

@@ -75,13 +75,13 @@ private:
             "  NULL, '402', '90001')",
             {w(0), w(3), w(-5), w(5), w(2)});
         // a night's rate for every night of the three
-        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
-                      " SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + "
-                      "G, 'YYYYMMDD'),"
-                      "        100000"
-                      "   FROM DA010MS, generate_series(0, 20) G"
-                      "  WHERE RSV_NO IN ('9900096001', '9900096002', '9900096003')"
-                      "    AND TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G < TO_DATE(CHECKOUT_DATE, 'YYYYMMDD')");
+        TestDb::write(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT)"
+            " SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G, 'YYYYMMDD'),"
+            "        100000"
+            "   FROM DA010MS, generate_series(0, 20) G"
+            "  WHERE RSV_NO IN ('9900096001', '9900096002', '9900096003')"
+            "    AND TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G < TO_DATE(CHECKOUT_DATE, 'YYYYMMDD')");
         // posted room charges: the arrival night and the rest
         TestDb::write(
             "INSERT INTO DC020MS (UPJANG_CODE, RSV_NO, MANAGE_NO, TASK_DATE, SEQ_NO, MENU_CODE, SALE_AMT)"
@@ -211,53 +211,52 @@ private slots:
                            "ROOM_NO",   "AFTER_ROOM_TYPE", "CHANGE_TIME",      "TASK_REASON", "EMP_NAME"}
             << QStringList{w(1) + "|60210|TW|변경손님|3|60202|DX|10:11:12|소음|김관리"}
             << "DCI050:9900096001,1"
-            << QStringList{"객실변경현황",
-                           "변경일자 발생객실 객실유형 투숙객명 입실일자 박수 퇴실일자 변경객실 "
-                           "객실유형 변경시간 변경사유 담당자",
-                           "60210 TW 변경손님"};
+            << QStringList{
+                   "객실변경현황",
+                   "변경일자 발생객실 객실유형 투숙객명 입실일자 박수 퇴실일자 변경객실 객실유형 변경시간 변경사유 담당자",
+                   "60210 TW 변경손님"};
         QTest::newRow("rate changes")
             << "DBS080" << 0 << 5
             << QStringList{"TASK_DATE",      "ROOM_NO",     "RAISE_TASK_DATE", "BEFORE_ROOM_AMT",
                            "AFTER_ROOM_AMT", "CHANGE_TIME", "TASK_REASON"}
             << QStringList{w(1) + "|60202|" + w(2) + "|150000|120000|09:00:00|할인"} << "DCI050:9900096001,1"
-            << QStringList{"객실료변경현황",
-                           "변경일자 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 발생일자 "
-                           "변경전요금 변경후요금 변경시간 변경사유 담당자",
-                           "150,000 120,000"};
+            << QStringList{
+                   "객실료변경현황",
+                   "변경일자 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 발생일자 변경전요금 변경후요금 변경시간 변경사유 담당자",
+                   "150,000 120,000"};
         // the change was made before the period; its new date lies in it
         QTest::newRow("check-out changes")
             << "DBS090" << 0 << 5 << QStringList{"TASK_DATE",           "ROOM_NO",     "BEFORE_CHECKOUT_DATE",
                                                  "AFTER_CHECKOUT_DATE", "CHANGE_TIME", "TASK_REASON"}
             << QStringList{w(-3) + "|60203|" + w(6) + "|" + w(5) + "|2020-01-01 18:30:00|일정단축"}
             << "DCI050:9900096002,1"
-            << QStringList{"퇴실일자변경현황",
-                           "변경일자 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 "
-                           "변경일자 변경시간 변경사유 담당자",
-                           "일정단축"};
+            << QStringList{
+                   "퇴실일자변경현황",
+                   "변경일자 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 변경일자 변경시간 변경사유 담당자",
+                   "일정단축"};
         QTest::newRow("foreign guests")
             << "DBS110" << 0 << 5 << QStringList{"ROOM_NO",      "GUEST_NAME",  "NATION_NAME", "GUESTS",
                                                  "GUEST_NIGHTS", "FIRST_SALES", "ALL_SALES",   "EMP_NAME"}
             << QStringList{"60204|John Smith|미국|2|4|90000|185000|김관리"} << "DCI050:9900096003,1"
-            << QStringList{"외국인 투숙현황",
-                           "객실번호 투숙객명 객실유형 국적 입실일자 박수 퇴실일자 숙박객 "
-                           "연숙박객 입실일 객실매출 전체 객실매출 담당자",
-                           "합 계 : 2 4 90,000 185,000"};
+            << QStringList{
+                   "외국인 투숙현황",
+                   "객실번호 투숙객명 객실유형 국적 입실일자 박수 퇴실일자 숙박객 연숙박객 입실일 객실매출 전체 객실매출 담당자",
+                   "합 계 : 2 4 90,000 185,000"};
         QTest::newRow("no tax")
             << "DBS120" << 0 << 5 << QStringList{"ROOM_NO", "GUESTS", "ALL_SALES"}
             << QStringList{"60204|2|185000"} << "DCI050:9900096003,1"
-            << QStringList{"No-Tax 현황",
-                           "객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 국적 숙박객 연숙박객 "
-                           "입실일 객실매출 전체 객실매출 담당자"};
+            << QStringList{
+                   "No-Tax 현황",
+                   "객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 국적 숙박객 연숙박객 입실일 객실매출 전체 객실매출 담당자"};
         // the withdrawn record and the other kind are not no-shows
-        QTest::newRow("no-shows") << "DBS220" << 0 << 0
-                                  << QStringList{"APP_DATE", "TEMP_RSV_NO", "GUEST_NAME",
-                                                 "NIGHTS",   "ROOM_CNT",    "ROOM_AMT"}
-                                  << QStringList{w(0) + "|96010|노쇼손님|2|2|130000"} << QString()
-                                  << QStringList{
-                                         "No-Show 현황",
-                                         "발생일자 예약번호 객실유형 투숙객명 입실일자 박수 퇴실일자 객실수 "
-                                         "회원번호 회원성명 객실요금 연락처",
-                                         "합 계 : 2"};
+        QTest::newRow("no-shows")
+            << "DBS220" << 0 << 0
+            << QStringList{"APP_DATE", "TEMP_RSV_NO", "GUEST_NAME", "NIGHTS", "ROOM_CNT", "ROOM_AMT"}
+            << QStringList{w(0) + "|96010|노쇼손님|2|2|130000"} << QString()
+            << QStringList{
+                   "No-Show 현황",
+                   "발생일자 예약번호 객실유형 투숙객명 입실일자 박수 퇴실일자 객실수 회원번호 회원성명 객실요금 연락처",
+                   "합 계 : 2"};
     }
     void lists()
     {
@@ -339,17 +338,16 @@ private slots:
             QStringLiteral(
                 "FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0 AND A.OUT_YN IN ('Y', 'N')"
                 " AND COALESCE(TRIM(A.NATION_CODE), '') NOT IN ('', 'KR')"
-                " AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = "
-                "A.RSV_NO"
+                " AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO"
                 " AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE BETWEEN '%1' AND '%2')")
                 .arg(w(20), w(25));
         QCOMPARE(
             fieldRows(*s, {"ROOM_NO", "GUEST_NAME"}),
             TestDb::rows(
                 QStringLiteral("SELECT ROOM_NO, GUEST_NAME %1 ORDER BY CHECKIN_DATE, ROOM_NO").arg(foreign)));
-        const QString sales = QStringLiteral("(SELECT SUM(L.SALE_AMT) FROM DC020MS L WHERE L.UPJANG_CODE = "
-                                             "A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO"
-                                             " AND L.MANAGE_NO = A.MANAGE_NO AND L.MENU_CODE = 'D1001'%1)");
+        const QString sales = QStringLiteral(
+            "(SELECT SUM(L.SALE_AMT) FROM DC020MS L WHERE L.UPJANG_CODE = A.UPJANG_CODE AND L.RSV_NO = A.RSV_NO"
+            " AND L.MANAGE_NO = A.MANAGE_NO AND L.MENU_CODE = 'D1001'%1)");
         const QString sums =
             TestDb::rows(
                 QStringLiteral(
@@ -440,10 +438,8 @@ private slots:
             QStringLiteral(
                 "SELECT ROOM_NO, GUEST_NAME FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0"
                 " AND A.OUT_YN IN ('Y', 'N') AND COALESCE(TRIM(A.NATION_CODE), '') NOT IN ('', 'KR')"
-                " AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = "
-                "A.RSV_NO"
-                " AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE BETWEEN '%1' AND '%2') ORDER BY CHECKIN_DATE, "
-                "ROOM_NO")
+                " AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO"
+                " AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE BETWEEN '%1' AND '%2') ORDER BY CHECKIN_DATE, ROOM_NO")
                 .arg(w(60), w(62));
         const QStringList counted = TestDb::rows(rule);
         TestDb::write("DELETE FROM DA030MS WHERE UPJANG_CODE = '1001' AND RSV_NO LIKE '99000961__'");
@@ -520,8 +516,7 @@ private slots:
             QStringLiteral(
                 "SELECT ROOM_NO, GUEST_NAME FROM DA010MS A WHERE A.UPJANG_CODE = '1001' AND A.MANAGE_NO > 0"
                 " AND A.OUT_YN IN ('Y', 'N') AND COALESCE(TRIM(A.NATION_CODE), '') NOT IN ('', 'KR')"
-                " AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = "
-                "A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE BETWEEN '%1' AND '%2')"
+                " AND EXISTS (SELECT 1 FROM DA030MS R WHERE R.UPJANG_CODE = A.UPJANG_CODE AND R.RSV_NO = A.RSV_NO AND R.MANAGE_NO = A.MANAGE_NO AND R.USE_DATE BETWEEN '%1' AND '%2')"
                 " ORDER BY CHECKIN_DATE, ROOM_NO")
                 .arg(w(70), w(72)));
         TestDb::write(
@@ -561,11 +556,12 @@ private slots:
                  QStringList{"60203|장기손님|10|0001000100|1|10"});
         shoot(*s, QStringLiteral("DBS100"));
         const QString text = printed(*s, QStringLiteral("DBS100"), script);
-        for (const QString &part :
-             {QStringLiteral("장기투숙자현황"), QStringLiteral("조회조건 : 투숙일수 : 4"),
-              QStringLiteral("객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 회원번호 회원성명 "
-                             "숙박객 연숙박객 입실일 객실매출 전체 객실매출"),
-              QStringLiteral("합 계 : 1 10 0 0")})
+        for (
+            const QString &part :
+            {QStringLiteral("장기투숙자현황"), QStringLiteral("조회조건 : 투숙일수 : 4"),
+             QStringLiteral(
+                 "객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 회원번호 회원성명 숙박객 연숙박객 입실일 객실매출 전체 객실매출"),
+             QStringLiteral("합 계 : 1 10 0 0")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
         // a user's text stays a value: a word that is no number is refused
         nights->setText(QStringLiteral("1 OR 1=1"));

@@ -110,14 +110,14 @@ private:
             " ('1001', '9900097104', 1, $4, 'TW', '당일손님', $6, $6, 'Y', '1', '402', 'N', NULL, NULL, 'Y',"
             "  1, '90001', '90001', NULL)",
             {m_rooms[0], m_rooms[1], m_rooms[2], m_rooms[3], w(0), w(1), w(2), w(3), w(-2)});
-        TestDb::write("INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT, HALIN_RATE)"
-                      " SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + "
-                      "G, 'YYYYMMDD'),"
-                      "        120000, 10"
-                      "   FROM DA010MS, generate_series(0, 5) G"
-                      "  WHERE RSV_NO BETWEEN '9900097101' AND '9900097104'"
-                      "    AND (TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G < TO_DATE(CHECKOUT_DATE, 'YYYYMMDD')"
-                      "         OR (CHECKIN_DATE = CHECKOUT_DATE AND G = 0))");
+        TestDb::write(
+            "INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, UNIT_AMT, HALIN_RATE)"
+            " SELECT UPJANG_CODE, RSV_NO, MANAGE_NO, TO_CHAR(TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G, 'YYYYMMDD'),"
+            "        120000, 10"
+            "   FROM DA010MS, generate_series(0, 5) G"
+            "  WHERE RSV_NO BETWEEN '9900097101' AND '9900097104'"
+            "    AND (TO_DATE(CHECKIN_DATE, 'YYYYMMDD') + G < TO_DATE(CHECKOUT_DATE, 'YYYYMMDD')"
+            "         OR (CHECKIN_DATE = CHECKOUT_DATE AND G = 0))");
         TestDb::write("INSERT INTO DA040MS (UPJANG_CODE, RSV_NO, MANAGE_NO, SEQ_NO, CAR_NO)"
                       " VALUES ('1001', '9900097102', 1, 1, '12가3456')");
 
@@ -144,8 +144,8 @@ private:
                       " ('0009000100', '공사대표', '0009000100', '0009000100'),"
                       " ('0009000101', '공사직원1', '0009000100', '0009000100'),"
                       " ('0009000102', '공사직원2', '0009000100', '0009000100')");
-        TestDb::write("INSERT INTO AA010MS (APPLICATION_NO, MEMBER_NO, BUYING_CODE) VALUES ('A970000001', "
-                      "'0009000100', 'C')");
+        TestDb::write(
+            "INSERT INTO AA010MS (APPLICATION_NO, MEMBER_NO, BUYING_CODE) VALUES ('A970000001', '0009000100', 'C')");
         TestDb::write("INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, ROOM_TYPE, GUEST_NAME,"
                       " CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, MEMBER_NO) VALUES"
                       " ('1001', '9900097201', 1, $1, 'DX', '직원손님', $3, $4, 'Y', '0009000101'),"
@@ -320,14 +320,14 @@ private slots:
             QStringLiteral("조회조건 : 호텔구분 : ") + GetUpjangName(QStringLiteral("1001"), true) +
             QStringLiteral(
                 ", 객실유형 : [전 체], VIP 여부 : [전 체], 단체여부 : [전 체], 고객유형 : [전 체]");
-        for (const QString &part :
-             {QStringLiteral("도착예정자 현황"), expectedCondition,
-              QStringLiteral("입실예정일 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(2)),
-              QStringLiteral("예약번호 객실번호 유형 전망 투숙객명 입실일자 박수 퇴실일자 예약수 입실수 "
-                             "잔여수 VIP 회원유형 "
-                             "고객유형 객실료 전화번호 예약자명"),
-              first25.join(u' ') + u' ' + last2.join(u' '), QStringLiteral("비고 : 버스 도착"),
-              QStringLiteral("합 계 : 31 1 30")})
+        for (
+            const QString &part :
+            {QStringLiteral("도착예정자 현황"), expectedCondition,
+             QStringLiteral("입실예정일 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(2)),
+             QStringLiteral(
+                 "예약번호 객실번호 유형 전망 투숙객명 입실일자 박수 퇴실일자 예약수 입실수 잔여수 VIP 회원유형 고객유형 객실료 전화번호 예약자명"),
+             first25.join(u' ') + u' ' + last2.join(u' '), QStringLiteral("비고 : 버스 도착"),
+             QStringLiteral("합 계 : 31 1 30")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
         QVERIFY2(!text.contains(QStringLiteral("전용여부")) || MembershipHotel, qPrintable(text));
     }
@@ -419,10 +419,11 @@ private slots:
         QCOMPARE(host.opened, QStringList{"DCI050:9900097101,1"});
         shoot(*s, QStringLiteral("DBS020"));
         const QString text = printed(*s, QStringLiteral("DBS020"), script);
-        for (const QString &part :
-             {QStringLiteral("과거투숙사항조회"), QStringLiteral("조회조건 : 예약번호 : 97101"),
-              QStringLiteral("예약번호 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 TAX 할인율 객실요금 "
-                             "투숙인원 사생활보호 퇴실담당자")})
+        for (
+            const QString &part :
+            {QStringLiteral("과거투숙사항조회"), QStringLiteral("조회조건 : 예약번호 : 97101"),
+             QStringLiteral(
+                 "예약번호 객실번호 투숙객명 객실유형 입실일자 박수 퇴실일자 TAX 할인율 객실요금 투숙인원 사생활보호 퇴실담당자")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
     }
 
@@ -632,13 +633,14 @@ private slots:
         press(s->rgrGrid, Qt::Key_Return);
         QCOMPARE(host.opened, QStringList{"DCI050:9900097201,1"});
         const QString text = printed(*s, QStringLiteral("DBS230"), script);
-        for (const QString &part :
-             {QStringLiteral("정부투자기관 사용현황"),
-              QStringLiteral("조회기간 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(3)),
-              QStringLiteral("정렬순서 : 입실일자, 예약번호"),
-              QStringLiteral("예약번호 객실번호 객실유형 투숙객명 입실일자 박수 퇴실일자 회원번호 회원성명 "
-                             "총발생매출 객실료"),
-              QStringLiteral("합 계 : 50,000 200,000")})
+        for (
+            const QString &part :
+            {QStringLiteral("정부투자기관 사용현황"),
+             QStringLiteral("조회기간 : ") + DateWithDay(w(0)) + QStringLiteral(" ~ ") + DateWithDay(w(3)),
+             QStringLiteral("정렬순서 : 입실일자, 예약번호"),
+             QStringLiteral(
+                 "예약번호 객실번호 객실유형 투숙객명 입실일자 박수 퇴실일자 회원번호 회원성명 총발생매출 객실료"),
+             QStringLiteral("합 계 : 50,000 200,000")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
         QVERIFY2(!text.contains(QStringLiteral("70,000")) && !text.contains(QStringLiteral("120,000")),
                  qPrintable(text));

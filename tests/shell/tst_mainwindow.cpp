@@ -374,8 +374,8 @@ private slots:
     {
         ModalScript script;
         Station st;
-        st.sql("UPDATE ZA050MS SET PROGRAM_NAME = '입실등록(&R)' WHERE PROJECT_ID = 'TAVO_D' AND PROGRAM_ID "
-               "= 'DAI010'");
+        st.sql(
+            "UPDATE ZA050MS SET PROGRAM_NAME = '입실등록(&R)' WHERE PROJECT_ID = 'TAVO_D' AND PROGRAM_ID = 'DAI010'");
         st.open();
         st.openPrograms({"DAI010"});
         QCOMPARE(st.mw->tabCaption(0), QStringLiteral("입실등록"));
@@ -454,10 +454,10 @@ private slots:
         // the administrator's menus are the seeded menus whole
         QCOMPARE(
             QString::number(entries),
-            TestDb::adminExec("SELECT COUNT(*) FROM ZA050MS M JOIN ZA040MS T ON T.PROJECT_ID = M.PROJECT_ID"
-                              " AND T.MENU_ID = M.MENU_ID WHERE M.PROJECT_ID = 'TAVO_D' AND M.DISPLAY_SEQ > "
-                              "0 AND T.DISPLAY_SEQ > 0",
-                              st.ws.service));
+            TestDb::adminExec(
+                "SELECT COUNT(*) FROM ZA050MS M JOIN ZA040MS T ON T.PROJECT_ID = M.PROJECT_ID"
+                " AND T.MENU_ID = M.MENU_ID WHERE M.PROJECT_ID = 'TAVO_D' AND M.DISPLAY_SEQ > 0 AND T.DISPLAY_SEQ > 0",
+                st.ws.service));
         QVERIFY(opened > 0);
         qInfo("menu entries: %d open a screen, %d say they are not ready", opened, told);
         // the registered screens themselves are made on the workstation's session
@@ -619,21 +619,15 @@ private slots:
         if (popup == u"frmDAH140") {
             // a night of a stay to put a free coupon on
             st.sql(QStringLiteral(
-                "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, "
-                "POST_NAME)"
-                " SELECT 'FC00000001', 'FC00000001', '무료숙박권', TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - "
-                "5, 'YYYYMMDD'),"
-                " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 25, 'YYYYMMDD'), '1001' FROM DZ010MS WHERE "
-                "UPJANG_CODE = '1001';"
-                " INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, "
-                "CHECKOUT_DATE,"
+                "INSERT INTO BA040MS (ACCEPT_NO, MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, POST_NAME)"
+                " SELECT 'FC00000001', 'FC00000001', '무료숙박권', TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') - 5, 'YYYYMMDD'),"
+                " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 25, 'YYYYMMDD'), '1001' FROM DZ010MS WHERE UPJANG_CODE = '1001';"
+                " INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE,"
                 " MASTER_NO) SELECT '1001', '9900098801', 1, '60401', '김쿠폰', TASK_DATE,"
                 " TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + 2, 'YYYYMMDD'), '9900098801-1' FROM DZ010MS"
                 " WHERE UPJANG_CODE = '1001';"
-                " INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, STANDARD_AMT, "
-                "UNIT_AMT)"
-                " SELECT '1001', '9900098801', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), "
-                "'402',"
+                " INSERT INTO DA030MS (UPJANG_CODE, RSV_NO, MANAGE_NO, USE_DATE, MENU_ITEM2, STANDARD_AMT, UNIT_AMT)"
+                " SELECT '1001', '9900098801', 1, TO_CHAR(TO_DATE(TASK_DATE, 'YYYYMMDD') + N, 'YYYYMMDD'), '402',"
                 " 150000, 150000 FROM DZ010MS, generate_series(0, 1) AS N WHERE UPJANG_CODE = '1001'"));
         }
         QStringList said, under, after;

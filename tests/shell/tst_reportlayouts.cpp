@@ -529,9 +529,8 @@ private slots:
         });
         QCOMPARE(clipped, QStringList());
         // the words of the first line of figures, left to right
-        static const QRegularExpression word(
-            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                           "yMax=\"[0-9.]+\">([^<]*)</word>"));
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
         QList<std::pair<double, double>> figures; // left and right of each, in points
         double line = -1;
         for (auto it = word.globalMatch(PdfText::tool(QStringLiteral("pdftotext"),

@@ -164,17 +164,17 @@ private slots:
     {
         // the check-in's operator, confirmed on the session
         TestDb::adminExec(QStringLiteral("SELECT SECURE.FN_ZZ_OPERATOR_BIND('90001')"), m_session->service());
-        QCOMPARE(TestDb::adminExec(
-                     QStringLiteral(
-                         "BEGIN;"
-                         "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, OUT_YN)"
-                         " VALUES ('1001', 'R100000009', 1, '60210', '신규', 'N');"
-                         "SELECT PR_DFI010_01('%1', '60210', '0615', '1001', 'R100000009', '1', 'Y', "
-                         "'90001', '10.0.0.1');"
-                         "COMMIT;")
-                         .arg(g_day),
-                     m_session->service()),
-                 QString());
+        QCOMPARE(
+            TestDb::adminExec(
+                QStringLiteral(
+                    "BEGIN;"
+                    "INSERT INTO DA010MS (UPJANG_CODE, RSV_NO, MANAGE_NO, ROOM_NO, GUEST_NAME, OUT_YN)"
+                    " VALUES ('1001', 'R100000009', 1, '60210', '신규', 'N');"
+                    "SELECT PR_DFI010_01('%1', '60210', '0615', '1001', 'R100000009', '1', 'Y', '90001', '10.0.0.1');"
+                    "COMMIT;")
+                    .arg(g_day),
+                m_session->service()),
+            QString());
         QCOMPARE(queued(), QStringList{"60210|0615|N|R100000009-1|90001"});
         QCOMPARE(TestDb::adminExec(QStringLiteral("SELECT PR_DFI010_01('%1', '60211', '0615', '1001',"
                                                   " 'R100000009', '1', 'Y', '90001', '10.0.0.1')")

@@ -38,11 +38,10 @@
 
 namespace {
 
-const QString kHelpSql =
-    QStringLiteral("SELECT CODE, NAME FROM (SELECT '부서코드' AS CODE, '부서명' AS NAME, 0 AS ORD"
-                   " UNION ALL SELECT DEPT_CODE, DEPT_NAME, 1 FROM QA150MS WHERE USE_YN = :param AND "
-                   "DEPT_NAME LIKE :aParam) X"
-                   " ORDER BY ORD, CODE");
+const QString kHelpSql = QStringLiteral(
+    "SELECT CODE, NAME FROM (SELECT '부서코드' AS CODE, '부서명' AS NAME, 0 AS ORD"
+    " UNION ALL SELECT DEPT_CODE, DEPT_NAME, 1 FROM QA150MS WHERE USE_YN = :param AND DEPT_NAME LIKE :aParam) X"
+    " ORDER BY ORD, CODE");
 
 struct Entry
 {
