@@ -175,68 +175,21 @@ struct TfrmDZM000::PayField
     {
         return Named(Number, name, 12).As(Amount).Subject(subject);
     }
-    PayField &As(Role r)
-    {
-        role = r;
-        return *this;
-    }
-    PayField &Keyed(Keys k)
-    {
-        keys = k;
-        return *this;
-    }
-    PayField &Set(unsigned f)
-    {
-        flags |= f;
-        return *this;
-    }
-    PayField &Required(const QString &what)
-    {
-        subject = what;
-        return *this;
-    }
-    PayField &Subject(const QString &what)
-    {
-        subject = what;
-        return *this;
-    }
-    PayField &Rule(Verdict (TfrmDZM000::*check)())
-    {
-        rule = check;
-        return *this;
-    }
-    PayField &On(void (TfrmDZM000::*run)())
-    {
-        action = run;
-        return *this;
-    }
-    PayField &OnLeave(bool (TfrmDZM000::*lookUp)(), QStringList filled = {})
-    {
-        left = lookUp;
-        fills = std::move(filled);
-        return *this;
-    }
-    PayField &OnEnter(void (TfrmDZM000::*run)())
-    {
-        entered = run;
-        return *this;
-    }
-    PayField &Picks(bool (*picker)(TfrmDZM000 &, QString &))
-    {
-        choose = picker;
-        return *this;
-    }
-    PayField &FromStay(const QString &otherwise = {})
-    {
-        fromStay = true;
-        stayDefault = otherwise;
-        return *this;
-    }
-    PayField &Titled(const QString &t)
-    {
-        text = t;
-        return *this;
-    }
+    // the modifiers a declaration chains, one a line
+    // clang-format off
+    PayField &As(Role r) { role = r; return *this; }
+    PayField &Keyed(Keys k) { keys = k; return *this; }
+    PayField &Set(unsigned f) { flags |= f; return *this; }
+    PayField &Required(const QString &what) { subject = what; return *this; }
+    PayField &Subject(const QString &what) { subject = what; return *this; }
+    PayField &Rule(Verdict (TfrmDZM000::*check)()) { rule = check; return *this; }
+    PayField &On(void (TfrmDZM000::*run)()) { action = run; return *this; }
+    PayField &OnLeave(bool (TfrmDZM000::*lookUp)(), QStringList filled = {}) { left = lookUp; fills = std::move(filled); return *this; }
+    PayField &OnEnter(void (TfrmDZM000::*run)()) { entered = run; return *this; }
+    PayField &Picks(bool (*picker)(TfrmDZM000 &, QString &)) { choose = picker; return *this; }
+    PayField &FromStay(const QString &otherwise = {}) { fromStay = true; stayDefault = otherwise; return *this; }
+    PayField &Titled(const QString &t) { text = t; return *this; }
+    // clang-format on
     bool has(Flag f) const { return flags & f; }
 };
 
@@ -334,33 +287,22 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
         QString name, tel, remarks, check, balance;
         return PickPrepaidCompany(f.m_taskDate, code, name, tel, remarks, check, balance);
     };
+    // clang-format off
     static const std::vector<PayKind> kinds{
-        {.code = 110,
-         .reachName = "sbtCash",
-         .reachText = "현금",
-         .button = &T::sbtCash,
-         .page = "tshCash",
-         .title = "현금",
-         .notes = {"현금으로 입금처리를 합니다."},
+        {.code = 110, .reachName = "sbtCash", .reachText = "현금", .button = &T::sbtCash, .page = "tshCash",
+         .title = "현금", .notes = {"현금으로 입금처리를 합니다."},
          .rows = {{"입 금 금 액", {F::AmountOf(&T::nedCash, "nedCash", "현금 입금금액")}},
                   {{},
                    {F::Of(F::Check, &T::PreCardCheck, "PreCardCheck").Titled("선불카드 번호").Set(F::Aside),
                     F::Of(F::Text, &T::PreCardNum, "PreCardNum", 20).Keyed(F::CardTrack).Set(F::Aside)}}}},
-        {.code = 120,
-         .reachName = "sbtCard",
-         .reachText = "신용카드",
-         .button = &T::sbtCard,
-         .page = "tshCard",
-         .title = "신용카드",
+        {.code = 120, .reachName = "sbtCard", .reachText = "신용카드", .button = &T::sbtCard,
+         .page = "tshCard", .title = "신용카드",
          .notes = {"프로그램을 통하여 신용카드 승인을 요청합니다.\n카드 Reading 후 잠시 기다리십시요."},
          .rows =
              {{"입 금 금 액", {F::AmountOf(&T::nedCard, "nedCard", "신용카드 입금금액")}},
               {"카 드 번 호",
                {F::Of(F::Text, &T::edtCardNo, "edtCardNo", 100)
-                    .Keyed(F::CardTrack)
-                    .As(F::CardNumber)
-                    .Set(F::Lit)
-                    .OnLeave(&T::leaveCardNo)}},
+                    .Keyed(F::CardTrack).As(F::CardNumber).Set(F::Lit).OnLeave(&T::leaveCardNo)}},
               {"유 효 기 간", {F::Of(F::Mask, &T::medValidThru, "medValidThru").As(F::ValidThru)}},
               {"할 부 개 월",
                {F::Of(F::Number, &T::nedHalbuMonth, "nedHalbuMonth", 2).As(F::Months).OnEnter(&T::takeCard)}},
@@ -368,27 +310,17 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                {F::Of(F::Label, &T::wlbCardCompName, "wlbCardCompName"),
                 F::Of(F::Label, &T::wlbCardJoinNo, "wlbCardJoinNo")}},
               {"승 인 번 호", {F::Of(F::Label, &T::wlbAgreeNo, "wlbAgreeNo")}}},
-         .terminal = true,
-         .reference = card,
-         .remarks = [](const T &f, const Page &) { return f.m_card.AGREE_NO; },
-         .cleared = cardCleared},
-        {.code = 170,
-         .reachName = "sbtTrust",
-         .reachText = "외상",
-         .button = &T::sbtTrust,
-         .page = "tshTrust",
-         .title = "외상",
+         .terminal = true, .reference = card,
+         .remarks = [](const T &f, const Page &) { return f.m_card.AGREE_NO; }, .cleared = cardCleared},
+        {.code = 170, .reachName = "sbtTrust", .reachText = "외상", .button = &T::sbtTrust,
+         .page = "tshTrust", .title = "외상",
          .notes = {"외상가능고객으로 등록된 회원을 대상으로 외상처리를 합니다.",
                    "Zevidev 의 경우 외상으로 처리하십시요. (회원번호 : '9900000001')"},
          .rows = {{"회 원 번 호",
                    {F::Of(F::Text, &T::edtTrustMemberNo, "edtTrustMemberNo", 10)
-                        .Keyed(F::Digits)
-                        .As(F::Reference)
-                        .Required("회원번호")
-                        .Rule(&T::checkTrustMember)
+                        .Keyed(F::Digits).As(F::Reference).Required("회원번호").Rule(&T::checkTrustMember)
                         .OnLeave(&T::leaveTrustMember, {"wlbTrustMemberName", "lblTrustInfo"})
-                        .Picks(creditCustomer)
-                        .FromStay("9900000001"),
+                        .Picks(creditCustomer).FromStay("9900000001"),
                     F::Of(F::Picker, &T::sbtSearchTrustMemberNo, "sbtSearchTrustMemberNo")}},
                   {"회 원 명", {F::Of(F::Label, &T::wlbTrustMemberName, "wlbTrustMemberName")}},
                   {{}, {F::Of(F::Info, &T::lblTrustInfo, "lblTrustInfo")}},
@@ -399,59 +331,36 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                  return u'[' + shownRsvNo(f.m_stay.rsvNo) + u'-' + f.m_stay.manageNo + QStringLiteral("] ") +
                         f.mmoTrust->toPlainText();
              }},
-        {.code = 310,
-         .reachName = "sbtRefund1",
-         .reachText = "Refund1",
-         .button = &T::sbtRefund1,
-         .page = "tshRefund1",
-         .title = "Refund 1",
-         .notes = {"현장 환불처리를 합니다."},
+        {.code = 310, .reachName = "sbtRefund1", .reachText = "Refund1", .button = &T::sbtRefund1,
+         .page = "tshRefund1", .title = "Refund 1", .notes = {"현장 환불처리를 합니다."},
          .rows = {{"환 불 금 액", {F::AmountOf(&T::nedRefund1, "nedRefund1", "Refund1 입금금액")}}}},
-        {.code = 125,
-         .reachName = "N1",
-         .reachText = "이지체크",
-         .page = "tshCard2",
-         .title = "이지체크",
+        {.code = 125, .reachName = "N1", .reachText = "이지체크", .page = "tshCard2", .title = "이지체크",
          .notes = {"이지체크(전화선)기를 통하여 승인된 내역을 입력합니다.",
                    "실제로 승인처리는 이루어지지 않습니다."},
          .rows = {{"카 드 번 호",
                    {F::Of(F::Text, &T::edtCardNo2, "edtCardNo2", 100)
-                        .Keyed(F::CardTrack)
-                        .As(F::CardNumber)
-                        .Required("카드대체 카드번호")
-                        .OnLeave(&T::leaveEasyCheckCardNo)
-                        .OnEnter(&T::keyedValidThru)}},
+                        .Keyed(F::CardTrack).As(F::CardNumber).Required("카드대체 카드번호")
+                        .OnLeave(&T::leaveEasyCheckCardNo).OnEnter(&T::keyedValidThru)}},
                   {"유 효 기 간",
                    {F::Of(F::Mask, &T::medValidThru2, "medValidThru2")
-                        .As(F::ValidThru)
-                        .Set(F::ReadOnly | F::Skipped)
-                        .Required("카드대체 유효기간")}},
+                        .As(F::ValidThru).Set(F::ReadOnly | F::Skipped).Required("카드대체 유효기간")}},
                   {"입 금 금 액", {F::AmountOf(&T::nedCard2, "nedCard2", "카드대체 입금금액")}},
                   {"할 부 개 월", {F::Of(F::Number, &T::nedHalbuMonth2, "nedHalbuMonth2", 2).As(F::Months)}},
                   {"승 인 번 호",
                    {F::Of(F::Text, &T::edtAgreeNo2, "edtAgreeNo2", 8)
-                        .Keyed(F::Digits)
-                        .Required("카드대체 승인번호")
-                        .OnEnter(&T::takeEasyCheck)}},
+                        .Keyed(F::Digits).Required("카드대체 승인번호").OnEnter(&T::takeEasyCheck)}},
                   {"카 드 사",
                    {F::Of(F::Label, &T::wlbCardCompName2, "wlbCardCompName2"),
                     F::Of(F::Label, &T::wlbCardJoinNo2, "wlbCardJoinNo2")}}},
          .reference = card,
          .remarks = [](const T &f, const Page &) { return f.edtAgreeNo2->text().trimmed(); },
          .cleared = cardCleared},
-        {.code = 140,
-         .reachName = "N2",
-         .reachText = "락카후불",
-         .page = "tshGolfDefer",
-         .title = "락카후불",
+        {.code = 140, .reachName = "N2", .reachText = "락카후불", .page = "tshGolfDefer", .title = "락카후불",
          .notes = {"현재 내장중인 골프장의 락카를 대상으로 후불처리를 합니다."},
          .rows = {{"락 카 번 호",
                    {F::Of(F::Text, &T::edtLockerNo, "edtLockerNo", 4)
-                        .Keyed(F::Digits)
-                        .Required("락카번호")
-                        .Rule(&T::checkLocker)
-                        .OnLeave(&T::leaveLocker, {"wlbComeName", "wlbLockerSeq"})
-                        .Picks(golfGuest)
+                        .Keyed(F::Digits).Required("락카번호").Rule(&T::checkLocker)
+                        .OnLeave(&T::leaveLocker, {"wlbComeName", "wlbLockerSeq"}).Picks(golfGuest)
                         .Set(F::PickedByDoubleClick | F::RefocusUnpicked),
                     F::Of(F::Picker, &T::sbtSearchLockerNo, "sbtSearchLockerNo")}},
                   {"내 장 객",
@@ -460,41 +369,27 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                   {"입 금 금 액", {F::AmountOf(&T::nedGolfDefer, "nedGolfDefer", "락카후불 입금금액")}}},
          .reference = [](const T &f, const Page &) { return f.lockerKey(); },
          .remarks = [](const T &f, const Page &) { return f.lockerKey(); }},
-        {.code = 150,
-         .reachName = "N3",
-         .reachText = "단체후불",
-         .page = "tshGroupDefer",
-         .title = "단체후불",
-         .notes = {"행사가 진행중인 단체를 대상으로 후불처리를 합니다."},
+        {.code = 150, .reachName = "N3", .reachText = "단체후불", .page = "tshGroupDefer",
+         .title = "단체후불", .notes = {"행사가 진행중인 단체를 대상으로 후불처리를 합니다."},
          .rows = {{"단 체 번 호",
                    {F::Of(F::Text, &T::edtEventNo, "edtEventNo", 10)
-                        .Keyed(F::Digits)
-                        .Set(F::ReadOnly)
-                        .As(F::Reference)
-                        .Required("단체번호")
+                        .Keyed(F::Digits).Set(F::ReadOnly).As(F::Reference).Required("단체번호")
                         .Rule(&T::checkGroup)
                         .OnLeave(&T::lookUpGroup, {"wlbEventName", "wlbEventCode", "wlbGroupChargeCode"})
-                        .Picks(group)
-                        .FromStay(),
+                        .Picks(group).FromStay(),
                     F::Of(F::Picker, &T::sbtSearchEventNo, "sbtSearchEventNo").Set(F::Disabled)}},
                   {"행 사 명", {F::Of(F::Label, &T::wlbEventName, "wlbEventName")}},
                   {"* 연회행사구분", {F::Of(F::Label, &T::wlbEventCode, "wlbEventCode")}},
                   {"* 결 제 구 분", {F::Of(F::Label, &T::wlbGroupChargeCode, "wlbGroupChargeCode")}},
                   {"입 금 금 액", {F::AmountOf(&T::nedGroupDefer, "nedGroupDefer", "단체후불 입금금액")}}}},
-        {.code = 160,
-         .reachName = "N6",
-         .reachText = "상품권",
-         .page = "tshTicket",
-         .title = "상품권",
+        {.code = 160, .reachName = "N6", .reachText = "상품권", .page = "tshTicket", .title = "상품권",
          .notes = {"(자사/타사)상품권으로 입금처리를 합니다.",
                    "타사상품권의 경우 정확한 상품권의 종류를 입력하셔야 합니다."},
          .rows = {{"상품권 종류",
                    {F::Of(F::Combo, &T::cboTicketKind, "cboTicketKind").On(&T::ticketKindChanged)}},
                   {"상품권 번호",
                    {F::Of(F::Text, &T::edtTicketNo, "edtTicketNo", 10)
-                        .Keyed(F::Digits)
-                        .As(F::Reference)
-                        .Required("상품권 번호")
+                        .Keyed(F::Digits).As(F::Reference).Required("상품권 번호")
                         .OnLeave(&T::leaveTicketNo)}},
                   {"발행/잔여금액",
                    {F::Of(F::NumberLabel, &T::nlbPubAmt, "nlbPubAmt"),
@@ -502,41 +397,26 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
                   {"입 금 금 액",
                    {F::AmountOf(&T::nedTicket, "nedTicket", "상품권 입금금액").Rule(&T::checkVoucherLeft)}}},
          .cleared = [](T &f, const Page &) { f.ticketKindChanged(); }},
-        {.code = 210,
-         .reachName = "N4",
-         .reachText = "예약금환불",
-         .page = "tshRefundRsvAmt",
+        {.code = 210, .reachName = "N4", .reachText = "예약금환불", .page = "tshRefundRsvAmt",
          .title = "예약금 환불",
          .notes = {"재무팀으로 예약금 환불신청을 합니다.", "재입실시 환불된 예약금은  반영되지 않습니다."},
          .rows = {{"* 환 불 금 액", {F::AmountOf(&T::nedRefundRsvAmt, "nedRefundRsvAmt", "예약금 환불금액")}},
                   {"참 고 사 항", {memo(&T::mmoRefundRsvAmt, "mmoRefundRsvAmt")}}}},
-        {.code = 320,
-         .reachName = "Refund21",
-         .reachText = "Package",
-         .page = "tshRefund2",
-         .title = "Refund 2",
-         .notes = {"재무팀 환불처리를 합니다."},
+        {.code = 320, .reachName = "Refund21", .reachText = "Package", .page = "tshRefund2",
+         .title = "Refund 2", .notes = {"재무팀 환불처리를 합니다."},
          .rows = {{"환 불 금 액",
                    {F::AmountOf(&T::nedRefund2, "nedRefund2", "Refund2 입금금액").Set(F::ReadOnly)}},
                   {"참 고 사 항", {memo(&T::mmoRefund2, "mmoRefund2").Set(F::ReadOnly)}}}},
-        {.code = 430,
-         .reachName = "N5",
-         .reachText = "선수금대체",
-         .page = "tshChangeDeposit",
-         .title = "선수금대체",
-         .notes = {"선납사 업체의 선수금을 대상으로 입금처리를 합니다."},
+        {.code = 430, .reachName = "N5", .reachText = "선수금대체", .page = "tshChangeDeposit",
+         .title = "선수금대체", .notes = {"선납사 업체의 선수금을 대상으로 입금처리를 합니다."},
          .rows =
              {{"회 원 번 호",
                {F::Of(F::Text, &T::edtDepositMemberNo, "edtDepositMemberNo", 10)
-                    .Keyed(F::Digits)
-                    .Set(F::ReadOnly)
-                    .As(F::Reference)
-                    .Required("선수금대체 회원번호")
+                    .Keyed(F::Digits).Set(F::ReadOnly).As(F::Reference).Required("선수금대체 회원번호")
                     .Rule(&T::checkPrepaidCompany)
                     .OnLeave(&T::lookUpPrepaidCompany, {"wlbDepositMemberName", "wlbCheckBalance",
                                                         "nlbRemainDeposit", "lblChangeDepositInfo"})
-                    .Picks(prepaidCompany)
-                    .FromStay(),
+                    .Picks(prepaidCompany).FromStay(),
                 F::Of(F::Picker, &T::sbtSearchDepositMemberNo, "sbtSearchDepositMemberNo").Set(F::Disabled)}},
               {"업 체 명",
                {F::Of(F::Label, &T::wlbDepositMemberName, "wlbDepositMemberName"),
@@ -546,24 +426,16 @@ const std::vector<TfrmDZM000::PayKind> &TfrmDZM000::payKinds()
               {"입 금 금 액",
                {F::AmountOf(&T::nedTransperDeposit, "nedTransperDeposit", "선수금대체 입금금액")
                     .Rule(&T::checkPrepaidBalance)}}}},
-        {.code = 340,
-         .reachName = "Corin",
-         .reachText = "CR 휴",
-         .page = "tshCorin",
-         .title = "CR 휴",
+        {.code = 340, .reachName = "Corin", .reachText = "CR 휴", .page = "tshCorin", .title = "CR 휴",
          .notes = {},
          .rows = {{"* 금 액", {F::AmountOf(&T::nedCorin, "nedCorin", "패키지 입금금액")}},
                   {"참 고 사 항", {memo(&T::Memo1, "Memo1")}}}},
-        {.code = 330,
-         .reachName = "CR1",
-         .reachText = "Package",
-         .hiddenEntry = true,
-         .page = "tshPakage",
-         .title = "Pakage",
-         .notes = {"패키지 금액을 등록합니다."},
+        {.code = 330, .reachName = "CR1", .reachText = "Package", .hiddenEntry = true, .page = "tshPakage",
+         .title = "Pakage", .notes = {"패키지 금액을 등록합니다."},
          .rows = {{"* 금 액", {F::AmountOf(&T::nedPakage, "nedPakage", "패키지 입금금액")}},
                   {"참 고 사 항", {memo(&T::mmoPakage, "mmoPakage")}}}},
     };
+    // clang-format on
     return kinds;
 }
 
