@@ -108,7 +108,7 @@ private slots:
             shown.prepend(kCoupon);
         QCOMPARE(script.shown().filter(QRegularExpression("쿠폰|등록취소되었")), shown);
         QCOMPARE(snapshot(), (QStringList{
-                                 "60201|1|N|N",
+                                 "60201|1|N|R100000001-1|N",
                                  "60302|1|N|M100000001|Y",
                                  "60303|2|C|R100000003-2|N",
                                  "60304|3|N|M100000001|N",
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(RunCheckInCancel(nullptr, "1001", "R100000003", "1"));
         QCOMPARE(script.shown().value(0), kMainRoomQuestion);
         QCOMPARE(snapshot(), (QStringList{
-                                 "60201|1|N|N",
+                                 "60201|1|N|R100000001-1|N",
                                  "60302|1|C|R100000003-1|N",
                                  "60303|2|N|R100000003-2|N",
                                  "60304|3|N|R100000003-3|N",

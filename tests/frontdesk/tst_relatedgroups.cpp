@@ -115,8 +115,10 @@ private slots:
         QVERIFY(master.startsWith(u'M'));
         QCOMPARE(masters(),
                  QStringLiteral("60201:%1:N,60302:M100000001:Y,60303:M100000001:N,60304:M100000001:N,"
-                                "60308:M100000034:Y,60309:M100000034:N,60405:%1:Y,60605::N")
-                     .arg(master));
+                                "60308:M100000034:Y,60309:M100000034:N,60405:%1:Y,60605:%2:N")
+                     .arg(master, rows("SELECT RSV_NO || '-' || MANAGE_NO FROM DA010MS"
+                                       " WHERE ROOM_NO = '60605' AND OUT_YN = 'N'")
+                                      .value(0)));
         QCOMPARE(rows("SELECT ROOM_NO || ':' || U_EMP_NO FROM DA020MS WHERE MASTER_NO = '" + master + "'"),
                  QStringList{"60405:90002"});
         QCOMPARE(m_screen->edtRoomNo->text(), QStringLiteral("60405"));
