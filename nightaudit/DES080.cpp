@@ -97,7 +97,10 @@ QList<InquiryRunColumn> TfrmDES080::DayColumns(const QString &date8)
 namespace {
 
 // The first and the last day of the month of :AMONTH_DATE, as the statements bound their
-// tables by them.
+// tables by them. Both are plain text the server folds into constants once it has the
+// value ("yyyymm31" ends every month as eight-character dates compare); a last day worked
+// out through dates and the session's time zone is worked out again for every row a
+// filter compares with it (the book's reservations, the forecast's days).
 QString monthFirst()
 {
     return QStringLiteral("SUBSTR(:AMONTH_DATE, 1, 6) || '01'");
@@ -105,9 +108,7 @@ QString monthFirst()
 
 QString monthLast()
 {
-    return QStringLiteral(
-        "TO_CHAR(DATE_TRUNC('month', TO_DATE(:AMONTH_DATE, 'YYYYMMDD')) + INTERVAL '1 month - 1 day',"
-        " 'YYYYMMDD')");
+    return QStringLiteral("SUBSTR(:AMONTH_DATE, 1, 6) || '31'");
 }
 
 // Closed days (before each place's own business date: a place whose day is not closed
