@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -801,7 +802,9 @@ void TDailyRoomsReport::layoutSections()
         };
         // the columns shrunk to the page where they run past it; a month's grid prints its
         // days in two tiers, 1-16 over 17-31 and the closing columns, so that a day holds
-        // seven digits: a day's slot is what the names leave of the page over the tier's
+        // seven digits: a day's slot is what the names leave of the page over the tier's.
+        // A following month's column takes a slot and a half, for its title's days
+        // ("Nov.\n(11/1~11/30)")
         const QList<ReportColumn> &columns = s.columns;
         ReportColumnLayout layout = LayOutColumns(columns, width, 1.0);
         QList<int> tier(columns.size(), 0);
@@ -810,17 +813,32 @@ void TDailyRoomsReport::layoutSections()
                                  columns.cbegin());
         const int tiers = firstDay < columns.size() ? 2 : 1;
         if (tiers == 2) {
-            const int slotCount = qMax(16, int(columns.size()) - firstDay - 16);
+            const auto span = [&columns](int i) {
+                return columns[i].field.startsWith(QLatin1String("NEXT_")) ? 1.5 : 1.0;
+            };
+            double secondTier = 0;
+            for (int i = firstDay + 16; i < columns.size(); ++i)
+                secondTier += span(i);
+            const int slotCount = qMax(16, int(std::ceil(secondTier)));
             QList<ReportColumn> names = columns.mid(0, firstDay);
             for (int i = 0; i < slotCount; ++i)
                 names << ReportColumn{QString(), QString(), 0};
             const ReportColumnLayout tiered = LayOutColumns(names, width);
             const double daysLeft = tiered.lefts[firstDay], slot = tiered.widths[firstDay];
+            double along = 0; // slots taken in the tier so far
             for (int i = 0; i < columns.size(); ++i) {
                 const int n = i - firstDay;
+                if (n < 0) {
+                    layout.lefts[i] = tiered.lefts[i];
+                    layout.widths[i] = tiered.widths[i];
+                    continue;
+                }
+                if (n == 16)
+                    along = 0;
                 tier[i] = n >= 16 ? 1 : 0;
-                layout.lefts[i] = n < 0 ? tiered.lefts[i] : daysLeft + (n < 16 ? n : n - 16) * slot;
-                layout.widths[i] = n < 0 ? tiered.widths[i] : slot;
+                layout.lefts[i] = daysLeft + along * slot;
+                layout.widths[i] = span(i) * slot;
+                along += span(i);
             }
             layout.right = tiered.right;
         }

@@ -449,11 +449,26 @@ private slots:
             prove(*report.qrpReport, def.id, clipped);
             proven << def.id;
         }
+        // the daily rooms reports also on a night whose column heads are the widest: the
+        // report month October ("10/31"), the following months November and December (a
+        // night of last year, never closed: only its heads are looked at)
+        const QString lastYear = AddDays(night, -366).left(4);
         for (const char *id : {"DEP410", "DEP411", "DEP412", "DEP413"}) {
             TDailyRoomsReport report(QLatin1String(id), night, QStringLiteral("1001"));
             report.Open();
             prove(*report.qrpReport, QLatin1String(id), clipped);
             proven << QLatin1String(id);
+            // DEP412 and DEP413 print the month after the night's
+            const bool monthAfter = qstrcmp(id, "DEP412") >= 0;
+            TDailyRoomsReport october(QLatin1String(id),
+                                      lastYear + QLatin1String(monthAfter ? "0915" : "1015"),
+                                      QStringLiteral("1001"));
+            october.Open();
+            QStringList heads;
+            prove(*october.qrpReport, QLatin1String(id), heads);
+            for (const QString &line : std::as_const(heads))
+                if (line.section(u' ', 1, 1).startsWith(QLatin1String("hrbHead_")) && !clipped.contains(line))
+                    clipped << line;
         }
         // the forms printed from screens and popups
         for (const auto &make : printedForms()) {

@@ -588,11 +588,13 @@ bool nobodyConnected(const QString &db, int ms)
                                           "AND pid <> pg_backend_pid() AND pid <> %2")
                                .arg(db)
                                .arg(ownPid);
+    // asked again after 2 ms, then less and less often: on a busy machine a backend may
+    // take a while to leave, and asking every few milliseconds keeps the server busier
     const QDeadlineTimer deadline(ms);
-    while (adminExec(others) != QLatin1String("0")) {
+    for (int pause = 2; adminExec(others) != QLatin1String("0"); pause = qMin(pause * 2, 50)) {
         if (deadline.hasExpired())
             return false;
-        QThread::msleep(5);
+        QThread::msleep(pause);
     }
     return true;
 }
