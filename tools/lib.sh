@@ -194,11 +194,18 @@ pg_start() {
   # cluster go
   ident=$(grep -Ev "^(room_local|room_ws) [^ ]+ $ROOM_DB_USER\$" "$dir/data/pg_ident.conf" 2>/dev/null || true)
   if [ "$(cat "$dir/data/pg_hba.conf" 2>/dev/null)" != "$hba" ] || [ "$(cat "$dir/data/pg_ident.conf" 2>/dev/null)" != "$ident" ]; then
-    printf '%s\n' "$hba" > /tmp/roompg_hba.$$
-    printf '%s\n' "$ident" > /tmp/roompg_ident.$$
-    as_pg cp /tmp/roompg_hba.$$ "$dir/data/pg_hba.conf" 2>/dev/null || cp /tmp/roompg_hba.$$ "$dir/data/pg_hba.conf"
-    as_pg cp /tmp/roompg_ident.$$ "$dir/data/pg_ident.conf" 2>/dev/null || cp /tmp/roompg_ident.$$ "$dir/data/pg_ident.conf"
-    rm -f /tmp/roompg_hba.$$ /tmp/roompg_ident.$$
+    # (files of this call's own: servers started at once, by one command's workers, each
+    # write theirs; a file one of them removed would leave another's server with initdb's
+    # trust of everyone)
+    local files; files=$(mktemp -d)
+    chmod 755 "$files"
+    printf '%s\n' "$hba" > "$files/hba"
+    printf '%s\n' "$ident" > "$files/ident"
+    chmod 644 "$files/hba" "$files/ident"
+    { as_pg cp "$files/hba" "$dir/data/pg_hba.conf" 2>/dev/null || cp "$files/hba" "$dir/data/pg_hba.conf"; } \
+      && { as_pg cp "$files/ident" "$dir/data/pg_ident.conf" 2>/dev/null || cp "$files/ident" "$dir/data/pg_ident.conf"; } \
+      || { rm -rf "$files"; echo "pg_start: the server's log-in rules could not be written in $dir/data" >&2; return 1; }
+    rm -rf "$files"
     as_pg "$PGBIN/pg_ctl" -D "$dir/data" reload >/dev/null 2>&1 || true
   fi
   # Before a log-in: a connection that stalls in the TLS handshake or the password

@@ -33,10 +33,12 @@ public:
 
     // The workstation's own offset now, in seconds east of UTC.
     static int workstationOffset() { return QDateTime::currentDateTime().offsetFromUtc(); }
-    // The server's wall clock as "yyyyMMddHHmmss".
+    // The server's wall clock as "yyyyMMddHHmmss": its second cut, never rounded, so a
+    // reading half a second before a minute's end stays in that minute, as the stamps of
+    // rows written in it do.
     static QString hotelNow()
     {
-        return TestDb::rows(QStringLiteral("SELECT TO_CHAR(LOCALTIMESTAMP(0), 'YYYYMMDDHH24MISS')")).value(0);
+        return TestDb::rows(QStringLiteral("SELECT TO_CHAR(LOCALTIMESTAMP, 'YYYYMMDDHH24MISS')")).value(0);
     }
 
 private:
