@@ -112,6 +112,19 @@ as_pg() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
+# openssl_dated ARGS...: openssl with the clock two years back when the build's clock
+# library is there, so the certificates it makes hold from then: a run whose clock stands
+# before the moment they were made (tools/test --at, tools/test-year from today's morning)
+# still finds them valid.
+openssl_dated() {
+  local lib=$ROOM_BUILD/lib/roomclock.so
+  if [ -f "$lib" ]; then
+    LD_PRELOAD=$lib ROOM_CLOCK_OFFSET=$((-2 * 366 * 86400)) openssl "$@"
+  else
+    openssl "$@"
+  fi
+}
+
 # The private cluster's certificates in $1/tls: a certificate authority of its own
 # (root.crt, what a workstation trusts; its key is thrown away once it signed, so nothing
 # else is ever signed by it) and the server's key and certificate for its TCP address
@@ -128,14 +141,14 @@ pg_tls() {
   local work; work=$(mktemp -d)
   local ec=(-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -sha256)
   local ca_ext=(-addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign")
-  openssl req -x509 -new -nodes "${ec[@]}" -days 3650 -subj "/CN=room private cluster CA" "${ca_ext[@]}" \
+  openssl_dated req -x509 -new -nodes "${ec[@]}" -days 3650 -subj "/CN=room private cluster CA" "${ca_ext[@]}" \
     -keyout "$work/ca.key" -out "$work/root.crt" 2>/dev/null
   openssl req -new -nodes "${ec[@]}" -subj "/CN=$host" -keyout "$work/server.key" -out "$work/server.csr" 2>/dev/null
   printf 'subjectAltName=IP:%s\nbasicConstraints=critical,CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n' \
     "$host" > "$work/server.ext"
-  openssl x509 -req -sha256 -days 3650 -in "$work/server.csr" -CA "$work/root.crt" -CAkey "$work/ca.key" \
+  openssl_dated x509 -req -sha256 -days 3650 -in "$work/server.csr" -CA "$work/root.crt" -CAkey "$work/ca.key" \
     -CAcreateserial -extfile "$work/server.ext" -out "$work/server.crt" 2>/dev/null
-  openssl req -x509 -new -nodes "${ec[@]}" -days 3650 -subj "/CN=room private cluster workstations CA" "${ca_ext[@]}" \
+  openssl_dated req -x509 -new -nodes "${ec[@]}" -days 3650 -subj "/CN=room private cluster workstations CA" "${ca_ext[@]}" \
     -keyout "$work/client-ca.key" -out "$work/client-ca.crt" 2>/dev/null
   rm -rf "$t"
   mkdir -p "$t"
