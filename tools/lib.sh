@@ -112,6 +112,14 @@ as_pg() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
+# server_file FILE TEXT: the server's file FILE holds TEXT (and a line break), written as
+# the server's account (the commands may run as root) or, where that cannot write it, as
+# ours. Straight into the file, with no file of ours between: servers started at once
+# (tools/test-year's workers) each write their own, and none can take another's away.
+server_file() {
+  printf '%s\n' "$2" | as_pg tee "$1" >/dev/null 2>&1 || printf '%s\n' "$2" > "$1"
+}
+
 # openssl_dated ARGS...: openssl with the clock two years back when the build's clock
 # library is there, so the certificates it makes hold from then: a run whose clock stands
 # before the moment they were made (tools/test --at, tools/test-year from today's morning)
@@ -207,18 +215,8 @@ pg_start() {
   # cluster go
   ident=$(grep -Ev "^(room_local|room_ws) [^ ]+ $ROOM_DB_USER\$" "$dir/data/pg_ident.conf" 2>/dev/null || true)
   if [ "$(cat "$dir/data/pg_hba.conf" 2>/dev/null)" != "$hba" ] || [ "$(cat "$dir/data/pg_ident.conf" 2>/dev/null)" != "$ident" ]; then
-    # (files of this call's own: servers started at once, by one command's workers, each
-    # write theirs; a file one of them removed would leave another's server with initdb's
-    # trust of everyone)
-    local files; files=$(mktemp -d)
-    chmod 755 "$files"
-    printf '%s\n' "$hba" > "$files/hba"
-    printf '%s\n' "$ident" > "$files/ident"
-    chmod 644 "$files/hba" "$files/ident"
-    { as_pg cp "$files/hba" "$dir/data/pg_hba.conf" 2>/dev/null || cp "$files/hba" "$dir/data/pg_hba.conf"; } \
-      && { as_pg cp "$files/ident" "$dir/data/pg_ident.conf" 2>/dev/null || cp "$files/ident" "$dir/data/pg_ident.conf"; } \
-      || { rm -rf "$files"; echo "pg_start: the server's log-in rules could not be written in $dir/data" >&2; return 1; }
-    rm -rf "$files"
+    server_file "$dir/data/pg_hba.conf" "$hba" && server_file "$dir/data/pg_ident.conf" "$ident" \
+      || { echo "pg_start: the server's log-in rules could not be written in $dir/data" >&2; return 1; }
     as_pg "$PGBIN/pg_ctl" -D "$dir/data" reload >/dev/null 2>&1 || true
   fi
   # Before a log-in: a connection that stalls in the TLS handshake or the password
