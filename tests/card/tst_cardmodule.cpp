@@ -137,14 +137,18 @@ class TestCardModule : public QObject
     IniFile ini() const { return IniFile(folder() + QStringLiteral("CardDrv.ini")); }
     QStringList journal() const { return CardTerminal::journal(folder()); }
 
-    // Every file the module or the terminal wrote under the program folder.
+    // Every file the module or the terminal wrote under the program folder: not the
+    // terminal program itself nor the workstation's own DW files. Judged by the path under
+    // the folder: the folder's own name is random and may hold "DW" too.
     QStringList writtenFiles() const
     {
         QStringList out;
+        const QDir top(folder());
         QDirIterator it(folder(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString f = it.next();
-            if (!f.endsWith(QLatin1String("kscat-sim")) && !f.contains(QLatin1String("DW")))
+            const QString under = top.relativeFilePath(f);
+            if (under != QLatin1String("kscat-sim") && !under.contains(QLatin1String("DW")))
                 out << f;
         }
         return out;
