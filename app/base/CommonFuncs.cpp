@@ -115,8 +115,9 @@ QDateTime GetServerNow()
     // best there is.
     if (frmZZD000 && frmZZD000->dbsDB.connected()) {
         DataSet ds;
-        frmZZD000->dbsDB.exec(QStringLiteral("SELECT TO_CHAR(LOCALTIMESTAMP(0), 'YYYYMMDDHH24MISS')"), {},
-                              &ds);
+        // the second as it stands, cut and never rounded up: half a second before
+        // midnight is still today, and a moment never runs ahead of the server's own
+        frmZZD000->dbsDB.exec(QStringLiteral("SELECT TO_CHAR(LOCALTIMESTAMP, 'YYYYMMDDHH24MISS')"), {}, &ds);
         const QString text = ds.value(0, 0);
         // the wall clock as read, held without a zone of this machine (Qt::UTC), so no
         // daylight-saving rule of the workstation's zone moves or refuses it

@@ -232,6 +232,27 @@ private slots:
         QVERIFY(seen[0] != seen[1]);
     }
 
+    // The clock is the server's second as it stands, never the next one: read in the
+    // second half of a second, it stays within the server's own readings around it (at
+    // 23:59:59.6 it is still today).
+    void serverNowIsCutNotRounded()
+    {
+        TestWorkstation ws;
+        const auto serverNow = [] {
+            return TestDb::rows(QStringLiteral("SELECT TO_CHAR(clock_timestamp(), 'YYYYMMDDHH24MISS')"))
+                .value(0);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            TestDb::rows(QStringLiteral("SELECT EXTRACT(MICROSECONDS FROM clock_timestamp())"
+                                        "::BIGINT % 1000000 BETWEEN 550000 AND 750000"))
+                    .value(0) == u"t",
+            5000);
+        const QString before = serverNow();
+        const QString read = GetServerNow().toString(QStringLiteral("yyyyMMddHHmmss"));
+        const QString after = serverNow();
+        QVERIFY2(before <= read && read <= after, qPrintable(read + " not within " + before + ".." + after));
+    }
+
     void todayWithoutConnectionIsLocal()
     {
         TestWorkstation ws({}, {}, false);
