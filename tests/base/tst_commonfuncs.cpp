@@ -1,5 +1,6 @@
 // The suite's common conversions and the spreadsheet file writer.
 #include "ModalScript.h"
+#include "OtherZone.h"
 #include "TestDb.h"
 
 #include "app/base/CommonFuncs.h"
@@ -238,18 +239,14 @@ private slots:
     void serverNowIsCutNotRounded()
     {
         TestWorkstation ws;
-        const auto serverNow = [] {
-            return TestDb::rows(QStringLiteral("SELECT TO_CHAR(clock_timestamp(), 'YYYYMMDDHH24MISS')"))
-                .value(0);
-        };
         QTRY_VERIFY_WITH_TIMEOUT(
             TestDb::rows(QStringLiteral("SELECT EXTRACT(MICROSECONDS FROM clock_timestamp())"
                                         "::BIGINT % 1000000 BETWEEN 550000 AND 750000"))
                     .value(0) == u"t",
             5000);
-        const QString before = serverNow();
+        const QString before = OtherZone::hotelNow();
         const QString read = GetServerNow().toString(QStringLiteral("yyyyMMddHHmmss"));
-        const QString after = serverNow();
+        const QString after = OtherZone::hotelNow();
         QVERIFY2(before <= read && read <= after, qPrintable(read + " not within " + before + ".." + after));
     }
 
